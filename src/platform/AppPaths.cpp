@@ -1,0 +1,95 @@
+#include "platform/AppPaths.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <string_view>
+
+namespace Pellagon::Platform {
+namespace {
+
+struct State {
+    std::mutex mutex;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> resourcesDir;
+    std::optional<std::filesystem::path> exeDir;
+};
+
+State& Shared() {
+    static State state;
+    return state;
+}
+
+std::optional<std::filesystem::path> Env(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0')
+        return std::nullopt;
+    return std::filesystem::path(value);
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (auto dir = Env("PELLAGON_DATA_DIR"))
+        return *dir;
+    if (auto xdg = Env("XDG_DATA_HOME"))
+        return *xdg / "pellagon";
+    if (auto home = Env("HOME"))
+        return *home / ".local" / "share" / "pellagon";
+    return std::filesystem::current_path() / "pellagon-data";
+}
+
+std::filesystem::path DefaultResourcesDir(const std::optional<std::filesystem::path>& exeDir) {
+    std::error_code ec;
+    if (exeDir && std::filesystem::is_directory(*exeDir / "resources", ec))
+        return *exeDir / "resources";
+    if (auto env = Env("PELLAGON_RESOURCES"))
+        return *env;
+    return std::filesystem::path(PELLAGON_SOURCE_DIR) / "resources";
+}
+
+}  // namespace
+
+void AppPaths::Configure(std::span<char* const> args) {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    if (!args.empty() && args[0] != nullptr) {
+        std::error_code ec;
+        auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+        if (!ec)
+            s.exeDir = exe.parent_path();
+    }
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "--data-dir" && i + 1 < args.size())
+            s.dataDir = std::filesystem::path(args[++i]);
+        else if (arg.starts_with("--data-dir="))
+            s.dataDir = std::filesystem::path(arg.substr(11));
+    }
+}
+
+std::filesystem::path AppPaths::DataDir() {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    std::filesystem::path dir = s.dataDir ? *s.dataDir : DefaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+std::filesystem::path AppPaths::ResourcesDir() {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    return s.resourcesDir ? *s.resourcesDir : DefaultResourcesDir(s.exeDir);
+}
+
+void AppPaths::SetDataDir(std::optional<std::filesystem::path> dir) {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    s.dataDir = std::move(dir);
+}
+
+void AppPaths::SetResourcesDir(std::optional<std::filesystem::path> dir) {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    s.resourcesDir = std::move(dir);
+}
+
+}  // namespace Pellagon::Platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace Pellagon::Platform {
+
+// The app's private data folder and its resources folder.
+//   data:      --data-dir, else $PELLAGON_DATA_DIR, else $XDG_DATA_HOME/pellagon,
+//              else ~/.local/share/pellagon
+//   resources: next to the executable, else $PELLAGON_RESOURCES, else the source tree
+class AppPaths {
+public:
+    // Reads --data-dir from the command line and remembers the executable's folder.
+    static void Configure(std::span<char* const> args);
+
+    static std::filesystem::path DataDir();
+    static std::filesystem::path ResourcesDir();
+
+    // Test seams: override either folder (nullopt restores the rules above).
+    static void SetDataDir(std::optional<std::filesystem::path> dir);
+    static void SetResourcesDir(std::optional<std::filesystem::path> dir);
+};
+
+}  // namespace Pellagon::Platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Pellagon::Platform {
+
+// Facts about the device and the app, and the few things the game asks of the device.
+class Device {
+public:
+    // The system language as a locale code taken from the environment ("en", "zh-CN", "pt-BR");
+    // "en" when nothing is set.
+    static std::string SystemLanguage();
+    // Upper-case ISO country code: the setting kDeviceCountryKey, else the locale's region, else "".
+    static std::string CountryCode();
+    static std::string Model();
+    static std::string OSName();
+    static std::string AppVersion();
+    static std::string PlatformName();
+    // Stable per data folder: made once and kept in the data folder.
+    static std::string UniqueId();
+    // True when any interface other than the loopback is up.
+    static bool IsNetworkReachable();
+
+    static std::string Clipboard();
+    static void SetClipboard(std::string_view text);
+
+    // Hands the address to the desktop; headless it is only logged. LastOpenedUrl is for tests.
+    static void OpenURL(std::string_view url);
+    static std::string LastOpenedUrl();
+
+    static constexpr const char* kDeviceCountryKey = "device_country";
+};
+
+}  // namespace Pellagon::Platform
