@@ -9,6 +9,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -55,6 +56,19 @@ std::string Trimmed(std::string text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.pop_back();
     return text;
+}
+
+// The first "model name" line of /proc/cpuinfo, or "" when there is none.
+std::string ProcessorType() {
+    auto cpuinfo = AtomicFile::Read("/proc/cpuinfo");
+    if (!cpuinfo)
+        return "";
+    auto colon = cpuinfo->find(':', std::min(cpuinfo->find("model name"), cpuinfo->size()));
+    if (colon == std::string::npos)
+        return "";
+    std::string name = cpuinfo->substr(colon + 1, cpuinfo->find('\n', colon) - colon - 1);
+    name.erase(0, std::min(name.find_first_not_of(' '), name.size()));
+    return Trimmed(name);
 }
 
 }  // namespace
@@ -125,6 +139,19 @@ bool Device::IsNetworkReachable() {
     }
     freeifaddrs(list);
     return reachable;
+}
+
+Device::HardwareFacts Device::Hardware() {
+    HardwareFacts facts;
+    utsname info{};
+    if (uname(&info) == 0)
+        facts.deviceName = info.nodename;
+    facts.processorType = ProcessorType();
+    long pages = sysconf(_SC_PHYS_PAGES);
+    long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && pageSize > 0)
+        facts.systemMemoryMB = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+    return facts;
 }
 
 std::string Device::Clipboard() {

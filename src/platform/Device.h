@@ -29,6 +29,19 @@ public:
     static void OpenURL(std::string_view url);
     static std::string LastOpenedUrl();
 
+    // What a crash report tells of the machine. Headless there is no graphics device: its facts are
+    // empty and its memory 0.
+    struct HardwareFacts {
+        std::string deviceName;
+        std::string graphicsDeviceName;
+        std::string graphicsDeviceVendor;
+        std::string processorType;
+        int systemMemoryMB = 0;
+        int graphicsMemoryMB = 0;
+        std::string graphicsApi;
+    };
+    static HardwareFacts Hardware();
+
     static constexpr const char* kDeviceCountryKey = "device_country";
 };
 

@@ -33,6 +33,12 @@ public:
         double Value() const { return denominator ? double(numerator) / denominator : 0.0; }
     };
 
+    // The screen in pixels; a portrait phone screen until the window says otherwise.
+    struct ScreenSize {
+        int width = 1080;
+        int height = 1920;
+    };
+
     enum class Phase { Input, Tweens, Render };
 
     Engine() : Engine(Options{}) {}
@@ -80,6 +86,9 @@ public:
     int SleepTimeout() const { return sleepTimeout_; }
     void SetSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
 
+    ScreenSize Screen() const { return screen_; }
+    void SetScreen(ScreenSize size) { screen_ = size; }
+
     // Hooks for the input, tween and render steps of the frame.
     void AddPhaseHook(Phase phase, std::function<void()> hook);
 
@@ -112,6 +121,7 @@ private:
     float timeScale_ = 1.0f;
     std::chrono::steady_clock::time_point lastFrame_;
     RefreshRate refreshRate_{};
+    ScreenSize screen_{};
     int targetFrameRate_ = -1;
     int vSyncCount_ = 1;
     int sleepTimeout_ = 0;

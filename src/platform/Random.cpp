@@ -10,7 +10,8 @@ struct State {
     std::mutex mutex;
     std::optional<std::uint32_t> testSeed;
     std::uint32_t counter = 0;
-    std::mt19937 engine{Random::NewSeed()};
+    std::mt19937 engine{static_cast<std::uint32_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count())};
 };
 
 State& Shared() {

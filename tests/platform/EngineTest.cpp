@@ -1,0 +1,182 @@
+#include "platform/Engine.h"
+#include "platform/EngineLog.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Pellagon::Platform {
+namespace {
+
+struct Recorder : Component {
+    Recorder(std::vector<std::string>& calls, std::string name) : calls(&calls), name(std::move(name)) {}
+    std::vector<std::string>* calls;
+    std::string name;
+    void Record(const std::string& what) { calls->push_back(name + ":" + what); }
+    void Awake() override { Record("awake"); }
+    void Start() override { Record("start"); }
+    void Update() override { Record("update"); }
+    void OnDestroy() override { Record("destroy"); }
+    void OnApplicationPause(bool p) override { Record(p ? "pause" : "resume"); }
+    void OnApplicationFocus(bool f) override { Record(f ? "focus" : "blur"); }
+    void OnApplicationQuit() override { Record("quit"); }
+};
+
+struct Tag : Component {};
+
+Recorder& AddRecorder(GameObject& object, std::vector<std::string>& calls, std::string name) {
+    return object.AddComponent<Recorder>(calls, std::move(name));
+}
+
+TEST(EngineTest, ComponentLifecycleRunsInFrameOrder) {
+    std::vector<std::string> calls;  // outlives the engine, whose teardown still records
+    Engine engine;
+    auto& object = engine.ActiveScene().CreateObject("a");
+    object.AddComponent<Tag>();
+    // Awake runs when the component is added, before the engine knows it.
+    calls.push_back("added");
+    AddRecorder(object, calls, "a");
+    engine.Frame();
+    engine.Frame();
+    engine.ActiveScene().Destroy(object);
+    engine.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"added", "a:awake", "a:start", "a:update", "a:update", "a:destroy"}));
+}
+
+TEST(EngineTest, InactiveObjectsGetNoUpdates) {
+    std::vector<std::string> calls;  // outlives the engine, whose teardown still records
+    Engine engine;
+    auto& parent = engine.ActiveScene().CreateObject("parent");
+    AddRecorder(parent.AddChild("child"), calls, "child");
+    parent.SetActive(false);
+    engine.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"child:awake"}));
+}
+
+TEST(EngineTest, FindFirstComponentSkipsInactiveAndDestroyed) {
+    Engine engine;
+    Scene& scene = engine.ActiveScene();
+    auto& hidden = scene.CreateObject("hidden");
+    hidden.AddComponent<Tag>();
+    hidden.SetActive(false);
+    auto& doomed = scene.CreateObject("doomed");
+    doomed.AddComponent<Tag>();
+    scene.Destroy(doomed);
+    auto& live = scene.CreateObject("live").AddChild("nested");
+    auto& wanted = live.AddComponent<Tag>();
+    EXPECT_EQ(scene.FindFirstComponent<Tag>().get(), &wanted);
+}
+
+TEST(EngineTest, SceneLoadKeepsSurvivingObjects) {
+    std::vector<std::string> calls;
+    Engine engine;
+    Scene& scene = engine.ActiveScene();
+    auto& keeper = scene.CreateObject("keeper");
+    keeper.DontDestroyOnLoad();
+    AddRecorder(keeper, calls, "keeper");
+    AddRecorder(scene.CreateObject("plain"), calls, "plain");
+    scene.Load([](Scene& s) { s.CreateObject("fresh"); });
+    EXPECT_NE(scene.FindObject("keeper"), nullptr);
+    EXPECT_EQ(scene.FindObject("plain"), nullptr);
+    EXPECT_NE(scene.FindObject("fresh"), nullptr);
+    EXPECT_EQ(calls.back(), "plain:destroy");
+}
+
+TEST(EngineTest, WeakReferenceSeesDestroyedComponent) {
+    Engine engine;
+    auto& object = engine.ActiveScene().CreateObject("o");
+    object.AddComponent<Tag>();
+    std::weak_ptr<Tag> weak = object.GetComponentShared<Tag>();
+    engine.ActiveScene().Destroy(object);
+    EXPECT_TRUE(weak.lock()->IsDestroyed());
+    engine.Frame();
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST(EngineTest, PostedActionsRunInsideTheFrameInPostingOrder) {
+    Engine engine;
+    std::vector<int> ran;
+    std::thread::id mainThread = std::this_thread::get_id();
+    bool allOnMain = true;
+    engine.Dispatcher().Post([&] { ran.push_back(0); });  // waits until the queue starts
+    engine.Frame();
+    EXPECT_TRUE(ran.empty());
+    engine.Dispatcher().Start();
+    std::thread worker([&] {
+        for (int i = 1; i <= 100; ++i)
+            engine.Dispatcher().Post([&, i] {
+                allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
+                ran.push_back(i);
+            });
+    });
+    worker.join();
+    EXPECT_EQ(ran.size(), 0u);  // nothing runs outside a frame
+    engine.Frame();
+    ASSERT_EQ(ran.size(), 101u);
+    for (int i = 0; i <= 100; ++i)
+        EXPECT_EQ(ran[static_cast<std::size_t>(i)], i);
+    EXPECT_TRUE(allOnMain);
+}
+
+TEST(EngineTest, FailingCallbacksAreReportedAndTheFrameGoesOn) {
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("update failed"); }
+    };
+    Engine engine;
+    std::vector<std::string> reported;
+    engine.SetExceptionReporter([&](const std::exception& e) { reported.emplace_back(e.what()); });
+    engine.ActiveScene().CreateObject("t").AddComponent<Thrower>();
+    engine.Dispatcher().Start();
+    bool later = false;
+    engine.Dispatcher().Post([] { throw std::runtime_error("action failed"); });
+    engine.Dispatcher().Post([&] { later = true; });
+    engine.Frame();
+    engine.Frame();
+    EXPECT_EQ(reported, (std::vector<std::string>{"update failed", "action failed", "update failed"}));
+    EXPECT_TRUE(later);
+    EXPECT_EQ(engine.FrameCount(), 2u);
+}
+
+TEST(EngineTest, TimeAdvancesByTheFixedStepScaled) {
+    Engine engine(Engine::Options{.headless = true, .fixedFrameTime = 0.5});
+    engine.SetTimeScale(2.0f);
+    engine.Frame();
+    engine.Frame();
+    EXPECT_FLOAT_EQ(engine.DeltaTime(), 1.0f);
+    EXPECT_FLOAT_EQ(engine.UnscaledDeltaTime(), 0.5f);
+    EXPECT_DOUBLE_EQ(engine.Time(), 2.0);
+    EXPECT_DOUBLE_EQ(engine.RealtimeSinceStartup(), 1.0);
+}
+
+TEST(EngineTest, NotificationsReachComponentsAndQuitEndsRun) {
+    std::vector<std::string> calls;  // outlives the engine, whose teardown still records
+    Engine engine;
+    AddRecorder(engine.ActiveScene().CreateObject("a"), calls, "a");
+    engine.NotifyPause(true);
+    engine.NotifyFocus(false);
+    engine.AddPhaseHook(Engine::Phase::Input, [&] {
+        if (engine.FrameCount() == 3)
+            engine.Quit();
+    });
+    EXPECT_EQ(engine.Run(), 3u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:awake", "a:pause", "a:blur", "a:start", "a:update",
+                                               "a:update", "a:update", "a:quit"}));
+}
+
+TEST(EngineTest, OnlyOneEngineAtATime) {
+    Engine engine;
+    EXPECT_THROW(Engine second, std::logic_error);
+    EXPECT_EQ(&Engine::Current(), &engine);
+}
+
+TEST(EngineTest, RefreshRateIsARatio) {
+    Engine engine;
+    engine.SetDisplayRefreshRate({60000, 1001});
+    EXPECT_NEAR(engine.DisplayRefreshRate().Value(), 59.94, 0.001);
+}
+
+}  // namespace
+}  // namespace Pellagon::Platform
