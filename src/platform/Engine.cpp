@@ -88,6 +88,7 @@ void Engine::RunHooks(Phase phase) {
 }
 
 void Engine::UpdateComponents() {
+    scene_->ForEachComponent([this](Component& c) { Guarded([&] { c.SyncEnabled(); }); });
     scene_->ForEachActiveComponent([this](Component& c) {
         if (!c.started_) {
             c.started_ = true;

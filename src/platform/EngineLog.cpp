@@ -5,6 +5,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <deque>
 #include <iostream>
 #include <mutex>
@@ -44,6 +45,8 @@ struct Log {
         std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     std::shared_ptr<spdlog::logger> logger;
     std::mutex fileMutex;
+    std::atomic<std::uint64_t> warnings{0};
+    std::atomic<std::uint64_t> errors{0};
 
     Log() {
         console->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
@@ -65,9 +68,18 @@ void Write(spdlog::level::level_enum level, std::string_view prefix, std::string
 }  // namespace
 
 void EngineLog::Info(std::string_view text) { Write(spdlog::level::info, "info", text); }
-void EngineLog::Warning(std::string_view text) { Write(spdlog::level::warn, "warning", text); }
-void EngineLog::Error(std::string_view text) { Write(spdlog::level::err, "error", text); }
-void EngineLog::Exception(std::string_view text) { Write(spdlog::level::err, "exception", text); }
+void EngineLog::Warning(std::string_view text) {
+    ++Instance().warnings;
+    Write(spdlog::level::warn, "warning", text);
+}
+void EngineLog::Error(std::string_view text) {
+    ++Instance().errors;
+    Write(spdlog::level::err, "error", text);
+}
+void EngineLog::Exception(std::string_view text) {
+    ++Instance().errors;
+    Write(spdlog::level::err, "exception", text);
+}
 
 void EngineLog::OpenFile(const std::filesystem::path& file) {
     Log& log = Instance();
@@ -84,6 +96,9 @@ void EngineLog::OpenFile(const std::filesystem::path& file) {
 std::vector<std::string> EngineLog::RecentLines() { return Instance().recent->Lines(); }
 
 void EngineLog::ClearRecent() { Instance().recent->Clear(); }
+
+std::uint64_t EngineLog::WarningCount() { return Instance().warnings; }
+std::uint64_t EngineLog::ErrorCount() { return Instance().errors; }
 
 void EngineLog::SetStderrEnabled(bool enabled) {
     Instance().console->set_level(enabled ? spdlog::level::trace : spdlog::level::off);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ public:
     // info).
     static std::vector<std::string> RecentLines();
     static void ClearRecent();
+
+    // How many warnings, and errors or exceptions, were written since the process started.
+    static std::uint64_t WarningCount();
+    static std::uint64_t ErrorCount();
 
     // Quiets stderr (tests that provoke many errors); the ring and the file still receive lines.
     static void SetStderrEnabled(bool enabled);

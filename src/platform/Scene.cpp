@@ -12,6 +12,17 @@ bool Component::IsActiveAndEnabled() const {
     return enabled && !IsDestroyed() && object_->ActiveInHierarchy();
 }
 
+void Component::SyncEnabled() {
+    bool now = IsActiveAndEnabled();
+    if (now == enabledNotified_)
+        return;
+    enabledNotified_ = now;
+    if (now)
+        OnEnable();
+    else
+        OnDisable();
+}
+
 RoutineId Component::StartRoutine(Routine routine) {
     return Engine::Current().Routines().Start(this, std::move(routine));
 }
@@ -51,6 +62,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(component);
     component->Awake();
+    component->SyncEnabled();
 }
 
 GameObject& GameObject::AddChild(std::string name) {
@@ -153,6 +165,11 @@ void Scene::Sweep() {
             if (o.destroyed_)
                 dying.insert(dying.end(), o.components_.begin(), o.components_.end());
         });
+    for (auto& component : dying)
+        if (component->enabledNotified_) {
+            component->enabledNotified_ = false;
+            component->OnDisable();
+        }
     for (auto& component : dying)
         component->OnDestroy();
     for (auto& component : dying)

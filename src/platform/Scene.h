@@ -18,7 +18,10 @@ using RoutineId = std::uint64_t;
 
 // Behaviour attached to a scene object. The engine calls Awake when the component is added,
 // Start before its first Update, Update once a frame while its object is active, and OnDestroy when
-// its object is destroyed. Held by shared pointer so that a weak reference can tell it is gone.
+// its object is destroyed. OnEnable comes right after Awake when the component is active and
+// enabled, and OnEnable/OnDisable whenever that changes (noticed at the start of the next frame's
+// callbacks, and OnDisable before OnDestroy). Held by shared pointer so that a weak reference can
+// tell it is gone.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     virtual ~Component() = default;
@@ -38,6 +41,8 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void OnDestroy() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
@@ -46,8 +51,12 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
+    // Sends OnEnable or OnDisable when the active-and-enabled state differs from the last one sent.
+    void SyncEnabled();
+
     GameObject* object_ = nullptr;
     bool started_ = false;
+    bool enabledNotified_ = false;
 };
 
 class GameObject {

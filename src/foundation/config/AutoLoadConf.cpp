@@ -1,0 +1,147 @@
+#include "foundation/config/AutoLoadConf.h"
+
+#include "foundation/config/records/Conf7Days.h"
+#include "foundation/config/records/ConfAbility.h"
+#include "foundation/config/records/ConfAbilityLevel.h"
+#include "foundation/config/records/ConfAchv.h"
+#include "foundation/config/records/ConfAchvGroup.h"
+#include "foundation/config/records/ConfAchvPointReward.h"
+#include "foundation/config/records/ConfAchvTrigger.h"
+#include "foundation/config/records/ConfAge.h"
+#include "foundation/config/records/ConfArmor.h"
+#include "foundation/config/records/ConfArmorAbility.h"
+#include "foundation/config/records/ConfArmorEffect.h"
+#include "foundation/config/records/ConfArmorLevel.h"
+#include "foundation/config/records/ConfAwardNpc.h"
+#include "foundation/config/records/ConfBaseProp.h"
+#include "foundation/config/records/ConfBatBall.h"
+#include "foundation/config/records/ConfBattleWLFactor.h"
+#include "foundation/config/records/ConfBoxReward.h"
+#include "foundation/config/records/ConfClubPlayerBonus.h"
+#include "foundation/config/records/ConfClubTarget.h"
+#include "foundation/config/records/ConfContract.h"
+#include "foundation/config/records/ConfCountry.h"
+#include "foundation/config/records/ConfCountryTeam2Country.h"
+#include "foundation/config/records/ConfDivision.h"
+#include "foundation/config/records/ConfDraftNpc.h"
+#include "foundation/config/records/ConfEvent.h"
+#include "foundation/config/records/ConfEventType.h"
+#include "foundation/config/records/ConfExchange.h"
+#include "foundation/config/records/ConfGoods.h"
+#include "foundation/config/records/ConfHexagon.h"
+#include "foundation/config/records/ConfHofNpc.h"
+#include "foundation/config/records/ConfHonor.h"
+#include "foundation/config/records/ConfMPBGroup.h"
+#include "foundation/config/records/ConfMainMsg.h"
+#include "foundation/config/records/ConfMainMsgType.h"
+#include "foundation/config/records/ConfMainTextMsg.h"
+#include "foundation/config/records/ConfMatch.h"
+#include "foundation/config/records/ConfMatchCD.h"
+#include "foundation/config/records/ConfMatchType.h"
+#include "foundation/config/records/ConfMiPB2MPB.h"
+#include "foundation/config/records/ConfMiscReward.h"
+#include "foundation/config/records/ConfMyAbility.h"
+#include "foundation/config/records/ConfName.h"
+#include "foundation/config/records/ConfPersonalGoal.h"
+#include "foundation/config/records/ConfPersonalGoalType.h"
+#include "foundation/config/records/ConfPersonalTrian.h"
+#include "foundation/config/records/ConfPitchBall.h"
+#include "foundation/config/records/ConfPitchBallLevel.h"
+#include "foundation/config/records/ConfPlayStep.h"
+#include "foundation/config/records/ConfPlayer.h"
+#include "foundation/config/records/ConfPosition.h"
+#include "foundation/config/records/ConfPrestige.h"
+#include "foundation/config/records/ConfRandomEvent.h"
+#include "foundation/config/records/ConfRandomEventChoose.h"
+#include "foundation/config/records/ConfResType.h"
+#include "foundation/config/records/ConfResource.h"
+#include "foundation/config/records/ConfRoleStat.h"
+#include "foundation/config/records/ConfRoles.h"
+#include "foundation/config/records/ConfSchedule.h"
+#include "foundation/config/records/ConfScheduleStage.h"
+#include "foundation/config/records/ConfShop.h"
+#include "foundation/config/records/ConfShopBox.h"
+#include "foundation/config/records/ConfShopDaily.h"
+#include "foundation/config/records/ConfSkillTrain.h"
+#include "foundation/config/records/ConfTeam.h"
+#include "foundation/config/records/ConfTeamCoach.h"
+#include "foundation/config/records/ConfTeamTier.h"
+#include "foundation/config/records/ConfTimeline.h"
+#include "foundation/config/records/ConfWBCCountry.h"
+
+namespace Pellagon {
+
+// The tables do not refer to one another while loading; the order is kept fixed so that start-up
+// runs the same way every time.
+Platform::Routine AutoLoadConf::LoadConf() {
+    co_await LoadConfig<ConfCountry>();
+    co_await LoadConfig<ConfPrestige>();
+    co_await LoadConfig<ConfAge>();
+    co_await LoadConfig<ConfHexagon>();
+    co_await LoadConfig<ConfPosition>();
+    co_await LoadConfig<ConfRoles>();
+    co_await LoadConfig<ConfRoleStat>();
+    co_await LoadConfig<ConfBaseProp>();
+    co_await LoadConfig<ConfName>();
+    co_await LoadConfig<ConfAwardNpc>();
+    co_await LoadConfig<ConfHofNpc>();
+    co_await LoadConfig<ConfAchv>();
+    co_await LoadConfig<ConfAchvPointReward>();
+    co_await LoadConfig<ConfAchvGroup>();
+    co_await LoadConfig<ConfAchvTrigger>();
+    co_await LoadConfig<ConfHonor>();
+    co_await LoadConfig<ConfDraftNpc>();
+    co_await LoadConfig<Conf7Days>();
+    co_await LoadConfig<ConfExchange>();
+    co_await LoadConfig<ConfMiscReward>();
+    co_await LoadConfig<ConfWBCCountry>();
+    co_await LoadConfig<ConfClubPlayerBonus>();
+    co_await LoadConfig<ConfSkillTrain>();
+    co_await LoadConfig<ConfPersonalTrian>();
+    co_await LoadConfig<ConfBattleWLFactor>();
+    co_await LoadConfig<ConfMyAbility>();
+    co_await LoadConfig<ConfPlayer>();
+    co_await LoadConfig<ConfMainTextMsg>();
+    co_await LoadConfig<ConfMainMsg>();
+    co_await LoadConfig<ConfMainMsgType>();
+    co_await LoadConfig<ConfShop>();
+    co_await LoadConfig<ConfShopBox>();
+    co_await LoadConfig<ConfBoxReward>();
+    co_await LoadConfig<ConfShopDaily>();
+    co_await LoadConfig<ConfPlayStep>();
+    co_await LoadConfig<ConfAbility>();
+    co_await LoadConfig<ConfAbilityLevel>();
+    co_await LoadConfig<ConfMPBGroup>();
+    co_await LoadConfig<ConfCountryTeam2Country>();
+    co_await LoadConfig<ConfTeam>();
+    co_await LoadConfig<ConfMiPB2MPB>();
+    co_await LoadConfig<ConfTeamTier>();
+    co_await LoadConfig<ConfTeamCoach>();
+    co_await LoadConfig<ConfTimeline>();
+    co_await LoadConfig<ConfEventType>();
+    co_await LoadConfig<ConfEvent>();
+    co_await LoadConfig<ConfRandomEvent>();
+    co_await LoadConfig<ConfRandomEventChoose>();
+    co_await LoadConfig<ConfDivision>();
+    co_await LoadConfig<ConfMatchCD>();
+    co_await LoadConfig<ConfMatch>();
+    co_await LoadConfig<ConfMatchType>();
+    co_await LoadConfig<ConfSchedule>();
+    co_await LoadConfig<ConfScheduleStage>();
+    co_await LoadConfig<ConfPersonalGoal>();
+    co_await LoadConfig<ConfPersonalGoalType>();
+    co_await LoadConfig<ConfContract>();
+    co_await LoadConfig<ConfPitchBall>();
+    co_await LoadConfig<ConfPitchBallLevel>();
+    co_await LoadConfig<ConfBatBall>();
+    co_await LoadConfig<ConfArmor>();
+    co_await LoadConfig<ConfArmorAbility>();
+    co_await LoadConfig<ConfArmorLevel>();
+    co_await LoadConfig<ConfArmorEffect>();
+    co_await LoadConfig<ConfResource>();
+    co_await LoadConfig<ConfResType>();
+    co_await LoadConfig<ConfGoods>();
+    co_await LoadConfig<ConfClubTarget>();
+}
+
+}  // namespace Pellagon

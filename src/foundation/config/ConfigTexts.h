@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string_view>
+
+// Fixed texts of the configuration: the resource folder, the CSV dialect's markers, the cell-list
+// separators and every log text of the reader, the tables and the encoded numbers.
+namespace Pellagon::ConfigTexts {
+
+// Where the tables live: "config/ConfTeam" is resources/config/ConfTeam.csv.
+inline constexpr std::string_view TableFolder = "config/";
+// A header cell starting with this marks a comment column, which is never read.
+inline constexpr std::string_view ColumnCommentMarker = "#";
+// Separator of the parts of a list or range cell.
+inline constexpr char CellListSeparator = '|';
+// Separator of the parts of a composite key.
+inline constexpr std::string_view CompositeKeySeparator = "_";
+
+// The app's settings file (resources/settings.json) and its members.
+inline constexpr std::string_view SettingsResource = "settings";
+inline constexpr std::string_view EncodedNumberKeyMember = "encodedNumberKey";
+
+// Row-oriented reading: by-name getString turns these two escapes into a line break; getBool reads
+// this marker as false; array getters by name split at this separator; an unknown column reads as
+// the default text.
+inline constexpr std::string_view RowEscapedLineBreak = "\\n";
+inline constexpr std::string_view RowMarkupLineBreak = "<br>";
+inline constexpr std::string_view RowLineBreak = "\n";
+inline constexpr std::string_view RowFalseMarker = "0";
+inline constexpr std::string_view RowArraySeparator = "|";
+inline constexpr std::string_view RowUnknownColumnText = "";
+
+// Log texts (fmt formats).
+inline constexpr std::string_view LogBlankResourcePath = "CSV: a resource was asked for with a blank path";
+inline constexpr std::string_view LogMissingResource = "CSV: no such resource: {}";
+inline constexpr std::string_view LogUnclosedQuote = "CSV: line ends inside quotes: {}";
+inline constexpr std::string_view LogUnclosedQuoteRow = "CSV: a row ends inside quotes";
+inline constexpr std::string_view LogShortLine = "CSV {} line {}: column '{}' is missing from the line: {}";
+inline constexpr std::string_view LogBindFailed = "CSV {} line {}: column '{}' cannot be set from the line: {} ({})";
+inline constexpr std::string_view LogCellFailed = "CSV {} line {}, column '{}': {}; cell '{}'";
+inline constexpr std::string_view LogNoHeader = "the text has no header line";
+inline constexpr std::string_view LogFetchMissing = "{}: no such table";
+inline constexpr std::string_view LogRowUnknownColumn = "CSV row: no column named '{}'";
+
+inline constexpr std::string_view LogTableLoadFailed = "Config table {}: cannot be loaded: {}";
+inline constexpr std::string_view LogTableDuplicateId = "Config table {}: id {} is repeated; the first row keeps it";
+inline constexpr std::string_view LogTableLoading = "Config: loading {}";
+
+inline constexpr std::string_view LogSettingsMissing = "Settings: resources/settings.json is missing or not a JSON object";
+inline constexpr std::string_view LogSettingsNoKey = "Settings: member '{}' is missing or not an integer";
+inline constexpr std::string_view LogDecodeFailed = "DecodeUtil: {}";
+
+// Messages of the errors the cell types throw.
+inline constexpr std::string_view ListIndexOutOfRange = "list index {} is out of range (length {})";
+inline constexpr std::string_view ListNegativeLength = "list length {} is negative";
+inline constexpr std::string_view StringEnumEmpty = "StringEnum needs a text that is not empty (parameter 'value')";
+
+}  // namespace Pellagon::ConfigTexts

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace Pellagon {
+
+// A configuration table as the registry holds it, whatever its record type.
+class IConfigTable {
+public:
+    virtual ~IConfigTable() = default;
+    virtual void LoadData(const std::string& tablePath) = 0;
+    // The resource path the table was loaded from.
+    virtual const std::string& TableNameOrPath() const = 0;
+};
+
+}  // namespace Pellagon

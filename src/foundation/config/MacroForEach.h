@@ -1,0 +1,16 @@
+#pragma once
+
+// PELLAGON_FOR_EACH(m, data, a, b, c) expands to m(data, a) m(data, b) m(data, c), for up to 256
+// items. It serves the declarations that name every member or enumerator exactly once.
+#define PELLAGON_PARENS ()
+#define PELLAGON_EXPAND(...) PELLAGON_EXPAND4(PELLAGON_EXPAND4(PELLAGON_EXPAND4(PELLAGON_EXPAND4(__VA_ARGS__))))
+#define PELLAGON_EXPAND4(...) PELLAGON_EXPAND3(PELLAGON_EXPAND3(PELLAGON_EXPAND3(PELLAGON_EXPAND3(__VA_ARGS__))))
+#define PELLAGON_EXPAND3(...) PELLAGON_EXPAND2(PELLAGON_EXPAND2(PELLAGON_EXPAND2(PELLAGON_EXPAND2(__VA_ARGS__))))
+#define PELLAGON_EXPAND2(...) PELLAGON_EXPAND1(PELLAGON_EXPAND1(PELLAGON_EXPAND1(PELLAGON_EXPAND1(__VA_ARGS__))))
+#define PELLAGON_EXPAND1(...) __VA_ARGS__
+
+#define PELLAGON_FOR_EACH(macro, data, ...) \
+    __VA_OPT__(PELLAGON_EXPAND(PELLAGON_FOR_EACH_HELPER(macro, data, __VA_ARGS__)))
+#define PELLAGON_FOR_EACH_HELPER(macro, data, first, ...) \
+    macro(data, first) __VA_OPT__(PELLAGON_FOR_EACH_AGAIN PELLAGON_PARENS(macro, data, __VA_ARGS__))
+#define PELLAGON_FOR_EACH_AGAIN() PELLAGON_FOR_EACH_HELPER

@@ -1,0 +1,171 @@
+#include "foundation/core/CrashLogManager.h"
+
+#include "foundation/core/BaseDebug.h"
+#include "foundation/core/CoreTexts.h"
+#include "foundation/core/ExceptionText.h"
+#include "platform/CrashReporter.h"
+#include "platform/Device.h"
+
+#include <fmt/format.h>
+
+namespace Pellagon {
+namespace {
+
+// The first `limit` characters of a UTF-8 text, never splitting a character.
+std::string_view FirstCharacters(std::string_view text, std::size_t limit) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == limit)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
+std::string Joined(std::string_view first, std::string_view mark, std::string_view second = {}) {
+    std::string text;
+    text.reserve(first.size() + mark.size() + second.size());
+    text.append(first).append(mark).append(second);
+    return text;
+}
+
+std::string DeviceDescription() {
+    using namespace CoreTexts;
+    auto hardware = Platform::Device::Hardware();
+    return fmt::format("{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}", DeviceModelLabel,
+                       Platform::Device::Model(), DeviceNameLabel, hardware.deviceName, DeviceIdLabel,
+                       Platform::Device::UniqueId(), GraphicsNameLabel, hardware.graphicsDeviceName,
+                       GraphicsVendorLabel, hardware.graphicsDeviceVendor, ProcessorLabel,
+                       hardware.processorType, OperatingSystemLabel, Platform::Device::OSName(),
+                       SystemMemoryLabel, hardware.systemMemoryMB, GraphicsMemoryLabel,
+                       hardware.graphicsMemoryMB, GraphicsApiLabel, hardware.graphicsApi, splitStr);
+}
+
+}  // namespace
+
+void CrashLogManager::LogSendCommond(std::string_view commandName) {
+    AddToLogList(Joined(commandName, CoreTexts::UpSign));
+}
+
+void CrashLogManager::LogSendCommondDetail(std::string_view commandName, std::string_view content) {
+    AddSceneData(CoreTexts::sendCommondDetailName, Joined(commandName, CoreTexts::keyValueSplitStr, content));
+}
+
+void CrashLogManager::LogCommondBack(std::string_view commandName) {
+    AddToLogList(Joined(commandName, CoreTexts::DownSign));
+}
+
+void CrashLogManager::LogCommondBackDetail(std::string_view commandName, std::string_view response) {
+    AddSceneData(CoreTexts::commondBackDetailName, Joined(commandName, CoreTexts::keyValueSplitStr, response));
+}
+
+void CrashLogManager::LogWindowOpen(std::string_view windowId) {
+    if (!windowId.empty())
+        AddToLogList(Joined(windowId, CoreTexts::OpenWindowSign));
+}
+
+void CrashLogManager::LogWindowClose(std::string_view windowId) {
+    if (!windowId.empty())
+        AddToLogList(Joined(windowId, CoreTexts::closeWindowSign));
+}
+
+void CrashLogManager::LogButtonTrig(std::string_view windowName, std::string_view buttonName) {
+    AddToLogList(Joined(windowName, CoreTexts::trigButtonSign, buttonName));
+}
+
+void CrashLogManager::LogTip() { AddToLogList(CoreTexts::messageShortName); }
+
+void CrashLogManager::LogOther(std::string_view msg) {
+    if (!msg.empty())
+        AddToLogList(Joined(msg, CoreTexts::OtherSign));
+}
+
+void CrashLogManager::LogAfterCrashSdkInitSuccess() {
+    try {
+        AddSceneData(CoreTexts::deviceInfoName, DeviceDescription());
+    } catch (const std::exception& e) {
+        BaseDebug::LogWarning(Joined(CoreTexts::CrashSdkFailedText, e.what()));
+    }
+}
+
+void CrashLogManager::SetUserInfoSource(UserInfoSource source) {
+    std::lock_guard lock(mutex_);
+    userInfoSource_ = std::move(source);
+}
+
+void CrashLogManager::LogUserInfo() {
+    try {
+        UserInfoSource source;
+        {
+            std::lock_guard lock(mutex_);
+            source = userInfoSource_;
+        }
+        if (!source)
+            throw std::logic_error("no role snapshot source is set");
+        AddSceneData(CoreTexts::userInfoName, source());
+    } catch (const std::exception& e) {
+        BaseDebug::LogWarning(Joined(CoreTexts::UserInfoFailedText, e.what()));
+    }
+}
+
+void CrashLogManager::AddCrashLog(std::string_view message) {
+    // A failing SDK log is dropped silently: a warning here would loop back into this call.
+    try {
+        Platform::CrashReporter::Log(FirstCharacters(message, crashLogCharLimit));
+    } catch (...) {
+    }
+}
+
+void CrashLogManager::AddCrashException(const std::exception& exception) {
+    try {
+        BaseDebug::LogWarning(Joined(CoreTexts::CrashExceptionText, ExceptionText(exception)));
+        Platform::CrashReporter::RecordException(ExceptionTypeName(exception), exception.what());
+    } catch (const std::exception& e) {
+        BaseDebug::LogWarning(Joined(CoreTexts::CrashSdkFailedText, e.what()));
+    }
+}
+
+void CrashLogManager::AddToLogList(std::string_view entry) {
+    try {
+        std::lock_guard lock(mutex_);
+        logList_.emplace_front(entry);
+        if (logList_.size() > upLogLimit)
+            logList_.pop_back();
+        WriteLogKeys();
+    } catch (const std::exception& e) {
+        BaseDebug::LogWarning(Joined(CoreTexts::BreadcrumbFailedText, e.what()));
+    }
+}
+
+// Packs the breadcrumbs, newest first, into keys 1 to upLineCountLimit of about upLineWordLimit
+// bytes each. An entry that does not fit closes the current key, even an empty one.
+void CrashLogManager::WriteLogKeys() {
+    int keyNumber = 1;
+    std::string buffer;
+    for (const std::string& crumb : logList_) {
+        if (buffer.size() + crumb.size() > upLineWordLimit) {
+            AddSceneData(fmt::format("{}{}", CoreTexts::logListName, keyNumber), buffer);
+            buffer.clear();
+            if (++keyNumber > upLineCountLimit)
+                return;
+        }
+        buffer.append(crumb).append(CoreTexts::listSplitStr);
+    }
+    if (!buffer.empty())
+        AddSceneData(fmt::format("{}{}", CoreTexts::logListName, keyNumber), buffer);
+}
+
+void CrashLogManager::AddSceneData(std::string_view key, std::string_view value) {
+    try {
+        Platform::CrashReporter::SetCustomKey(key, value);
+    } catch (const std::exception& e) {
+        BaseDebug::LogWarning(Joined(CoreTexts::CrashSdkFailedText, e.what()));
+    }
+}
+
+std::list<std::string> CrashLogManager::LogList() const {
+    std::lock_guard lock(mutex_);
+    return logList_;
+}
+
+}  // namespace Pellagon

@@ -1,0 +1,81 @@
+#include "foundation/i18n/LocalText.h"
+
+#include "foundation/config/CellText.h"
+#include "foundation/core/ActionManager.h"
+#include "foundation/i18n/ISettingSubTitleItem.h"
+#include "foundation/i18n/i18nManager.h"
+#include "platform/RichTextLabel.h"
+#include "platform/TextLabel.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace I18n {
+namespace {
+
+using Pellagon::ActionManager;
+
+// Letters outside ASCII are left alone; the supported languages write no cased letters beyond it.
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
+
+}  // namespace
+
+LocalText::LocalText(std::string key, bool upper) : isUpper(upper), i18nKeyStr(std::move(key)) {}
+
+LocalText::~LocalText() { Unsubscribe(); }
+
+void LocalText::OnEnable() {
+    Unsubscribe();
+    subscription_ = ActionManager::I18n::OnLoadLanguageI18nFile.Add([this] { UpdateText(); });
+    UpdateText();
+}
+
+void LocalText::OnDisable() { Unsubscribe(); }
+
+void LocalText::UpdateText() {
+    if (Pellagon::CellText::TrimSpace(i18nKeyStr).empty())
+        return;
+    SetText(Pellagon::i18nManager::Instance().i18n(i18nKeyStr));
+}
+
+std::string LocalText::text() {
+    FindLabels();
+    if (richText_ != nullptr)
+        return richText_->text;
+    if (_textNormal != nullptr)
+        return _textNormal->text;
+    return std::string(Pellagon::I18nTexts::BlankText);
+}
+
+void LocalText::SetText(std::string_view value) {
+    FindLabels();
+    std::string shown = isUpper ? Upper(value) : std::string(value);
+    if (richText_ != nullptr)
+        richText_->text = std::move(shown);
+    else if (_textNormal != nullptr)
+        _textNormal->text = std::move(shown);
+    if (Pellagon::Platform::GameObject* parent = Object().Parent())
+        if (auto* row = parent->GetComponent<ISettingSubTitleItem>())
+            row->ChangeLineWidth();
+}
+
+// Looked for until found, so that a label added after this component is still used.
+void LocalText::FindLabels() {
+    if (richText_ == nullptr)
+        richText_ = Object().GetComponent<Pellagon::Platform::RichTextLabel>();
+    if (richText_ == nullptr && _textNormal == nullptr)
+        _textNormal = Object().GetComponent<Pellagon::Platform::TextLabel>();
+}
+
+void LocalText::Unsubscribe() {
+    if (subscription_)
+        ActionManager::I18n::OnLoadLanguageI18nFile.Remove(*subscription_);
+    subscription_.reset();
+}
+
+}  // namespace I18n

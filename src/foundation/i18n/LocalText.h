@@ -1,0 +1,52 @@
+#pragma once
+
+#include "foundation/core/Event.h"
+#include "foundation/i18n/I18nTexts.h"
+#include "platform/Scene.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Pellagon::Platform {
+class RichTextLabel;
+class TextLabel;
+}  // namespace Pellagon::Platform
+
+namespace I18n {
+
+// Shows the translation of a fixed key on the label of its object (the rich-text label when there
+// is one, else the plain one) and follows language changes while it is enabled. A disabled label
+// catches up when it is enabled again.
+class LocalText : public Pellagon::Platform::Component {
+public:
+    bool isUpper = false;  // show the translation in upper case
+    std::string i18nKeyStr{Pellagon::I18nTexts::BlankText};
+
+    LocalText() = default;
+    // As a screen template sets it up: the key, and whether to upper-case it.
+    explicit LocalText(std::string key, bool upper = false);
+    ~LocalText() override;
+
+    // Shows the translation of i18nKeyStr; a blank key leaves the label as it is.
+    void UpdateText();
+
+    // The label's current text (the blank text when the object has no label).
+    std::string text();
+    // Sets the label's text (upper-cased when isUpper) and lets a settings sub-title row around
+    // the label lay its lines out again.
+    void SetText(std::string_view value);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void FindLabels();
+    void Unsubscribe();
+
+    Pellagon::Platform::TextLabel* _textNormal = nullptr;
+    Pellagon::Platform::RichTextLabel* richText_ = nullptr;
+    std::optional<Pellagon::Event<>::Handle> subscription_;
+};
+
+}  // namespace I18n

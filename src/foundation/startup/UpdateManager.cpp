@@ -1,0 +1,18 @@
+#include "foundation/startup/UpdateManager.h"
+
+#include "foundation/core/ActionManager.h"
+#include "platform/Engine.h"
+
+namespace Pellagon {
+
+// The time past the full second is dropped, so the per-second event drifts later over time.
+void UpdateManager::Update() {
+    ActionManager::Update::OnUpdate.Raise();
+    ticks += Platform::Engine::Current().DeltaTime();
+    if (ticks < 1.0f)
+        return;
+    ticks = 0;
+    ActionManager::Update::OnSecondUpdate.Raise();
+}
+
+}  // namespace Pellagon

@@ -1,0 +1,109 @@
+// The localised label: its text, upper case, the label it writes to and language changes.
+#include "foundation/i18n/ISettingSubTitleItem.h"
+#include "foundation/i18n/LocalText.h"
+#include "foundation/i18n/LocalisationFixture.h"
+#include "foundation/i18n/i18nManager.h"
+#include "foundation/core/ActionManager.h"
+#include "platform/Engine.h"
+#include "platform/RichTextLabel.h"
+#include "platform/TextLabel.h"
+
+#include <gtest/gtest.h>
+
+namespace Pellagon {
+namespace {
+
+using Platform::RichTextLabel;
+using Platform::TextLabel;
+
+class SubTitleRow : public Platform::Component, public I18n::ISettingSubTitleItem {
+public:
+    void ChangeLineWidth() override { ++layouts; }
+    int layouts = 0;
+};
+
+class LocalTextTest : public ::testing::Test {
+protected:
+    LocalTextTest() {
+        fixture_.WriteTable("Key,en,zh-TW,zh-CN\ntitle,Settings,設定,设置\n");
+        i18nManager::Instance().Initial();
+        i18nManager::Instance().LoadTxtByLanguage();
+    }
+
+    Testing::LocalisationFixture fixture_;
+    Platform::Engine engine_;
+};
+
+TEST_F(LocalTextTest, ShowsItsKeyOnThePlainLabelWhenEnabled) {
+    Platform::GameObject& label = engine_.ActiveScene().CreateObject("label");
+    TextLabel& plain = label.AddComponent<TextLabel>();
+    I18n::LocalText& local = label.AddComponent<I18n::LocalText>("title");
+    EXPECT_EQ(plain.text, "Settings");
+    EXPECT_EQ(local.text(), "Settings");
+}
+
+TEST_F(LocalTextTest, PrefersTheRichLabelAndUpperCasesWhenAsked) {
+    Platform::GameObject& label = engine_.ActiveScene().CreateObject("label");
+    TextLabel& plain = label.AddComponent<TextLabel>();
+    RichTextLabel& rich = label.AddComponent<RichTextLabel>();
+    label.AddComponent<I18n::LocalText>("title", true);
+    EXPECT_EQ(rich.text, "SETTINGS");
+    EXPECT_EQ(plain.text, "");
+
+    i18nManager::Instance().SetLanguageType("zh-CN");
+    EXPECT_EQ(rich.text, "设置") << "upper case leaves other scripts alone, also after a change";
+}
+
+TEST_F(LocalTextTest, BlankKeyLeavesTheLabelAsItIs) {
+    Platform::GameObject& label = engine_.ActiveScene().CreateObject("label");
+    TextLabel& plain = label.AddComponent<TextLabel>();
+    plain.text = "kept";
+    I18n::LocalText& local = label.AddComponent<I18n::LocalText>(" ");
+    local.UpdateText();
+    EXPECT_EQ(plain.text, "kept");
+}
+
+TEST_F(LocalTextTest, FollowsLanguageChangesOnlyWhileEnabled) {
+    Platform::GameObject& label = engine_.ActiveScene().CreateObject("label");
+    TextLabel& plain = label.AddComponent<TextLabel>();
+    I18n::LocalText& local = label.AddComponent<I18n::LocalText>("title");
+
+    i18nManager::Instance().SetLanguageType("zh-TW");
+    EXPECT_EQ(plain.text, "設定");
+
+    local.enabled = false;
+    engine_.Frame();
+    i18nManager::Instance().SetLanguageType("zh-CN");
+    EXPECT_EQ(plain.text, "設定") << "a disabled label does not follow";
+
+    local.enabled = true;
+    engine_.Frame();
+    EXPECT_EQ(plain.text, "设置") << "it catches up when enabled again";
+}
+
+TEST_F(LocalTextTest, DestroyedLabelStopsListening) {
+    const std::size_t before = ActionManager::I18n::OnLoadLanguageI18nFile.Count();
+    Platform::GameObject& label = engine_.ActiveScene().CreateObject("label");
+    label.AddComponent<TextLabel>();
+    label.AddComponent<I18n::LocalText>("title");
+    EXPECT_EQ(ActionManager::I18n::OnLoadLanguageI18nFile.Count(), before + 1);
+
+    engine_.ActiveScene().Destroy(label);
+    engine_.Frame();
+    EXPECT_EQ(ActionManager::I18n::OnLoadLanguageI18nFile.Count(), before);
+    i18nManager::Instance().SetLanguageType("zh-TW");  // must not reach the freed label
+}
+
+TEST_F(LocalTextTest, NewTextLetsTheSubTitleRowAroundItLayOut) {
+    Platform::GameObject& rowObject = engine_.ActiveScene().CreateObject("row");
+    SubTitleRow& row = rowObject.AddComponent<SubTitleRow>();
+    Platform::GameObject& label = rowObject.AddChild("text");
+    label.AddComponent<TextLabel>();
+    I18n::LocalText& local = label.AddComponent<I18n::LocalText>("title");
+    EXPECT_EQ(row.layouts, 1);
+    local.SetText("Longer title");
+    EXPECT_EQ(row.layouts, 2);
+}
+
+}  // namespace
+}  // namespace Pellagon
