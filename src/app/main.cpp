@@ -1,10 +1,28 @@
-// The game's executable: starts the engine and runs its frames until the game quits.
+// The game's executable: builds the start scene and runs the start-up headless. Once the
+// configuration is in memory it reports the tables loaded and what was logged, and quits (the
+// screens that would take over from there arrive with the UI).
 //   pellagon [--headless] [--frames N] [--data-dir DIR]
+#include "career/GameLogic.h"
+#include "career/GameManager.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/core/BaseDebug.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/startup/LoadManager.h"
+#include "foundation/startup/UpdateManager.h"
 #include "platform/AppPaths.h"
 #include "platform/CrashReporter.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Settings.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/ReportLogManager.h"
+#include "services/SocialSdkManager.h"
+#include "ui/screens/flow/LoadingUI.h"
+#include "ui/shell/AudioManager.h"
+#include "ui/shell/UIUtil.h"
+
+#include <fmt/format.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -14,6 +32,8 @@
 #include <string_view>
 
 namespace {
+
+using namespace Pellagon;
 
 volatile std::sig_atomic_t g_stop = 0;
 
@@ -40,6 +60,40 @@ Options Parse(std::span<char* const> args) {
     return options;
 }
 
+// What the start-up calls of the layers above foundation.
+StartupServices MakeStartupServices() {
+    StartupServices services;
+    services.StartSendLog = [] { ReportLogManager::Instance().StartSendLog(); };
+    services.GetUuid = [] { return GameLogic::GameMgr().GetUuid(); };
+    services.InitAnalytics = [] { AnalyticsManager::Instance().InitAnalytics(); };
+    services.InitSocialSdk = [] { SocialSdkManager::Instance().InitSocialSdk(); };
+    services.InitAd = [] { AdManager::Instance().InitAd(); };
+    services.StartLogOnlineTime = [] { ReportLogManager::Instance().StartLogOnlineTime(); };
+    services.StopBgm = [] { AudioManager::Instance().StopBgm(); };
+    services.StartBgm = [] { AudioManager::Instance().StartBgm(); };
+    services.ShowTip = [](const std::string& text) { UIUtil::ShowTip(text); };
+    return services;
+}
+
+// LoadManager, GameManager and UpdateManager live on one object that survives scene loads; the
+// loading screen beside them.
+LoadingUI& BuildStartScene(Platform::Engine& engine) {
+    Platform::GameObject& root = engine.ActiveScene().CreateObject("Startup");
+    root.AddComponent<LoadManager>().services = MakeStartupServices();
+    root.AddComponent<GameManager>();
+    root.AddComponent<UpdateManager>();
+    GameLogic::GameManager::Instance().ReportRegistration = [] { ReportLogManager::Instance().LogReg(); };
+    return engine.ActiveScene().CreateObject("LoadingUI").AddComponent<LoadingUI>();
+}
+
+void ReportConfigurationReady() {
+    std::string report = fmt::format("configuration ready: {} tables loaded; {} errors and {} warnings logged",
+                                     ConfigManger::Instance().Tables().size(), Platform::EngineLog::ErrorCount(),
+                                     Platform::EngineLog::WarningCount());
+    Platform::EngineLog::Info(report);
+    std::cout << report << std::endl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,14 +109,24 @@ int main(int argc, char** argv) {
 
     // Until the window lands with the screens, the game always runs headless.
     Engine engine(Engine::Options{.headless = true});
+    BaseDebug::InstallEngineReporter(engine);
     engine.AddPhaseHook(Engine::Phase::Input, [&engine] {
         if (g_stop)
             engine.Quit();
     });
     EngineLog::Info("pellagon " + std::string(PELLAGON_VERSION) + " started; data in " +
                     AppPaths::DataDir().string());
+
+    LoadingUI& loading = BuildStartScene(engine);
+    loading.OnLoaded.Add([&engine] {
+        ReportConfigurationReady();
+        engine.Quit();
+    });
     std::uint64_t frames = engine.Run(options.frames);
+    bool ready = loading.Loaded();
     Settings::Save();
     EngineLog::Info("pellagon stopped after " + std::to_string(frames) + " frames");
-    return EXIT_SUCCESS;
+    if (!ready)
+        std::cerr << "the configuration was not ready after " << frames << " frames\n";
+    return ready ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -4,6 +4,7 @@
 #include "foundation/data/DataValidator.h"
 #include "foundation/data/GameDataChecks.h"
 #include "foundation/data/LocalisationTable.h"
+#include "foundation/i18n/i18nManager.h"
 
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
@@ -61,6 +62,8 @@ TEST(GameData, ShippedCalendarGivesTheOffSeasonItsLongRounds) {
 TEST(GameData, HeadlessStartLoadsEveryTableWithoutALoggedProblem) {
     Testing::ConfigResources resources(std::filesystem::path(PELLAGON_SOURCE_DIR) / "resources");
     Testing::ConfigLogCapture log;
+    i18nManager::Destroy();
+    i18nManager::Instance().LoadTxtByLanguage();
     Platform::Engine engine;
     AutoLoadConf& loader = engine.ActiveScene().CreateObject("loader").AddComponent<AutoLoadConf>();
     loader.StartRoutine(loader.LoadConf());
@@ -74,6 +77,8 @@ TEST(GameData, HeadlessStartLoadsEveryTableWithoutALoggedProblem) {
     std::vector<std::string> problems = Platform::EngineLog::RecentLines();
     std::erase_if(problems, [](const std::string& line) { return line.starts_with("info"); });
     EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(i18nManager::Instance().i18n("match_name_1001"), "College Baseball League");
+    i18nManager::Destroy();
 
     DataValidator faults({DataValidator::ShippedFolder()});
     LocalisationTable i18n({LocalisationTable::ShippedFolder()}, faults);

@@ -1,0 +1,56 @@
+#include "services/ReportLogManager.h"
+
+#include "foundation/core/BaseDebug.h"
+#include "foundation/startup/GameManager.h"
+#include "platform/EngineLog.h"
+#include "platform/Routine.h"
+#include "services/ServicesTexts.h"
+
+#include <fmt/format.h>
+
+namespace Pellagon {
+namespace {
+
+Platform::Routine ReportOnlineTime(ReportLogManager& reports) {
+    for (;;) {
+        co_await Platform::WaitRealSeconds{ReportLogManager::kOnlineTimeSeconds};
+        try {
+            const GameManager& app = GameManager::Instance();
+            if (!app.IsApplicationPause() && app.IsApplicationFocus())
+                reports.LogOnlineTime();
+        } catch (const std::exception& error) {
+            BaseDebug::Log(fmt::format(ServicesTexts::LogOnlineTimeFailed, error.what()));
+        }
+    }
+}
+
+}  // namespace
+
+void ReportLogManager::StartSendLog() { Platform::EngineLog::Info(ServicesTexts::LogEventLogStarted); }
+
+void ReportLogManager::StartLogOnlineTime() {
+    {
+        std::lock_guard lock(mutex_);
+        if (onlineTimeStarted_)
+            return;
+        onlineTimeStarted_ = true;
+    }
+    GameManager::Instance().StartRoutine(ReportOnlineTime(*this));
+}
+
+void ReportLogManager::LogReg() { Record(ServicesTexts::RegistrationRecord); }
+
+void ReportLogManager::LogOnlineTime() { Record(ServicesTexts::OnlineTimeRecord); }
+
+std::vector<std::string> ReportLogManager::Records() const {
+    std::lock_guard lock(mutex_);
+    return records_;
+}
+
+void ReportLogManager::Record(std::string_view record) {
+    Platform::EngineLog::Info(fmt::format(ServicesTexts::LogRecord, record));
+    std::lock_guard lock(mutex_);
+    records_.emplace_back(record);
+}
+
+}  // namespace Pellagon

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foundation/core/Singleton.h"
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Pellagon {
+
+// The event reports. This build has no event-log server: records are logged and kept in memory;
+// the sender, the IP-country lookup and the server's records arrive with the online services.
+class ReportLogManager : public Singleton<ReportLogManager> {
+public:
+    static constexpr double kOnlineTimeSeconds = 180;
+
+    // Starts the event-log sender; returns at once.
+    void StartSendLog();
+    // The first call starts the report of online time, every 3 minutes while the app is neither
+    // paused nor unfocused; later calls do nothing.
+    void StartLogOnlineTime();
+    // Queues the registration record of a new user id.
+    void LogReg();
+    // Queues an online-time record.
+    void LogOnlineTime();
+
+    // The records made so far, oldest first.
+    std::vector<std::string> Records() const;
+
+private:
+    friend class Singleton<ReportLogManager>;
+    ReportLogManager() = default;
+
+    void Record(std::string_view record);
+
+    mutable std::mutex mutex_;
+    std::vector<std::string> records_;
+    bool onlineTimeStarted_ = false;
+};
+
+}  // namespace Pellagon

@@ -1,0 +1,55 @@
+// OnEnable and OnDisable follow the component's active-and-enabled state.
+#include "platform/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Pellagon::Platform {
+namespace {
+
+struct Switch : Component {
+    explicit Switch(std::vector<std::string>& calls) : calls(&calls) {}
+    std::vector<std::string>* calls;
+    void Awake() override { calls->push_back("awake"); }
+    void OnEnable() override { calls->push_back("enable"); }
+    void OnDisable() override { calls->push_back("disable"); }
+    void OnDestroy() override { calls->push_back("destroy"); }
+};
+
+TEST(ComponentEnableTest, EnableAndDisableFollowTheComponentAndItsObjects) {
+    std::vector<std::string> calls;
+    Engine engine;
+    GameObject& parent = engine.ActiveScene().CreateObject("parent");
+    Switch& component = parent.AddChild("child").AddComponent<Switch>(calls);
+    EXPECT_EQ(calls, (std::vector<std::string>{"awake", "enable"}));
+
+    calls.clear();
+    component.enabled = false;
+    engine.Frame();
+    component.enabled = true;
+    engine.Frame();
+    parent.SetActive(false);
+    engine.Frame();
+    engine.Frame();  // no change, no call
+    parent.SetActive(true);
+    engine.Frame();
+    engine.ActiveScene().Destroy(parent);
+    engine.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"disable", "enable", "disable", "enable", "disable", "destroy"}));
+}
+
+TEST(ComponentEnableTest, InactiveObjectEnablesItsComponentOnlyWhenActivated) {
+    std::vector<std::string> calls;
+    Engine engine;
+    GameObject& object = engine.ActiveScene().CreateObject("hidden");
+    object.SetActive(false);
+    object.AddComponent<Switch>(calls);
+    engine.ActiveScene().Destroy(object);
+    engine.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"awake", "destroy"}));
+}
+
+}  // namespace
+}  // namespace Pellagon::Platform
