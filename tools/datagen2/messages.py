@@ -90,6 +90,8 @@ CODE_KEYS = [
     ("msg_league_fallback", ("a new league", "新的聯盟", "新的联盟")),
     ("rand_evt_reward_line", ("You received: {rewards}", "你獲得了：{rewards}", "你获得了：{rewards}")),
     ("tip_diamond_not_enough", ("Not enough diamonds.", "鑽石不足。", "钻石不足。")),
+    ("tip_ad_show_error", ("The video could not be shown (error {0}). Please try again later.",
+                           "影片無法播放（錯誤{0}），請稍後再試。", "视频无法播放（错误{0}），请稍后再试。")),
 ]
 
 
