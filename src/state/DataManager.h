@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "foundation/config/GameConst.h"
+#include "foundation/core/Singleton.h"
+#include "foundation/util/OrderedMap.h"
+#include "state/DayEventResults.h"
+#include "state/GameData.h"
+#include "state/RoleData.h"
+#include "state/RoleMiniData.h"
+
+namespace Pellagon::Data {
+
+// Owns the loaded save for the whole run: the account record, every role's summary, the current
+// role's career record and summary, and the current round's results.
+class DataManager : public Singleton<DataManager> {
+public:
+    using SummaryMap = OrderedMap<int, std::shared_ptr<Data::RoleMiniData>>;
+
+    int ExpAddTimes = GameConst::EXP_TIMES;  // free-experience allotments left; not saved
+    std::shared_ptr<Data::RoleData> RoleData;          // nullptr until a role is logged in
+    std::shared_ptr<Data::RoleMiniData> RoleMiniData;  // nullptr until a role is logged in
+    std::shared_ptr<Pellagon::GameData> GameData;
+    std::shared_ptr<DayEventResults> DayEventResult;
+
+    // The account (a new one, saved at once, when its file is missing or damaged), then every
+    // listed role's summary (a default one when missing or damaged), then empty round results.
+    void LoadAllData();
+    // Makes a listed role current: its career file (nullptr when missing or damaged) and its
+    // summary; then the honour manager is initialised. An unlisted id is std::out_of_range.
+    void LoadRoleData(int roleId);
+    void AddRoleData(std::shared_ptr<Data::RoleMiniData> roleMiniData, std::shared_ptr<Data::RoleData> roleData);
+    // Forgets the role and deletes its two files; false (touching nothing) for an unknown id.
+    bool DeleteRoleData(int roleId);
+
+    bool TryGetRoleMiniData(int roleId, std::shared_ptr<Data::RoleMiniData>& summary) const;
+    std::shared_ptr<Data::RoleMiniData> FirstRoleMiniData() const;
+    int RoleCount() const { return static_cast<int>(roleMiniDatas_.size()); }
+    std::vector<std::shared_ptr<Data::RoleMiniData>> RoleMiniDataList() const;
+
+    void ConsumeExpAddTime() {
+        if (ExpAddTimes > 0)
+            --ExpAddTimes;
+    }
+    void ResetExpAddTimes() { ExpAddTimes = GameConst::EXP_TIMES; }
+
+private:
+    friend class Singleton<DataManager>;
+    DataManager() = default;
+
+    void LoadAccount();
+    void LoadSummaries();
+
+    SummaryMap roleMiniDatas_;
+};
+
+}  // namespace Pellagon::Data

@@ -1,0 +1,90 @@
+#include "state/RecordUtil.h"
+
+#include <fmt/format.h>
+
+#include "foundation/core/BaseDebug.h"
+#include "platform/AppPaths.h"
+#include "platform/AtomicFile.h"
+#include "state/FastLink.h"
+#include "state/GameDataExtensions.h"
+#include "state/RoleDataExtensions.h"
+#include "state/RoleMiniDataExtensions.h"
+#include "state/StateTexts.h"
+
+namespace Pellagon {
+
+namespace fs = std::filesystem;
+
+fs::path RecordUtil::BasePath() {
+    return fs::path(Platform::AppPaths::DataDir().string() + std::string(StateTexts::SaveFolder));
+}
+
+fs::path RecordUtil::MakeDirPath(std::string_view dir) {
+    if (dir.empty())
+        return BasePath();
+    return fs::path(BasePath().string() + std::string(StateTexts::PathSeparator) + std::string(dir));
+}
+
+fs::path RecordUtil::MakeFileDirPath(std::string_view dir, std::string_view fileName) {
+    return fs::path(MakeDirPath(dir).string() + std::string(StateTexts::PathSeparator) + std::string(fileName) +
+                    std::string(StateTexts::FileExtension));
+}
+
+void RecordUtil::DeleteFile(std::string_view dir, std::string_view fileName) {
+    std::error_code ec;
+    fs::remove(MakeFileDirPath(dir, fileName), ec);
+}
+
+void RecordUtil::CreateDirectory(std::string_view dirName) { fs::create_directories(fs::path(dirName)); }
+
+void RecordUtil::CreateFile(std::string_view fileName) {
+    fs::path path(fileName);
+    if (!fs::exists(path))
+        Platform::AtomicFile::Write(path, {});
+}
+
+void RecordUtil::DeleteDir(std::string_view dirName) {
+    std::error_code ec;
+    fs::remove_all(MakeDirPath(dirName), ec);
+}
+
+void RecordUtil::SaveAllData() {
+    if (auto role = FastLink::RoleData())
+        Data::RoleDataExtensions::SaveData(*role);
+    if (auto summary = FastLink::RoleMiniData())
+        Data::RoleMiniDataExtensions::SaveData(*summary);
+    if (auto account = FastLink::GameData())
+        Data::GameDataExtensions::SaveData(*account);
+}
+
+std::optional<std::string> RecordUtil::ReadFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        return std::nullopt;
+    std::optional<std::string> bytes = Platform::AtomicFile::Read(path);
+    if (!bytes)
+        SetAside(path, fmt::format(StateTexts::LoadUnreadable, path.string()));
+    return bytes;
+}
+
+void RecordUtil::WriteFile(const fs::path& path, const std::string& bytes) {
+    Platform::AtomicFile::Write(path, bytes);
+}
+
+void RecordUtil::SetAside(const fs::path& path, std::string_view reason) {
+    std::error_code ec;
+    fs::path aside;
+    for (int n = 1;; ++n) {
+        aside = path;
+        aside += std::string(StateTexts::DamagedSuffix) + std::to_string(n);
+        if (!fs::exists(aside, ec))
+            break;
+    }
+    fs::rename(path, aside, ec);
+    if (ec)
+        BaseDebug::LogError(fmt::format(StateTexts::LoadDamagedNotKept, path.string(), ec.message(), reason));
+    else
+        BaseDebug::LogError(fmt::format(StateTexts::LoadDamaged, path.string(), aside.filename().string(), reason));
+}
+
+}  // namespace Pellagon

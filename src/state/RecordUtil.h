@@ -1,0 +1,78 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/core/Event.h"
+#include "state/SaveCodec.h"
+
+namespace Pellagon {
+
+// Where the save files lie and how one record is written to and read from its file. Files live in
+// the data folder + StateTexts::SaveFolder; every write replaces the whole file atomically (a
+// temporary file renamed over the old one, one lock for all writers), so a crash or two writers
+// never leave a damaged file. A file that does not decode is reported, set aside under another
+// name and read as missing, so it never takes the other files down.
+class RecordUtil {
+public:
+    // While false, no file is written. Nothing in the game clears it.
+    static inline std::atomic<bool> LocalSaveEnable{true};
+
+    // Raised after a save file was read, with its file name and length in bytes (the save-size
+    // report of the online services listens).
+    static inline Event<const std::string&, std::uintmax_t> OnDataLoaded;
+
+    // The first value of the file as a T; nullptr when the file is missing, holds nil, or does not
+    // decode (then it is logged and set aside).
+    template <class T>
+    static std::shared_ptr<T> LoadData(std::string_view dir, std::string_view file) {
+        std::filesystem::path path = MakeFileDirPath(dir, file);
+        std::optional<std::string> bytes = ReadFile(path);
+        if (!bytes)
+            return nullptr;
+        try {
+            auto record = Save::Decode<std::shared_ptr<T>>(*bytes);
+            OnDataLoaded.Raise(path.filename().string(), bytes->size());
+            return record;
+        } catch (const Save::SaveFormatError& error) {
+            SetAside(path, error.what());
+            return nullptr;
+        }
+    }
+
+    // Writes the record over its file; nothing while LocalSaveEnable is false. A file that cannot
+    // be written throws std::runtime_error naming it, and the old file stays.
+    template <class T>
+    static void SaveData(std::string_view dir, std::string_view file, const T& data) {
+        if (!LocalSaveEnable)
+            return;
+        WriteFile(MakeFileDirPath(dir, file), Save::Encode(data));
+    }
+
+    static void DeleteFile(std::string_view dir, std::string_view fileName);
+    static void CreateDirectory(std::string_view dirName);
+    static void CreateFile(std::string_view fileName);
+    // Deletes MakeDirPath(dirName) with everything in it, when it exists.
+    static void DeleteDir(std::string_view dirName);
+
+    static std::filesystem::path BasePath();
+    static std::filesystem::path MakeDirPath(std::string_view dir);
+    static std::filesystem::path MakeFileDirPath(std::string_view dir, std::string_view fileName);
+
+    // Saves the current career record, summary and account record, in this order, each through
+    // its save call; records not loaded are skipped.
+    static void SaveAllData();
+
+private:
+    // The file's bytes; nullopt when it does not exist or cannot be read (logged and set aside).
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+    static void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+    static void SetAside(const std::filesystem::path& path, std::string_view reason);
+};
+
+}  // namespace Pellagon

@@ -1,0 +1,379 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <msgpack.hpp>
+
+#include <chrono>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "foundation/util/OrderedMap.h"
+#include "state/DateTicks.h"
+#include "state/MsgPackGuard.h"
+#include "state/SaveFormatError.h"
+#include "state/SaveKeys.h"
+
+// The MessagePack layout of every saved value:
+// - a record (declared with SAVE_KEYS) is an array whose element i is key i; retired keys are
+//   nil; reading fills a default-constructed record, skips elements beyond its keys and leaves
+//   keys missing from a shorter array at their defaults;
+// - integers and enums take the shortest integer form, floats the 32-bit form, texts UTF-8;
+// - lists are arrays, maps are maps in their enumeration order, an empty optional or an absent
+//   record (a null pointer) is nil;
+// - a date-time is the MessagePack timestamp extension in the shortest of its three forms;
+// - a union base (a type with a UnionName, see UnionTypes.h) is [union key as int32, record].
+// Every failure to read is a SaveFormatError naming the record and key where it happened.
+
+namespace Pellagon::Save {
+
+using Writer = msgpack::packer<msgpack::sbuffer>;
+using Object = msgpack::object;
+
+template <class T>
+struct Codec;
+
+template <class T>
+concept Record = requires(const T* p) { SaveLayoutOf(p); };
+
+template <class T>
+concept UnionBase = requires { T::UnionName; };
+
+template <class T>
+void WriteValue(Writer& w, const T& value) {
+    Codec<T>::Write(w, value);
+}
+
+template <class T>
+void ReadValue(const Object& o, T& value) {
+    Codec<T>::Read(o, value);
+}
+
+std::string_view KindOf(const Object& o);
+
+[[noreturn]] inline void Mismatch(std::string_view expected, const Object& o) {
+    throw SaveFormatError(fmt::format("expected {}, found {}", expected, KindOf(o)));
+}
+
+inline bool IsNil(const Object& o) { return o.type == msgpack::type::NIL; }
+
+// --- scalars -------------------------------------------------------------------------------
+
+template <class T>
+    requires std::integral<T> && (!std::same_as<T, bool>)
+struct Codec<T> {
+    static void Write(Writer& w, T v) {
+        if constexpr (std::is_signed_v<T>)
+            w.pack_int64(v);
+        else
+            w.pack_uint64(v);
+    }
+    static void Read(const Object& o, T& v) {
+        if (o.type == msgpack::type::POSITIVE_INTEGER) {
+            if (o.via.u64 > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                throw SaveFormatError(fmt::format("integer {} out of range", o.via.u64));
+            v = static_cast<T>(o.via.u64);
+        } else if (o.type == msgpack::type::NEGATIVE_INTEGER) {
+            if constexpr (std::is_unsigned_v<T>)
+                throw SaveFormatError(fmt::format("negative integer {} where none is allowed", o.via.i64));
+            else if (o.via.i64 < static_cast<std::int64_t>(std::numeric_limits<T>::min()))
+                throw SaveFormatError(fmt::format("integer {} out of range", o.via.i64));
+            v = static_cast<T>(o.via.i64);
+        } else {
+            Mismatch("an integer", o);
+        }
+    }
+};
+
+template <class T>
+    requires std::is_enum_v<T>
+struct Codec<T> {
+    using Base = std::underlying_type_t<T>;
+    static void Write(Writer& w, T v) { Codec<Base>::Write(w, static_cast<Base>(v)); }
+    static void Read(const Object& o, T& v) {
+        Base raw{};
+        Codec<Base>::Read(o, raw);
+        v = static_cast<T>(raw);
+    }
+};
+
+template <>
+struct Codec<bool> {
+    static void Write(Writer& w, bool v) { v ? w.pack_true() : w.pack_false(); }
+    static void Read(const Object& o, bool& v) {
+        if (o.type != msgpack::type::BOOLEAN)
+            Mismatch("a flag", o);
+        v = o.via.boolean;
+    }
+};
+
+template <>
+struct Codec<float> {
+    static void Write(Writer& w, float v) { w.pack_float(v); }
+    static void Read(const Object& o, float& v) {
+        switch (o.type) {
+        case msgpack::type::FLOAT32:
+        case msgpack::type::FLOAT64: v = static_cast<float>(o.via.f64); return;
+        case msgpack::type::POSITIVE_INTEGER: v = static_cast<float>(o.via.u64); return;
+        case msgpack::type::NEGATIVE_INTEGER: v = static_cast<float>(o.via.i64); return;
+        default: Mismatch("a number", o);
+        }
+    }
+};
+
+template <>
+struct Codec<std::string> {
+    static void Write(Writer& w, const std::string& v) {
+        w.pack_str(static_cast<std::uint32_t>(v.size()));
+        w.pack_str_body(v.data(), static_cast<std::uint32_t>(v.size()));
+    }
+    // nil reads as the empty text.
+    static void Read(const Object& o, std::string& v) {
+        if (IsNil(o)) {
+            v.clear();
+            return;
+        }
+        if (o.type != msgpack::type::STR)
+            Mismatch("a text", o);
+        v.assign(o.via.str.ptr, o.via.str.size);
+    }
+};
+
+template <>
+struct Codec<DateTicks> {
+    static void Write(Writer& w, DateTicks v);
+    static void Read(const Object& o, DateTicks& v);
+};
+
+// The device calendar's date-time is saved as the same timestamp.
+template <>
+struct Codec<std::chrono::system_clock::time_point> {
+    static void Write(Writer& w, std::chrono::system_clock::time_point v) {
+        Codec<DateTicks>::Write(w, DateTicks::FromTimePoint(v));
+    }
+    static void Read(const Object& o, std::chrono::system_clock::time_point& v);
+};
+
+// --- optional, containers, pairs ----------------------------------------------------------
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static void Write(Writer& w, const std::optional<T>& v) {
+        if (v)
+            WriteValue(w, *v);
+        else
+            w.pack_nil();
+    }
+    static void Read(const Object& o, std::optional<T>& v) {
+        if (IsNil(o)) {
+            v.reset();
+            return;
+        }
+        T value{};
+        ReadValue(o, value);
+        v = std::move(value);
+    }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static void Write(Writer& w, const std::vector<T>& v) {
+        w.pack_array(static_cast<std::uint32_t>(v.size()));
+        for (const auto& item : v)
+            WriteValue(w, item);
+    }
+    // nil reads as an empty list.
+    static void Read(const Object& o, std::vector<T>& v) {
+        v.clear();
+        if (IsNil(o))
+            return;
+        if (o.type != msgpack::type::ARRAY)
+            Mismatch("a list", o);
+        v.reserve(o.via.array.size);
+        for (std::uint32_t i = 0; i < o.via.array.size; ++i) {
+            T item{};
+            ReadValue(o.via.array.ptr[i], item);
+            v.push_back(std::move(item));
+        }
+    }
+};
+
+template <class K, class V, class H>
+struct Codec<OrderedMap<K, V, H>> {
+    static void Write(Writer& w, const OrderedMap<K, V, H>& v) {
+        w.pack_map(static_cast<std::uint32_t>(v.size()));
+        for (const auto& [key, value] : v) {
+            WriteValue(w, key);
+            WriteValue(w, value);
+        }
+    }
+    // nil reads as an empty map; a repeated key keeps its first place and its last value.
+    static void Read(const Object& o, OrderedMap<K, V, H>& v) {
+        v.clear();
+        if (IsNil(o))
+            return;
+        if (o.type != msgpack::type::MAP)
+            Mismatch("a map", o);
+        for (std::uint32_t i = 0; i < o.via.map.size; ++i) {
+            K key{};
+            ReadValue(o.via.map.ptr[i].key, key);
+            V value{};
+            ReadValue(o.via.map.ptr[i].val, value);
+            v.Set(key, std::move(value));
+        }
+    }
+};
+
+// Pairs and triples are arrays of exactly their size.
+template <class... T>
+struct Codec<std::tuple<T...>> {
+    static void Write(Writer& w, const std::tuple<T...>& v) {
+        w.pack_array(sizeof...(T));
+        std::apply([&](const auto&... item) { (WriteValue(w, item), ...); }, v);
+    }
+    static void Read(const Object& o, std::tuple<T...>& v) {
+        if (o.type != msgpack::type::ARRAY || o.via.array.size != sizeof...(T))
+            Mismatch(fmt::format("an array of {}", sizeof...(T)), o);
+        std::apply(
+            [&](auto&... item) {
+                std::uint32_t i = 0;
+                (ReadValue(o.via.array.ptr[i++], item), ...);
+            },
+            v);
+    }
+};
+
+template <class A, class B>
+struct Codec<std::pair<A, B>> {
+    static void Write(Writer& w, const std::pair<A, B>& v) {
+        w.pack_array(2);
+        WriteValue(w, v.first);
+        WriteValue(w, v.second);
+    }
+    static void Read(const Object& o, std::pair<A, B>& v) {
+        if (o.type != msgpack::type::ARRAY || o.via.array.size != 2)
+            Mismatch("an array of 2", o);
+        ReadValue(o.via.array.ptr[0], v.first);
+        ReadValue(o.via.array.ptr[1], v.second);
+    }
+};
+
+// --- records -------------------------------------------------------------------------------
+
+// A record may ask for nil to be an error instead of its default (the saved date does).
+template <class T>
+concept NilIsError = requires { requires T::SaveNilIsError; };
+
+template <Record T>
+struct Codec<T> {
+    static constexpr auto Layout = SaveLayoutOf(static_cast<const T*>(nullptr));
+    static constexpr std::size_t KeyCount = std::tuple_size_v<std::remove_const_t<decltype(Layout)>>;
+
+    static void Write(Writer& w, const T& v) {
+        w.pack_array(static_cast<std::uint32_t>(KeyCount));
+        std::apply([&](const auto&... key) { (WriteKey(w, v, key), ...); }, Layout);
+    }
+
+    static void Read(const Object& o, T& v) {
+        if (IsNil(o)) {
+            if constexpr (NilIsError<T>)
+                throw SaveFormatError(fmt::format("{}: nil where a value is required", Name()));
+            v = T{};
+            return;
+        }
+        if (o.type != msgpack::type::ARRAY)
+            throw SaveFormatError(fmt::format("{}: expected an array, found {}", Name(), KindOf(o)));
+        T fresh{};
+        ReadKeys(o.via.array, fresh, std::make_index_sequence<KeyCount>{});
+        if constexpr (requires { AfterLoad(fresh, std::size_t{}); })
+            AfterLoad(fresh, static_cast<std::size_t>(o.via.array.size));
+        v = std::move(fresh);
+    }
+
+    static constexpr const char* Name() { return SaveNameOf(static_cast<const T*>(nullptr)); }
+
+private:
+    template <int N, class Owner, class Member>
+    static void WriteKey(Writer& w, const T& v, const Key<N, Owner, Member>& key) {
+        WriteValue(w, v.*key.member);
+    }
+    template <int N>
+    static void WriteKey(Writer& w, const T&, const Retired<N>&) {
+        w.pack_nil();
+    }
+
+    template <std::size_t... I>
+    static void ReadKeys(const msgpack::object_array& array, T& v, std::index_sequence<I...>) {
+        ((I < array.size ? ReadKey(array.ptr[I], v, std::get<I>(Layout)) : void()), ...);
+    }
+    template <int N, class Owner, class Member>
+    static void ReadKey(const Object& o, T& v, const Key<N, Owner, Member>& key) {
+        try {
+            ReadValue(o, v.*key.member);
+        } catch (const SaveFormatError& e) {
+            throw SaveFormatError(fmt::format("{} key {}: {}", Name(), N, e.what()));
+        }
+    }
+    template <int N>
+    static void ReadKey(const Object&, T&, const Retired<N>&) {}
+};
+
+template <class T>
+class UnionTypes;
+
+template <class T>
+struct Codec<std::shared_ptr<T>> {
+    static void Write(Writer& w, const std::shared_ptr<T>& v) {
+        if constexpr (UnionBase<T>) {
+            UnionTypes<T>::Write(w, v);
+        } else if (v) {
+            WriteValue(w, *v);
+        } else {
+            w.pack_nil();
+        }
+    }
+    static void Read(const Object& o, std::shared_ptr<T>& v) {
+        if constexpr (UnionBase<T>) {
+            v = UnionTypes<T>::Read(o);
+        } else if (IsNil(o)) {
+            v.reset();
+        } else {
+            auto fresh = std::make_shared<T>();
+            ReadValue(o, *fresh);
+            v = std::move(fresh);
+        }
+    }
+};
+
+// --- whole values --------------------------------------------------------------------------
+
+template <class T>
+std::string Encode(const T& value) {
+    msgpack::sbuffer buffer;
+    Writer w(buffer);
+    WriteValue(w, value);
+    return std::string(buffer.data(), buffer.size());
+}
+
+// Parses the first MessagePack value of `bytes` (what follows it is ignored). The value's bytes
+// are checked before anything is built from them (MsgPackGuard).
+msgpack::object_handle ParseFirstValue(std::string_view bytes);
+
+template <class T>
+T Decode(std::string_view bytes) {
+    msgpack::object_handle handle = ParseFirstValue(bytes);
+    T value{};
+    ReadValue(handle.get(), value);
+    return value;
+}
+
+}  // namespace Pellagon::Save

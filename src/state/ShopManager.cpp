@@ -1,0 +1,43 @@
+#include "state/ShopManager.h"
+
+#include <stdexcept>
+
+#include "foundation/config/ConfigManger.h"
+#include "foundation/core/DevData.h"
+#include "foundation/util/TimeUtils.h"
+#include "state/DailyShopDraw.h"
+#include "state/FastLink.h"
+#include "state/GameDataExtensions.h"
+
+namespace Pellagon {
+namespace {
+
+constexpr std::int64_t SecondsPerDay = 86400;
+
+}  // namespace
+
+bool ShopManager::GetDailyShopItems(std::vector<ConfRow<ConfShopDaily>>& threeItems) {
+    auto account = FastLink::GameData();
+    if (!account)
+        throw std::logic_error("ShopManager: the account record is not loaded");
+    std::int64_t now = TimeUtils::GetNowUtcSeconds();
+    threeItems.clear();
+
+    if (now - account->LastShopDailyRefreshTime > SecondsPerDay || DevData::forceShopDailyRefresh) {
+        threeItems = DailyShopDraw::Get3ConfShopDaily();
+        std::vector<int> ids;
+        for (const auto& row : threeItems)
+            ids.push_back(row->Id);
+        account->UpdateShopDailyRefreshTime(static_cast<int>(now), std::move(ids));
+        Data::GameDataExtensions::SaveData(*account);
+        return true;
+    }
+
+    const auto* table = ConfigManger::Instance().GetTable<ConfShopDaily>();
+    for (int id : account->GetShopDailySellingIds())
+        if (auto row = table ? table->GetByID(id) : nullptr)
+            threeItems.push_back(row);
+    return false;
+}
+
+}  // namespace Pellagon

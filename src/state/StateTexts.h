@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The fixed texts of the saved state: file names, folders, formats and log texts, kept in one
+// place so that code, tests and tools agree.
+namespace Pellagon::StateTexts {
+
+// Save files. The folder text is appended to the data folder as it stands.
+inline constexpr std::string_view SaveFolder = "/save";
+inline constexpr std::string_view PathSeparator = "/";
+inline constexpr std::string_view FileExtension = ".dat";
+inline constexpr std::string_view RecordDir = "record";
+inline constexpr std::string_view AccountFile = "game";
+inline constexpr std::string_view SummaryFilePrefix = "role_mini_";
+inline constexpr std::string_view CareerFilePrefix = "role_";
+// A file that does not decode is kept beside the others under its name, this text and a number.
+inline constexpr std::string_view DamagedSuffix = ".damaged-";
+
+// A true flag in the settings store.
+inline constexpr std::string_view TrueFlagText = "1";
+
+// Date texts.
+inline constexpr std::array<std::string_view, 3> StoredDateFormats = {"yyyy/MM/dd", "yyyy-MM-dd", "yyyy.MM.dd"};
+inline constexpr std::string_view DisplayDateFormat = "MM/dd/yyyy";
+inline constexpr std::string_view DateTimeFormat = "yyyy-MM-dd HH:mm:ss";
+inline constexpr std::string_view ShortDateFormat = "M/d/yyyy";
+inline constexpr std::string_view LongDateFormat = "dddd, MMMM d, yyyy";
+
+// Log texts.
+inline constexpr std::string_view LoadDamaged = "Save file {} does not decode and was kept as {}: {}";
+inline constexpr std::string_view LoadDamagedNotKept = "Save file {} does not decode and could not be set aside ({}): {}";
+inline constexpr std::string_view LoadUnreadable = "Save file {} cannot be read";
+
+// Items and rewards.
+inline constexpr std::string_view RewardEntrySeparator = "|";
+inline constexpr std::string_view RewardPartSeparator = ":";
+inline constexpr std::string_view LogRewardMalformed = "RewardUtil: a reward entry needs type:id:count, got '{}'";
+inline constexpr std::string_view RewardNotAnInteger = "RewardUtil: '{}' in reward entry '{}' is not an integer";
+inline constexpr std::string_view RewardTypeNotItem = "RewardUtil: reward type {} cannot be an item (id {}, count {})";
+inline constexpr std::string_view CreateItemTypeRefused = "RewardUtil: CreateItemData takes no type {} (id {}, count {})";
+inline constexpr std::string_view LogItemTypeUnhandled = "ItemData: {} is not defined for the type {}";
+inline constexpr std::string_view ItemRowMissing = "ItemData: no {} row for id {}";
+inline constexpr std::string_view ItemFallbackText = "";
+inline constexpr std::string_view ItemLackOfKey = "item_not_enough";
+inline constexpr std::string_view NoItemInText = "ItemData: the reward text '{}' gives no item";
+inline constexpr std::string_view NameSeparator = " ";
+inline constexpr std::string_view NameTableEmpty = "NameGenerator: the name table has no row";
+
+// The account record.
+inline constexpr std::string_view InitialDiamondText = "";
+inline constexpr std::string_view NegativeAddDiamond = "AddDiamond: negative amount {}";
+inline constexpr std::string_view NegativeSubDiamond = "SubDiamond: negative amount {}";
+inline constexpr std::string_view LogGoodsCountNotPositive = "GameData: goods {} changed by a count of {}";
+inline constexpr std::string_view LogGoodsIdZero = "GameData: goods id 0 added (count {})";
+inline constexpr std::string_view LogGoodsNotHeld = "GameData: goods {} is not held; nothing taken";
+inline constexpr std::string_view LogNoRoleForReset = "GameData: competition switch to {} waits for a loaded role";
+
+// Contracts.
+inline constexpr std::string_view ContractRowMissing = "ContractData: no ConfContract row {} to renew";
+inline constexpr std::string_view GoalIndexOutOfRange = "ContractData::GoalAt: index {} outside a contract of {} goals";
+inline constexpr std::string_view LogGoalNotInContract = "ContractData: goal {} is not in contract {}";
+
+// The career record.
+inline constexpr std::string_view LogMoneyCountNotPositive = "RoleData::{}: count {} is not positive";
+inline constexpr std::string_view LogContractNotRunning = "RoleData::SetNewContractData: contract {} is in state {}, not running";
+inline constexpr std::string_view LogContractNotPending = "RoleData::AddPendingContract: contract {} is in state {}, not pending";
+inline constexpr std::string_view MatchScoreIndexOutOfRange = "RoleData::GetMatchScore: index {} outside {} ratings";
+inline constexpr std::string_view LogJoinNational = "RoleData: joins national team {} on {}";
+inline constexpr std::string_view LogPeakMatch = "PeakMatchData: best game {} {} at {} {}-{}";
+
+// Training.
+inline constexpr std::string_view LogNoSkillTraining = "TrainData: no skill training {}";
+
+// The data manager.
+inline constexpr std::string_view UnknownRole = "DataManager: role {} is not one of the account's roles";
+inline constexpr std::string_view LogTodayWithoutRole = "FastLink::Today: no role is loaded; the zero date stands in";
+
+}  // namespace Pellagon::StateTexts

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "StateTestSupport.h"
+#include "platform/AtomicFile.h"
+#include "platform/Settings.h"
+#include "state/GameDataExtensions.h"
+#include "state/LocalSaveUtil.h"
+#include "state/RoleDataExtensions.h"
+#include "state/RoleMiniDataExtensions.h"
+#include "state/SaveFiles.h"
+
+namespace Pellagon {
+namespace {
+
+namespace fs = std::filesystem;
+using Data::SaveFiles;
+
+class RecordStoreTest : public Testing::SaveFolderTest {
+protected:
+    fs::path FileOf(const std::string& name) const { return RecordUtil::MakeFileDirPath(StateTexts::RecordDir, name); }
+
+    static std::string ReadAll(const fs::path& path) { return Platform::AtomicFile::Read(path).value_or(""); }
+    static void WriteRaw(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    // An account with two roles, 5 and 7, each with a summary and a career file.
+    void SaveTwoRoles() {
+        Manager().LoadAllData();
+        for (int id : {5, 7}) {
+            auto summary = std::make_shared<Data::RoleMiniData>();
+            summary->SetRoleId(id);
+            summary->SetName("Role " + std::to_string(id));
+            summary->_seasonStatData[2025].AddData(ConfRoleStatEnum::B_HR, id);
+            auto career = std::make_shared<Data::RoleData>();
+            career->SetRoleId(id);
+            career->Money = 1000 * id;
+            career->SetToday(Date(2025, 3, 1));
+            auto offer = std::make_shared<Data::ContractData>();
+            offer->NewContract(3, 301, Data::ContractTypeEnum::InvitingContract, Data::ContractState::Pending,
+                               Date(2025, 3, 1), 365, {{11, 2}}, 900, 7);
+            career->AddPendingContract(offer);
+            Manager().AddRoleData(summary, career);
+            Manager().GameData->AddRoleId(id);
+            RecordUtil::SaveAllData();
+        }
+    }
+
+    void ReloadFromDisk() {
+        Data::DataManager::Destroy();
+        Manager().LoadAllData();
+    }
+};
+
+TEST_F(RecordStoreTest, AccountSummaryAndCareerRoundTripThroughTheirFiles) {
+    SaveTwoRoles();
+    Manager().GameData->AddDiamond(200);
+    Data::GameDataExtensions::SaveData(*Manager().GameData);
+
+    ReloadFromDisk();
+    EXPECT_EQ(Manager().GameData->GetRoleIds(), (std::vector<int>{5, 7}));
+    EXPECT_EQ(Manager().GameData->Diamond(), 200);
+    ASSERT_EQ(Manager().RoleCount(), 2);
+    EXPECT_EQ(Manager().FirstRoleMiniData()->roleId, 5);
+
+    Manager().LoadRoleData(7);
+    EXPECT_EQ(honors_->initialized, 1);
+    auto career = Manager().RoleData;
+    ASSERT_TRUE(career);
+    EXPECT_EQ(career->Money, 7000);
+    EXPECT_EQ(career->today, Date(2025, 3, 1));
+    ASSERT_EQ(career->_pendingContracts.size(), 1u);
+    EXPECT_EQ(career->_pendingContracts[0]->EndDate, Date(2026, 3, 1));
+    EXPECT_EQ(career->_pendingContracts[0]->GetGoalProgressById(11), 2);
+    EXPECT_EQ(Manager().RoleMiniData->name, "Role 7");
+    EXPECT_EQ(Manager().RoleMiniData->GetStatData(2025).HR(), 7);
+    EXPECT_THROW(Manager().LoadRoleData(99), std::out_of_range);
+}
+
+TEST_F(RecordStoreTest, MissingFilesGiveANewSavedAccountADefaultSummaryAndNoCareer) {
+    Manager().LoadAllData();
+    EXPECT_TRUE(fs::exists(FileOf(SaveFiles::Account())));
+    EXPECT_NE(Manager().GameData->day7RewardOpenTime, 0);
+    ASSERT_TRUE(Manager().DayEventResult);
+
+    Manager().GameData->AddRoleId(3);
+    Data::GameDataExtensions::SaveData(*Manager().GameData);
+    ReloadFromDisk();
+    std::shared_ptr<Data::RoleMiniData> summary;
+    ASSERT_TRUE(Manager().TryGetRoleMiniData(3, summary));
+    EXPECT_EQ(summary->roleId, 0);
+    EXPECT_EQ(summary->position, -1);
+    EXPECT_EQ(summary->matchId, ConfMatchEnum::CLB);
+    Manager().LoadRoleData(3);
+    EXPECT_EQ(Manager().RoleData, nullptr);
+}
+
+TEST_F(RecordStoreTest, SwitchesKeepChangesInMemoryOnly) {
+    GameConst::DATA_SAVE_IGNORE = true;
+    Manager().LoadAllData();
+    EXPECT_TRUE(Manager().GameData);
+    EXPECT_FALSE(fs::exists(FileOf(SaveFiles::Account())));
+
+    GameConst::DATA_SAVE_IGNORE = false;
+    RecordUtil::LocalSaveEnable = false;
+    Data::GameDataExtensions::SaveData(*Manager().GameData);
+    RecordUtil::LocalSaveEnable = true;
+    EXPECT_FALSE(fs::exists(FileOf(SaveFiles::Account())));
+}
+
+TEST_F(RecordStoreTest, AShorterRecordSavedOverALongerFileLoadsAsTheNewOne) {
+    Data::RoleMiniData summary;
+    summary.SetRoleId(4);
+    summary.SetName(std::string(300, 'x'));
+    Data::RoleMiniDataExtensions::SaveData(summary);
+    summary.SetName("short");
+    Data::RoleMiniDataExtensions::SaveData(summary);
+
+    EXPECT_EQ(Save::Encode(summary), ReadAll(FileOf(SaveFiles::Summary(4))));
+    auto loaded = RecordUtil::LoadData<Data::RoleMiniData>(StateTexts::RecordDir, SaveFiles::Summary(4));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->name, "short");
+}
+
+TEST_F(RecordStoreTest, ReadingTakesTheFirstValueAndReportsTheFileSize) {
+    Data::RoleMiniData summary;
+    summary.SetRoleId(8);
+    std::string bytes = Save::Encode(summary) + "left over by an older build";
+    fs::create_directories(SaveDir());
+    WriteRaw(FileOf(SaveFiles::Summary(8)), bytes);
+
+    std::string reportedFile;
+    std::uintmax_t reportedSize = 0;
+    auto handle = RecordUtil::OnDataLoaded.Add([&](const std::string& file, std::uintmax_t size) {
+        reportedFile = file;
+        reportedSize = size;
+    });
+    auto loaded = RecordUtil::LoadData<Data::RoleMiniData>(StateTexts::RecordDir, SaveFiles::Summary(8));
+    RecordUtil::OnDataLoaded.Remove(handle);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->roleId, 8);
+    EXPECT_EQ(reportedFile, SaveFiles::Summary(8) + std::string(StateTexts::FileExtension));
+    EXPECT_EQ(reportedSize, bytes.size());
+}
+
+TEST_F(RecordStoreTest, DeletingARoleDeletesItsTwoFilesOnly) {
+    SaveTwoRoles();
+    EXPECT_FALSE(Manager().DeleteRoleData(42));
+    EXPECT_TRUE(Manager().DeleteRoleData(5));
+    EXPECT_FALSE(fs::exists(FileOf(SaveFiles::Summary(5))));
+    EXPECT_FALSE(fs::exists(FileOf(SaveFiles::Career(5))));
+    EXPECT_TRUE(fs::exists(FileOf(SaveFiles::Summary(7))));
+    EXPECT_TRUE(fs::exists(FileOf(SaveFiles::Career(7))));
+    EXPECT_EQ(Manager().RoleCount(), 1);
+    EXPECT_FALSE(Manager().DeleteRoleData(5));
+}
+
+TEST_F(RecordStoreTest, ADamagedFileIsSetAsideAndReadAsMissing) {
+    SaveTwoRoles();
+    std::string summaryBytes = ReadAll(FileOf(SaveFiles::Summary(5)));
+    WriteRaw(FileOf(SaveFiles::Summary(5)), std::string("\x93\x01\xa9hand-edit"));
+
+    ReloadFromDisk();
+    std::shared_ptr<Data::RoleMiniData> five, seven;
+    ASSERT_TRUE(Manager().TryGetRoleMiniData(5, five));
+    ASSERT_TRUE(Manager().TryGetRoleMiniData(7, seven));
+    EXPECT_EQ(five->roleId, 0);
+    EXPECT_EQ(seven->name, "Role 7");
+    fs::path aside = FileOf(SaveFiles::Summary(5));
+    aside += std::string(StateTexts::DamagedSuffix) + "1";
+    EXPECT_EQ(ReadAll(aside), std::string("\x93\x01\xa9hand-edit"));
+    EXPECT_GE(ErrorLines(), 1);
+
+    // A damaged account: a new one is saved, the old one is kept beside it.
+    std::string accountBytes = ReadAll(FileOf(SaveFiles::Account()));
+    WriteRaw(FileOf(SaveFiles::Account()), accountBytes.substr(0, accountBytes.size() / 2));
+    ReloadFromDisk();
+    EXPECT_EQ(Manager().GameData->GetRoleCount(), 0);
+    EXPECT_TRUE(fs::exists(FileOf(SaveFiles::Account())));
+    fs::path accountAside = FileOf(SaveFiles::Account());
+    accountAside += std::string(StateTexts::DamagedSuffix) + "1";
+    EXPECT_EQ(ReadAll(accountAside), accountBytes.substr(0, accountBytes.size() / 2));
+}
+
+TEST_F(RecordStoreTest, ACareerFileCutAtAnyByteNeverTakesTheOthersDown) {
+    SaveTwoRoles();
+    fs::path career = FileOf(SaveFiles::Career(7));
+    std::string whole = ReadAll(career);
+    std::string summary = ReadAll(FileOf(SaveFiles::Summary(7)));
+    Platform::EngineLog::SetStderrEnabled(false);
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        WriteRaw(career, whole.substr(0, cut));
+        ReloadFromDisk();
+        ASSERT_NO_THROW(Manager().LoadRoleData(7)) << "cut at " << cut;
+        EXPECT_EQ(Manager().RoleData, nullptr) << "cut at " << cut;
+        EXPECT_EQ(Manager().RoleMiniData->name, "Role 7");
+        for (const auto& entry : fs::directory_iterator(SaveDir()))
+            if (entry.path().string().find(StateTexts::DamagedSuffix) != std::string::npos)
+                fs::remove(entry.path());
+    }
+    Platform::EngineLog::SetStderrEnabled(true);
+    EXPECT_EQ(ReadAll(FileOf(SaveFiles::Summary(7))), summary);
+    EXPECT_TRUE(fs::exists(FileOf(SaveFiles::Career(5))));
+}
+
+TEST_F(RecordStoreTest, RandomDamageAcrossManySeedsNeverCrashesTheLoader) {
+    SaveTwoRoles();
+    const std::string names[] = {SaveFiles::Account(), SaveFiles::Summary(5), SaveFiles::Career(5)};
+    std::map<std::string, std::string> originals;
+    for (const auto& name : names)
+        originals[name] = ReadAll(FileOf(name));
+    originals[SaveFiles::Summary(7)] = ReadAll(FileOf(SaveFiles::Summary(7)));
+    Platform::EngineLog::SetStderrEnabled(false);
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        std::mt19937 rng(seed);
+        const std::string& victim = names[seed % 3];
+        std::string damaged = originals[victim];
+        for (int flips = 1 + static_cast<int>(rng() % 6); flips > 0; --flips)
+            damaged[rng() % damaged.size()] = static_cast<char>(rng());
+        for (const auto& [name, bytes] : originals)
+            WriteRaw(FileOf(name), name == victim ? damaged : bytes);
+
+        ASSERT_NO_THROW(ReloadFromDisk()) << "seed " << seed;
+        if (victim != SaveFiles::Account()) {
+            std::shared_ptr<Data::RoleMiniData> seven;
+            ASSERT_TRUE(Manager().TryGetRoleMiniData(7, seven)) << "seed " << seed;
+            EXPECT_EQ(seven->name, "Role 7");
+            ASSERT_NO_THROW(Manager().LoadRoleData(5)) << "seed " << seed;
+        }
+        fs::remove_all(SaveDir());
+        fs::create_directories(SaveDir());
+    }
+    Platform::EngineLog::SetStderrEnabled(true);
+}
+
+TEST_F(RecordStoreTest, SettingsFlagsAndCountersReadTheirDefaultsWhenMissing) {
+    Platform::Settings::DeleteKey("state-test-flag");
+    Platform::Settings::DeleteKey("state-test-count");
+    EXPECT_TRUE(LocalSaveUtil::LoadBool("state-test-flag", true));
+    LocalSaveUtil::SaveBool("state-test-flag", true);
+    EXPECT_TRUE(LocalSaveUtil::LoadBool("state-test-flag"));
+    LocalSaveUtil::SaveBool("state-test-flag", false);
+    EXPECT_FALSE(LocalSaveUtil::LoadBool("state-test-flag", true));
+    EXPECT_EQ(LocalSaveUtil::LoadInt("state-test-count", 4), 4);
+    LocalSaveUtil::SaveInt("state-test-count", 9);
+    EXPECT_EQ(LocalSaveUtil::LoadInt("state-test-count"), 9);
+}
+
+// A child process saves two records alternately as fast as it can and is killed at a random
+// moment; the file on disk is always one of the two, whole.
+TEST_F(RecordStoreTest, AKilledSaverLeavesTheOldOrTheNewRecordNeverADamagedOne) {
+    GameData small, large;
+    small.rebirthCount = 1;
+    large.rebirthCount = 2;
+    for (int i = 0; i < 2000; ++i)
+        large.goodsDict.Set(i, i);
+    const std::string smallBytes = Save::Encode(small), largeBytes = Save::Encode(large);
+    Data::GameDataExtensions::SaveData(small);
+
+    std::mt19937 rng(7);
+    for (int round = 0; round < 15; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (bool flip = false;; flip = !flip)
+                Data::GameDataExtensions::SaveData(flip ? large : small);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + rng() % 20000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::string onDisk = ReadAll(FileOf(SaveFiles::Account()));
+        EXPECT_TRUE(onDisk == smallBytes || onDisk == largeBytes) << "round " << round << ": " << onDisk.size()
+                                                                 << " bytes";
+        auto loaded = RecordUtil::LoadData<GameData>(StateTexts::RecordDir, SaveFiles::Account());
+        ASSERT_TRUE(loaded);
+        EXPECT_TRUE(loaded->rebirthCount == 1 || loaded->rebirthCount == 2);
+    }
+}
+
+}  // namespace
+}  // namespace Pellagon
