@@ -1,0 +1,23 @@
+#include "sim/HittedBall.h"
+
+namespace Pellagon::Sim {
+
+int DoBattedBallResult::DistanceClass() const {
+    if (type != HittedBallResultType::fly)
+        return 0;
+    for (std::size_t i = 0; i < SimTexts::FlyDistances.size(); ++i)
+        if (distance == SimTexts::FlyDistances[i])
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+bool DoBattedBallResult::operator==(PALogType logType) const {
+    switch (type) {
+    case HittedBallResultType::ground: return logType == PALogType::Ground;
+    case HittedBallResultType::line: return logType == PALogType::Line;
+    case HittedBallResultType::fly: return logType == PALogType::Fly;
+    default: return false;
+    }
+}
+
+}  // namespace Pellagon::Sim

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/Runner.h"
+
+namespace Pellagon::Sim {
+
+// Text helpers of the play-by-play lines.
+struct LoggerUtil {
+    static std::string GetOrdinal(std::optional<int> n);
+    static std::string GetBaseName(int base);
+    static std::string_view GetSpeedName(std::string_view speed);
+    static std::string_view GetDistanceName(std::string_view distance);
+    static std::string GetPlayerName(std::optional<int> pid);
+    static std::string GetDirectionInfield(std::string_view direction);
+    static std::string GetDirectionOutfield(std::string_view direction);
+    static std::string FormatRunnersText(const std::vector<Runner>& runners, bool ignoreStationary, bool sideRetired);
+};
+
+}  // namespace Pellagon::Sim

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "sim/HittedBall.h"
+#include "sim/PlayByPlayRecords.h"
+
+namespace Pellagon::Sim {
+
+// The play-by-play log of one game: its records grouped by inning, each inning's in the order
+// they were added. Creators return the record they added; it stays valid until the next add.
+class PlayByPlayLogger {
+public:
+    void AddEvent(int inning, LogBase record);
+    // The inning's records, or an empty list (not stored) for an inning without records.
+    const std::vector<LogBase>& GetEvents(int inning) const;
+    // Every record, innings in ascending order.
+    std::vector<LogBase> AllLogEvents() const;
+    std::size_t Count() const;
+
+    void LogStat(int inning, int t, int pid, TeamStatEnum s, int amt);
+
+    SideLog& CreateSideLog(SideLogType type, int inning, std::optional<int> team, std::optional<int> pitcherId);
+    SubLog& CreateSubLog(int inning, SubLogReason reason, int team, int pidOff, int pidOn);
+    PitchResultLog& CreatePitchResultLog(int inning, PitchResultLogType type, int balls, int strikes,
+                                         std::optional<bool> swinging);
+    StrikeOutLog& CreateStrikeOutLog(int inning, bool swinging, int outs, const BaseOccupants& bases);
+    HitResultLog& CreateHitResultLog(int inning, HitResultLog::Result result, int hitterId,
+                                     std::optional<int> pidIfNotHit, const std::vector<int>& posDefense,
+                                     const std::vector<Runner>& runners, int team, int numBases,
+                                     std::optional<bool> outAtNextBase, int outs, const BaseOccupants& bases);
+    PALog& CreatePALog(int inning, PALogType type, int playerId, HittedBallDirect direction,
+                       HittedBallSpeedType speed, std::string_view distance);
+    PALog& CreatePALog(int inning, PALogType type, int batterPid);
+    OnBaseLog& CreateOnBaseLog(int inning, OnBaseLogType type, int batterId, const std::vector<Runner>& runners,
+                               int team, int outs, const BaseOccupants& bases, bool intentional);
+    PitcherErrorLog& CreatePitcherErrorLog(int inning, PitcherErrorLogType type, int pitcherId,
+                                           const std::vector<Runner>& runners, int team, int outs,
+                                           const BaseOccupants& bases);
+    StealLog& CreateStealLog(int inning, StealLogType type, std::optional<int> playerId, std::optional<int> to,
+                             std::optional<bool> isOut, std::optional<bool> isThrow,
+                             std::optional<bool> outAtNextBase, std::optional<int> outs, const BaseOccupants& bases);
+    ShootoutLog& CreateShootoutLog(int inning, ShootoutLogType type, int rounds);
+    ShootoutLog& CreateShootoutLog(int inning, ShootoutLogType type);
+    ShootoutLog& CreateShootoutLog(int inning, ShootoutLogType type, int team, int hitterId, int pitcherId);
+    ShootoutLog& CreateShootoutLog(int inning, ShootoutLogType type, int team, int hitterId, int pitcherId, int att,
+                                   bool made, int flavor);
+
+private:
+    template <typename T>
+    T& Add(int inning, T record);
+
+    std::map<int, std::vector<LogBase>> _eventsDict;
+};
+
+}  // namespace Pellagon::Sim

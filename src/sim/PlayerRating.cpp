@@ -1,0 +1,111 @@
+#include "sim/PlayerRating.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "foundation/config/records/ConfPlayer.h"
+#include "foundation/core/BaseDebug.h"
+#include "sim/OvrCal.h"
+#include "sim/RoleContext.h"
+#include "sim/SimHelper.h"
+#include "sim/SimTexts.h"
+#include "state/BattleAbility.h"
+
+namespace Pellagon::Sim {
+namespace {
+
+using A = SingleAttribute;
+
+// The order in which the twelve configured attributes are read and scaled.
+constexpr std::array<A, 12> AttributeOrder{A::spd, A::hpw, A::con, A::eye, A::gnd, A::fly,
+                                           A::thr, A::cat, A::ppw, A::ctl, A::mov, A::endu};
+
+template <typename Source>
+std::array<float, 12> ReadAttributes(const Source& s) {
+    return {s.Spd, s.Hpw, s.Con, s.Eye, s.Gnd, s.Fly, s.Thr, s.Cat, s.Ppw, s.Ctl, s.Mov, s.Endu};
+}
+
+bool ParseWhole(std::string_view text, int& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+int ConvertHeightToInches(std::string_view heightStr) {
+    std::size_t mark = heightStr.find('\'');
+    int feet = 0;
+    int inches = 0;
+    if (mark != std::string_view::npos && heightStr.find('\'', mark + 1) == std::string_view::npos &&
+        ParseWhole(heightStr.substr(0, mark), feet) && ParseWhole(heightStr.substr(mark + 1), inches))
+        return feet * 12 + inches;
+    BaseDebug::LogError(fmt::format(SimTexts::BadHeight, heightStr));
+    return 0;
+}
+
+float PlayerRating::Item(SingleAttribute key) const {
+    int i = static_cast<int>(key);
+    if (i < 0 || i >= FactorConst::SingleAttributeCount)
+        throw std::invalid_argument(fmt::format(SimTexts::BadSingleAttribute, i));
+    return raw_[static_cast<std::size_t>(i)];
+}
+
+void PlayerRating::Set(SingleAttribute key, float value) {
+    int i = static_cast<int>(key);
+    if (i < 0 || i >= FactorConst::SingleAttributeCount)
+        throw std::invalid_argument(fmt::format(SimTexts::BadSingleAttribute, i));
+    raw_[static_cast<std::size_t>(i)] = value;
+    RefreshComposites();
+}
+
+float PlayerRating::Item(PlayerCompositeAttribute key) const {
+    int i = static_cast<int>(key);
+    if (i < 0 || i >= CompositeCount)
+        throw std::out_of_range(fmt::format(SimTexts::NoCompositeWeight, CompositeName(key)));
+    return composites_[static_cast<std::size_t>(i)];
+}
+
+float PlayerRating::Item(Position pos) const {
+    if (!ContainsKey(pos))
+        throw std::out_of_range(fmt::format(SimTexts::NoOvrAtPosition, EnumToString(pos)));
+    return static_cast<float>(ovrs_[PositionIndex(pos)]);
+}
+
+void PlayerRating::InitFromConfPlayer(const ConfPlayer& confPlayer, bool isMe) {
+    Init(ReadAttributes(confPlayer), isMe, static_cast<float>(ConvertHeightToInches(confPlayer.Hgt)),
+         SimHelper::Str2Pos(confPlayer.Pos));
+}
+
+void PlayerRating::InitFromBattleAbility(const BattleAbility& battleAbility) {
+    Init(ReadAttributes(battleAbility), true, static_cast<float>(ConvertHeightToInches(SimTexts::RoleHeight)),
+         battleAbility.Position);
+}
+
+void PlayerRating::Init(const std::array<float, 12>& attributes, bool scale, float heightInches, Position pos) {
+    std::shared_ptr<const RoleContext> role = scale ? RoleContext::Current() : nullptr;
+    for (std::size_t i = 0; i < AttributeOrder.size(); ++i) {
+        float value = attributes[i];
+        if (scale)
+            value *= 1 + role->AbilityToBattleAttrFactor(AttributeOrder[i]);
+        raw_[static_cast<std::size_t>(AttributeOrder[i])] = value;
+    }
+    raw_[static_cast<std::size_t>(A::hgt)] = heightInches;
+    Fuzz = 0;
+    RefreshComposites();
+    for (Position p : AllPositions) {
+        ovrs_[PositionIndex(p)] = OvrCal::Ovr(*this, p);
+        hasOvr_[PositionIndex(p)] = true;
+    }
+    Ovr = static_cast<float>(OvrCal::Ovr(*this, pos));
+}
+
+void PlayerRating::RefreshComposites() {
+    const auto& table = FactorConst::CompositeFactor();
+    for (const auto& [key, entry] : table.Weights)
+        composites_[static_cast<std::size_t>(key)] =
+            FactorConst::CompositeRating(*this, entry.Ratings, entry.Weights, false);
+}
+
+}  // namespace Pellagon::Sim

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "sim/Position.h"
+
+namespace Pellagon::Sim {
+
+enum class PlayerDuty : int { Pitcher = 1, Batter = 2 };
+
+struct PositionExtensions {
+    // The short display text of a position ("1B", "SP"...); a default text for any other value.
+    static std::string_view GetShortName(Position pos);
+    static PlayerDuty ToDuty(Position pos);
+};
+
+}  // namespace Pellagon::Sim

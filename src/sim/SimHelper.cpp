@@ -1,0 +1,50 @@
+#include "sim/SimHelper.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace Pellagon::Sim {
+
+SimRandom& SimHelper::Rnd() {
+    thread_local SimRandom rnd;
+    return rnd;
+}
+
+float SimHelper::sigmoid(float x, float a, float b) {
+    return static_cast<float>(1.0 / (1.0 + std::exp(-(static_cast<double>(x) - b) * a)));
+}
+
+float SimHelper::staminaFactor(float pFatigue, float endu) {
+    float quotient = std::max(0.0f, pFatigue - 30.0f) / (endu * 40.0f + 10.0f);
+    return static_cast<float>(std::max(0.0, 1.0 - 0.1 * quotient));
+}
+
+Position SimHelper::Str2Pos(std::string_view text) {
+    auto sameIgnoringCase = [&](std::string_view code) {
+        return code.size() == text.size() &&
+               std::equal(code.begin(), code.end(), text.begin(), [](char a, char b) {
+                   return a == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    for (const auto& [code, pos] : SimTexts::PositionCodes)
+        if (sameIgnoringCase(code))
+            return pos;
+    throw std::invalid_argument(std::string(SimTexts::UnknownPositionCode) + std::string(text));
+}
+
+SimRandom& GaussianUtils::Random() {
+    thread_local SimRandom random;
+    return random;
+}
+
+float GaussianUtils::gauss(float mu, float sigma) {
+    SimRandom& r = Random();
+    double u1 = r.NextDouble();
+    double u2 = r.NextDouble();
+    double u3 = r.NextDouble();
+    return static_cast<float>(((2 * u1 - 1) + (2 * u2 - 1) + (2 * u3 - 1)) * sigma + mu);
+}
+
+}  // namespace Pellagon::Sim

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include "SimFixtures.h"
+#include "foundation/config/enums/ConfAchvTriggerEnum.h"
+#include <sstream>
+
+#include "sim/GameSim.h"
+#include "sim/TestGame.h"
+
+namespace Pellagon::Sim {
+
+// Reaches into a game to set up the situations a test needs.
+class GameSimTestAccess {
+public:
+    explicit GameSimTestAccess(GameSim& game) : g(game) {}
+    void SetOutsIfNoErrors(int value) { g.outsIfNoErrors = value; }
+    int& OutsWithoutErrors(int pid) { return g.OutsWithoutErrors(pid); }
+    void Record(TeamIndexer t, PlayerGameSim* p, TeamStatEnum s, int amt, bool fielding) { g.RecordStat(t, p, s, amt, fielding); }
+    void SetCount(int balls, int strikes) {
+        g.balls = balls;
+        g.strikes = strikes;
+    }
+    int Strikes() const { return g.strikes; }
+    void Foul() { g.DoFoul(); }
+    int Outs() const { return g.outs; }
+    void SetOuts(int outs) { g.outs = outs; }
+    void PutRunner(int base, const PlayerPtr& p) { g.bases[static_cast<std::size_t>(base)] = OccupiedBase{p, false}; }
+    bool HasRunner(int base) const { return g.bases[static_cast<std::size_t>(base)].has_value(); }
+    void SetInning(int inning) { g.inning = inning; }
+    void CheckRelief(bool between) { g.CheckReliefPitcher(between); }
+    int NumBases(const PlayerGameSim& batter, const DoBattedBallResult& ball) { return g.GetNumBases(batter, ball); }
+    float ProbHit(const PlayerGameSim& batter, Position hitTo, const DoBattedBallResult& ball) { return g.ProbHit(batter, hitTo, ball); }
+    std::vector<Runner> Advance(const GetBattedBallOutcomeResult& outcome, const DoBattedBallResult& ball) {
+        return g.AdvanceRunners(outcome, ball, {}, g.CurrentBatter(), false);
+    }
+    void ProcessSteals(std::array<bool, 3> stealing) { g.ProcessSteals(stealing, {}); }
+    void NewBatter() { g.Offense().AdvanceToNextBatter(); }
+    Team& Offense() { return g.Offense(); }
+
+private:
+    GameSim& g;
+};
+
+namespace {
+
+using S = TeamStatEnum;
+
+class GameSimTest : public ::testing::Test {
+protected:
+    void SetUp() override { Testing::ShippedPlayers(); }
+
+    static GameSim NewGame(std::uint32_t seed, ConfTeamEnum away = ConfTeamEnum::NYY, ConfTeamEnum home = ConfTeamEnum::BOS) {
+        GameSim game(seed);
+        game.InitData(ConfMatchEnum::MPB, away, home, nullptr, std::nullopt, false, true, false);
+        return game;
+    }
+};
+
+int SumOfPlayers(const Team& team, S stat) {
+    int sum = 0;
+    for (const PlayerPtr& p : team.GetAllPlayersInGameHistory())
+        sum += p->stat.Item(stat);
+    return sum;
+}
+
+TEST_F(GameSimTest, GamesPlayToTheEndWithConsistentTotals) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        GameSim game(seed);
+        game.InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, nullptr, std::nullopt, false, true, false);
+        game.Run();
+        ASSERT_TRUE(game.IsGameOver());
+        for (const Team* team : {&game.GetHomeTeam(), &game.GetAwayTeam()}) {
+            const auto& innings = team->GetInningNineScores();
+            int sum = 0;
+            for (int runs : innings)
+                sum += runs;
+            EXPECT_EQ(team->Stat().Item(S::pts), sum);
+            EXPECT_EQ(team->GetHit(), SumOfPlayers(*team, S::h));
+            EXPECT_EQ(team->Stat().Item(S::pts), SumOfPlayers(*team, S::r));
+            EXPECT_LE(innings.size(), 9u);
+        }
+        EXPECT_GE(game.GetAwayTeam().GetInningCount(), 9);
+    }
+}
+
+TEST_F(GameSimTest, LevelGamesEndAfterNineAndLeadingHomeSideSkipsItsLastHalf) {
+    int level = 0;
+    for (std::uint32_t seed = 100; seed < 160; ++seed) {
+        GameSim game = NewGame(seed);
+        game.Run();
+        const Team& home = game.GetHomeTeam();
+        const Team& away = game.GetAwayTeam();
+        EXPECT_EQ(away.GetInningCount(), 9);
+        if (game.IsDraw()) {
+            ++level;
+            EXPECT_EQ(game.MatchResultInNineInning(), MatchResult::Draw);
+            EXPECT_EQ(home.GetInningCount(), 9);
+        } else if (game.MatchResultInNineInning() == MatchResult::HomeWin) {
+            // Either the home side led after the top of the ninth, or it won in its own ninth.
+            EXPECT_TRUE(home.GetInningCount() == 8 || home.GetInningPts(9) > 0) << seed;
+        }
+    }
+    EXPECT_GT(level, 0);
+}
+
+TEST_F(GameSimTest, SecondRunChangesNothing) {
+    GameSim game = NewGame(5);
+    game.Run();
+    const auto logs = game.GetLogger().Count();
+    const int home = game.GetHomeTeam().GetRun();
+    game.Run();
+    EXPECT_EQ(game.GetLogger().Count(), logs);
+    EXPECT_EQ(game.GetHomeTeam().GetRun(), home);
+}
+
+TEST_F(GameSimTest, RoleClubMustPlay) {
+    GameSim game(1);
+    BattleAbility ability = Testing::MakeAbility(7, Position::CF, 60);
+    EXPECT_THROW(game.InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, &ability, ConfTeamEnum::LAD,
+                               false, true, false),
+                 std::invalid_argument);
+}
+
+TEST_F(GameSimTest, EveryCompletedHalfInningHasThreeOuts) {
+    for (std::uint32_t seed = 200; seed < 220; ++seed) {
+        GameSim game = NewGame(seed);
+        while (!game.IsGameOver()) {
+            const int inning = game.GetNowInning();
+            const bool top = game.IsTopInning();
+            Team& fielding = game.GetDefenseTeam();
+            int outsBefore = 0;
+            for (const PlayerPtr& p : fielding.GetAllPlayersInGameHistory())
+                outsBefore += p->stat.Item(S::outs);
+            game.RunStep();
+            int outsAfter = 0;
+            for (const PlayerPtr& p : fielding.GetAllPlayersInGameHistory())
+                outsAfter += p->stat.Item(S::outs);
+            const bool walkOff = game.IsGameOver() && !top && inning >= 9;
+            if (!walkOff) {
+                EXPECT_EQ(outsAfter - outsBefore, 3) << seed << " inning " << inning;
+            }
+        }
+    }
+}
+
+TEST_F(GameSimTest, NoPitchingChangeInTheFirstTwoInnings) {
+    int changes = 0;
+    for (std::uint32_t seed = 300; seed < 340; ++seed) {
+        GameSim game = NewGame(seed);
+        game.Run();
+        for (const LogBase& record : game.GetAllLogs())
+            if (std::holds_alternative<SubLog>(record))
+                ++changes;
+        for (int inning : {1, 2})
+            for (const LogBase& record : game.GetLogs(inning))
+                EXPECT_FALSE(std::holds_alternative<SubLog>(record)) << seed;
+    }
+    EXPECT_GT(changes, 0);
+}
+
+TEST_F(GameSimTest, FoulAddsAStrikeOnlyBelowTwo) {
+    GameSim game = NewGame(1);
+    GameSimTestAccess access(game);
+    for (const auto& [before, after] : std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 2}}) {
+        access.SetCount(1, before);
+        access.Foul();
+        EXPECT_EQ(access.Strikes(), after);
+        const auto& last = game.GetLogs(1).back();
+        ASSERT_TRUE(std::holds_alternative<PitchResultLog>(last));
+        EXPECT_EQ(std::get<PitchResultLog>(last).type, PitchResultLogType::FoulBall);
+        EXPECT_EQ(std::get<PitchResultLog>(last).strikes, after);
+    }
+}
+
+TEST_F(GameSimTest, LongestFlyIsAlwaysAHomeRun) {
+    GameSim game = NewGame(1);
+    GameSimTestAccess access(game);
+    PlayerPtr weak = Testing::MakePlayer(1, "LF", 5);
+    DoBattedBallResult fly{HittedBallResultType::fly, HittedBallDirect::middle, SimTexts::FlyDistances[4],
+                           HittedBallSpeedType::None};
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(access.NumBases(*weak, fly), 4);
+    EXPECT_FLOAT_EQ(access.ProbHit(*weak, Position::CF, fly), 1);
+}
+
+TEST_F(GameSimTest, TwoOutForcePlayScoresNoRun) {
+    GameSim game = NewGame(1);
+    GameSimTestAccess access(game);
+    access.NewBatter();
+    for (int base = 0; base < 3; ++base)
+        access.PutRunner(base, Testing::MakePlayer(50 + base, "LF", 50));
+    access.SetOuts(2);
+    GetBattedBallOutcomeResult choice;
+    choice.result = HitResultLog::Result::FieldersChoice;
+    choice.hitTo = Position::SS;
+    choice.posDefense = {Position::SS, Position::_2B};
+    choice.fieldersChoiceOrDoublePlayIndex = 0;
+    DoBattedBallResult ground{HittedBallResultType::ground, HittedBallDirect::left, SimTexts::DefaultDistance,
+                              HittedBallSpeedType::normal};
+    auto runners = access.Advance(choice, ground);
+    EXPECT_EQ(access.Outs(), 3);
+    EXPECT_EQ(game.GetAwayTeam().Stat().Item(S::pts), 0);
+    for (const Runner& runner : runners)
+        EXPECT_FALSE(runner.scored.value_or(false));
+}
+
+TEST_F(GameSimTest, RunnerCaughtForTheThirdOutLeavesTheBatterToLeadOff) {
+    int caught = 0;
+    for (std::uint32_t seed = 1; seed < 200 && caught < 3; ++seed) {
+        GameSim game = NewGame(seed);
+        GameSimTestAccess access(game);
+        access.NewBatter();
+        access.NewBatter();  // the second batter is up
+        access.PutRunner(0, Testing::MakePlayer(60, "LF", 1));
+        access.SetOuts(2);
+        access.SetCount(1, 1);
+        access.ProcessSteals({true, false, false});
+        if (access.Outs() == 3) {
+            ++caught;
+            EXPECT_EQ(access.Offense().AtBat(), 0);  // back to the first batter, who bats again next inning
+        } else {
+            EXPECT_EQ(access.Offense().AtBat(), 1);
+        }
+    }
+    EXPECT_GT(caught, 0);
+}
+
+TEST_F(GameSimTest, EarnedRunAfterThirdErrorFreeOutCountsForThePitcherOnly) {
+    GameSim game = NewGame(1);
+    GameSimTestAccess access(game);
+    PlayerPtr pitcher = game.CurrentPitcher();
+    access.SetOutsIfNoErrors(3);
+    access.Record(TeamIndexer::HOME, pitcher.get(), S::er, 1, false);
+    EXPECT_EQ(pitcher->stat.Item(S::er), 1);
+    EXPECT_EQ(game.GetHomeTeam().Stat().Item(S::er), 0);
+    access.SetOutsIfNoErrors(2);
+    access.Record(TeamIndexer::HOME, pitcher.get(), S::er, 1, false);
+    EXPECT_EQ(game.GetHomeTeam().Stat().Item(S::er), 1);
+}
+
+TEST_F(GameSimTest, RunsReachTheSideAndTheInningWithTwoRecords) {
+    GameSim game = NewGame(1);
+    GameSimTestAccess access(game);
+    PlayerPtr runner = game.GetAwayTeam().GetAllPlayersInGameHistory()[1];
+    const auto before = game.GetLogs(1).size();
+    access.Record(TeamIndexer::AWAY, runner.get(), S::r, 1, false);
+    EXPECT_EQ(game.GetAwayTeam().Stat().Item(S::pts), 1);
+    EXPECT_EQ(game.GetAwayTeam().GetInningPts(1), 1);
+    ASSERT_EQ(game.GetLogs(1).size(), before + 2);
+    EXPECT_EQ(std::get<EventStat>(game.GetLogs(1)[before]).s, S::pts);
+    EXPECT_EQ(std::get<EventStat>(game.GetLogs(1)[before + 1]).pid, runner->Pid);
+
+    PlayerPtr fielder = game.GetHomeTeam().GetPlayerByPosition(Position::SS)->playerSim;
+    access.Record(TeamIndexer::HOME, fielder.get(), S::po, 1, true);
+    EXPECT_EQ(fielder->stat.Item(S::po, Position::SS), 1);
+    EXPECT_EQ(game.GetHomeTeam().Stat().Item(S::po, Position::SS), 1);
+    EXPECT_EQ(game.GetLogs(1).size(), before + 3);
+}
+
+TEST_F(GameSimTest, ShootoutOnlyBreaksLevelGamesAndEndsOneNilTwoNilOrTwoOne) {
+    int shootouts = 0;
+    for (std::uint32_t seed = 1; seed < 400 && shootouts < 12; ++seed) {
+        GameSim game = NewGame(seed);
+        while (!game.IsGameOver())
+            game.RunStep();  // a step-by-step game always plays the shoot-out
+        if (!game.IsDraw()) {
+            EXPECT_EQ(game.GetHomeTeam().GetExtraAttempt(), 0);
+            EXPECT_FALSE(game.DoShootout(ConfMatchEnum{}, std::nullopt).has_value());
+            continue;
+        }
+        ++shootouts;
+        const int home = game.GetHomeTeam().GetExtraScore();
+        const int away = game.GetAwayTeam().GetExtraScore();
+        const std::pair<int, int> score = std::minmax(home, away);
+        EXPECT_TRUE(score == std::make_pair(0, 1) || score == std::make_pair(0, 2) || score == std::make_pair(1, 2))
+            << home << "-" << away;
+        EXPECT_TRUE(game.IsDraw());
+        EXPECT_NE(game.FinalMatchResult(), MatchResult::Draw);
+        EXPECT_EQ(game.MatchResultInNineInning(), MatchResult::Draw);
+    }
+    EXPECT_GT(shootouts, 0);
+}
+
+// Counts what a game does to the role's career.
+struct FakeEffects final : CareerEffects {
+    std::vector<std::tuple<int, int, bool>> progress;
+    int singleMvpHonours = 0, seasonWinHonours = 0, singleMvps = 0, messages = 0;
+    std::vector<std::pair<int, int>> seasonStats;
+    void UpdateProgress(int triggerId, int deltaValue, bool saveMax) override {
+        progress.emplace_back(triggerId, deltaValue, saveMax);
+    }
+    void GetSingleMvp() override { ++singleMvpHonours; }
+    void GetSeasonWKing() override { ++seasonWinHonours; }
+    void AddSingleMvp() override { ++singleMvps; }
+    void AddSeasonStatData(int statId, int value) override { seasonStats.emplace_back(statId, value); }
+    void CreateBattleMvpMessage() override { ++messages; }
+};
+
+TEST_F(GameSimTest, ThirtySteeringRunsApplyTheCareerEffectsOnce) {
+    BattleAbility ability = Testing::MakeAbility(7, Position::CF, 95);
+    FakeEffects effects;
+    std::unique_ptr<GameSim> kept;
+    for (std::uint32_t run = 0; run < 30; ++run) {
+        kept = std::make_unique<GameSim>(1000 + run);
+        kept->InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, &ability, ConfTeamEnum::BOS, false,
+                       true, false);
+        kept->Run();
+    }
+    EXPECT_TRUE(effects.progress.empty());  // running changes nothing of the career
+    kept->ApplyCareerEffects(effects);
+    kept->ApplyCareerEffects(effects);      // a second call is refused
+
+    PlayerPtr role;
+    for (const PlayerPtr& p : kept->GetHomeTeam().GetAllPlayersInGameHistory())
+        if (p->IsUserPlayer)
+            role = p;
+    ASSERT_NE(role, nullptr);
+    std::vector<std::tuple<int, int, bool>> expected;
+    if (role->IsMvp())
+        expected.emplace_back(static_cast<int>(ConfAchvTriggerEnum::RATING_MVP), 1, true);
+    if (role->stat.Item(S::h) > 0)
+        expected.emplace_back(static_cast<int>(ConfAchvTriggerEnum::BATTER_HIT), role->stat.Item(S::h), true);
+    if (role->stat.Item(S::hrHit) > 0)
+        expected.emplace_back(static_cast<int>(ConfAchvTriggerEnum::BATTER_HR), role->stat.Item(S::hrHit), true);
+    EXPECT_EQ(effects.progress, expected);
+    EXPECT_EQ(effects.singleMvps, role->IsMvp() ? 1 : 0);
+    EXPECT_EQ(effects.messages, role->IsMvp() ? 1 : 0);
+    EXPECT_EQ(effects.seasonWinHonours, 0);
+}
+
+TEST_F(GameSimTest, PitcherRoleStrikeoutAchievementFollowsHisPitchingStrikeouts) {
+    BattleAbility ability = Testing::MakeAbility(7, Position::SP, 95);
+    GameSim game(77);
+    game.InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, &ability, ConfTeamEnum::NYY, false, true,
+                  false);
+    game.Run();
+    FakeEffects effects;
+    game.ApplyCareerEffects(effects);
+    PlayerPtr role = game.GetAwayTeam().GetPlayerInGame(7) ? game.GetAwayTeam().GetPlayerInGame(7)->playerSim : nullptr;
+    for (const PlayerPtr& p : game.GetAwayTeam().GetAllPlayersInGameHistory())
+        if (p->Pid == 7)
+            role = p;
+    ASSERT_NE(role, nullptr);
+    ASSERT_GT(role->stat.Item(S::soPit), 0);
+    EXPECT_NE(std::find(effects.progress.begin(), effects.progress.end(),
+                        std::make_tuple(static_cast<int>(ConfAchvTriggerEnum::PITCHER_SO), role->stat.Item(S::soPit), true)),
+              effects.progress.end());
+}
+
+TEST_F(GameSimTest, WinningPitcherBelongsToTheWinningSide) {
+    for (std::uint32_t seed = 500; seed < 540; ++seed) {
+        GameSim game = NewGame(seed);
+        game.Run();
+        int side = -1;
+        PlayerPtr winner = game.GetWinningPitcher(side);
+        if (!winner)
+            continue;
+        const MatchResult result = game.FinalMatchResult();
+        EXPECT_EQ(result, side == 0 ? MatchResult::HomeWin : MatchResult::AwayWin);
+        EXPECT_TRUE(winner->IsCloser() || winner->stat.Item(S::innings) > 4);
+        EXPECT_EQ(winner->stat.Item(S::wPit), 1);
+    }
+}
+
+}  // namespace
+}  // namespace Pellagon::Sim
+
+namespace Pellagon::Sim {
+namespace {
+
+TEST(TestGameTest, PrintsLineScoreOrValidCodes) {
+    Testing::ShippedPlayers();
+    std::ostringstream good;
+    EXPECT_TRUE(PlayTestGame("NYY", "BOS", good));
+    EXPECT_NE(good.str().find("|  R  H  E"), std::string::npos);
+    EXPECT_NE(good.str().find("Inning 9"), std::string::npos);
+    std::ostringstream bad;
+    EXPECT_FALSE(PlayTestGame("XYZ", "BOS", bad));
+    EXPECT_NE(bad.str().find("XYZ"), std::string::npos);
+    EXPECT_NE(bad.str().find("NYY"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Pellagon::Sim

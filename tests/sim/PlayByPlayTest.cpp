@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "sim/LoggerUtil.h"
+#include "sim/PlayByPlayLogger.h"
+#include "sim/PosIndex2Position.h"
+
+namespace Pellagon::Sim {
+namespace {
+
+namespace L = SimTexts::Log;
+
+TEST(PlayByPlayTest, EmptyInningGivesAnEmptyListThatIsNotKept) {
+    PlayByPlayLogger logger;
+    EXPECT_TRUE(logger.GetEvents(3).empty());
+    EXPECT_EQ(logger.Count(), 0u);
+}
+
+TEST(PlayByPlayTest, AllEventsOrderInningsNumerically) {
+    PlayByPlayLogger logger;
+    for (int inning : {10, 2, 1})
+        logger.CreateSideLog(SideLogType::SideStart, inning, 1, 7);
+    logger.LogStat(2, 0, 5, TeamStatEnum::h, 1);
+    std::vector<int> innings;
+    for (const LogBase& record : logger.AllLogEvents())
+        if (const auto* side = std::get_if<SideLog>(&record))
+            innings.push_back(side->inning);
+    EXPECT_EQ(innings, (std::vector<int>{1, 2, 10}));
+    EXPECT_EQ(logger.GetEvents(2).size(), 2u);
+}
+
+TEST(PlayByPlayTest, Ordinals) {
+    struct Case {
+        int n;
+        std::string_view suffix;
+    };
+    for (const Case& c : {Case{1, L::SuffixFirst}, Case{21, L::SuffixFirst}, Case{101, L::SuffixFirst},
+                          Case{2, L::SuffixSecond}, Case{3, L::SuffixThird}, Case{4, L::SuffixGeneral},
+                          Case{11, L::SuffixGeneral}, Case{12, L::SuffixGeneral}, Case{13, L::SuffixGeneral},
+                          Case{111, L::SuffixGeneral}, Case{112, L::SuffixGeneral}})
+        EXPECT_EQ(LoggerUtil::GetOrdinal(c.n), std::to_string(c.n) + std::string(c.suffix));
+    EXPECT_EQ(LoggerUtil::GetOrdinal(std::nullopt), L::Default);
+    EXPECT_EQ(LoggerUtil::GetBaseName(4), L::HomePlate);
+}
+
+TEST(PlayByPlayTest, StrikeoutLineFollowsSwingingFlag) {
+    PlayByPlayLogger logger;
+    EXPECT_EQ(logger.CreateStrikeOutLog(1, true, 1, {-1, -1, -1}).LogText(), L::StrikeOutSwinging);
+    EXPECT_EQ(logger.CreateStrikeOutLog(1, false, 2, {-1, -1, -1}).LogText(), L::StrikeOutLooking);
+}
+
+TEST(PlayByPlayTest, RunnersText) {
+    const std::string name = LoggerUtil::GetPlayerName(-99);  // no configured row
+    std::vector<Runner> bothStay{{1, 1, 1, false, {}}, {2, 2, 2, false, {}}};
+    EXPECT_EQ(LoggerUtil::FormatRunnersText(bothStay, false, false), L::AllRunnersHold);
+
+    std::vector<Runner> oneStays{{1, 2, 2, false, {}}};
+    EXPECT_EQ(LoggerUtil::FormatRunnersText(oneStays, false, false),
+              name + std::string(L::RunnerStays) + "2nd" + std::string(L::RunnerClose));
+
+    std::vector<Runner> twoScore{{1, 2, 4, false, true}, {2, 3, 4, false, true}, {3, 1, 2, false, {}}};
+    EXPECT_EQ(LoggerUtil::FormatRunnersText(twoScore, true, false),
+              name + std::string(L::Conjunction) + name + std::string(L::RunnersScore) + std::string(L::LineSeparator) +
+                  name + std::string(L::RunnerAdvances) + "2nd" + std::string(L::RunnerClose));
+}
+
+TEST(PlayByPlayTest, HitLinesAndFailures) {
+    PlayByPlayLogger logger;
+    auto& homer = logger.CreateHitResultLog(1, HitResultLog::Result::Hit, 1, std::nullopt, {8}, {}, 1, 4, false, 0,
+                                            {-1, -1, -1});
+    EXPECT_EQ(homer.LogText().rfind(L::HomeRun, 0), 0u);
+    homer.numBases = 6;
+    EXPECT_THROW(homer.LogText(), std::logic_error);
+    ShootoutLog shot{ShootoutLogType::ShootoutShot, 0, 1, 2, {}, true, 1, std::nullopt};
+    EXPECT_THROW(shot.LogText(), std::invalid_argument);
+}
+
+TEST(PlayByPlayTest, UnknownFielderNumberGivesPitcher) {
+    EXPECT_EQ(PosIndex2Position{}[0], Position::P);
+    EXPECT_EQ(PosIndex2Position{}[4], Position::SS);
+}
+
+}  // namespace
+}  // namespace Pellagon::Sim

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "sim/SimHelper.h"
+
+namespace Pellagon::Sim {
+namespace {
+
+TEST(SimHelperTest, WeightedChoiceWithZeroSumReturnsLastElement) {
+    const std::array<int, 3> values{1, 2, 3};
+    const std::array<float, 3> zeros{0, 0, 0};
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(SimHelper::choice<int>(values, zeros), 3);
+}
+
+TEST(SimHelperTest, WeightedChoiceWithBadListsGivesDefault) {
+    const std::array<int, 2> values{7, 8};
+    const std::array<float, 3> three{1, 1, 1};
+    EXPECT_EQ(SimHelper::choice<int>(values, three), 0);
+    EXPECT_EQ(SimHelper::choice<int>(std::span<const int>(), std::span<const float>()), 0);
+}
+
+TEST(SimHelperTest, WeightedChoiceFollowsWeights) {
+    SimHelper::SetSeed(7);
+    const std::array<int, 3> values{0, 1, 2};
+    const std::array<float, 3> weights{1, 0, 3};
+    std::array<int, 3> counts{};
+    for (int i = 0; i < 4000; ++i)
+        ++counts[static_cast<std::size_t>(SimHelper::choice<int>(values, weights))];
+    EXPECT_EQ(counts[1], 0);
+    EXPECT_NEAR(counts[2] / 4000.0, 0.75, 0.03);
+}
+
+TEST(SimHelperTest, UniformChoiceOfEmptyListThrows) {
+    EXPECT_THROW(SimHelper::choice(std::vector<int>{}), std::out_of_range);
+}
+
+TEST(SimHelperTest, StaminaFactorIsFullUpToThirtyAndNeverNegative) {
+    struct Case {
+        float fatigue, endu, expected;
+    };
+    for (const Case& c : {Case{0, 0.5f, 1}, Case{30, 0.1f, 1}, Case{130, 0.5f, 1 - 0.1f * 100 / 30},
+                          Case{100000, 0, 0}})
+        EXPECT_NEAR(SimHelper::staminaFactor(c.fatigue, c.endu), c.expected, 1e-5) << c.fatigue;
+}
+
+TEST(SimHelperTest, Str2PosIgnoresCaseAndRejectsUnknownCodes) {
+    EXPECT_EQ(SimHelper::Str2Pos("SP"), Position::SP);
+    EXPECT_EQ(SimHelper::Str2Pos("1b"), Position::_1B);
+    EXPECT_EQ(SimHelper::Str2Pos("Dh"), Position::DH);
+    try {
+        SimHelper::Str2Pos("XY");
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("XY"), std::string::npos);
+    }
+}
+
+TEST(SimHelperTest, GaussStaysWithinThreeSigmaAndSeedRepeats) {
+    GaussianUtils::SetSeed(3);
+    float first = GaussianUtils::gauss(0.5f, 0.2f);
+    for (int i = 0; i < 1000; ++i) {
+        float g = GaussianUtils::gauss(0.5f, 0.2f);
+        EXPECT_GE(g, 0.5f - 0.6f - 1e-5f);
+        EXPECT_LE(g, 0.5f + 0.6f + 1e-5f);
+    }
+    GaussianUtils::SetSeed(3);
+    EXPECT_EQ(GaussianUtils::gauss(0.5f, 0.2f), first);
+}
+
+}  // namespace
+}  // namespace Pellagon::Sim
