@@ -1,7 +1,8 @@
 // The game's executable: builds the start scene and runs the start-up headless. Once the
-// configuration is in memory it reports the tables loaded and what was logged, and quits (the
-// screens that would take over from there arrive with the UI).
-//   pellagon [--headless] [--frames N] [--data-dir DIR]
+// configuration is in memory it reports the tables loaded and what was logged, plays a test game
+// between two clubs (two top-league clubs unless their codes are given) and quits; the screens
+// that would take over from there arrive with the UI.
+//   pellagon [--headless] [--frames N] [--data-dir DIR] [AWAY HOME]
 #include "career/GameLogic.h"
 #include "career/GameManager.h"
 #include "foundation/config/ConfigManger.h"
@@ -18,6 +19,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/ReportLogManager.h"
 #include "services/SocialSdkManager.h"
+#include "sim/TestGame.h"
 #include "ui/screens/flow/LoadingUI.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/UIUtil.h"
@@ -29,7 +31,9 @@
 #include <iostream>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -39,23 +43,40 @@ volatile std::sig_atomic_t g_stop = 0;
 
 void OnSignal(int) { g_stop = 1; }
 
+constexpr const char* kUsage = "usage: pellagon [--headless] [--frames N] [--data-dir DIR] [AWAY HOME]\n";
+
 struct Options {
     std::optional<std::uint64_t> frames;
+    std::string away = "NYY";  // two top-league clubs
+    std::string home = "LAD";
 };
+
+[[noreturn]] void Usage(std::string_view problem) {
+    std::cerr << problem << "\n" << kUsage;
+    std::exit(2);
+}
 
 Options Parse(std::span<char* const> args) {
     Options options;
+    std::vector<std::string> clubs;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string_view arg = args[i];
         if (arg == "--frames" && i + 1 < args.size()) {
             options.frames = std::strtoull(args[++i], nullptr, 10);
         } else if (arg == "--data-dir") {
             ++i;  // read by AppPaths
-        } else if (arg != "--headless" && !arg.starts_with("--data-dir=")) {
-            std::cerr << "unknown argument: " << arg << "\n"
-                      << "usage: pellagon [--headless] [--frames N] [--data-dir DIR]\n";
-            std::exit(2);
+        } else if (arg.starts_with("--")) {
+            if (arg != "--headless" && !arg.starts_with("--data-dir="))
+                Usage(fmt::format("unknown argument: {}", arg));
+        } else {
+            clubs.emplace_back(arg);
         }
+    }
+    if (clubs.size() == 2) {
+        options.away = clubs[0];
+        options.home = clubs[1];
+    } else if (!clubs.empty()) {
+        Usage("give the codes of two clubs, the away club first");
     }
     return options;
 }
@@ -118,15 +139,19 @@ int main(int argc, char** argv) {
                     AppPaths::DataDir().string());
 
     LoadingUI& loading = BuildStartScene(engine);
-    loading.OnLoaded.Add([&engine] {
+    bool played = false;
+    loading.OnLoaded.Add([&] {
         ReportConfigurationReady();
+        played = Sim::PlayTestGame(options.away, options.home, std::cout);
         engine.Quit();
     });
     std::uint64_t frames = engine.Run(options.frames);
     bool ready = loading.Loaded();
     Settings::Save();
     EngineLog::Info("pellagon stopped after " + std::to_string(frames) + " frames");
-    if (!ready)
+    if (!ready) {
         std::cerr << "the configuration was not ready after " << frames << " frames\n";
-    return ready ? EXIT_SUCCESS : EXIT_FAILURE;
+        return EXIT_FAILURE;
+    }
+    return played ? EXIT_SUCCESS : 2;
 }
