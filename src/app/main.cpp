@@ -5,6 +5,7 @@
 //   pellagon [--headless] [--frames N] [--data-dir DIR] [AWAY HOME]
 #include "career/GameLogic.h"
 #include "career/GameManager.h"
+#include "competitions/MatchRegistration.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/startup/GameManager.h"
@@ -20,6 +21,8 @@
 #include "services/ReportLogManager.h"
 #include "services/SocialSdkManager.h"
 #include "sim/TestGame.h"
+#include "state/RoleSnapshot.h"
+#include "state/SavedRoleSource.h"
 #include "ui/screens/flow/LoadingUI.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/UIUtil.h"
@@ -101,6 +104,9 @@ StartupServices MakeStartupServices() {
 LoadingUI& BuildStartScene(Platform::Engine& engine) {
     Platform::GameObject& root = engine.ActiveScene().CreateObject("Startup");
     root.AddComponent<LoadManager>().services = MakeStartupServices();
+    SavedRoleSource::Install();
+    RegisterMatchKinds();
+    RoleSnapshot::Install(nullptr);  // no country from the IP address until the online services land
     root.AddComponent<GameManager>();
     root.AddComponent<UpdateManager>();
     GameLogic::GameManager::Instance().ReportRegistration = [] { ReportLogManager::Instance().LogReg(); };

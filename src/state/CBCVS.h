@@ -5,12 +5,12 @@
 
 namespace Pellagon {
 
-// One game of the CBC tournament.
+// One played or planned pairing of a national tournament; -1 scores mark one not yet played.
 struct CBCVS {
     ConfTeamEnum AwayTeam = ConfTeamEnum::NONE;
     ConfTeamEnum HomeTeam = ConfTeamEnum::NONE;
-    int AwayScore = 0;
-    int HomeScore = 0;
+    int AwayScore = -1;
+    int HomeScore = -1;
 };
 SAVE_KEYS(CBCVS,
     RETIRED(0),

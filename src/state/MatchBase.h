@@ -1,29 +1,60 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "foundation/config/enums/ConfMatchEnum.h"
-#include "state/UnionTypes.h"
+#include "state/Date.h"
+#include "state/MatchSchedule.h"
+#include "state/MatchStage.h"
+#include "state/SaveKeys.h"
+#include "state/TeamData.h"
 
 namespace Pellagon {
 
-// The base of one competition kept in the role's competitions record. The competitions derive
-// the eight kinds, add their schedules and standings, and register each kind with its union key
-// (Save::UnionTypes<MatchBase>::Register) at start-up; each kind's saved keys include these
-// fields.
+class BattleResult;  // the result of a competition's match day, made by the match day
+
+// One competition the role takes part in or watches: a league's regular season of one division,
+// a league playoff or a national tournament. This is the saved record with the queries the saved
+// state and the rules need; the competitions derive the eight kinds (registered in MatchKinds)
+// and give them their behaviour.
 class MatchBase {
 public:
     static constexpr std::string_view UnionName = "MatchBase";
-    static constexpr int PlayingState = 2;  // MatchScheduleState::PLAYING
-
-    virtual ~MatchBase() = default;
+    using ScheduleList = std::vector<std::shared_ptr<MatchSchedule>>;
+    using TeamDataList = std::vector<std::shared_ptr<TeamData>>;
 
     ConfMatchEnum MatchId{};
-    int Stage = 0;     // 1 regular season, 2 playoff
-    int Division = 0;  // the division a regular season runs
-    int state = 0;     // a MatchScheduleState value
+    int Stage = 0;     // a MatchStage value
+    int Division = 0;  // the ConfDivisionEnum value of a regular season; 0 otherwise
+    ScheduleList _schedules;  // by start date
+    TeamDataList _teamDatas;  // one line per club, in the order the clubs were first added
+    MatchScheduleState state{};  // 0 until the competition starts
+    Date startDate;
+    std::shared_ptr<BattleResult> TodayBattleResult;  // today's match day; not saved
 
-    bool IsPlaying() const { return state == PlayingState; }
+    MatchBase() = default;
+    MatchBase(ConfMatchEnum matchId, int stage, int division) : MatchId(matchId), Stage(stage), Division(division) {}
+    virtual ~MatchBase() = default;
+
+    bool IsPlaying() const { return state == MatchScheduleState::PLAYING; }
+    int ScheduleCount() const { return static_cast<int>(_schedules.size()); }
+    // std::out_of_range naming the index outside 0 .. count - 1.
+    const std::shared_ptr<MatchSchedule>& ScheduleAt(int index) const;
+    const TeamDataList& GetTeamDatas() const { return _teamDatas; }
+    // The first line of that club, or nullptr.
+    std::shared_ptr<TeamData> GetTeamData(int teamCode) const;
 };
+
+// The keys every competition starts with; a regular season has these alone.
+#define PELLAGON_MATCH_BASE_KEYS                                                                   \
+    KEY(0, MatchId), KEY(1, Stage), KEY(2, Division), KEY(3, _schedules), KEY(4, _teamDatas),      \
+        RETIRED(5) /* today's result, never saved */, KEY(6, state), KEY(7, startDate)
+
+SAVE_KEYS(MatchBase, PELLAGON_MATCH_BASE_KEYS);
+
+// Schedules and lines that read as nil are dropped, so no query meets a null entry.
+void AfterLoad(MatchBase& match, std::size_t keysRead);
 
 }  // namespace Pellagon

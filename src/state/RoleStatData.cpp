@@ -1,5 +1,7 @@
 #include "state/RoleStatData.h"
 
+#include "state/rules/GameUtil.h"
+
 namespace Pellagon::Data {
 namespace {
 
@@ -7,15 +9,9 @@ float Innings(int outs) { return static_cast<float>(outs) / 3.0f; }
 
 }  // namespace
 
-float RoleStatData::Era() const {
-    int outs = Outs();
-    return outs == 0 ? 0.0f : static_cast<float>(Er()) * 9.0f / Innings(outs);
-}
+float RoleStatData::Era() const { return GameUtil::era(Outs(), static_cast<float>(Er())); }
 
-float RoleStatData::AVG() const {
-    int atBats = AtBats();
-    return atBats == 0 ? 0.0f : static_cast<float>(BH()) / static_cast<float>(atBats);
-}
+float RoleStatData::AVG() const { return GameUtil::avg(BH(), AtBats()); }
 
 float RoleStatData::WHIP() const {
     int outs = Outs();

@@ -5,7 +5,6 @@
 #include "foundation/config/ConfigManger.h"
 #include "foundation/core/DevData.h"
 #include "foundation/util/TimeUtils.h"
-#include "state/DailyShopDraw.h"
 #include "state/FastLink.h"
 #include "state/GameDataExtensions.h"
 
@@ -21,10 +20,11 @@ bool ShopManager::GetDailyShopItems(std::vector<ConfRow<ConfShopDaily>>& threeIt
     if (!account)
         throw std::logic_error("ShopManager: the account record is not loaded");
     std::int64_t now = TimeUtils::GetNowUtcSeconds();
+    ConfigManger& config = ConfigManger::Instance();
     threeItems.clear();
 
     if (now - account->LastShopDailyRefreshTime > SecondsPerDay || DevData::forceShopDailyRefresh) {
-        threeItems = DailyShopDraw::Get3ConfShopDaily();
+        threeItems = config.Get3ConfShopDaily();
         std::vector<int> ids;
         for (const auto& row : threeItems)
             ids.push_back(row->Id);
@@ -33,9 +33,8 @@ bool ShopManager::GetDailyShopItems(std::vector<ConfRow<ConfShopDaily>>& threeIt
         return true;
     }
 
-    const auto* table = ConfigManger::Instance().GetTable<ConfShopDaily>();
     for (int id : account->GetShopDailySellingIds())
-        if (auto row = table ? table->GetByID(id) : nullptr)
+        if (auto row = config.GetConfShopDailyById(id))
             threeItems.push_back(row);
     return false;
 }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -253,6 +254,43 @@ TEST_F(RecordStoreTest, SettingsFlagsAndCountersReadTheirDefaultsWhenMissing) {
     EXPECT_EQ(LocalSaveUtil::LoadInt("state-test-count", 4), 4);
     LocalSaveUtil::SaveInt("state-test-count", 9);
     EXPECT_EQ(LocalSaveUtil::LoadInt("state-test-count"), 9);
+}
+
+// The main thread and the round's worker thread save the same file at once while a screen reads
+// it: every read and the final file are one of the two records, whole.
+TEST_F(RecordStoreTest, TwoThreadsSavingAtOnceLeaveOneWholeRecord) {
+    GameData small, large;
+    small.rebirthCount = 1;
+    large.rebirthCount = 2;
+    for (int i = 0; i < 500; ++i)
+        large.goodsDict.Set(i, i);
+    const std::string smallBytes = Save::Encode(small), largeBytes = Save::Encode(large);
+    Data::GameDataExtensions::SaveData(small);
+
+    std::atomic<int> failures{0};
+    std::atomic<int> running{2};
+    auto saver = [&](const GameData& data) {
+        for (int i = 0; i < 150; ++i) {
+            try {
+                Data::GameDataExtensions::SaveData(data);
+            } catch (const std::exception&) {
+                ++failures;
+            }
+        }
+        --running;
+    };
+    std::thread mainThread(saver, std::cref(small)), worker(saver, std::cref(large));
+    int damagedReads = 0;
+    while (running > 0) {
+        std::string onDisk = ReadAll(FileOf(SaveFiles::Account()));
+        damagedReads += onDisk != smallBytes && onDisk != largeBytes;
+    }
+    mainThread.join();
+    worker.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(damagedReads, 0);
+    std::string last = ReadAll(FileOf(SaveFiles::Account()));
+    EXPECT_TRUE(last == smallBytes || last == largeBytes) << last.size() << " bytes";
 }
 
 // A child process saves two records alternately as fast as it can and is killed at a random

@@ -31,8 +31,10 @@ protected:
     void SetUp() override {
         SaveFolderTest::SetUp();
         Platform::Clock::SetSource(clock_);
-        Testing::UseConfigRows<ConfShopDaily>(
-            {Offer(1, 1, 1), Offer(2, 1, 1), Offer(3, 2, 1), Offer(4, 2, 1), Offer(5, 3, 1), Offer(6, 3, 1)});
+        // The largest type holds three rows, so the fill, which never repeats an offer, always
+        // reaches three.
+        Testing::UseConfigRows<ConfShopDaily>({Offer(1, 1, 1), Offer(2, 1, 1), Offer(7, 1, 1), Offer(3, 2, 1),
+                                               Offer(4, 2, 1), Offer(5, 3, 1), Offer(6, 3, 1)});
         Manager().LoadAllData();
     }
     void TearDown() override {
@@ -80,16 +82,17 @@ TEST_F(ShopManagerTest, StoredIdsWithoutARowAreSkippedAndTheSwitchForcesADraw) {
     EXPECT_TRUE(ShopManager::Instance().GetDailyShopItems(offers));
 }
 
-TEST_F(ShopManagerTest, TheFillTakesTheLargestGroupAndMayRepeatTheDrawnOffer) {
-    Testing::UseConfigRows<ConfShopDaily>({Offer(8, 7, 1)});
-    std::vector<ConfRow<ConfShopDaily>> offers;
-    ShopManager::Instance().GetDailyShopItems(offers);
-    EXPECT_EQ(Ids(offers), (std::vector<int>{8, 8}));
-
+TEST_F(ShopManagerTest, EveryDrawnOfferIsKeptAndTheSetSurvivesARestart) {
     Testing::UseConfigRows<ConfShopDaily>({Offer(1, 1, 1), Offer(2, 2, 1), Offer(3, 3, 1), Offer(4, 4, 1)});
-    DevData::forceShopDailyRefresh = true;
-    ShopManager::Instance().GetDailyShopItems(offers);
+    std::vector<ConfRow<ConfShopDaily>> offers;
+    ASSERT_TRUE(ShopManager::Instance().GetDailyShopItems(offers));
     EXPECT_EQ(offers.size(), 4u);  // one sure offer per type: more than three are kept
+
+    Data::DataManager::Destroy();
+    Manager().LoadAllData();
+    std::vector<ConfRow<ConfShopDaily>> afterRestart;
+    EXPECT_FALSE(ShopManager::Instance().GetDailyShopItems(afterRestart));
+    EXPECT_EQ(Ids(afterRestart), Ids(offers));
 }
 
 }  // namespace

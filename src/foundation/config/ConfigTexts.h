@@ -54,4 +54,43 @@ inline constexpr std::string_view ListIndexOutOfRange = "list index {} is out of
 inline constexpr std::string_view ListNegativeLength = "list length {} is negative";
 inline constexpr std::string_view StringEnumEmpty = "StringEnum needs a text that is not empty (parameter 'value')";
 
+// The queries: exception messages, log texts (fmt formats) and the texts cells are compared with.
+inline constexpr std::string_view QueryTableNotLoaded = "ConfigManger: the {} table was never loaded";
+inline constexpr std::string_view QueryEnumCellUnreadable = "{}: '{}' is neither a member's name nor a number";
+inline constexpr std::string_view QueryEmptyTable = "ConfigManger: the {} table has no row to take {} from";
+inline constexpr std::string_view QueryBadDate = "ConfigManger: {}-{}-{} is not a date";
+inline constexpr std::string_view QueryTwoWayAbilities = "GetAllConfAbility: the two-way duty has no abilities of its own";
+inline constexpr std::string_view QueryUnknownDuty = "GetAllConfAbility: {} is not a role's duty";
+inline constexpr std::string_view QueryUnknownPositionCode = "ConfMyAbility: '{}' is not a position code";
+inline constexpr std::string_view LogMiPBTeamRepeated = "ConfMiPB2MPB: {} is listed again; its first parent club is kept";
+inline constexpr std::string_view LogNoHpCost = "ConfScheduleStage: no energy cost for competition {} stage {}; the game costs 0";
+inline constexpr std::string_view LogNoMatchCD = "ConfMatchCD: no season cool-down for age {}";
+inline constexpr std::string_view LogTeamWithoutCountry = "ConfCountryTeam2Country: {} has no country; US is used";
+inline constexpr std::string_view LogUnknownRadarRole = "UIDataManager: the account lists no role {}; the radar shows ones";
+inline constexpr std::string_view ExtensionNoRow = "{}: {} {} has no {} row";
+
+// The comparison keywords of ConfMainMsg CompareType, in the order they are tried.
+inline constexpr std::string_view CompareAtLeast = "GE";
+inline constexpr std::string_view CompareGreater = "GT";
+inline constexpr std::string_view CompareAtMost = "LE";
+inline constexpr std::string_view CompareLess = "LT";
+inline constexpr std::string_view CompareEqual = "EQ";
+inline constexpr std::string_view CompareAlways = "ALWAYS";
+
+// The position codes of configuration cells (ConfMyAbility Pos, letter case ignored) and the
+// Sim::Position value each stands for.
+struct PositionCode {
+    std::string_view code;
+    int position;
+};
+inline constexpr PositionCode PositionCodes[] = {
+    {"C", 1}, {"1B", 2}, {"2B", 3}, {"SS", 4}, {"3B", 5}, {"LF", 6},
+    {"CF", 7}, {"RF", 8}, {"P", 9}, {"DH", 10}, {"SP", 11}, {"RP", 12}};
+inline constexpr int PitcherPosition = 9;          // P
+inline constexpr int StartingPitcherPosition = 11;  // SP
+
+// The Sim::Position member names of ConfAbility Positons: the pitcher's and the batters'.
+inline constexpr std::string_view PitcherPositionName = "P";
+inline constexpr std::string_view BatterPositionNames[] = {"_1B", "_2B", "_3B", "SS", "LF", "CF", "RF", "C"};
+
 }  // namespace Pellagon::ConfigTexts

@@ -10,6 +10,9 @@
 namespace Pellagon {
 
 struct ConfCountry;
+struct ConfRoles;
+enum class ConfClubPlayerBonusEnum : int;
+enum class PlayerDuty : int;
 
 // The event hub: the game logic tells the screens what changed, and screens and list rows tell
 // each other of a choice. Screens subscribe in AddListeners and unsubscribe in RemoveListeners.
@@ -40,7 +43,7 @@ struct ActionManager {
         static inline Event<> OnAchvUpdate;
     };
     struct Train {
-        static inline Event<int> AddTrainPoint;  // the ConfClubPlayerBonusEnum value
+        static inline Event<ConfClubPlayerBonusEnum> AddTrainPoint;
         static inline Event<> LearnSpecialTrain;
         static inline Event<> LearnPersonalTrain;
     };
@@ -48,9 +51,9 @@ struct ActionManager {
         static inline Event<> OnLoadLanguageI18nFile;
     };
     struct CreateUI {
-        static inline Event<int> selectRole;  // the start-role template id
+        static inline Event<const ConfRoles&> selectRole;  // the start-role template
         static inline Event<const ConfCountry&> selectCountry;
-        static inline Event<int> selectPlayerDuty;  // the PlayerDuty value
+        static inline Event<PlayerDuty> selectPlayerDuty;
     };
     struct SelectRoleUI {
         static inline Event<int> OnSelectRole;  // the role id

@@ -22,7 +22,7 @@ inline constexpr std::string_view messageShortName = "tip";
 inline constexpr std::string_view listSplitStr = "\n";
 inline constexpr std::string_view logListName = "breadcrumbs_";
 inline constexpr std::string_view keyValueSplitStr = ": ";
-inline constexpr std::string_view splitStr = "; ";
+inline constexpr std::string_view splitStr = ";";  // also the group separator of the list texts
 
 // Crash-report custom keys.
 inline constexpr std::string_view sendCommondDetailName = "last_command";

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "foundation/core/CoreTexts.h"
+
 #include <string_view>
 
 // Fixed texts of the shared helpers: time and number formats, separators, ordinals, colour prefixes
 // and log texts. Formats use fmt's positional fields.
 namespace Pellagon::UtilTexts {
 
-// Separators of the small list and dictionary texts; the group separator also joins the entries
-// of the crash report's role snapshot.
-inline constexpr std::string_view GroupSeparator = ";";
+// Separators of the small list and dictionary texts; the group separator is the one that joins the
+// entries of the crash report's role snapshot.
+inline constexpr std::string_view GroupSeparator = CoreTexts::splitStr;
 inline constexpr std::string_view PairSeparator = ":";
 
 // Time left.

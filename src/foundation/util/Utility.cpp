@@ -316,7 +316,8 @@ std::string Utility::Format(std::string_view format, const ArgStore& args, std::
     bool empty = mode == Mode::Quiet ? format.empty() : IsBlank(format);
     if (empty)
         return "";
-    if (count == 0)
+    // FormatStr formats what it is given, even no arguments; the safe forms leave such a text as it is.
+    if (count == 0 && mode != Mode::Quiet)
         return std::string(format);
     try {
         return fmt::vformat(format, args);

@@ -73,8 +73,8 @@ public:
     // Weekday of the local date, Monday 0 to Sunday 6.
     static int GetDayOfWeek();
 
-    // Positional formats ({0}, {1:02}) through fmt. An empty text gives ""; no arguments give the
-    // text unchanged; a format failure gives the text unchanged. Never logs.
+    // Positional formats ({0}, {1:02}) through fmt. An empty text gives ""; the text is formatted
+    // even without arguments ("{{" becomes "{"); a format failure gives the text unchanged. Never logs.
     template <class... Args>
     static std::string FormatStr(std::string_view text, const Args&... args) {
         return Format(text, MakeArgs(args...), sizeof...(Args), Mode::Quiet);

@@ -1,5 +1,7 @@
 #include "foundation/core/ActionManager.h"
 
+#include "foundation/config/enums/ConfClubPlayerBonusEnum.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,13 +59,14 @@ TEST(ActionManagerTest, AChangePostedFromTheWorkerReachesScreensOnTheMainThreadA
 TEST(ActionManagerTest, PostedEventsKeepTheirValue) {
     Platform::Engine engine;
     engine.Dispatcher().Start();
-    std::vector<int> bonuses;
-    auto handle = ActionManager::Train::AddTrainPoint.Add([&](int bonus) { bonuses.push_back(bonus); });
-    ActionManager::Post(ActionManager::Train::AddTrainPoint, 1001);
-    ActionManager::Post(ActionManager::Train::AddTrainPoint, 2006);
+    using Bonus = ConfClubPlayerBonusEnum;
+    std::vector<Bonus> bonuses;
+    auto handle = ActionManager::Train::AddTrainPoint.Add([&](Bonus bonus) { bonuses.push_back(bonus); });
+    ActionManager::Post(ActionManager::Train::AddTrainPoint, Bonus::P_STR);
+    ActionManager::Post(ActionManager::Train::AddTrainPoint, Bonus::B_SPD);
     engine.Frame();
     ActionManager::Train::AddTrainPoint.Remove(handle);
-    EXPECT_EQ(bonuses, (std::vector<int>{1001, 2006}));
+    EXPECT_EQ(bonuses, (std::vector<Bonus>{Bonus::P_STR, Bonus::B_SPD}));
 }
 
 }  // namespace

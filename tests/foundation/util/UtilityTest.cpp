@@ -1,5 +1,6 @@
 #include "foundation/util/Utility.h"
 
+#include "foundation/core/CoreTexts.h"
 #include "foundation/util/UtilTexts.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
@@ -91,6 +92,10 @@ TEST_F(UtilityTest, GroupAndDictionaryParsers) {
     EXPECT_THROW(Utility::PaserGroupValues("1", 2), std::invalid_argument);
     EXPECT_THROW(Utility::PaserGroupValues("1:x", 2), std::invalid_argument);
 
+    // The groups are joined as the entries of the crash report's role snapshot are.
+    std::string joined = fmt::format("5:6{}7:8", CoreTexts::splitStr);
+    EXPECT_EQ(Utility::PaserGroupValues(joined, 2), (std::vector<std::vector<int>>{{5, 6}, {7, 8}}));
+
     auto overwritten = Utility::PaserDictionaryValues("1:10;2:20;1:30");
     EXPECT_EQ(overwritten.size(), 2u);
     EXPECT_EQ(overwritten.at(1), 30);
@@ -170,6 +175,8 @@ TEST_F(UtilityTest, SafeFormatFillsPositionsAndNeverThrows) {
     EXPECT_EQ(Utility::SafeFormatNoWarn("needs {1}", 5), "");
     EXPECT_EQ(Utility::FormatStr("needs {1}", 5), "needs {1}");
     EXPECT_EQ(Utility::FormatStr("", 5), "");
+    EXPECT_EQ(Utility::FormatStr("{{0}}"), "{0}") << "FormatStr formats even without arguments";
+    EXPECT_EQ(Utility::FormatStr("needs {0}"), "needs {0}");
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(Utility::SafeFormatList("{0}-{1}", {"x", "y"}), "x-y");
 }

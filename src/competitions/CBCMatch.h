@@ -1,0 +1,34 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "foundation/util/OrderedMap.h"
+#include "state/CBCVS.h"
+#include "state/NationalMatch.h"
+#include "state/SaveKeys.h"
+
+namespace Pellagon {
+
+// The CBC tournament of the four regional teams: three group rounds and a final.
+class CBCMatch : public NationalMatch {
+public:
+    using GroupRecord = std::tuple<int, int, int>;  // wins, losses, net runs
+
+    OrderedMap<int, std::vector<CBCVS>> groupStageVsList;  // round -> group pairings (scores stay -1)
+    OrderedMap<int, std::vector<CBCVS>> roundScoreDict;    // round -> played games with their runs
+    OrderedMap<ConfTeamEnum, GroupRecord> groupWLSDict;    // the group table, in order of first game
+
+    CBCMatch() = default;
+    CBCMatch(ConfMatchEnum matchId, int stage, int division) : NationalMatch(matchId, stage, division) {}
+};
+
+SAVE_KEYS(CBCMatch,
+    PELLAGON_NATIONAL_MATCH_KEYS,
+    RETIRED(14),
+    KEY(15, groupStageVsList),
+    RETIRED(16),
+    KEY(17, roundScoreDict),
+    KEY(18, groupWLSDict));
+
+}  // namespace Pellagon

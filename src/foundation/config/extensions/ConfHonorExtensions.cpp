@@ -1,0 +1,16 @@
+#include "foundation/config/extensions/ConfHonorExtensions.h"
+
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/extensions/ExtensionRow.h"
+
+namespace Pellagon {
+
+ConfRow<ConfHonor> ConfHonorExtensions::Config(ConfHonorEnum honor) {
+    return ConfigManger::Instance().GetConfHonorById(honor);
+}
+
+std::string ConfHonorExtensions::Name(ConfHonorEnum honor) {
+    return BlankForZero(honor, [&] { return RequireRow(Config(honor), "ConfHonorExtensions", honor).Name(); });
+}
+
+}  // namespace Pellagon

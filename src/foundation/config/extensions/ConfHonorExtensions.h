@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/config/ConfigTable.h"
+#include "foundation/config/enums/ConfHonorEnum.h"
+#include "foundation/config/records/ConfHonor.h"
+
+#include <string>
+
+namespace Pellagon {
+
+// An honour's configured values read from its ConfHonorEnum value (the ConfHonor row id).
+class ConfHonorExtensions {
+public:
+    static ConfRow<ConfHonor> Config(ConfHonorEnum honor);
+    // The blank text for 0; else the row's localised name (a value without a row throws).
+    static std::string Name(ConfHonorEnum honor);
+};
+
+}  // namespace Pellagon

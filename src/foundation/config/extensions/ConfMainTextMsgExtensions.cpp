@@ -1,0 +1,12 @@
+#include "foundation/config/extensions/ConfMainTextMsgExtensions.h"
+
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/extensions/ExtensionRow.h"
+
+namespace Pellagon {
+
+std::string ConfMainTextMsgExtensions::Content(ConfMainTextMsgEnum id) {
+    return RequireRow(ConfigManger::Instance().GetConfMainTextMsgById(id), "ConfMainTextMsgExtensions", id).Text();
+}
+
+}  // namespace Pellagon

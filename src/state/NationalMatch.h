@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "foundation/config/enums/ConfTeamEnum.h"
+#include "state/CBCVS.h"
+#include "state/MatchBase.h"
+#include "state/NextTeamVs.h"
+
+namespace Pellagon {
+
+// The saved record shared by the two national tournaments (stage 1, division 0). Only the
+// tournaments are built; the base is never a competition of its own.
+class NationalMatch : public MatchBase {
+public:
+    using TeamPair = std::pair<ConfTeamEnum, ConfTeamEnum>;  // away, home
+
+    // The final; scores -1 while it is not played (the WBC keeps its final elsewhere).
+    CBCVS finalVs;
+    ConfTeamEnum finalChampion = ConfTeamEnum::NONE;
+    TeamPair nextVs{ConfTeamEnum::NONE, ConfTeamEnum::NONE};  // the role's team's next pairing
+
+    ConfTeamEnum GetFinalChampion() const { return finalChampion; }
+    // (nextVs, REGULAR, the first running schedule on or after today, or the zero date); nothing
+    // while either side of nextVs is NONE.
+    std::optional<NextTeamVs> GetNextVs(const Date& today) const;
+
+protected:
+    NationalMatch() = default;
+    NationalMatch(ConfMatchEnum matchId, int stage, int division) : MatchBase(matchId, stage, division) {}
+};
+
+// The keys every tournament starts with; CBCMatch and WBCMatch continue the array.
+#define PELLAGON_NATIONAL_MATCH_KEYS                                                             \
+    PELLAGON_MATCH_BASE_KEYS, RETIRED(8), RETIRED(9), RETIRED(10), KEY(11, finalVs),             \
+        KEY(12, finalChampion), KEY(13, nextVs)
+
+}  // namespace Pellagon

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "state/Date.h"
+#include "state/SaveKeys.h"
+
+namespace Pellagon {
+
+// One player's line in one game of the player's club: a pitcher's or a batter's figures (the
+// other group stays 0), the rating and the marks of the game.
+class PlayerData {
+public:
+    int playerId = 0;  // a configured player id, or the role's id
+    int teamCode = 0;
+    int posInMatch = 0;
+    int timeOnCourt = 0;
+    float RateScore = 0;
+    std::optional<std::string> IPpit;  // innings pitched as text; none for a batter
+    int Hpit = 0;
+    int Rpit = 0;
+    float ERpit = 0;
+    int BBpit = 0;
+    int Kpit = 0;
+    int Hbat = 0;
+    int BBbat = 0;
+    int Rbat = 0;
+    int RBIbat = 0;
+    int HRbat = 0;
+    int Kbat = 0;
+    int PlayerType = 0;  // 1 a pitcher's line, 2 a batter's, 0 not filled
+    bool IsMvp = false;
+    bool IsStarter = false;
+    bool IsPWin = false;
+    Date LastMatchDate;
+};
+
+SAVE_KEYS(PlayerData,
+    KEY(0, playerId),
+    KEY(1, teamCode),
+    KEY(2, posInMatch),
+    KEY(3, timeOnCourt),
+    KEY(4, RateScore),
+    RETIRED(5), RETIRED(6), RETIRED(7), RETIRED(8), RETIRED(9),
+    KEY(10, IPpit),
+    RETIRED(11),
+    KEY(12, Hpit),
+    KEY(13, Rpit),
+    KEY(14, ERpit),
+    KEY(15, BBpit),
+    KEY(16, Kpit),
+    KEY(17, Hbat),
+    KEY(18, BBbat),
+    KEY(19, Rbat),
+    KEY(20, RBIbat),
+    KEY(21, HRbat),
+    KEY(22, Kbat),
+    KEY(23, PlayerType),
+    KEY(24, IsMvp),
+    KEY(25, IsStarter),
+    KEY(26, IsPWin),
+    KEY(27, LastMatchDate));
+
+}  // namespace Pellagon

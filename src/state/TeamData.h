@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "foundation/config/enums/ConfTeamEnum.h"
+#include "foundation/util/OrderedMap.h"
+#include "state/PlayerData.h"
+#include "state/PlayoffRound.h"
+#include "state/SaveKeys.h"
+#include "state/ScheduleUnit.h"
+
+namespace Pellagon {
+
+// One club's line within one competition: season totals, the values of its current schedule,
+// its playoff series and, by schedule, its results and player lines. Schedule results and playoff
+// series are shared objects: a playoff's copy of a line and the line itself see the same series.
+class TeamData {
+public:
+    using PlayerMap = OrderedMap<int, std::shared_ptr<PlayerData>>;  // player id -> line
+
+    int teamCode = 0;
+    OrderedMap<int, PlayerMap> _playerDict;  // schedule id -> the game's player lines
+    int CurrentRoundScore = 0;
+    int gamePlayed = 0;  // games with a result; draws are not counted
+    int gamePlayedWin = 0;
+    int gamePlayedLose = 0;
+    int H = 0;
+    int R = 0;
+    int E = 0;
+    std::vector<int> _inningNineScoreList;  // -1 marks an inning the club did not bat
+    int ExtraInningScore = 0;
+    int ExtraInningAtt = 0;
+    OrderedMap<int, std::shared_ptr<PlayoffRound>> _playoffRoundDict;   // round -> series
+    OrderedMap<int, std::shared_ptr<ScheduleUnit>> _scheduleUnitDict;  // schedule id -> result
+    int lastDoBattleScheduleId = -1;  // the schedule the current values belong to; not saved
+
+    TeamData() = default;
+    explicit TeamData(int code) : teamCode(code) {}
+
+    ConfTeamEnum TeamCode() const { return static_cast<ConfTeamEnum>(teamCode); }
+    // The club's result of that schedule, or nullptr.
+    std::shared_ptr<ScheduleUnit> GetScheduleUnit(int scheduleId) const;
+    // A new line for a playoff bracket: the club, its current score and season totals, and the
+    // same playoff series; everything of single games starts empty.
+    std::shared_ptr<TeamData> Clone() const;
+};
+
+SAVE_KEYS(TeamData,
+    KEY(0, teamCode),
+    KEY(1, _playerDict),
+    KEY(2, CurrentRoundScore),
+    KEY(3, gamePlayed),
+    KEY(4, gamePlayedWin),
+    KEY(5, gamePlayedLose),
+    KEY(6, H),
+    KEY(7, R),
+    KEY(8, E),
+    KEY(9, _inningNineScoreList),
+    KEY(10, ExtraInningScore),
+    KEY(11, ExtraInningAtt),
+    KEY(12, _playoffRoundDict),
+    KEY(13, _scheduleUnitDict));
+
+}  // namespace Pellagon
