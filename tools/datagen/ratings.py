@@ -22,6 +22,20 @@ ATTRIBUTE_SD = 5.0
 RATING_MIN, RATING_MAX = 5, 99
 # The role's own base ratings sit this far below the league's regular level.
 ROLE_BASE_OFFSET = -6.0
+# Shifts of single attributes, added for every player of every league on top of the position
+# profiles below (so the league ordering and the gaps between stars and bench stand). They set how
+# a game reads: the strike-outs, walks, hits and home runs of a top-league season.
+ATTRIBUTE_SHIFT = {
+    "Con": -13,  # contact: fewer balls put in play, more strike-outs, a lower average
+    "Hpw": -10,  # hitting power: fewer fly balls, so fewer home runs and doubles
+    "Eye": -5,   # batting eye: fewer swings at strikes, more chases: more strike-outs
+    "Ppw": 10,   # pitching power and movement make the pitch quality: more called and
+    "Mov": 10,   #   swinging strikes, weaker contact
+    "Ctl": -22,  # control: more pitches out of the zone, so more walks
+    "Gnd": -20,  # ground-ball and fly-ball fielding: more balls in play fall for hits,
+    "Fly": -20,  #   which keeps hits and runs up as the strike-outs rise
+    "Thr": -20,  # arm: more stolen bases and extra bases taken, fewer double plays
+}
 # Ages per competition: (youngest, oldest).
 AGE_RANGE = {1001: (18, 22), 1002: (20, 29), 1003: (22, 37), 2001: (22, 36), 2002: (21, 37)}
 # ---------------------------------------------------------------------------------------------
@@ -79,6 +93,7 @@ def attributes(rng: random.Random, pos: str, level: float, noise: bool = True) -
             base = level
         else:
             base = (low + high) / 2
+        base += ATTRIBUTE_SHIFT.get(name, 0.0)
         spread = rng.gauss(0, ATTRIBUTE_SD) if noise else 0.0
         values[name] = clamp(base + spread)
     return values
