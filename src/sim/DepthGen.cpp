@@ -1,7 +1,6 @@
 #include "sim/DepthGen.h"
 
 #include <algorithm>
-#include <map>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -20,32 +19,40 @@ PlayerPtr FirstWithId(const std::vector<PlayerPtr>& players, int id) {
     return nullptr;
 }
 
+// The chart is worked out on plain pointers into the club's players, who outlive it.
+using Players = std::vector<PlayerGameSim*>;
+
 // Descending by the key, then by id descending.
-void SortByOvrThenId(std::vector<PlayerPtr>& players, const std::function<int(const PlayerGameSim&)>& ovr) {
-    std::stable_sort(players.begin(), players.end(), [&](const PlayerPtr& a, const PlayerPtr& b) {
+template <class List, class Key>
+void SortByOvrThenId(List& players, Key ovr) {
+    std::stable_sort(players.begin(), players.end(), [&](const auto& a, const auto& b) {
         int oa = ovr(*a);
         int ob = ovr(*b);
         return oa != ob ? oa > ob : a->Pid > b->Pid;
     });
 }
 
-std::vector<int> Ids(const std::vector<PlayerPtr>& players) {
+template <class List>
+std::vector<int> Ids(const List& players) {
     std::vector<int> ids;
     ids.reserve(players.size());
-    for (const PlayerPtr& p : players)
+    for (const auto& p : players)
         ids.push_back(p->Pid);
     return ids;
 }
 
-void LogDuplicates(const std::vector<PlayerPtr>& chosen) {
-    std::map<int, int> seen;
-    for (const PlayerPtr& p : chosen)
-        if (p->Pid != 0)
-            ++seen[p->Pid];
+// Every id chosen more than once, ascending.
+void LogDuplicates(const std::vector<int>& chosenIds) {
+    std::vector<int> ids;
+    ids.reserve(chosenIds.size());
+    for (int id : chosenIds)
+        if (id != 0)
+            ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
     std::string duplicates;
-    for (const auto& [id, count] : seen)
-        if (count > 1)
-            duplicates += (duplicates.empty() ? "" : std::string(SimTexts::IdSeparator)) + std::to_string(id);
+    for (std::size_t i = 1; i < ids.size(); ++i)
+        if (ids[i] == ids[i - 1] && (i + 1 == ids.size() || ids[i + 1] != ids[i]))
+            duplicates += (duplicates.empty() ? "" : std::string(SimTexts::IdSeparator)) + std::to_string(ids[i]);
     if (!duplicates.empty())
         BaseDebug::LogError(std::string(SimTexts::DepthDuplicates) + duplicates);
 }
@@ -63,12 +70,12 @@ void Shuffle(List& list) {
 
 // Pairwise swaps between a shuffled position slot and every other slot, while they raise the sum.
 template <std::size_t N>
-void SwapPasses(std::vector<PlayerPtr>& chosen, const std::array<Position, N>& positions) {
+void SwapPasses(Players& chosen, const std::array<Position, N>& positions) {
     std::size_t count = std::min<std::size_t>(chosen.size(), 11);
     for (int pass = 0; pass < 5; ++pass) {
-        std::vector<std::pair<Position, std::size_t>> pairs;
+        std::array<std::pair<Position, std::size_t>, N> pairs;
         for (std::size_t i = 0; i < positions.size(); ++i)
-            pairs.emplace_back(positions[i], i);
+            pairs[i] = {positions[i], i};
         Shuffle(pairs);
         bool swapped = false;
         for (const auto& [q, i] : pairs) {
@@ -91,8 +98,12 @@ void SwapPasses(std::vector<PlayerPtr>& chosen, const std::array<Position, N>& p
 
 template <std::size_t N>
 std::vector<int> DepthDefense(const std::vector<PlayerPtr>& players, const std::array<Position, N>& positions) {
-    std::vector<PlayerPtr> chosen;
-    std::vector<PlayerPtr> rest = players;
+    Players chosen;
+    chosen.reserve(players.size());
+    Players rest;
+    rest.reserve(players.size());
+    for (const PlayerPtr& p : players)
+        rest.push_back(p.get());
     for (Position position : positions) {
         if (rest.empty()) {
             BaseDebug::LogError(fmt::format(SimTexts::DepthRanOut, EnumToString(position)));
@@ -117,8 +128,9 @@ std::vector<int> DepthDefense(const std::vector<PlayerPtr>& players, const std::
     });
     chosen.insert(chosen.end(), rest.begin(), rest.end());
     SwapPasses(chosen, positions);
-    LogDuplicates(chosen);
-    return Ids(chosen);
+    std::vector<int> ids = Ids(chosen);
+    LogDuplicates(ids);
+    return ids;
 }
 
 std::vector<PlayerPtr> ByIds(const std::vector<PlayerPtr>& players, const std::vector<int>& ids) {

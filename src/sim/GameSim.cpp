@@ -83,13 +83,14 @@ BaseOccupants GameSim::BaseIds() const {
     return ids;
 }
 
-PlayerPtr GameSim::Fielder(Position pos) const {
+const PlayerPtr& GameSim::Fielder(Position pos) const {
+    static const PlayerPtr nobody;
     const PlayerInGame* player = TeamOf(defenseT).GetPlayerByPosition(pos);
-    return player != nullptr ? player->playerSim : nullptr;
+    return player != nullptr ? player->playerSim : nobody;
 }
 
-PlayerPtr GameSim::CurrentPitcher() const {
-    PlayerPtr pitcher = Fielder(Position::P);
+const PlayerPtr& GameSim::CurrentPitcher() const {
+    const PlayerPtr& pitcher = Fielder(Position::P);
     if (!pitcher) {
         std::string message = fmt::format(SimTexts::NoCurrentPitcher, EnumToString(TeamOf(defenseT).TeamCode()));
         BaseDebug::LogError(message);
@@ -98,7 +99,7 @@ PlayerPtr GameSim::CurrentPitcher() const {
     return pitcher;
 }
 
-PlayerPtr GameSim::CurrentBatter() const {
+const PlayerPtr& GameSim::CurrentBatter() const {
     const Team& offense = TeamOf(offenseT);
     try {
         return offense.GetBatter().playerSim;
@@ -109,8 +110,8 @@ PlayerPtr GameSim::CurrentBatter() const {
     }
 }
 
-PlayerPtr GameSim::Catcher() const {
-    PlayerPtr catcher = Fielder(Position::C);
+const PlayerPtr& GameSim::Catcher() const {
+    const PlayerPtr& catcher = Fielder(Position::C);
     if (!catcher)
         throw std::runtime_error(fmt::format(SimTexts::NoCatcher, EnumToString(TeamOf(defenseT).TeamCode())));
     return catcher;

@@ -3,8 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "foundation/config/enums/ConfMatchEnum.h"
@@ -99,8 +98,8 @@ public:
     bool IsTopInning() const { return offenseT == TeamIndexer::AWAY; }
     std::vector<int> OccupiedBases() const;
     // Both log an error and throw std::runtime_error when there is nobody.
-    PlayerPtr CurrentPitcher() const;
-    PlayerPtr CurrentBatter() const;
+    const PlayerPtr& CurrentPitcher() const;
+    const PlayerPtr& CurrentBatter() const;
 
     ConfMatchEnum MatchId{};
 
@@ -125,8 +124,9 @@ private:
     const Team& TeamOf(TeamIndexer side) const { return *teams[static_cast<std::size_t>(side)]; }
     Team& Offense() { return TeamOf(offenseT); }
     Team& Defense() { return TeamOf(defenseT); }
-    PlayerPtr Catcher() const;
-    PlayerPtr Fielder(Position pos) const;
+    // Both refer to the side's slot, which a substitution fills anew.
+    const PlayerPtr& Catcher() const;
+    const PlayerPtr& Fielder(Position pos) const;
     BaseOccupants BaseIds() const;
     int Pts(TeamIndexer side) const;
 
@@ -200,14 +200,14 @@ private:
     TeamIndexer defenseT = TeamIndexer::HOME;
     std::array<std::unique_ptr<Team>, 2> teams;
     std::array<std::optional<OccupiedBase>, 3> bases;
-    std::unordered_map<int, int> outsIfNoErrorsByPitcherPid;
+    std::vector<std::pair<int, int>> outsIfNoErrorsByPitcherPid;  // a few pitchers an inning
     int outsIfNoErrors = 0;
     PlayByPlayLogger logger;
     int overtimes = 0;
     bool allStarGame = false;
     StepFactory stepFactory;
     bool trigBullpenStrategy = false;
-    std::unordered_set<int> runnersOutInThisPlay;
+    std::vector<int> runnersOutInThisPlay;
     bool _isGameOver = false;
     bool ranToEnd = false;
     bool careerEffectsApplied = false;

@@ -159,7 +159,7 @@ int GameSim::GetNumBases(const PlayerGameSim& batter, const DoBattedBallResult& 
 float GameSim::ProbHit(const PlayerGameSim& batter, Position hitTo, const DoBattedBallResult& ball) const {
     if (ball.DistanceClass() == 5 || (ball.type == T::ground && IsOutfield(hitTo)))
         return 1;
-    PlayerPtr fielder = Fielder(hitTo);
+    const PlayerPtr& fielder = Fielder(hitTo);
     DefenseWeights w;
     namespace X = SimTexts;
     if (ball.type == T::ground) {
@@ -187,7 +187,7 @@ float GameSim::ProbHit(const PlayerGameSim& batter, Position hitTo, const DoBatt
 }
 
 std::optional<Position> GameSim::GetPErrorIfNotHit(HittedBallResultType type, Position hitTo) {
-    PlayerPtr fielder = Fielder(hitTo);
+    const PlayerPtr& fielder = Fielder(hitTo);
     float r = 0;
     float a = 0;
     if (fielder) {
@@ -199,7 +199,7 @@ std::optional<Position> GameSim::GetPErrorIfNotHit(HittedBallResultType type, Po
     if (rnd.NextDouble() < (1 - r) * a + a)
         return hitTo;
     if (type == T::ground) {
-        PlayerPtr firstBase = Fielder(P::_1B);
+        const PlayerPtr& firstBase = Fielder(P::_1B);
         float glove = firstBase ? firstBase->Composite(K::FirstBaseDefense) + firstBase->Composite(K::GroundBallDefense) : 0;
         if (rnd.NextDouble() < (glove * -0.5f + 1) * 0.005f + 0.005f)
             return P::_1B;
@@ -233,8 +233,8 @@ GetBattedBallOutcomeResult GameSim::GetBattedBallOutcome(const DoBattedBallResul
         const double u2 = rnd.NextDouble();
         double dpChance = 0;
         if (bases[0] && outs <= 1) {
-            PlayerPtr fielder = Fielder(out.hitTo);
-            PlayerPtr firstBase = Fielder(P::_1B);
+            const PlayerPtr& fielder = Fielder(out.hitTo);
+            const PlayerPtr& firstBase = Fielder(P::_1B);
             double f = (h == 4 || h == 6) ? 0.75 : h == 5 ? 0.5 : 0.2;
             float sum = (fielder ? fielder->Composite(K::GroundBallDefense) + fielder->Composite(K::Arm) : 0) +
                         (firstBase ? firstBase->Composite(K::FirstBaseDefense) : 0);
@@ -277,7 +277,7 @@ GetBattedBallOutcomeResult GameSim::GetBattedBallOutcome(const DoBattedBallResul
 }
 
 void GameSim::CreditFielder(Position pos, TeamStatEnum stat) {
-    if (PlayerPtr fielder = Fielder(pos))
+    if (const PlayerPtr& fielder = Fielder(pos))
         RecordStat(defenseT, fielder.get(), stat, 1, true);
 }
 
@@ -349,6 +349,7 @@ void GameSim::BallInPlay(const DoBattedBallResult& ball, const std::array<bool, 
     }
 
     std::vector<int> posDefense;
+    posDefense.reserve(fielders.size());
     for (Position pos : fielders)
         posDefense.push_back(static_cast<int>(pos));
 
@@ -362,14 +363,14 @@ void GameSim::BallInPlay(const DoBattedBallResult& ball, const std::array<bool, 
         if (outcome.numBases < 4)
             bases[static_cast<std::size_t>(outcome.numBases - 1)] = OccupiedBase{batter, true};
         logger.CreateHitResultLog(inning, R::Error, batter->Pid, erring ? std::optional<int>(erring->Pid) : std::nullopt,
-                                  posDefense, moved, static_cast<int>(offenseT), outcome.numBases, false, outs,
-                                  BaseIds());
+                                  std::move(posDefense), std::move(moved), static_cast<int>(offenseT), outcome.numBases,
+                                  false, outs, BaseIds());
         return;
     }
     std::vector<Runner> moved = AdvanceRunners(outcome, ball, stealing, batter, false);
     if ((outcome.result == R::FieldersChoice || outcome.result == R::Hit) && outcome.numBases < 4)
         bases[static_cast<std::size_t>(outcome.numBases - 1)] = OccupiedBase{batter, false};
-    logger.CreateHitResultLog(inning, outcome.result, batter->Pid, std::nullopt, posDefense, moved,
+    logger.CreateHitResultLog(inning, outcome.result, batter->Pid, std::nullopt, std::move(posDefense), std::move(moved),
                               static_cast<int>(offenseT), outcome.numBases, false, outs, BaseIds());
 }
 

@@ -221,10 +221,14 @@ PlayerPtr GameSim::GetWinningPitcher(int& teamIndexer) const {
                 from = p->stat.Item(S::innings);
             else
                 continue;
+            // Led the score (runs so far, not the runs of each inning alone) after every
+            // inning from his on.
             bool alwaysLed = true;
-            if (n >= from)
-                for (int k = from; k <= n && alwaysLed; ++k)
-                    alwaysLed = team.GetInningPts(k) > other.GetInningPts(k);
+            int lead = 0;
+            for (int k = 1; k <= n && alwaysLed; ++k) {
+                lead += team.GetInningPts(k) - other.GetInningPts(k);
+                alwaysLed = k < from || lead > 0;
+            }
             if (alwaysLed) {
                 teamIndexer = static_cast<int>(side);
                 return p;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -46,7 +47,12 @@ std::vector<Runner> GameSim::FinalizeRunners(const std::array<std::optional<Runn
     return list;
 }
 
-int& GameSim::OutsWithoutErrors(int pitcherPid) { return outsIfNoErrorsByPitcherPid[pitcherPid]; }
+int& GameSim::OutsWithoutErrors(int pitcherPid) {
+    for (auto& [pid, count] : outsIfNoErrorsByPitcherPid)
+        if (pid == pitcherPid)
+            return count;
+    return outsIfNoErrorsByPitcherPid.emplace_back(pitcherPid, 0).second;
+}
 
 KeyStepStat& GameSim::CreateStep(KeyStepType type) {
     PlayerPtr batter = Offense().AtBat() >= 0 ? CurrentBatter() : nullptr;
@@ -127,10 +133,10 @@ bool GameSim::SimPitch() {
                                       i + 2, std::nullopt, std::nullopt, std::nullopt, outs, BaseIds());
     }
 
-    PlayerPtr pitcher = CurrentPitcher();
-    PlayerPtr batter = CurrentBatter();
-    RecordStat(defenseT, pitcher.get(), S::pc, 1, false);
-    PitchOutcome pitch = DoPitching(*pitcher, *batter);
+    PlayerGameSim& pitcher = *CurrentPitcher();
+    const PlayerGameSim& batter = *CurrentBatter();
+    RecordStat(defenseT, &pitcher, S::pc, 1, false);
+    PitchOutcome pitch = DoPitching(pitcher, batter);
 
     bool plateAppearanceOver = false;
     switch (pitch.outcome) {
@@ -153,7 +159,7 @@ bool GameSim::SimPitch() {
         }
         break;
     case PitchOutcomeResult::Contact: {
-        DoBattedBallResult ball = DoHittedBall(*batter, pitch.pitchQuality);
+        DoBattedBallResult ball = DoHittedBall(batter, pitch.pitchQuality);
         if (ball.type == HittedBallResultType::outOfPlay || ball.direction == HittedBallDirect::farLeftFoul ||
             ball.direction == HittedBallDirect::farRightFoul) {
             DoFoul();
@@ -317,7 +323,7 @@ float GameSim::ProbSteal(int baseIndex) const {
 }
 
 float GameSim::ProbStealThrowOut(const PlayerGameSim& runner, int fromBaseIndex) const {
-    PlayerPtr catcher = Catcher();
+    const PlayerPtr& catcher = Catcher();
     float base = fromBaseIndex == 0 ? 0.40f : 0.55f;
     return (base + (catcher->Composite(K::Arm) + catcher->Composite(K::CatcherDefense)) * 0.25f -
             runner.Composite(K::Speed) * 0.5f) *
@@ -372,10 +378,11 @@ void GameSim::ProcessSteals(const std::array<bool, 3>& stealing, const std::arra
 }
 
 void GameSim::LogOutSafe(LogoutReason reason, int outPid) {
-    if (outPid == 0 || runnersOutInThisPlay.contains(outPid))
+    if (outPid == 0 || std::find(runnersOutInThisPlay.begin(), runnersOutInThisPlay.end(), outPid) !=
+                           runnersOutInThisPlay.end())
         return;
     _LogOut(reason);
-    runnersOutInThisPlay.insert(outPid);
+    runnersOutInThisPlay.push_back(outPid);
 }
 
 void GameSim::_LogOut(LogoutReason /*reason*/) {
@@ -383,12 +390,12 @@ void GameSim::_LogOut(LogoutReason /*reason*/) {
     ++(defenseT == TeamIndexer::AWAY ? awayOuts : homeOuts);
     if (outs > SimConstants::NUM_OUTS_PER_INNING)
         return;
-    PlayerPtr pitcher = CurrentPitcher();
-    RecordStat(defenseT, pitcher.get(), S::outs, 1, false);
+    PlayerGameSim& pitcher = *CurrentPitcher();
+    RecordStat(defenseT, &pitcher, S::outs, 1, false);
     for (const auto& [id, player] : Defense().GetPlayersInGame())
         if (player.PlayingPosition != Position::DH)
             RecordStat(defenseT, player.playerSim.get(), S::outsF, 1, true);
-    ++OutsWithoutErrors(pitcher->Pid);
+    ++OutsWithoutErrors(pitcher.Pid);
     ++outsIfNoErrors;
 }
 

@@ -2,8 +2,6 @@
 
 namespace Pellagon::Sim {
 
-void PlayByPlayLogger::AddEvent(int inning, LogBase record) { _eventsDict[inning].push_back(std::move(record)); }
-
 namespace {
 
 // An inning adds a few hundred records; growing from that size avoids most reallocations.
@@ -11,11 +9,21 @@ constexpr std::size_t TypicalInningRecords = 256;
 
 }  // namespace
 
+std::vector<LogBase>& PlayByPlayLogger::Events(int inning) {
+    if (last.events == nullptr || inning != last.inning) {
+        last.events = &_eventsDict[inning];  // map nodes stay put, so the pointer stays valid
+        last.inning = inning;
+        if (last.events->capacity() == 0)
+            last.events->reserve(TypicalInningRecords);
+    }
+    return *last.events;
+}
+
+void PlayByPlayLogger::AddEvent(int inning, LogBase record) { Events(inning).push_back(std::move(record)); }
+
 template <typename T>
 T& PlayByPlayLogger::Add(int inning, T record) {
-    auto& list = _eventsDict[inning];
-    if (list.capacity() == 0)
-        list.reserve(TypicalInningRecords);
+    auto& list = Events(inning);
     list.emplace_back(std::move(record));
     return std::get<T>(list.back());
 }
@@ -64,16 +72,16 @@ StrikeOutLog& PlayByPlayLogger::CreateStrikeOutLog(int inning, bool swinging, in
 }
 
 HitResultLog& PlayByPlayLogger::CreateHitResultLog(int inning, HitResultLog::Result result, int hitterId,
-                                                   std::optional<int> pidIfNotHit, const std::vector<int>& posDefense,
-                                                   const std::vector<Runner>& runners, int team, int numBases,
+                                                   std::optional<int> pidIfNotHit, std::vector<int> posDefense,
+                                                   std::vector<Runner> runners, int team, int numBases,
                                                    std::optional<bool> outAtNextBase, int outs,
                                                    const BaseOccupants& bases) {
     HitResultLog record;
     record.hitterId = hitterId;
     record.pidError = pidIfNotHit;
     record.result = result;
-    record.posDefense = posDefense;
-    record.runners = runners;
+    record.posDefense = std::move(posDefense);
+    record.runners = std::move(runners);
     record.t = team;
     record.numBases = numBases;
     record.outAtNextBase = outAtNextBase;
@@ -93,18 +101,18 @@ PALog& PlayByPlayLogger::CreatePALog(int inning, PALogType type, int batterPid) 
 }
 
 OnBaseLog& PlayByPlayLogger::CreateOnBaseLog(int inning, OnBaseLogType type, int batterId,
-                                             const std::vector<Runner>& runners, int team, int outs,
+                                             std::vector<Runner> runners, int team, int outs,
                                              const BaseOccupants& bases, bool intentional) {
-    return Add(inning, OnBaseLog{type, batterId, runners, team, intentional, outs, bases});
+    return Add(inning, OnBaseLog{type, batterId, std::move(runners), team, intentional, outs, bases});
 }
 
 PitcherErrorLog& PlayByPlayLogger::CreatePitcherErrorLog(int inning, PitcherErrorLogType type, int pitcherId,
-                                                         const std::vector<Runner>& runners, int team, int outs,
+                                                         std::vector<Runner> runners, int team, int outs,
                                                          const BaseOccupants& bases) {
     PitcherErrorLog record;
     record.type = type;
     record.pitcherId = pitcherId;
-    record.runners = runners;
+    record.runners = std::move(runners);
     record.t = team;
     record.outs = outs;
     record.bases = bases;

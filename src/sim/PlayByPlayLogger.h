@@ -29,16 +29,16 @@ public:
                                          std::optional<bool> swinging);
     StrikeOutLog& CreateStrikeOutLog(int inning, bool swinging, int outs, const BaseOccupants& bases);
     HitResultLog& CreateHitResultLog(int inning, HitResultLog::Result result, int hitterId,
-                                     std::optional<int> pidIfNotHit, const std::vector<int>& posDefense,
-                                     const std::vector<Runner>& runners, int team, int numBases,
+                                     std::optional<int> pidIfNotHit, std::vector<int> posDefense,
+                                     std::vector<Runner> runners, int team, int numBases,
                                      std::optional<bool> outAtNextBase, int outs, const BaseOccupants& bases);
     PALog& CreatePALog(int inning, PALogType type, int playerId, HittedBallDirect direction,
                        HittedBallSpeedType speed, std::string_view distance);
     PALog& CreatePALog(int inning, PALogType type, int batterPid);
-    OnBaseLog& CreateOnBaseLog(int inning, OnBaseLogType type, int batterId, const std::vector<Runner>& runners,
+    OnBaseLog& CreateOnBaseLog(int inning, OnBaseLogType type, int batterId, std::vector<Runner> runners,
                                int team, int outs, const BaseOccupants& bases, bool intentional);
     PitcherErrorLog& CreatePitcherErrorLog(int inning, PitcherErrorLogType type, int pitcherId,
-                                           const std::vector<Runner>& runners, int team, int outs,
+                                           std::vector<Runner> runners, int team, int outs,
                                            const BaseOccupants& bases);
     StealLog& CreateStealLog(int inning, StealLogType type, std::optional<int> playerId, std::optional<int> to,
                              std::optional<bool> isOut, std::optional<bool> isThrow,
@@ -52,8 +52,23 @@ public:
 private:
     template <typename T>
     T& Add(int inning, T record);
+    std::vector<LogBase>& Events(int inning);
+
+    // The list records were last added to (nearly every record goes to the inning being played);
+    // a copied or moved logger starts without one, as it points into the other's map.
+    struct LastList {
+        int inning = 0;
+        std::vector<LogBase>* events = nullptr;
+        LastList() = default;
+        LastList(const LastList&) {}
+        LastList& operator=(const LastList&) {
+            events = nullptr;
+            return *this;
+        }
+    };
 
     std::map<int, std::vector<LogBase>> _eventsDict;
+    LastList last;
 };
 
 }  // namespace Pellagon::Sim

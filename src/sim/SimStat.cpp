@@ -8,6 +8,8 @@
 namespace Pellagon::Sim {
 
 int& SimStat::Slot(TeamStatEnum stat, Position pos) {
+    if (int row = FieldingRow(stat); row >= 0)
+        return fieldingByPos[static_cast<std::size_t>(row)][static_cast<std::size_t>(PositionIndex(pos))];
     for (PositionCounter& counter : wayPosScoreDict)
         if (counter.stat == stat && counter.pos == pos)
             return counter.value;
@@ -17,6 +19,9 @@ int& SimStat::Slot(TeamStatEnum stat, Position pos) {
 
 int SimStat::SumOverPositions(TeamStatEnum stat) const {
     int sum = 0;
+    if (int row = FieldingRow(stat); row >= 0)
+        for (int value : fieldingByPos[static_cast<std::size_t>(row)])
+            sum += value;
     for (const PositionCounter& counter : wayPosScoreDict)
         if (counter.stat == stat)
             sum += counter.value;

@@ -48,10 +48,27 @@ private:
         int value;
     };
 
+    // The fielding counters a game keeps per position live in a flat array; any other counter asked
+    // for by position goes to the list.
+    static constexpr std::array<TeamStatEnum, 6> FieldingStats{TeamStatEnum::e, TeamStatEnum::po, TeamStatEnum::a,
+                                                               TeamStatEnum::dp, TeamStatEnum::outsF, TeamStatEnum::gpF};
+    static constexpr std::array<int, TeamStatCount> FieldingRows = [] {
+        std::array<int, TeamStatCount> rows{};
+        rows.fill(-1);
+        for (std::size_t i = 0; i < FieldingStats.size(); ++i)
+            rows[static_cast<std::size_t>(FieldingStats[i])] = static_cast<int>(i);
+        return rows;
+    }();
+    static int FieldingRow(TeamStatEnum stat) {
+        auto i = static_cast<std::size_t>(stat);
+        return i < FieldingRows.size() ? FieldingRows[i] : -1;
+    }
+
     static std::size_t Index(TeamStatEnum stat) { return static_cast<std::size_t>(stat); }
     int& Slot(TeamStatEnum stat, Position pos);
 
     std::vector<int> ptsQtrs;
+    std::array<std::array<int, PositionSlots>, FieldingStats.size()> fieldingByPos{};
     std::vector<PositionCounter> wayPosScoreDict;
     std::array<int, TeamStatCount> wayScoreDict{};
     bool _gsPit = false;

@@ -59,6 +59,7 @@ PlayerPtr WeightedPick(const std::vector<AvailablePitcher>& candidates) {
 template <typename Pred>
 std::vector<AvailablePitcher> Filter(const std::vector<AvailablePitcher>& list, Pred pred) {
     std::vector<AvailablePitcher> out;
+    out.reserve(list.size());
     for (const AvailablePitcher& a : list)
         if (pred(a))
             out.push_back(a);
@@ -283,6 +284,7 @@ const PlayerInGame& Team::GetOnDeck() const {
 
 std::vector<AvailablePitcher> Team::GetAvailablePitchers(int numStartingPitchers) const {
     std::vector<AvailablePitcher> available;
+    available.reserve(depth.pitchers.size());
     for (std::size_t i = 0; i < depth.pitchers.size(); ++i) {
         const PlayerPtr& p = depth.pitchers[i];
         if (!p->HasEnteredGame())

@@ -12,7 +12,7 @@ namespace Pellagon::Sim {
 TeamGameSim::TeamGameSim(ConfTeamEnum code, int myPid) : teamCode(code) { InitFromConfData(myPid); }
 
 void TeamGameSim::InitFromConfData(int myPid) {
-    const auto rows = SimConfig::GetConfPlayerListByTeam(teamCode);
+    const auto& rows = SimConfig::GetConfPlayerListByTeam(teamCode);
     if (rows.empty())
         throw std::runtime_error(std::string(SimTexts::ClubWithoutPlayers) + EnumToString(teamCode));
     std::vector<PlayerPtr> players;

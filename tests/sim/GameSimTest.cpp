@@ -348,7 +348,8 @@ TEST_F(GameSimTest, PitcherRoleStrikeoutAchievementFollowsHisPitchingStrikeouts)
               effects.progress.end());
 }
 
-TEST_F(GameSimTest, WinningPitcherBelongsToTheWinningSide) {
+TEST_F(GameSimTest, WinningPitcherBelongsToTheWinningSideThatLedFromHisInningOn) {
+    int credited = 0;
     for (std::uint32_t seed = 500; seed < 540; ++seed) {
         GameSim game = NewGame(seed);
         game.Run();
@@ -356,11 +357,25 @@ TEST_F(GameSimTest, WinningPitcherBelongsToTheWinningSide) {
         PlayerPtr winner = game.GetWinningPitcher(side);
         if (!winner)
             continue;
+        ++credited;
         const MatchResult result = game.FinalMatchResult();
         EXPECT_EQ(result, side == 0 ? MatchResult::HomeWin : MatchResult::AwayWin);
         EXPECT_TRUE(winner->IsCloser() || winner->stat.Item(S::innings) > 4);
         EXPECT_EQ(winner->stat.Item(S::wPit), 1);
+        const Team& team = side == 0 ? game.GetHomeTeam() : game.GetAwayTeam();
+        const Team& other = side == 0 ? game.GetAwayTeam() : game.GetHomeTeam();
+        const int from = winner->IsCloser() ? winner->CloserOnInning() : winner->stat.Item(S::innings);
+        int lead = 0;
+        for (int k = 1; k <= std::min(team.GetInningCount(), other.GetInningCount()); ++k) {
+            lead += team.GetInningPts(k) - other.GetInningPts(k);
+            if (k >= from) {
+                EXPECT_GT(lead, 0) << "seed " << seed << " inning " << k;
+            }
+        }
     }
+    // Leading the score, not outscoring the other side in every inning, earns the win: most
+    // decided games have a winning pitcher.
+    EXPECT_GT(credited, 20);
 }
 
 }  // namespace

@@ -28,6 +28,21 @@ TEST(PlayByPlayTest, AllEventsOrderInningsNumerically) {
     EXPECT_EQ(logger.GetEvents(2).size(), 2u);
 }
 
+// A copy of a game's log goes on apart from the log it was copied from.
+TEST(PlayByPlayTest, CopiedLogGrowsApart) {
+    PlayByPlayLogger original;
+    original.LogStat(4, 0, 5, TeamStatEnum::h, 1);
+    PlayByPlayLogger copy = original;
+    copy.LogStat(4, 1, 6, TeamStatEnum::h, 1);
+    PlayByPlayLogger moved = std::move(copy);
+    moved.LogStat(4, 1, 7, TeamStatEnum::h, 1);
+    original.LogStat(4, 0, 8, TeamStatEnum::h, 1);
+    EXPECT_EQ(original.GetEvents(4).size(), 2u);
+    EXPECT_EQ(moved.GetEvents(4).size(), 3u);
+    EXPECT_EQ(std::get<EventStat>(original.GetEvents(4).back()).pid, 8);
+    EXPECT_EQ(std::get<EventStat>(moved.GetEvents(4).back()).pid, 7);
+}
+
 TEST(PlayByPlayTest, Ordinals) {
     struct Case {
         int n;

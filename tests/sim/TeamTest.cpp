@@ -113,24 +113,14 @@ TEST_F(TeamTest, PitcherRoleInBadConditionIsLeftOutWhenRecordedAbsent) {
 // The designated-hitter line-up takes all nine of a nine-player club, so the starter would bat
 // too: the side fails naming him. A designated hitter more builds a side with an empty bench.
 TEST_F(TeamTest, SmallestClubsBuildWithAnEmptyBenchOrFailNamingThePlayer) {
-    std::vector<ConfPlayer> rows;
-    int id = 900000;
-    for (const char* pos : {"SP", "C", "1B", "2B", "SS", "3B", "LF", "CF", "RF"}) {
-        rows.push_back(MakeConfPlayer(id++, pos, 50, "6'0"));
-        rows.back().TeamCode = "NONE";
-    }
-    Testing::AddClubRows(rows);
     try {
-        Team nine(ConfTeamEnum::NONE, true, false, false, nullptr);
+        Team nine(Testing::NinePlayerClub, true, false, false, nullptr);
         ADD_FAILURE() << "a nine-player side was built";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("900000"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find(std::to_string(Testing::SmallClubFirstId)), std::string::npos);
     }
 
-    rows = {MakeConfPlayer(id, "DH", 50, "6'0")};
-    rows.back().TeamCode = "NONE";
-    Testing::AddClubRows(rows);
-    Team ten(ConfTeamEnum::NONE, true, false, false, nullptr);
+    Team ten(Testing::TenPlayerClub, true, false, false, nullptr);
     ExpectComplete(ten);
     // The batters list takes everyone in the game (the starter too) and finds no one else.
     EXPECT_EQ(ten.Roster().batters.size(), 10u);

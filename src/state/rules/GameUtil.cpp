@@ -237,8 +237,9 @@ float GameUtil::CalcAbilityToBattleAttrFactor(int battleAttri) {
     float total = 0;
     for (const auto& [weight, level] : weightAndLevel) {
         int share = sum == 0 ? 0 : weight / sum;
+        // An ability without experience reads as level 0: it lifts nothing (no root of a negative).
         total += static_cast<float>(share) * MaxAttrFactor *
-                 std::sqrt(static_cast<float>(level - 1) / (MaxAbilityLevel - 1));
+                 std::sqrt(static_cast<float>(std::max(level - 1, 0)) / (MaxAbilityLevel - 1));
     }
     return std::clamp(total, 0.0f, MaxAttrFactor);
 }
@@ -250,6 +251,8 @@ ConfRow<ConfTeamCoach> GameUtil::GetMyCoach() {
         return config.GetConfTeamCoachById(coachId);
     return config.GetConfTeamCoachByTeamCode(Summary().TeamCode());
 }
+
+void GameUtil::ClearAllManager() { RuleServices::ClearAllManagers(); }
 
 OrderedMap<int, int> GameUtil::GetKvPairs(std::string_view value, std::string_view spliter1,
                                           std::string_view spliter2) {

@@ -73,6 +73,9 @@ public:
     // The role's own coach, else its club's; nullptr without a row.
     static ConfRow<ConfTeamCoach> GetMyCoach();
 
+    // Drops the career managers' instances (the role-selection screen starts every career afresh).
+    static void ClearAllManager();
+
     // "k:v|k:v" style pairs; a repeated key adds its value; a piece that is no number throws.
     static OrderedMap<int, int> GetKvPairs(std::string_view value, std::string_view spliter1,
                                            std::string_view spliter2);

@@ -42,6 +42,16 @@ Slot<IAchvManager>& Achievements() {
     return slot;
 }
 
+struct ClearSlot {
+    std::mutex mutex;
+    std::function<void()> clear;
+};
+
+ClearSlot& Clearing() {
+    static ClearSlot slot;
+    return slot;
+}
+
 }  // namespace
 
 std::shared_ptr<IAbilityManager> RuleServices::AbilityMgr() { return Abilities().Get(); }
@@ -51,5 +61,22 @@ std::shared_ptr<IAchvManager> RuleServices::AchvMgr() { return Achievements().Ge
 void RuleServices::SetAbilityMgr(std::shared_ptr<IAbilityManager> manager) { Abilities().Set(std::move(manager)); }
 void RuleServices::SetEquipMgr(std::shared_ptr<IEquipManager> manager) { Equipment().Set(std::move(manager)); }
 void RuleServices::SetAchvMgr(std::shared_ptr<IAchvManager> manager) { Achievements().Set(std::move(manager)); }
+
+void RuleServices::ClearAllManagers() {
+    std::function<void()> clear;
+    {
+        std::lock_guard lock(Clearing().mutex);
+        clear = Clearing().clear;
+    }
+    if (!clear)
+        throw std::logic_error("ClearAllManagers is used before the career logic registered it");
+    // Run outside the lock: dropping a manager may well reach these services again.
+    clear();
+}
+
+void RuleServices::SetClearAllManagers(std::function<void()> clear) {
+    std::lock_guard lock(Clearing().mutex);
+    Clearing().clear = std::move(clear);
+}
 
 }  // namespace Pellagon

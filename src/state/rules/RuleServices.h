@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "state/IAbilityManager.h"
@@ -20,6 +21,11 @@ public:
     static void SetAbilityMgr(std::shared_ptr<IAbilityManager> manager);
     static void SetEquipMgr(std::shared_ptr<IEquipManager> manager);
     static void SetAchvMgr(std::shared_ptr<IAchvManager> manager);
+
+    // Drops the career logic's manager instances in its own order, so the next use of each makes a
+    // fresh one; the career logic registers how.
+    static void ClearAllManagers();
+    static void SetClearAllManagers(std::function<void()> clear);
 };
 
 }  // namespace Pellagon

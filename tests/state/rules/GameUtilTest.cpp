@@ -140,10 +140,22 @@ TEST_F(GameUtilRoleTest, AttributeFactorCountsOnlyAnAbilityCarryingTheWholeWeigh
     EXPECT_FLOAT_EQ(GameUtil::CalcAbilityToBattleAttrFactor(5), 0.3f);  // spd: the first holds it all
     EXPECT_EQ(GameUtil::CalcAbilityToBattleAttrFactor(6), 0);           // fly: weights shared
     EXPECT_EQ(GameUtil::CalcAbilityToBattleAttrFactor(0), 0);           // ppw is no batter attribute
-    role_->GetAbility(first)->Level = 1;
-    EXPECT_EQ(GameUtil::CalcAbilityToBattleAttrFactor(5), 0);
+    for (int level : {1, 0}) {
+        role_->GetAbility(first)->Level = level;
+        EXPECT_EQ(GameUtil::CalcAbilityToBattleAttrFactor(5), 0) << level;
+    }
     summary_->duty = EnumValue(PlayerDuty::PITCHER);
     EXPECT_EQ(GameUtil::CalcAbilityToBattleAttrFactor(5), 0);
+}
+
+TEST(GameUtilTest, ClearingTheManagersRunsTheCareerLogicsResetAndFailsWithoutOne) {
+    RuleServices::SetClearAllManagers(nullptr);
+    EXPECT_THROW(GameUtil::ClearAllManager(), std::logic_error);
+    int cleared = 0;
+    RuleServices::SetClearAllManagers([&] { ++cleared; });
+    GameUtil::ClearAllManager();
+    EXPECT_EQ(cleared, 1);
+    RuleServices::SetClearAllManagers(nullptr);
 }
 
 TEST(GameUtilNoRoleTest, RulesOfTheRoleFailLoudlyWithoutOne) {
