@@ -72,7 +72,7 @@ bool GameSim::IsDraw() const { return Pts(TeamIndexer::HOME) == Pts(TeamIndexer:
 
 int GameSim::Pts(TeamIndexer side) const { return TeamOf(side).Stat().Item(S::pts); }
 
-std::vector<int> GameSim::OccupiedBases() const {
+std::array<int, 3> GameSim::OccupiedBases() const {
     return {bases[0] ? 1 : 0, bases[1] ? 1 : 0, bases[2] ? 1 : 0};
 }
 

@@ -89,14 +89,14 @@ public:
     PlayerPtr GetWinningPitcher(int& teamIndexer) const;
     std::vector<std::pair<int, std::vector<const KeyStepStat*>>> GetKeySteps() const { return stepFactory.GetStepsByInning(); }
     std::vector<LogBase> GetAllLogs() const { return logger.AllLogEvents(); }
-    const std::vector<LogBase>& GetLogs(int inning) const { return logger.GetEvents(inning); }
+    std::vector<LogBase> GetLogs(int inning) const { return logger.GetEvents(inning); }
     const PlayByPlayLogger& GetLogger() const { return logger; }
     int GetNowInning() const { return inning; }
     bool IsGameOver() const { return _isGameOver; }
     bool HasExtraInning() const { return false; }
     bool HasTrigBullpenStrategy() const { return trigBullpenStrategy; }
     bool IsTopInning() const { return offenseT == TeamIndexer::AWAY; }
-    std::vector<int> OccupiedBases() const;
+    std::array<int, 3> OccupiedBases() const;
     // Both log an error and throw std::runtime_error when there is nobody.
     const PlayerPtr& CurrentPitcher() const;
     const PlayerPtr& CurrentBatter() const;

@@ -212,7 +212,8 @@ GetBattedBallOutcomeResult GameSim::GetBattedBallOutcome(const DoBattedBallResul
     out.hitTo = GetHitTo(ball);
     out.numBases = GetNumBases(batter, ball);
     out.hit = out.numBases == 4 || rnd.NextDouble() < ProbHit(batter, out.hitTo, ball);
-    out.posDefense = {out.hitTo};
+    out.posDefense.reserve(3);  // the fielder reached and at most two throws
+    out.posDefense.push_back(out.hitTo);
     if (out.hit) {
         out.result = R::Hit;
         return out;

@@ -23,9 +23,9 @@ std::string NameOf(const PlayerPtr& player) {
 }  // namespace
 
 KeyStepStat::KeyStepStat(PlayerPtr pitcher, PlayerPtr batter, int inning, InningHalf inningHalf, KeyStepType type,
-                         int strikes, int balls, int outCount, std::vector<int> bases)
+                         int strikes, int balls, int outCount, const std::array<int, 3>& bases)
     : inningNum(inning), half(inningHalf), stepType(type), strikeCount(strikes), ballCount(balls),
-      outCountBeforeThisStep(outCount), basesBeforeThisStep(std::move(bases)), Pitcher(std::move(pitcher)),
+      outCountBeforeThisStep(outCount), basesBeforeThisStep(bases), Pitcher(std::move(pitcher)),
       Batter(std::move(batter)) {}
 
 void KeyStepStat::SetScoredRunner(PlayerPtr runner, int scoredFromBase) {
@@ -96,11 +96,10 @@ std::string KeyStepStat::BaseEmoji(int baseNum) {
 
 KeyStepStat& StepFactory::CreateStep(KeyStepType stepType, int inning, bool isTopInning, PlayerPtr pitcher,
                                      PlayerPtr batter, int strikeCount, int ballCount, int outCount,
-                                     std::vector<int> bases) {
-    steps.push_back(std::make_unique<KeyStepStat>(std::move(pitcher), std::move(batter), inning,
-                                                  isTopInning ? InningHalf::Top : InningHalf::Bottom, stepType,
-                                                  strikeCount, ballCount, outCount, std::move(bases)));
-    KeyStepStat& step = *steps.back();
+                                     const std::array<int, 3>& bases) {
+    KeyStepStat& step = steps.emplace_back(std::move(pitcher), std::move(batter), inning,
+                                           isTopInning ? InningHalf::Top : InningHalf::Bottom, stepType, strikeCount,
+                                           ballCount, outCount, bases);
     step.SetIndex(stepIndex++);
     return step;
 }
@@ -109,12 +108,12 @@ std::vector<std::pair<int, std::vector<const KeyStepStat*>>> StepFactory::GetSte
     std::vector<std::pair<int, std::vector<const KeyStepStat*>>> byInning;
     for (const auto& step : steps) {
         auto it = std::find_if(byInning.begin(), byInning.end(),
-                               [&](const auto& entry) { return entry.first == step->inningNum; });
+                               [&](const auto& entry) { return entry.first == step.inningNum; });
         if (it == byInning.end()) {
-            byInning.emplace_back(step->inningNum, std::vector<const KeyStepStat*>{});
+            byInning.emplace_back(step.inningNum, std::vector<const KeyStepStat*>{});
             it = byInning.end() - 1;
         }
-        it->second.push_back(step.get());
+        it->second.push_back(&step);
     }
     return byInning;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +21,7 @@ public:
     using Stealer = std::pair<PlayerPtr, int>;  // the runner and the base he reached, -1 when caught
 
     KeyStepStat(PlayerPtr pitcher, PlayerPtr batter, int inning, InningHalf half, KeyStepType stepType,
-                int strikeCount, int ballCount, int outCount, std::vector<int> bases);
+                int strikeCount, int ballCount, int outCount, const std::array<int, 3>& bases);
 
     int inningNum = 0;
     InningHalf half = InningHalf::None;
@@ -28,7 +30,7 @@ public:
     int ballCount = 0;
     int outCountBeforeThisStep = 0;
     int outCountAfterThisStep = 0;
-    std::vector<int> basesBeforeThisStep;
+    std::array<int, 3> basesBeforeThisStep{};  // 1 where a runner stood, per base
     PlayerPtr Pitcher, Batter;
     PlayerPtr ScoredRunner;
     int ScoredFromBase = 0;
@@ -59,13 +61,13 @@ private:
 class StepFactory {
 public:
     KeyStepStat& CreateStep(KeyStepType stepType, int inning, bool isTopInning, PlayerPtr pitcher, PlayerPtr batter,
-                            int strikeCount, int ballCount, int outCount, std::vector<int> bases);
+                            int strikeCount, int ballCount, int outCount, const std::array<int, 3>& bases);
     // Inning number to that inning's steps in creation order; innings in the order they first appear.
     std::vector<std::pair<int, std::vector<const KeyStepStat*>>> GetStepsByInning() const;
-    const std::vector<std::unique_ptr<KeyStepStat>>& Steps() const { return steps; }
+    const std::deque<KeyStepStat>& Steps() const { return steps; }
 
 private:
-    std::vector<std::unique_ptr<KeyStepStat>> steps;
+    std::deque<KeyStepStat> steps;  // a deque keeps every step in place as steps are added
     int stepIndex = 0;
 };
 

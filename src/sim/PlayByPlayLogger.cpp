@@ -4,53 +4,70 @@ namespace Pellagon::Sim {
 
 namespace {
 
-// An inning adds a few hundred records; growing from that size avoids most reallocations.
-constexpr std::size_t TypicalInningRecords = 256;
+// An inning adds a few hundred entries and a game several hundred records besides its
+// statistics; growing from those sizes avoids most reallocations.
+constexpr std::size_t TypicalInningEntries = 256;
+constexpr std::size_t TypicalGameRecords = 512;
 
 }  // namespace
 
-std::vector<LogBase>& PlayByPlayLogger::Events(int inning) {
-    if (last.events == nullptr || inning != last.inning) {
-        last.events = &_eventsDict[inning];  // map nodes stay put, so the pointer stays valid
-        last.inning = inning;
-        if (last.events->capacity() == 0)
-            last.events->reserve(TypicalInningRecords);
-    }
+std::vector<PlayByPlayLogger::Entry>& PlayByPlayLogger::SwitchInning(int inning) {
+    last.events = &_eventsDict[inning];  // map nodes stay put, so the pointer stays valid
+    last.inning = inning;
+    if (last.events->capacity() == 0)
+        last.events->reserve(TypicalInningEntries);
+    if (records.capacity() == 0)
+        records.reserve(TypicalGameRecords);
     return *last.events;
 }
 
-void PlayByPlayLogger::AddEvent(int inning, LogBase record) { Events(inning).push_back(std::move(record)); }
+void PlayByPlayLogger::AddEvent(int inning, LogBase record) {
+    if (const auto* stat = std::get_if<EventStat>(&record)) {
+        Events(inning).push_back(Entry{Entry::IsStat, *stat});
+        return;
+    }
+    Events(inning).push_back(Entry{static_cast<std::uint32_t>(records.size()), {}});
+    records.push_back(std::move(record));
+}
 
 template <typename T>
 T& PlayByPlayLogger::Add(int inning, T record) {
-    auto& list = Events(inning);
-    list.emplace_back(std::move(record));
-    return std::get<T>(list.back());
+    Events(inning).push_back(Entry{static_cast<std::uint32_t>(records.size()), {}});
+    records.emplace_back(std::move(record));
+    return std::get<T>(records.back());
 }
 
-const std::vector<LogBase>& PlayByPlayLogger::GetEvents(int inning) const {
-    static const std::vector<LogBase> empty;
-    auto it = _eventsDict.find(inning);
-    return it == _eventsDict.end() ? empty : it->second;
+LogBase PlayByPlayLogger::Record(const Entry& entry) const {
+    return entry.record == Entry::IsStat ? LogBase{entry.stat} : records[entry.record];
+}
+
+void PlayByPlayLogger::AppendEvents(const std::vector<Entry>& entries, std::vector<LogBase>& out) const {
+    for (const Entry& entry : entries)
+        out.push_back(Record(entry));
+}
+
+std::vector<LogBase> PlayByPlayLogger::GetEvents(int inning) const {
+    std::vector<LogBase> events;
+    if (auto it = _eventsDict.find(inning); it != _eventsDict.end()) {
+        events.reserve(it->second.size());
+        AppendEvents(it->second, events);
+    }
+    return events;
 }
 
 std::vector<LogBase> PlayByPlayLogger::AllLogEvents() const {
     std::vector<LogBase> all;
     all.reserve(Count());
-    for (const auto& [inning, records] : _eventsDict)
-        all.insert(all.end(), records.begin(), records.end());
+    for (const auto& [inning, entries] : _eventsDict)
+        AppendEvents(entries, all);
     return all;
 }
 
 std::size_t PlayByPlayLogger::Count() const {
     std::size_t count = 0;
-    for (const auto& [inning, records] : _eventsDict)
-        count += records.size();
+    for (const auto& [inning, entries] : _eventsDict)
+        count += entries.size();
     return count;
-}
-
-void PlayByPlayLogger::LogStat(int inning, int t, int pid, TeamStatEnum s, int amt) {
-    Add(inning, EventStat{t, pid, s, amt});
 }
 
 SideLog& PlayByPlayLogger::CreateSideLog(SideLogType type, int inning, std::optional<int> team,

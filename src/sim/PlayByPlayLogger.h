@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -12,16 +13,19 @@ namespace Pellagon::Sim {
 
 // The play-by-play log of one game: its records grouped by inning, each inning's in the order
 // they were added. Creators return the record they added; it stays valid until the next add.
+// Statistic records, most of a game's log, are kept compact and become log records when read.
 class PlayByPlayLogger {
 public:
     void AddEvent(int inning, LogBase record);
     // The inning's records, or an empty list (not stored) for an inning without records.
-    const std::vector<LogBase>& GetEvents(int inning) const;
+    std::vector<LogBase> GetEvents(int inning) const;
     // Every record, innings in ascending order.
     std::vector<LogBase> AllLogEvents() const;
     std::size_t Count() const;
 
-    void LogStat(int inning, int t, int pid, TeamStatEnum s, int amt);
+    void LogStat(int inning, int t, int pid, TeamStatEnum s, int amt) {
+        Events(inning).push_back(Entry{Entry::IsStat, EventStat{t, pid, s, amt}});
+    }
 
     SideLog& CreateSideLog(SideLogType type, int inning, std::optional<int> team, std::optional<int> pitcherId);
     SubLog& CreateSubLog(int inning, SubLogReason reason, int team, int pidOff, int pidOn);
@@ -50,15 +54,28 @@ public:
                                    bool made, int flavor);
 
 private:
+    // One entry of an inning: a statistic, or the place of a record in `records`.
+    struct Entry {
+        static constexpr std::uint32_t IsStat = UINT32_MAX;
+        std::uint32_t record = IsStat;
+        EventStat stat{};
+    };
+
     template <typename T>
     T& Add(int inning, T record);
-    std::vector<LogBase>& Events(int inning);
+    // Nearly every record goes to the inning being played, so that list is kept at hand.
+    std::vector<Entry>& Events(int inning) {
+        return last.events != nullptr && inning == last.inning ? *last.events : SwitchInning(inning);
+    }
+    std::vector<Entry>& SwitchInning(int inning);
+    LogBase Record(const Entry& entry) const;
+    void AppendEvents(const std::vector<Entry>& entries, std::vector<LogBase>& out) const;
 
-    // The list records were last added to (nearly every record goes to the inning being played);
-    // a copied or moved logger starts without one, as it points into the other's map.
+    // The list records were last added to; a copied or moved logger starts without one, as it
+    // points into the other's map.
     struct LastList {
         int inning = 0;
-        std::vector<LogBase>* events = nullptr;
+        std::vector<Entry>* events = nullptr;
         LastList() = default;
         LastList(const LastList&) {}
         LastList& operator=(const LastList&) {
@@ -67,7 +84,8 @@ private:
         }
     };
 
-    std::map<int, std::vector<LogBase>> _eventsDict;
+    std::map<int, std::vector<Entry>> _eventsDict;
+    std::vector<LogBase> records;
     LastList last;
 };
 

@@ -27,9 +27,10 @@ struct Depth {
 };
 
 // A pitcher who can still come in, with his place in the roster and his pitching value.
+// The lists of these are short-lived, so they point at the team's own entry instead of sharing it.
 struct AvailablePitcher {
     bool starter = false;
-    PlayerPtr p;
+    const PlayerPtr* p = nullptr;
     int index = 0;
     double pitchingValue = 0;
 };

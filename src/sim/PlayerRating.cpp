@@ -60,11 +60,8 @@ void PlayerRating::Set(SingleAttribute key, float value) {
     RefreshComposites();
 }
 
-float PlayerRating::Item(PlayerCompositeAttribute key) const {
-    int i = static_cast<int>(key);
-    if (i < 0 || i >= CompositeCount)
-        throw std::out_of_range(fmt::format(SimTexts::NoCompositeWeight, CompositeName(key)));
-    return composites_[static_cast<std::size_t>(i)];
+void PlayerRating::ThrowNoComposite(PlayerCompositeAttribute key) {
+    throw std::out_of_range(fmt::format(SimTexts::NoCompositeWeight, CompositeName(key)));
 }
 
 float PlayerRating::Item(Position pos) const {

@@ -25,7 +25,12 @@ public:
     float Hgt() const { return raw_[static_cast<int>(SingleAttribute::hgt)]; }
 
     // Throws std::out_of_range for Hgt, which has no weights.
-    float Item(PlayerCompositeAttribute key) const;
+    float Item(PlayerCompositeAttribute key) const {
+        const int i = static_cast<int>(key);
+        if (i < 0 || i >= CompositeCount)
+            ThrowNoComposite(key);
+        return composites_[static_cast<std::size_t>(i)];
+    }
     // Throws std::out_of_range naming the position when it has no OVR entry.
     float Item(Position pos) const;
     bool ContainsKey(Position pos) const { return hasOvr_[PositionIndex(pos)]; }
@@ -44,6 +49,7 @@ public:
 private:
     void Init(const std::array<float, 12>& attributes, bool scale, float heightInches, Position pos);
     void RefreshComposites();
+    [[noreturn]] static void ThrowNoComposite(PlayerCompositeAttribute key);
 
     std::array<float, FactorConst::SingleAttributeCount> raw_{};
     std::array<float, CompositeCount> composites_{};

@@ -7,9 +7,7 @@
 
 namespace Pellagon::Sim {
 
-int& SimStat::Slot(TeamStatEnum stat, Position pos) {
-    if (int row = FieldingRow(stat); row >= 0)
-        return fieldingByPos[static_cast<std::size_t>(row)][static_cast<std::size_t>(PositionIndex(pos))];
+int& SimStat::OtherSlot(TeamStatEnum stat, Position pos) {
     for (PositionCounter& counter : wayPosScoreDict)
         if (counter.stat == stat && counter.pos == pos)
             return counter.value;

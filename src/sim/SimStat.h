@@ -65,7 +65,12 @@ private:
     }
 
     static std::size_t Index(TeamStatEnum stat) { return static_cast<std::size_t>(stat); }
-    int& Slot(TeamStatEnum stat, Position pos);
+    int& Slot(TeamStatEnum stat, Position pos) {
+        const int row = FieldingRow(stat);
+        return row >= 0 ? fieldingByPos[static_cast<std::size_t>(row)][static_cast<std::size_t>(PositionIndex(pos))]
+                        : OtherSlot(stat, pos);
+    }
+    int& OtherSlot(TeamStatEnum stat, Position pos);
 
     std::vector<int> ptsQtrs;
     std::array<std::array<int, PositionSlots>, FieldingStats.size()> fieldingByPos{};

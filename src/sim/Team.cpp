@@ -53,7 +53,8 @@ PlayerPtr WeightedPick(const std::vector<AvailablePitcher>& candidates) {
     weights.reserve(candidates.size());
     for (const AvailablePitcher& a : candidates)
         weights.push_back(Weight(a));
-    return SimHelper::choice(candidates, weights).p;
+    const PlayerPtr* picked = SimHelper::choice(candidates, weights).p;
+    return picked != nullptr ? *picked : nullptr;
 }
 
 template <typename Pred>
@@ -247,11 +248,6 @@ std::vector<PlayerPtr> Team::GetAllPlayersInGameHistory() const {
     return players;
 }
 
-const PlayerInGame* Team::GetPlayerByPosition(Position pos) const {
-    const auto& slot = _playersInGameByPos[static_cast<std::size_t>(PositionIndex(pos))];
-    return slot ? &*slot : nullptr;
-}
-
 std::vector<Position> Team::AllPositions() const {
     std::vector<Position> positions;
     for (Position pos : Sim::AllPositions)
@@ -288,7 +284,7 @@ std::vector<AvailablePitcher> Team::GetAvailablePitchers(int numStartingPitchers
     for (std::size_t i = 0; i < depth.pitchers.size(); ++i) {
         const PlayerPtr& p = depth.pitchers[i];
         if (!p->HasEnteredGame())
-            available.push_back({static_cast<int>(i) < numStartingPitchers, p, static_cast<int>(i), PitchingValue(*p)});
+            available.push_back({static_cast<int>(i) < numStartingPitchers, &p, static_cast<int>(i), PitchingValue(*p)});
     }
     return available;
 }
@@ -299,39 +295,39 @@ PlayerPtr Team::GetBestReliefPitcher(bool closerSituation) const {
         std::none_of(depth.pitchers.begin(), depth.pitchers.begin() + 3, [](const PlayerPtr& p) { return p->IsInjured(); }))
         n = 4;
     std::vector<AvailablePitcher> avail = GetAvailablePitchers(n);
-    std::vector<AvailablePitcher> healthy = Filter(avail, [](const AvailablePitcher& a) { return !a.p->IsInjured(); });
+    std::vector<AvailablePitcher> healthy = Filter(avail, [](const AvailablePitcher& a) { return !(*a.p)->IsInjured(); });
 
     if (allStarGame && !healthy.empty())
-        return healthy.front().p;
+        return *healthy.front().p;
 
     PlayerPtr closer;
     for (const AvailablePitcher& a : healthy)
         if (a.index == SimConstants::CLOSER_INDEX) {
-            closer = a.p;
+            closer = *a.p;
             break;
         }
     if (!closer)
         for (const AvailablePitcher& a : healthy)
             if (!a.starter) {
-                closer = a.p;
+                closer = *a.p;
                 break;
             }
     if (!closer && !healthy.empty())
         closer = WeightedPick(healthy);
     if (!closer && healthy.empty() && !avail.empty())
-        closer = SimHelper::choice(avail).p;
+        closer = *SimHelper::choice(avail).p;
 
     if (closerSituation && closer)
         return closer;
 
     auto pitchers = Filter(healthy, [](const AvailablePitcher& a) {
-        return a.p->OriginalPos() == Position::SP || a.p->OriginalPos() == Position::RP;
+        return (*a.p)->OriginalPos() == Position::SP || (*a.p)->OriginalPos() == Position::RP;
     });
     if (!pitchers.empty())
         return WeightedPick(pitchers);
 
     bool skipCloser = SimHelper::rand() < 0.9f;
-    auto relievers = Filter(healthy, [&](const AvailablePitcher& a) { return !a.starter && !(skipCloser && a.p == closer); });
+    auto relievers = Filter(healthy, [&](const AvailablePitcher& a) { return !a.starter && !(skipCloser && *a.p == closer); });
     if (!relievers.empty())
         return WeightedPick(relievers);
 
@@ -342,7 +338,7 @@ PlayerPtr Team::GetBestReliefPitcher(bool closerSituation) const {
     for (std::size_t i = 0; i < depth.batters.size(); ++i) {
         const PlayerPtr& p = depth.batters[i];
         if (!p->HasEnteredGame())
-            batters.push_back({false, p, static_cast<int>(i), PitchingValue(*p)});
+            batters.push_back({false, &p, static_cast<int>(i), PitchingValue(*p)});
     }
     return WeightedPick(batters);
 }

@@ -40,7 +40,10 @@ public:
     const PlayersInGame& GetPlayersInGame() const { return _playersInGameDict; }
     bool HasPlayerInGame(int pid) const { return _playersInGameDict.contains(pid); }
     const PlayerInGame* GetPlayerInGame(int pid) const { return _playersInGameDict.Find(pid); }
-    const PlayerInGame* GetPlayerByPosition(Position pos) const;
+    const PlayerInGame* GetPlayerByPosition(Position pos) const {
+        const auto& slot = _playersInGameByPos[static_cast<std::size_t>(PositionIndex(pos))];
+        return slot ? &*slot : nullptr;
+    }
     std::vector<Position> AllPositions() const;
     PlayerPtr GetStartingPitcher() const;
 

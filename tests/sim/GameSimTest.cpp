@@ -166,7 +166,8 @@ TEST_F(GameSimTest, FoulAddsAStrikeOnlyBelowTwo) {
         access.SetCount(1, before);
         access.Foul();
         EXPECT_EQ(access.Strikes(), after);
-        const auto& last = game.GetLogs(1).back();
+        const std::vector<LogBase> logs = game.GetLogs(1);
+        const LogBase& last = logs.back();
         ASSERT_TRUE(std::holds_alternative<PitchResultLog>(last));
         EXPECT_EQ(std::get<PitchResultLog>(last).type, PitchResultLogType::FoulBall);
         EXPECT_EQ(std::get<PitchResultLog>(last).strikes, after);

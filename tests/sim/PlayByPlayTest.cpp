@@ -28,6 +28,22 @@ TEST(PlayByPlayTest, AllEventsOrderInningsNumerically) {
     EXPECT_EQ(logger.GetEvents(2).size(), 2u);
 }
 
+// Statistics are kept apart from the other records; reading gives them back in the order logged.
+TEST(PlayByPlayTest, StatisticsKeepTheirPlaceAmongOtherRecords) {
+    PlayByPlayLogger logger;
+    logger.LogStat(3, 0, 5, TeamStatEnum::h, 1);
+    logger.CreatePitchResultLog(3, PitchResultLogType::Ball, 1, 0, std::nullopt);
+    logger.AddEvent(3, EventStat{1, 6, TeamStatEnum::po, 2});
+    logger.CreateSideLog(SideLogType::SideOver, 3, 0, 9);
+    const std::vector<LogBase> events = logger.GetEvents(3);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(std::get<EventStat>(events[0]).pid, 5);
+    EXPECT_EQ(std::get<PitchResultLog>(events[1]).balls, 1);
+    EXPECT_EQ(std::get<EventStat>(events[2]).amt, 2);
+    EXPECT_EQ(std::get<SideLog>(events[3]).pitcherId, 9);
+    EXPECT_EQ(logger.AllLogEvents().size(), 4u);
+}
+
 // A copy of a game's log goes on apart from the log it was copied from.
 TEST(PlayByPlayTest, CopiedLogGrowsApart) {
     PlayByPlayLogger original;

@@ -35,12 +35,12 @@ TEST(RuleCheckerTest, DesignatedHitterLineupPasses) {
     EXPECT_NO_THROW(RuleChecker::CheckDuplicatePosition(ConfTeamEnum::NYY, players));
 }
 
-TEST(RuleCheckerTest, MissingBattingOrderIsNamed) {
+TEST(RuleCheckerTest, MissingBattingOrdersAreNamedInOrder) {
     PlayersInGame players = DhLineup();
+    players.erase(9);  // batting order 8
     players.erase(5);  // batting order 4
     std::string message = MessageOf([&] { RuleChecker::CheckBattingOrder(ConfTeamEnum::NYY, players); });
-    EXPECT_NE(message.find("NYY"), std::string::npos);
-    EXPECT_NE(message.find("4"), std::string::npos);
+    EXPECT_EQ(message, fmt::format(SimTexts::MissingBattingOrders, "NYY", "4, 8"));
 }
 
 TEST(RuleCheckerTest, DuplicatePositionNamesBothPlayers) {
