@@ -1,5 +1,7 @@
 #include "sim/SimHelper.h"
 
+#include "foundation/config/ConfigTexts.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -25,12 +27,13 @@ Position SimHelper::Str2Pos(std::string_view text) {
     auto sameIgnoringCase = [&](std::string_view code) {
         return code.size() == text.size() &&
                std::equal(code.begin(), code.end(), text.begin(), [](char a, char b) {
-                   return a == std::tolower(static_cast<unsigned char>(b));
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
                });
     };
-    for (const auto& [code, pos] : SimTexts::PositionCodes)
-        if (sameIgnoringCase(code))
-            return pos;
+    // The configured tables' position codes are declared once, with the configuration.
+    for (const ConfigTexts::PositionCode& entry : ConfigTexts::PositionCodes)
+        if (sameIgnoringCase(entry.code))
+            return static_cast<Position>(entry.position);
     throw std::invalid_argument(std::string(SimTexts::UnknownPositionCode) + std::string(text));
 }
 

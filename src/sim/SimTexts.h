@@ -10,13 +10,6 @@
 // the play-by-play lines and key steps.
 namespace Pellagon::Sim::SimTexts {
 
-// Position codes of the configured player tables, compared lower-cased. The DH code is also the
-// "dh" factor key.
-inline constexpr std::array<std::pair<std::string_view, Position>, 12> PositionCodes{{
-    {"c", Position::C},   {"1b", Position::_1B}, {"2b", Position::_2B}, {"ss", Position::SS},
-    {"3b", Position::_3B}, {"lf", Position::LF}, {"cf", Position::CF},  {"rf", Position::RF},
-    {"p", Position::P},   {"dh", Position::DH},  {"sp", Position::SP},  {"rp", Position::RP},
-}};
 inline constexpr std::string_view UnknownPositionCode = "Sim: unknown position code: ";
 
 // Short display names, C to RP, and the text for any other value.
