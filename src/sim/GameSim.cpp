@@ -214,11 +214,12 @@ int GameSim::GetWinner(const SimStat& home, const SimStat& away) {
 
 void GameSim::PossessionChange() {
     PlayerGameSim::ScoreVs score{Pts(defenseT), Pts(offenseT)};
-    for (const PlayerPtr& p : Defense().GetAllPlayersInGameHistory()) {
-        if (!p->InPitching())
+    for (const auto& [id, player] : Defense().GetPlayersInGameHistory()) {
+        PlayerGameSim& p = *player.playerSim;
+        if (!p.InPitching())
             continue;
-        p->stat.Add(S::innings, 1);
-        p->EndPitch(score);
+        p.stat.Add(S::innings, 1);
+        p.EndPitch(score);
     }
     std::swap(offenseT, defenseT);
 }

@@ -159,7 +159,7 @@ private:
     void substitution(TeamIndexer side, const PlayerInGame& off, const PlayerPtr& on, SubReason reason);
     KeyStepStat& CreateStep(KeyStepType type);
     std::array<std::optional<Runner>, 3> GetRunners() const;
-    static std::vector<Runner> FinalizeRunners(const std::array<std::optional<Runner>, 3>& runners);
+    static Runners FinalizeRunners(const std::array<std::optional<Runner>, 3>& runners);
     int& OutsWithoutErrors(int pitcherPid);
 
     // Balls in play.
@@ -172,7 +172,7 @@ private:
     void BallInPlay(const DoBattedBallResult& ball, const std::array<bool, 3>& stealing);
     void CreditFielder(Position pos, TeamStatEnum stat);
     void DoFoul();
-    std::vector<Runner> AdvanceRunners(const GetBattedBallOutcomeResult& outcome, const DoBattedBallResult& ball,
+    Runners AdvanceRunners(const GetBattedBallOutcomeResult& outcome, const DoBattedBallResult& ball,
                                        const std::array<bool, 3>& stealing, const PlayerPtr& batter, bool error);
     float ProbSuccessTagUp(const DoBattedBallResult& ball, const PlayerGameSim& runner, int startingBase,
                            Position hitTo, const PlayerGameSim& fielder, bool stealing) const;

@@ -212,7 +212,6 @@ GetBattedBallOutcomeResult GameSim::GetBattedBallOutcome(const DoBattedBallResul
     out.hitTo = GetHitTo(ball);
     out.numBases = GetNumBases(batter, ball);
     out.hit = out.numBases == 4 || rnd.NextDouble() < ProbHit(batter, out.hitTo, ball);
-    out.posDefense.reserve(3);  // the fielder reached and at most two throws
     out.posDefense.push_back(out.hitTo);
     if (out.hit) {
         out.result = R::Hit;
@@ -349,8 +348,7 @@ void GameSim::BallInPlay(const DoBattedBallResult& ball, const std::array<bool, 
         step->SetOutsAfterStep(outs);
     }
 
-    std::vector<int> posDefense;
-    posDefense.reserve(fielders.size());
+    FieldingChain posDefense;
     for (Position pos : fielders)
         posDefense.push_back(static_cast<int>(pos));
 
@@ -360,7 +358,7 @@ void GameSim::BallInPlay(const DoBattedBallResult& ball, const std::array<bool, 
             RecordStat(defenseT, erring.get(), S::e, 1, true);
         ++OutsWithoutErrors(pitcher->Pid);
         ++outsIfNoErrors;
-        std::vector<Runner> moved = AdvanceRunners(outcome, ball, stealing, batter, true);
+        Runners moved = AdvanceRunners(outcome, ball, stealing, batter, true);
         if (outcome.numBases < 4)
             bases[static_cast<std::size_t>(outcome.numBases - 1)] = OccupiedBase{batter, true};
         logger.CreateHitResultLog(inning, R::Error, batter->Pid, erring ? std::optional<int>(erring->Pid) : std::nullopt,
@@ -368,14 +366,14 @@ void GameSim::BallInPlay(const DoBattedBallResult& ball, const std::array<bool, 
                                   false, outs, BaseIds());
         return;
     }
-    std::vector<Runner> moved = AdvanceRunners(outcome, ball, stealing, batter, false);
+    Runners moved = AdvanceRunners(outcome, ball, stealing, batter, false);
     if ((outcome.result == R::FieldersChoice || outcome.result == R::Hit) && outcome.numBases < 4)
         bases[static_cast<std::size_t>(outcome.numBases - 1)] = OccupiedBase{batter, false};
     logger.CreateHitResultLog(inning, outcome.result, batter->Pid, std::nullopt, std::move(posDefense), std::move(moved),
                               static_cast<int>(offenseT), outcome.numBases, false, outs, BaseIds());
 }
 
-std::vector<Runner> GameSim::AdvanceRunners(const GetBattedBallOutcomeResult& outcome, const DoBattedBallResult& ball,
+Runners GameSim::AdvanceRunners(const GetBattedBallOutcomeResult& outcome, const DoBattedBallResult& ball,
                                             const std::array<bool, 3>& stealing, const PlayerPtr& batter, bool error) {
     auto runners = GetRunners();
     if (outs >= SimConstants::NUM_OUTS_PER_INNING)

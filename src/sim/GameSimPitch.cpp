@@ -39,8 +39,8 @@ std::array<std::optional<Runner>, 3> GameSim::GetRunners() const {
     return runners;
 }
 
-std::vector<Runner> GameSim::FinalizeRunners(const std::array<std::optional<Runner>, 3>& runners) {
-    std::vector<Runner> list;
+Runners GameSim::FinalizeRunners(const std::array<std::optional<Runner>, 3>& runners) {
+    Runners list;
     for (const auto& runner : runners)
         if (runner && runner->From > 0)
             list.push_back(*runner);

@@ -34,7 +34,7 @@ struct GetBattedBallOutcomeResult {
     HitResultLog::Result result = HitResultLog::Result::Unknown;
     Position hitTo = Position::None;
     bool hit = false;
-    std::vector<Position> posDefense;
+    InlineList<Position, 3> posDefense;  // the fielder reached and at most two throws
     int numBases = 1;
     std::optional<int> fieldersChoiceOrDoublePlayIndex;
     std::optional<Position> pErrorIfNotHit;

@@ -101,7 +101,7 @@ std::string LoggerUtil::GetDirectionOutfield(std::string_view direction) {
     return std::string(L::DirectionFallback);
 }
 
-std::string LoggerUtil::FormatRunnersText(const std::vector<Runner>& runners, bool ignoreStationary,
+std::string LoggerUtil::FormatRunnersText(const Runners& runners, bool ignoreStationary,
                                           bool sideRetired) {
     std::vector<const Runner*> kept;
     for (const Runner& runner : runners)

@@ -18,7 +18,7 @@ struct LoggerUtil {
     static std::string GetPlayerName(std::optional<int> pid);
     static std::string GetDirectionInfield(std::string_view direction);
     static std::string GetDirectionOutfield(std::string_view direction);
-    static std::string FormatRunnersText(const std::vector<Runner>& runners, bool ignoreStationary, bool sideRetired);
+    static std::string FormatRunnersText(const Runners& runners, bool ignoreStationary, bool sideRetired);
 };
 
 }  // namespace Pellagon::Sim

@@ -89,8 +89,8 @@ StrikeOutLog& PlayByPlayLogger::CreateStrikeOutLog(int inning, bool swinging, in
 }
 
 HitResultLog& PlayByPlayLogger::CreateHitResultLog(int inning, HitResultLog::Result result, int hitterId,
-                                                   std::optional<int> pidIfNotHit, std::vector<int> posDefense,
-                                                   std::vector<Runner> runners, int team, int numBases,
+                                                   std::optional<int> pidIfNotHit, FieldingChain posDefense,
+                                                   Runners runners, int team, int numBases,
                                                    std::optional<bool> outAtNextBase, int outs,
                                                    const BaseOccupants& bases) {
     HitResultLog record;
@@ -118,13 +118,13 @@ PALog& PlayByPlayLogger::CreatePALog(int inning, PALogType type, int batterPid) 
 }
 
 OnBaseLog& PlayByPlayLogger::CreateOnBaseLog(int inning, OnBaseLogType type, int batterId,
-                                             std::vector<Runner> runners, int team, int outs,
+                                             Runners runners, int team, int outs,
                                              const BaseOccupants& bases, bool intentional) {
     return Add(inning, OnBaseLog{type, batterId, std::move(runners), team, intentional, outs, bases});
 }
 
 PitcherErrorLog& PlayByPlayLogger::CreatePitcherErrorLog(int inning, PitcherErrorLogType type, int pitcherId,
-                                                         std::vector<Runner> runners, int team, int outs,
+                                                         Runners runners, int team, int outs,
                                                          const BaseOccupants& bases) {
     PitcherErrorLog record;
     record.type = type;

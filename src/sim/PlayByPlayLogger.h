@@ -33,16 +33,16 @@ public:
                                          std::optional<bool> swinging);
     StrikeOutLog& CreateStrikeOutLog(int inning, bool swinging, int outs, const BaseOccupants& bases);
     HitResultLog& CreateHitResultLog(int inning, HitResultLog::Result result, int hitterId,
-                                     std::optional<int> pidIfNotHit, std::vector<int> posDefense,
-                                     std::vector<Runner> runners, int team, int numBases,
+                                     std::optional<int> pidIfNotHit, FieldingChain posDefense,
+                                     Runners runners, int team, int numBases,
                                      std::optional<bool> outAtNextBase, int outs, const BaseOccupants& bases);
     PALog& CreatePALog(int inning, PALogType type, int playerId, HittedBallDirect direction,
                        HittedBallSpeedType speed, std::string_view distance);
     PALog& CreatePALog(int inning, PALogType type, int batterPid);
-    OnBaseLog& CreateOnBaseLog(int inning, OnBaseLogType type, int batterId, std::vector<Runner> runners,
+    OnBaseLog& CreateOnBaseLog(int inning, OnBaseLogType type, int batterId, Runners runners,
                                int team, int outs, const BaseOccupants& bases, bool intentional);
     PitcherErrorLog& CreatePitcherErrorLog(int inning, PitcherErrorLogType type, int pitcherId,
-                                           std::vector<Runner> runners, int team, int outs,
+                                           Runners runners, int team, int outs,
                                            const BaseOccupants& bases);
     StealLog& CreateStealLog(int inning, StealLogType type, std::optional<int> playerId, std::optional<int> to,
                              std::optional<bool> isOut, std::optional<bool> isThrow,

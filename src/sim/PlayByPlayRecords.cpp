@@ -21,14 +21,14 @@ using U = LoggerUtil;
 
 std::string Name(std::optional<int> pid) { return U::GetPlayerName(pid); }
 
-std::string WithRunners(std::string line, const std::vector<Runner>& runners, bool ignoreStationary) {
+std::string WithRunners(std::string line, const Runners& runners, bool ignoreStationary) {
     std::string runnersText = U::FormatRunnersText(runners, ignoreStationary, false);
     if (!runnersText.empty())
         line += std::string(L::LineSeparator) + runnersText;
     return line;
 }
 
-std::string PositionShown(const std::vector<int>& posDefense) {
+std::string PositionShown(const FieldingChain& posDefense) {
     int first = posDefense.empty() ? 0 : posDefense[0];
     return EnumToString(PosIndex2Position{}[first]);
 }

@@ -49,8 +49,8 @@ struct HitResultLog {
     enum class Result { Unknown = 0, FlyOut = 1, ThrowOut = 2, FieldersChoice = 3, DoublePlay = 4, Hit = 5, Error = 6 };
     std::optional<int> hitterId, pidError;
     Result result{};
-    std::vector<int> posDefense;  // position values, in the order the fielders handled the ball
-    std::vector<Runner> runners;
+    FieldingChain posDefense;  // position values, in the order the fielders handled the ball
+    Runners runners;
     std::optional<int> t, numBases;
     std::optional<bool> outAtNextBase;
     std::optional<int> outs;
@@ -70,7 +70,7 @@ enum class OnBaseLogType { Walk = 0, HitByPitch = 1 };
 struct OnBaseLog {
     OnBaseLogType type{};
     std::optional<int> batterId;
-    std::vector<Runner> runners;
+    Runners runners;
     std::optional<int> t;
     std::optional<bool> intentional;
     std::optional<int> outs;
@@ -85,7 +85,7 @@ struct PitcherErrorLog {
     std::optional<bool> isThrow, outAtNextBase;
     std::optional<int> outs;
     BaseOccupants bases{};
-    std::vector<Runner> runners;
+    Runners runners;
     std::optional<int> t;
     std::string LogText() const;
 };

@@ -3,12 +3,9 @@
 #include <vector>
 
 #include "foundation/config/enums/ConfTeamEnum.h"
-#include "foundation/util/OrderedMap.h"
-#include "sim/PlayerInGame.h"
+#include "sim/PlayersInGame.h"
 
 namespace Pellagon::Sim {
-
-using PlayersInGame = OrderedMap<int, PlayerInGame>;
 
 // The line-up rules a side must pass once it is built; a failed rule is a programming or data
 // error and throws std::runtime_error naming the club, the players and the values.

@@ -3,7 +3,6 @@
 #include "foundation/config/ConfigTexts.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -24,11 +23,11 @@ float SimHelper::staminaFactor(float pFatigue, float endu) {
 }
 
 Position SimHelper::Str2Pos(std::string_view text) {
+    // The codes are ASCII; the locale's tolower is needlessly slow for every player of every game.
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     auto sameIgnoringCase = [&](std::string_view code) {
         return code.size() == text.size() &&
-               std::equal(code.begin(), code.end(), text.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-               });
+               std::equal(code.begin(), code.end(), text.begin(), [&](char a, char b) { return lower(a) == lower(b); });
     };
     // The configured tables' position codes are declared once, with the configuration.
     for (const ConfigTexts::PositionCode& entry : ConfigTexts::PositionCodes)

@@ -4,6 +4,6 @@
 
 namespace Pellagon::Sim {
 
-SimRandom::SimRandom() : engine_(Platform::Random::NewSeed()) {}
+SimRandom::SimRandom() { Seed(Platform::Random::NewSeed()); }
 
 }  // namespace Pellagon::Sim

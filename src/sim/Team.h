@@ -37,6 +37,7 @@ public:
     const Depth& Roster() const { return depth; }
 
     std::vector<PlayerPtr> GetAllPlayersInGameHistory() const;
+    const PlayersInGame& GetPlayersInGameHistory() const { return playersInGameHistory; }
     const PlayersInGame& GetPlayersInGame() const { return _playersInGameDict; }
     bool HasPlayerInGame(int pid) const { return _playersInGameDict.contains(pid); }
     const PlayerInGame* GetPlayerInGame(int pid) const { return _playersInGameDict.Find(pid); }

@@ -30,7 +30,7 @@ public:
     void CheckRelief(bool between) { g.CheckReliefPitcher(between); }
     int NumBases(const PlayerGameSim& batter, const DoBattedBallResult& ball) { return g.GetNumBases(batter, ball); }
     float ProbHit(const PlayerGameSim& batter, Position hitTo, const DoBattedBallResult& ball) { return g.ProbHit(batter, hitTo, ball); }
-    std::vector<Runner> Advance(const GetBattedBallOutcomeResult& outcome, const DoBattedBallResult& ball) {
+    Runners Advance(const GetBattedBallOutcomeResult& outcome, const DoBattedBallResult& ball) {
         return g.AdvanceRunners(outcome, ball, {}, g.CurrentBatter(), false);
     }
     void ProcessSteals(std::array<bool, 3> stealing) { g.ProcessSteals(stealing, {}); }

@@ -81,14 +81,14 @@ TEST(PlayByPlayTest, StrikeoutLineFollowsSwingingFlag) {
 
 TEST(PlayByPlayTest, RunnersText) {
     const std::string name = LoggerUtil::GetPlayerName(-99);  // no configured row
-    std::vector<Runner> bothStay{{1, 1, 1, false, {}}, {2, 2, 2, false, {}}};
+    Runners bothStay{{1, 1, 1, false, {}}, {2, 2, 2, false, {}}};
     EXPECT_EQ(LoggerUtil::FormatRunnersText(bothStay, false, false), L::AllRunnersHold);
 
-    std::vector<Runner> oneStays{{1, 2, 2, false, {}}};
+    Runners oneStays{{1, 2, 2, false, {}}};
     EXPECT_EQ(LoggerUtil::FormatRunnersText(oneStays, false, false),
               name + std::string(L::RunnerStays) + "2nd" + std::string(L::RunnerClose));
 
-    std::vector<Runner> twoScore{{1, 2, 4, false, true}, {2, 3, 4, false, true}, {3, 1, 2, false, {}}};
+    Runners twoScore{{1, 2, 4, false, true}, {2, 3, 4, false, true}, {3, 1, 2, false, {}}};
     EXPECT_EQ(LoggerUtil::FormatRunnersText(twoScore, true, false),
               name + std::string(L::Conjunction) + name + std::string(L::RunnersScore) + std::string(L::LineSeparator) +
                   name + std::string(L::RunnerAdvances) + "2nd" + std::string(L::RunnerClose));

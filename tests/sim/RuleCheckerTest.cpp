@@ -45,8 +45,8 @@ TEST(RuleCheckerTest, MissingBattingOrdersAreNamedInOrder) {
 
 TEST(RuleCheckerTest, DuplicatePositionNamesBothPlayers) {
     PlayersInGame players = DhLineup();
-    players.Set(6, PlayerInGame(players.at(6).playerSim, 5, Position::LF));
-    players.Set(7, PlayerInGame(players.at(7).playerSim, 6, Position::LF));
+    players.Set(6, PlayerInGame(players.Find(6)->playerSim, 5, Position::LF));
+    players.Set(7, PlayerInGame(players.Find(7)->playerSim, 6, Position::LF));
     std::string message = MessageOf([&] { RuleChecker::CheckDuplicatePosition(ConfTeamEnum::BOS, players); });
     EXPECT_EQ(message, fmt::format(SimTexts::DuplicatePosition, "BOS", "LF", "P7", 7, "P6", 6));
 }
