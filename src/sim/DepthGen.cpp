@@ -69,24 +69,34 @@ void Shuffle(List& list) {
 }
 
 // Pairwise swaps between a shuffled position slot and every other slot, while they raise the sum.
+// Only the first eleven slots take part; their OVRs are read once into a table that moves with them.
 template <std::size_t N>
 void SwapPasses(Players& chosen, const std::array<Position, N>& positions) {
-    std::size_t count = std::min<std::size_t>(chosen.size(), 11);
+    constexpr std::size_t MaxSlots = 11;
+    const std::size_t count = std::min(chosen.size(), MaxSlots);
+    std::array<std::array<int, PositionSlots>, MaxSlots> ovr{};
+    std::array<std::size_t, MaxSlots> roster{};
+    for (std::size_t k = 0; k < count; ++k) {
+        for (Position pos : AllPositions)
+            ovr[k][static_cast<std::size_t>(PositionIndex(pos))] = chosen[k]->OvrAt(pos);
+        roster[k] = static_cast<std::size_t>(PositionIndex(chosen[k]->Pos()));
+    }
     for (int pass = 0; pass < 5; ++pass) {
         std::array<std::pair<Position, std::size_t>, N> pairs;
         for (std::size_t i = 0; i < positions.size(); ++i)
             pairs[i] = {positions[i], i};
         Shuffle(pairs);
         bool swapped = false;
-        for (const auto& [q, i] : pairs) {
+        for (const auto& [position, i] : pairs) {
+            const auto q = static_cast<std::size_t>(PositionIndex(position));
             for (std::size_t j = 0; j < count; ++j) {
-                if (j == i || i >= chosen.size() || j >= chosen.size())
+                if (j == i || i >= count)
                     continue;
-                const PlayerGameSim& a = *chosen[i];
-                const PlayerGameSim& b = *chosen[j];
-                Position r = b.Pos();
-                if (a.OvrAt(r) + b.OvrAt(q) > a.OvrAt(q) + b.OvrAt(r)) {
+                const std::size_t r = roster[j];
+                if (ovr[i][r] + ovr[j][q] > ovr[i][q] + ovr[j][r]) {
                     std::swap(chosen[i], chosen[j]);
+                    std::swap(ovr[i], ovr[j]);
+                    std::swap(roster[i], roster[j]);
                     swapped = true;
                 }
             }

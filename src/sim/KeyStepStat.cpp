@@ -97,23 +97,27 @@ std::string KeyStepStat::BaseEmoji(int baseNum) {
 KeyStepStat& StepFactory::CreateStep(KeyStepType stepType, int inning, bool isTopInning, PlayerPtr pitcher,
                                      PlayerPtr batter, int strikeCount, int ballCount, int outCount,
                                      const std::array<int, 3>& bases) {
-    KeyStepStat& step = steps.emplace_back(std::move(pitcher), std::move(batter), inning,
-                                           isTopInning ? InningHalf::Top : InningHalf::Bottom, stepType, strikeCount,
-                                           ballCount, outCount, bases);
+    if (chunks.empty() || chunks.back().size() == ChunkSize)
+        chunks.emplace_back().reserve(ChunkSize);
+    KeyStepStat& step = chunks.back().emplace_back(std::move(pitcher), std::move(batter), inning,
+                                                   isTopInning ? InningHalf::Top : InningHalf::Bottom, stepType,
+                                                   strikeCount, ballCount, outCount, bases);
     step.SetIndex(stepIndex++);
     return step;
 }
 
 std::vector<std::pair<int, std::vector<const KeyStepStat*>>> StepFactory::GetStepsByInning() const {
     std::vector<std::pair<int, std::vector<const KeyStepStat*>>> byInning;
-    for (const auto& step : steps) {
-        auto it = std::find_if(byInning.begin(), byInning.end(),
-                               [&](const auto& entry) { return entry.first == step.inningNum; });
-        if (it == byInning.end()) {
-            byInning.emplace_back(step.inningNum, std::vector<const KeyStepStat*>{});
-            it = byInning.end() - 1;
+    for (const auto& chunk : chunks) {
+        for (const auto& step : chunk) {
+            auto it = std::find_if(byInning.begin(), byInning.end(),
+                                   [&](const auto& entry) { return entry.first == step.inningNum; });
+            if (it == byInning.end()) {
+                byInning.emplace_back(step.inningNum, std::vector<const KeyStepStat*>{});
+                it = byInning.end() - 1;
+            }
+            it->second.push_back(&step);
         }
-        it->second.push_back(&step);
     }
     return byInning;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,10 +63,12 @@ public:
                             int strikeCount, int ballCount, int outCount, const std::array<int, 3>& bases);
     // Inning number to that inning's steps in creation order; innings in the order they first appear.
     std::vector<std::pair<int, std::vector<const KeyStepStat*>>> GetStepsByInning() const;
-    const std::deque<KeyStepStat>& Steps() const { return steps; }
 
 private:
-    std::deque<KeyStepStat> steps;  // a deque keeps every step in place as steps are added
+    // Steps in chunks reserved once, so a step stays in place as later ones are added; a game
+    // makes a few dozen.
+    static constexpr std::size_t ChunkSize = 64;
+    std::vector<std::vector<KeyStepStat>> chunks;
     int stepIndex = 0;
 };
 
