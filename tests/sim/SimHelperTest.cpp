@@ -4,9 +4,18 @@
 #include <stdexcept>
 
 #include "sim/SimHelper.h"
+#include "sim/SimRandom.h"
 
 namespace Pellagon::Sim {
 namespace {
+
+// The first draws of seed 0, worked out by an independent implementation of splitmix64 seeding and
+// xoshiro256** (whose reference outputs it reproduces), as the top 53 bits of each word.
+TEST(SimRandomTest, SeedZeroGivesTheEnginesPublishedSequence) {
+    SimRandom random(0);
+    for (double bits : {5415695640260286.0, 6735350249106120.0, 927921571702396.0})
+        EXPECT_EQ(random.NextDouble(), bits * 0x1.0p-53);
+}
 
 TEST(SimHelperTest, WeightedChoiceWithZeroSumReturnsLastElement) {
     const std::array<int, 3> values{1, 2, 3};
