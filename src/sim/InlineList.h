@@ -27,12 +27,8 @@ public:
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    T& operator[](std::size_t i) { return items_[i]; }
     const T& operator[](std::size_t i) const { return items_[i]; }
-    const T& front() const { return items_[0]; }
     const T& back() const { return items_[size_ - 1]; }
-    T* begin() { return items_.data(); }
-    T* end() { return items_.data() + size_; }
     const T* begin() const { return items_.data(); }
     const T* end() const { return items_.data() + size_; }
 
