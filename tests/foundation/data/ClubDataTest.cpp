@@ -1,5 +1,6 @@
 #include "foundation/data/ClubDataChecks.h"
 #include "foundation/data/DataValidator.h"
+#include "foundation/data/FaultCase.h"
 
 #include "foundation/config/ConfigManger.h"
 #include "platform/EngineLog.h"
@@ -68,33 +69,13 @@ TEST(ClubData, MissingTeamsOfTheEnumAreReported) {
     EXPECT_EQ(data.Faults().size(), 143u);  // all but the two clubs of the sound fixture
 }
 
-struct FaultCase {
-    const char* fixture;
-    FaultKind kind;
-    const char* table;
-    const char* row;  // empty: any row
-    const char* column;
-};
-
-std::ostream& operator<<(std::ostream& out, const FaultCase& c) { return out << c.fixture; }
-
-class ClubDataFault : public testing::TestWithParam<FaultCase> {
-protected:
-    // The faults make the reader log errors on purpose; keep them off the console.
-    void SetUp() override { Platform::EngineLog::SetStderrEnabled(false); }
-    void TearDown() override { Platform::EngineLog::SetStderrEnabled(true); }
-};
+class ClubDataFault : public FaultTest {};
 
 TEST_P(ClubDataFault, IsReportedWithTableRowAndColumn) {
     const FaultCase& expected = GetParam();
     DataValidator data({Fixtures / "base", Fixtures / expected.fixture});
     CheckClubData(data);
-    const auto& faults = data.Faults();
-    bool found = std::any_of(faults.begin(), faults.end(), [&](const DataFault& fault) {
-        return fault.kind == expected.kind && fault.table == expected.table && fault.column == expected.column &&
-               (std::string(expected.row).empty() || fault.row == expected.row);
-    });
-    EXPECT_TRUE(found) << "faults found:\n" << data.Report();
+    EXPECT_TRUE(Reports(data, expected)) << "faults found:\n" << data.Report();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 #include "foundation/config/ConfigFixtures.h"
 #include "foundation/config/ConfigLogCapture.h"
 #include "foundation/data/DataValidator.h"
+#include "foundation/data/FaultCase.h"
 #include "foundation/data/GameDataChecks.h"
 #include "foundation/data/LocalisationTable.h"
 #include "foundation/i18n/i18nManager.h"
@@ -86,22 +87,7 @@ TEST(GameData, HeadlessStartLoadsEveryTableWithoutALoggedProblem) {
     EXPECT_TRUE(faults.Faults().empty()) << faults.Report();
 }
 
-struct FaultCase {
-    const char* fixture;
-    FaultKind kind;
-    const char* table;
-    const char* row;  // empty: any row
-    const char* column;
-};
-
-std::ostream& operator<<(std::ostream& out, const FaultCase& c) { return out << c.fixture; }
-
-class GameDataFault : public testing::TestWithParam<FaultCase> {
-protected:
-    // Some faults make the reader and the decoder log on purpose; keep them off the console.
-    void SetUp() override { Platform::EngineLog::SetStderrEnabled(false); }
-    void TearDown() override { Platform::EngineLog::SetStderrEnabled(true); }
-};
+class GameDataFault : public FaultTest {};
 
 // Each fixture folder replaces one or two shipped tables with a faulty copy.
 TEST_P(GameDataFault, IsReportedWithTableRowAndColumn) {
@@ -110,12 +96,7 @@ TEST_P(GameDataFault, IsReportedWithTableRowAndColumn) {
     DataValidator data({DataValidator::ShippedFolder(), fixture});
     LocalisationTable i18n({LocalisationTable::ShippedFolder(), fixture}, data);
     CheckGameData(data, i18n);
-    const auto& faults = data.Faults();
-    bool found = std::any_of(faults.begin(), faults.end(), [&](const DataFault& fault) {
-        return fault.kind == expected.kind && fault.table == expected.table && fault.column == expected.column &&
-               (std::string(expected.row).empty() || fault.row == expected.row);
-    });
-    EXPECT_TRUE(found) << "faults found:\n" << data.Report();
+    EXPECT_TRUE(Reports(data, expected)) << "faults found:\n" << data.Report();
 }
 
 INSTANTIATE_TEST_SUITE_P(
