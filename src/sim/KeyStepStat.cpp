@@ -97,7 +97,7 @@ std::string KeyStepStat::BaseEmoji(int baseNum) {
 KeyStepStat& StepFactory::CreateStep(KeyStepType stepType, int inning, bool isTopInning, PlayerPtr pitcher,
                                      PlayerPtr batter, int strikeCount, int ballCount, int outCount,
                                      const std::array<int, 3>& bases) {
-    if (chunks.empty() || chunks.back().size() == ChunkSize)
+    if (chunks.empty() || chunks.back().size() == chunks.back().capacity())
         chunks.emplace_back().reserve(ChunkSize);
     KeyStepStat& step = chunks.back().emplace_back(std::move(pitcher), std::move(batter), inning,
                                                    isTopInning ? InningHalf::Top : InningHalf::Bottom, stepType,

@@ -65,8 +65,8 @@ public:
     std::vector<std::pair<int, std::vector<const KeyStepStat*>>> GetStepsByInning() const;
 
 private:
-    // Steps in chunks reserved once, so a step stays in place as later ones are added; a game
-    // makes a few dozen.
+    // Steps in chunks that never grow past what they reserved, so a step stays in place as later
+    // ones are added (a copied chunk reserves no more than it holds); a game makes a few dozen.
     static constexpr std::size_t ChunkSize = 64;
     std::vector<std::vector<KeyStepStat>> chunks;
     int stepIndex = 0;
