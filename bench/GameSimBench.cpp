@@ -2,6 +2,7 @@
 // log and key steps, and a steered game of 30 runs as a match day may play it.
 #include <benchmark/benchmark.h>
 
+#include "app/Wiring.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfPlayer.h"
 #include "foundation/core/BaseDebug.h"
@@ -12,9 +13,11 @@ namespace {
 using namespace Pellagon;
 using namespace Pellagon::Sim;
 
+// The game's ports and its players, once.
 void LoadPlayers() {
     static const bool loaded = [] {
         BaseDebug::Enable = false;
+        Wiring::FillPorts();
         ConfigManger::Instance().LoadTable<ConfPlayer>("ConfPlayer");
         return true;
     }();

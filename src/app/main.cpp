@@ -3,9 +3,7 @@
 // between two clubs (two top-league clubs unless their codes are given) and quits; the screens
 // that would take over from there arrive with the UI.
 //   pellagon [--headless] [--frames N] [--data-dir DIR] [AWAY HOME]
-#include "career/GameLogic.h"
-#include "career/GameManager.h"
-#include "competitions/MatchRegistration.h"
+#include "app/Wiring.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/startup/GameManager.h"
@@ -16,16 +14,8 @@
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Settings.h"
-#include "services/AdManager.h"
-#include "services/AnalyticsManager.h"
-#include "services/ReportLogManager.h"
-#include "services/SocialSdkManager.h"
 #include "sim/TestGame.h"
-#include "state/RoleSnapshot.h"
-#include "state/SavedRoleSource.h"
 #include "ui/screens/flow/LoadingUI.h"
-#include "ui/shell/AudioManager.h"
-#include "ui/shell/UIUtil.h"
 
 #include <fmt/format.h>
 
@@ -84,32 +74,13 @@ Options Parse(std::span<char* const> args) {
     return options;
 }
 
-// What the start-up calls of the layers above foundation.
-StartupServices MakeStartupServices() {
-    StartupServices services;
-    services.StartSendLog = [] { ReportLogManager::Instance().StartSendLog(); };
-    services.GetUuid = [] { return GameLogic::GameMgr().GetUuid(); };
-    services.InitAnalytics = [] { AnalyticsManager::Instance().InitAnalytics(); };
-    services.InitSocialSdk = [] { SocialSdkManager::Instance().InitSocialSdk(); };
-    services.InitAd = [] { AdManager::Instance().InitAd(); };
-    services.StartLogOnlineTime = [] { ReportLogManager::Instance().StartLogOnlineTime(); };
-    services.StopBgm = [] { AudioManager::Instance().StopBgm(); };
-    services.StartBgm = [] { AudioManager::Instance().StartBgm(); };
-    services.ShowTip = [](const std::string& text) { UIUtil::ShowTip(text); };
-    return services;
-}
-
 // LoadManager, GameManager and UpdateManager live on one object that survives scene loads; the
 // loading screen beside them.
 LoadingUI& BuildStartScene(Platform::Engine& engine) {
     Platform::GameObject& root = engine.ActiveScene().CreateObject("Startup");
-    root.AddComponent<LoadManager>().services = MakeStartupServices();
-    SavedRoleSource::Install();
-    RegisterMatchKinds();
-    RoleSnapshot::Install(nullptr);  // no country from the IP address until the online services land
+    root.AddComponent<LoadManager>();
     root.AddComponent<GameManager>();
     root.AddComponent<UpdateManager>();
-    GameLogic::GameManager::Instance().ReportRegistration = [] { ReportLogManager::Instance().LogReg(); };
     return engine.ActiveScene().CreateObject("LoadingUI").AddComponent<LoadingUI>();
 }
 
@@ -130,6 +101,10 @@ int main(int argc, char** argv) {
     AppPaths::Configure(args);
     EngineLog::OpenFile(AppPaths::DataDir() / "pellagon.log");
     CrashReporter::OpenFile(AppPaths::DataDir() / "crash-report.log");
+
+    Pellagon::Wiring::FillPorts();
+    if (!Pellagon::Wiring::CheckPorts(std::cerr))
+        return EXIT_FAILURE;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -1,5 +1,6 @@
 #include "career/GameManager.h"
 
+#include "career/CareerPorts.h"
 #include "foundation/config/CellText.h"
 #include "foundation/startup/PlayerPrefsIds.h"
 #include "platform/Settings.h"
@@ -10,7 +11,6 @@
 namespace Pellagon {
 
 std::string GameLogic::GameManager::GetUuid() {
-    std::function<void()> report;
     std::string id;
     {
         std::lock_guard lock(mutex_);
@@ -24,11 +24,10 @@ std::string GameLogic::GameManager::GetUuid() {
         uuid_ = boost::uuids::to_string(boost::uuids::random_generator()());
         Platform::Settings::SetString(PlayerPrefsIds::UserId, uuid_);
         Platform::Settings::Save();
-        report = ReportRegistration;
         id = uuid_;
     }
-    if (report)
-        report();
+    // Outside the lock: the event log may well ask for the id again.
+    CareerPorts::EventLog.Get()->LogReg();
     return id;
 }
 

@@ -4,7 +4,6 @@
 #include "career/IGameManager.h"
 #include "foundation/core/Singleton.h"
 
-#include <functional>
 #include <mutex>
 #include <string>
 
@@ -14,11 +13,8 @@ namespace Pellagon {
 // the main thread and the event-log sender, so the cached id is guarded.
 class GameLogic::GameManager : public IGameManager, public Singleton<GameLogic::GameManager> {
 public:
+    // A newly made id is reported to the EventLog port as a registration.
     std::string GetUuid() override;
-
-    // Reports a newly made id (the event log's registration record); the online services fill it
-    // at start-up.
-    std::function<void()> ReportRegistration;
 
 private:
     friend class Singleton<GameLogic::GameManager>;

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "foundation/core/BaseDebug.h"
-#include "sim/RoleContext.h"
+#include "sim/SimPorts.h"
 #include "sim/SimTexts.h"
 #include "state/BattleAbility.h"
 
@@ -39,7 +39,7 @@ void GameSim::Run() {
     }
     while (!_isGameOver)
         _isGameOver = SimSide();
-    if (RoleContext::Current()->DisallowMatchDraw())
+    if (SimPorts::Role.Get()->DisallowMatchDraw())
         DoShootout(ConfMatchEnum{}, std::nullopt);
     CalculateMVP();
     CalPitcherW();

@@ -8,7 +8,6 @@
 
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
-#include "sim/CareerEffects.h"
 #include "sim/DoClutchResult.h"
 #include "sim/GameAttributeKey.h"
 #include "sim/HittedBall.h"
@@ -56,7 +55,7 @@ struct OccupiedBase {
 // One game between two configured clubs, half-inning by half-inning and pitch by pitch. Every draw
 // of the pitches and balls in play comes from the game's own generator. Run plays the game and
 // decides its MVP and winning pitcher; ApplyCareerEffects then applies what that means for the
-// role's career, once, for the run the caller keeps.
+// role's career (through the CareerEffects port), once, for the run the caller keeps.
 class GameSim {
 public:
     static constexpr int NUM_INNINGS = 9;
@@ -74,7 +73,7 @@ public:
     void Run();
     void RunStep();
     // The MVP, winning-pitcher and achievement effects on the role's career; once per finished Run.
-    void ApplyCareerEffects(CareerEffects& effects);
+    void ApplyCareerEffects();
 
     Team& GetHomeTeam() { return *teams[0]; }
     Team& GetAwayTeam() { return *teams[1]; }

@@ -8,8 +8,8 @@
 #include "foundation/core/BaseDebug.h"
 #include "foundation/util/RandUtil.h"
 #include "sim/GameSim.h"
-#include "sim/RoleContext.h"
 #include "sim/SimHelper.h"
+#include "sim/SimPorts.h"
 #include "sim/SimTexts.h"
 
 // After the ninth inning: the shoot-out, the clutch duel, the MVP, the winning pitcher and the
@@ -90,9 +90,9 @@ std::optional<DoClutchResult> GameSim::DoShootout(ConfMatchEnum matchId, std::op
     if (static_cast<int>(matchId) != 0 && winPercent) {
         int playerClub = 0;
         if (static_cast<int>(matchId) >= 1001 && static_cast<int>(matchId) <= 1003)
-            playerClub = RoleContext::Current()->ClubId();
+            playerClub = SimPorts::Role.Get()->ClubId();
         else if (matchId == ConfMatchEnum::CBC || matchId == ConfMatchEnum::WBC)
-            playerClub = RoleContext::Current()->NationalTeamId();
+            playerClub = SimPorts::Role.Get()->NationalTeamId();
         float draw = RandUtil::Range(0.0f, 100.0f);
         if (playerClub != 0 && static_cast<int>(GetAwayTeam().TeamCode()) == playerClub)
             awayWins = draw < (*winPercent + away / m * 0.3f) * 100;
@@ -266,7 +266,7 @@ void GameSim::CalPitcherW() {
         RecordStat(static_cast<TeamIndexer>(side), winningPitcher.get(), S::wPit, 1, false);
 }
 
-void GameSim::ApplyCareerEffects(CareerEffects& effects) {
+void GameSim::ApplyCareerEffects() {
     if (!ranToEnd) {
         BaseDebug::LogError(std::string(SimTexts::CareerEffectsBeforeEnd));
         return;
@@ -275,6 +275,8 @@ void GameSim::ApplyCareerEffects(CareerEffects& effects) {
         BaseDebug::LogError(std::string(SimTexts::CareerEffectsTwice));
         return;
     }
+    std::shared_ptr<CareerEffects> career = SimPorts::CareerEffects.Get();
+    CareerEffects& effects = *career;
     careerEffectsApplied = true;
     if (mvp && mvp->IsUserPlayer) {
         effects.UpdateProgress(static_cast<int>(ConfAchvTriggerEnum::RATING_MVP), 1, true);

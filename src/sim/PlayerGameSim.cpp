@@ -7,8 +7,8 @@
 
 #include "foundation/config/records/ConfPlayer.h"
 #include "foundation/core/BaseDebug.h"
-#include "sim/RoleContext.h"
 #include "sim/SimHelper.h"
+#include "sim/SimPorts.h"
 #include "sim/SimTexts.h"
 #include "state/BattleAbility.h"
 
@@ -22,7 +22,7 @@ PlayerGameSim::PlayerGameSim(const BattleAbility& myAbility)
     : Pid(myAbility.Pid), Name(myAbility.Name), Age(myAbility.Age), IsUserPlayer(true) {
     SetPos(myAbility.Position);
     ratings.InitFromBattleAbility(myAbility);
-    fatigue_ = RoleContext::Current()->Fatigue();
+    fatigue_ = SimPorts::Role.Get()->Fatigue();
 }
 
 PlayerGameSim::PlayerGameSim(const ConfPlayer& confPlayer, const PlayerRating& rating)

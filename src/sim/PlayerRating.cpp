@@ -8,8 +8,8 @@
 #include "foundation/config/records/ConfPlayer.h"
 #include "foundation/core/BaseDebug.h"
 #include "sim/OvrCal.h"
-#include "sim/RoleContext.h"
 #include "sim/SimHelper.h"
+#include "sim/SimPorts.h"
 #include "sim/SimTexts.h"
 #include "state/BattleAbility.h"
 
@@ -81,7 +81,7 @@ void PlayerRating::InitFromBattleAbility(const BattleAbility& battleAbility) {
 }
 
 void PlayerRating::Init(const std::array<float, 12>& attributes, bool scale, float heightInches, Position pos) {
-    std::shared_ptr<const RoleContext> role = scale ? RoleContext::Current() : nullptr;
+    std::shared_ptr<const RoleContext> role = scale ? SimPorts::Role.Get() : nullptr;
     for (std::size_t i = 0; i < AttributeOrder.size(); ++i) {
         float value = attributes[i];
         if (scale)

@@ -7,7 +7,7 @@
 #include "state/GameDataExtensions.h"
 #include "state/RecordUtil.h"
 #include "state/SaveFiles.h"
-#include "state/StateServices.h"
+#include "state/StatePorts.h"
 #include "state/StateTexts.h"
 
 namespace Pellagon::Data {
@@ -42,7 +42,7 @@ void DataManager::LoadRoleData(int roleId) {
         throw std::out_of_range(fmt::format(StateTexts::UnknownRole, roleId));
     RoleData = RecordUtil::LoadData<Data::RoleData>(StateTexts::RecordDir, SaveFiles::Career(roleId));
     RoleMiniData = *summary;
-    StateServices::HonorMgr().Initialize();
+    StatePorts::HonorMgr.Get()->Initialize();
 }
 
 void DataManager::AddRoleData(std::shared_ptr<Data::RoleMiniData> roleMiniData,

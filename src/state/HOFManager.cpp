@@ -17,8 +17,8 @@
 #include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"
 #include "state/RoleMiniData.h"
+#include "state/StatePorts.h"
 #include "state/StateTexts.h"
-#include "state/rules/RuleServices.h"
 #include "state/rules/TeamUtil.h"
 
 namespace Pellagon {
@@ -117,7 +117,7 @@ void ElectRole(Data::RoleData& role, const Data::RoleMiniData& summary, int this
         return;
     list.push_back(UserRow(summary, thisYear));
     role.SetHofYear(thisYear);
-    RuleServices::AchvMgr()->UpdateProgress(EnumValue(ConfAchvTriggerEnum::HOF_ENTER), 1, true);
+    StatePorts::AchvMgr.Get()->UpdateProgress(EnumValue(ConfAchvTriggerEnum::HOF_ENTER), 1, true);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "foundation/util/Utility.h"
 #include "state/RewardUtil.h"
-#include "state/StateServices.h"
+#include "state/StatePorts.h"
 #include "state/StateTexts.h"
 
 namespace Pellagon {
@@ -40,8 +40,8 @@ ConfRow<ConfAbility> ItemData::AbilityCfg() const { return RowById<ConfAbility>(
 
 std::int64_t ItemData::GetOwnCount() const {
     switch (ResType) {
-    case ConfResTypeEnum::GOODS: return StateServices::ItemMgr().GetCount(GoodId());
-    case ConfResTypeEnum::RESOUCE: return StateServices::ItemMgr().GetCount(ResId());
+    case ConfResTypeEnum::GOODS: return StatePorts::ItemMgr.Get()->GetCount(GoodId());
+    case ConfResTypeEnum::RESOUCE: return StatePorts::ItemMgr.Get()->GetCount(ResId());
     default: Unhandled("GetOwnCount", ResType); return 0;
     }
 }
@@ -77,19 +77,19 @@ bool ItemDataExtensions::IsEnough(const std::vector<ItemData>& items) {
 }
 
 void ItemDataExtensions::AddOwnCount(const ItemData& item, ItemChangeReason reason, bool save) {
-    StateServices::ItemMgr().AddItem(item, reason, save);
+    StatePorts::ItemMgr.Get()->AddItem(item, reason, save);
 }
 
 void ItemDataExtensions::AddOwnCount(const std::vector<ItemData>& items, ItemChangeReason reason, bool save) {
-    StateServices::ItemMgr().AddItem(items, reason, save);
+    StatePorts::ItemMgr.Get()->AddItem(items, reason, save);
 }
 
 void ItemDataExtensions::ReduceOwnCount(const ItemData& item, ItemChangeReason reason, bool save) {
-    StateServices::ItemMgr().ReduceItem(std::vector<ItemData>{item}, reason, save);
+    StatePorts::ItemMgr.Get()->ReduceItem(std::vector<ItemData>{item}, reason, save);
 }
 
 void ItemDataExtensions::ReduceOwnCount(const std::vector<ItemData>& items, ItemChangeReason reason, bool save) {
-    StateServices::ItemMgr().ReduceItem(items, reason, save);
+    StatePorts::ItemMgr.Get()->ReduceItem(items, reason, save);
 }
 
 std::vector<ItemData> ItemDataExtensions::ToItemDataList(std::string_view rewardsStr) {

@@ -6,6 +6,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "foundation/rules/MatchUtil.h"
 #include "state/MatchKinds.h"
+#include "state/StatePorts.h"
 #include "state/rules/TeamUtil.h"
 
 namespace Pellagon::Data {
@@ -43,7 +44,7 @@ std::shared_ptr<MatchBase> MatchData::BuildMatch(ConfMatchEnum matchId, int stag
             fmt::format("MatchData: competition {} ({}) has no stage {}", EnumToString(matchId), EnumValue(matchId), stage));
     if (matchId == ConfMatchEnum::CLB && stage == Playoff)
         division = 0;
-    return MatchKinds::Make(*key, matchId, stage, division);
+    return StatePorts::MatchKinds.Get()->Make(*key, matchId, stage, division);
 }
 
 MatchData::MatchList& MatchData::CreateRegularMatchs(ConfMatchEnum matchId) {

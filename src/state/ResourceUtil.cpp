@@ -1,12 +1,12 @@
 #include "state/ResourceUtil.h"
 
 #include "foundation/config/DecodeUtil.h"
-#include "state/StateServices.h"
+#include "state/StatePorts.h"
 
 namespace Pellagon {
 
 void ResourceUtil::AddRes(ConfResourceEnum resType, std::int64_t count, ItemChangeReason reason, bool save) {
-    StateServices::ItemMgr().AddResource(resType, count, reason, save);
+    StatePorts::ItemMgr.Get()->AddResource(resType, count, reason, save);
 }
 
 void ResourceUtil::AddRes(ConfResourceEnum resType, std::string_view encodeCount, ItemChangeReason reason, bool save) {
@@ -14,7 +14,7 @@ void ResourceUtil::AddRes(ConfResourceEnum resType, std::string_view encodeCount
 }
 
 void ResourceUtil::ReduceRes(ConfResourceEnum resType, std::int64_t count, ItemChangeReason reason, bool save) {
-    StateServices::ItemMgr().ReduceResource(resType, count, reason, save);
+    StatePorts::ItemMgr.Get()->ReduceResource(resType, count, reason, save);
 }
 
 void ResourceUtil::ReduceRes(ConfResourceEnum resType, std::string_view encodeCount, ItemChangeReason reason,
@@ -23,13 +23,13 @@ void ResourceUtil::ReduceRes(ConfResourceEnum resType, std::string_view encodeCo
 }
 
 bool ResourceUtil::CheckEnough(ConfResourceEnum resId, std::int64_t count) {
-    return StateServices::ItemMgr().CheckEnough(resId, count);
+    return StatePorts::ItemMgr.Get()->CheckEnough(resId, count);
 }
 
 bool ResourceUtil::CheckEnough(ConfResourceEnum resId, std::string_view encodeCount) {
     return CheckEnough(resId, DecodeUtilExtension::Decode(encodeCount));
 }
 
-std::int64_t ResourceUtil::GetOwnCount(ConfResourceEnum resId) { return StateServices::ItemMgr().GetCount(resId); }
+std::int64_t ResourceUtil::GetOwnCount(ConfResourceEnum resId) { return StatePorts::ItemMgr.Get()->GetCount(resId); }
 
 }  // namespace Pellagon

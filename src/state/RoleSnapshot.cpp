@@ -6,13 +6,13 @@
 
 #include "foundation/config/NamedEnum.h"
 #include "foundation/core/CoreTexts.h"
-#include "foundation/core/CrashLogManager.h"
 #include "foundation/util/hollin/Platform.h"
 #include "platform/Device.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
+#include "state/StatePorts.h"
 
 namespace Pellagon {
 
@@ -48,9 +48,6 @@ std::string RoleSnapshot::Text(std::string_view ipCountry) {
     return text;
 }
 
-void RoleSnapshot::Install(IpCountrySource ipCountry) {
-    CrashLogManager::Instance().SetUserInfoSource(
-        [ipCountry = std::move(ipCountry)] { return Text(ipCountry ? ipCountry() : std::string()); });
-}
+std::string RoleSnapshot::UserInfo() const { return Text(StatePorts::IpCountry.Get()->IpCountry()); }
 
 }  // namespace Pellagon

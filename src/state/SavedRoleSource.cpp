@@ -18,6 +18,4 @@ std::optional<std::vector<float>> SavedRoleSource::Hexagons(int roleId) const {
     return summary->GetHexagons();
 }
 
-void SavedRoleSource::Install() { LoadedRoleLink::Install(std::make_shared<SavedRoleSource>()); }
-
 }  // namespace Pellagon

@@ -1,6 +1,8 @@
 // The device's user id: made once, kept in the settings store, reported only when made.
 #include "career/GameLogic.h"
 #include "career/GameManager.h"
+#include "fakes/CareerFakes.h"
+#include "fakes/ScopedFill.h"
 #include "foundation/startup/PlayerPrefsIds.h"
 #include "platform/AppPaths.h"
 #include "platform/Settings.h"
@@ -28,34 +30,34 @@ protected:
         Settings::Reload();
     }
 
-    // A fresh manager, as after a restart, that counts its registration reports.
-    IGameManager& Restarted() {
+    // A fresh manager, as after a restart.
+    static IGameManager& Restarted() {
         GameLogic::GameManager::Destroy();
-        GameLogic::GameManager::Instance().ReportRegistration = [this] { ++reports_; };
         return GameLogic::GameMgr();
     }
+    int Reports() const { return eventLog_->registrations; }
 
     Testing::TempDir data_;
-    int reports_ = 0;
+    Testing::ScopedFill<Testing::FakeEventLog> eventLog_{CareerPorts::EventLog};
 };
 
 TEST_F(GameManagerUuidTest, FirstCallMakesStoresAndReportsAGuidAndLaterCallsKeepIt) {
     std::string id = Restarted().GetUuid();
     EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"))) << id;
     EXPECT_EQ(GameLogic::GameMgr().GetUuid(), id);
-    EXPECT_EQ(reports_, 1);
+    EXPECT_EQ(Reports(), 1);
 
     Settings::Reload();  // what reached the file
     EXPECT_EQ(Settings::GetString(PlayerPrefsIds::UserId), id);
     EXPECT_EQ(Restarted().GetUuid(), id);
-    EXPECT_EQ(reports_, 1) << "a kept id is not reported again";
+    EXPECT_EQ(Reports(), 1) << "a kept id is not reported again";
 }
 
 TEST_F(GameManagerUuidTest, BlankStoredIdIsReplaced) {
     Settings::SetString(PlayerPrefsIds::UserId, "  ");
     std::string id = Restarted().GetUuid();
     EXPECT_EQ(id.size(), 36u);
-    EXPECT_EQ(reports_, 1);
+    EXPECT_EQ(Reports(), 1);
 }
 
 }  // namespace

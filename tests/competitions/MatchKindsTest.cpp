@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <typeinfo>
 
 #include "competitions/CBCMatch.h"
 #include "competitions/CLBPlayoffMatch.h"
 #include "competitions/CLBRegularMatch.h"
+#include "competitions/CompetitionKinds.h"
 #include "competitions/MPBPlayoffMatch.h"
 #include "competitions/MPBRegularMatch.h"
-#include "competitions/MatchRegistration.h"
 #include "competitions/MiPBPlayoffMatch.h"
 #include "competitions/MiPBRegularMatch.h"
 #include "competitions/WBCMatch.h"
+#include "fakes/ScopedFill.h"
 #include "state/MatchData.h"
 #include "state/SaveCodec.h"
 #include "state/UnionTypes.h"
@@ -22,7 +25,8 @@ using Data::MatchData;
 
 class MatchKindsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterMatchKinds(); }
+    Testing::ScopedFill<CompetitionKinds> kinds_{StatePorts::MatchKinds};
+
 
     // The saved competition's array: [union key, record].
     static msgpack::object_handle Saved(const std::shared_ptr<MatchBase>& match) {
@@ -58,6 +62,17 @@ TEST_F(MatchKindsTest, EachPairBuildsItsKindUnderItsUnionKeyAndLayout) {
         auto handle = Saved(match);
         EXPECT_EQ(handle.get().via.array.ptr[1].via.array.size, c.keys) << c.kind.name();
         EXPECT_EQ(typeid(*RoundTrip(match)), c.kind);
+    }
+}
+
+TEST_F(MatchKindsTest, KeyWithoutAKindIsALogicErrorNamingIt) {
+    for (int key : {-1, 8}) {
+        try {
+            kinds_->Make(key, ConfMatchEnum::CLB, 1, 0);
+            FAIL() << key;
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::to_string(key)), std::string::npos) << e.what();
+        }
     }
 }
 

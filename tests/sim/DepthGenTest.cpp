@@ -24,7 +24,13 @@ std::vector<Position> PositionsOf(const std::vector<PlayerPtr>& players) {
     return positions;
 }
 
-TEST(DepthGenTest, ScoreFavoursTheNaturalPosition) {
+// Players are made with no role in the Role port.
+class DepthGenTest : public ::testing::Test {
+protected:
+    Testing::ScopedRole role_;
+};
+
+TEST_F(DepthGenTest, ScoreFavoursTheNaturalPosition) {
     PlayerPtr catcher = MakePlayer(1, "C", 40);
     PlayerPtr firstBase = MakePlayer(2, "1B", 50);
     PlayerPtr reliever = MakePlayer(3, "RP", 50);
@@ -37,7 +43,7 @@ TEST(DepthGenTest, ScoreFavoursTheNaturalPosition) {
     EXPECT_EQ(DepthGen::Score(*firstBase, std::nullopt), static_cast<int>(firstBase->ratings.Ovr));
 }
 
-TEST(DepthGenTest, NinePlayersAtTheirPositionsNeedNoSwapAndLeaveNoBench) {
+TEST_F(DepthGenTest, NinePlayersAtTheirPositionsNeedNoSwapAndLeaveNoBench) {
     std::vector<PlayerPtr> players = NaturalNine(1, 60);
     DepthChart chart = DepthGen::Inst().GenDepth(players);
     const auto& d = chart.Item(DepthChartType::D);
@@ -52,7 +58,7 @@ TEST(DepthGenTest, NinePlayersAtTheirPositionsNeedNoSwapAndLeaveNoBench) {
     EXPECT_EQ(chart.Item(DepthChartType::LP).back()->Pid, -1);
 }
 
-TEST(DepthGenTest, EqualCandidatesGoToTheFirstListed) {
+TEST_F(DepthGenTest, EqualCandidatesGoToTheFirstListed) {
     std::vector<PlayerPtr> players = NaturalNine(1, 60);
     players.insert(players.begin() + 1, MakePlayer(100, "1B", 60));  // a twin listed after the catcher
     DepthChart chart = DepthGen::Inst().GenDepth(players);
@@ -60,7 +66,7 @@ TEST(DepthGenTest, EqualCandidatesGoToTheFirstListed) {
     EXPECT_EQ(chart.Item(DepthChartType::D).back()->Pid, 2);  // the other first baseman sits
 }
 
-TEST(DepthGenTest, DesignatedHitterKeepsDhAsRosterPosition) {
+TEST_F(DepthGenTest, DesignatedHitterKeepsDhAsRosterPosition) {
     std::vector<PlayerPtr> players = NaturalNine(1, 60);
     players.pop_back();                                  // no natural DH
     PlayerPtr extra = MakePlayer(50, "LF", 55);         // left over when DH comes up
@@ -73,7 +79,7 @@ TEST(DepthGenTest, DesignatedHitterKeepsDhAsRosterPosition) {
     EXPECT_EQ(DepthGen::Score(*extra, Position::LF), extra->OvrAt(Position::LF));
 }
 
-TEST(DepthGenTest, PitcherListHoldsEveryPlayerStartersFirst) {
+TEST_F(DepthGenTest, PitcherListHoldsEveryPlayerStartersFirst) {
     std::vector<PlayerPtr> players = NaturalNine(1, 60);
     players.push_back(MakePlayer(20, "RP", 50));
     players.push_back(MakePlayer(21, "SP", 40));
@@ -94,7 +100,7 @@ TEST(DepthGenTest, PitcherListHoldsEveryPlayerStartersFirst) {
     }
 }
 
-TEST(DepthGenTest, BadChartTypeThrows) {
+TEST_F(DepthGenTest, BadChartTypeThrows) {
     DepthChart chart;
     EXPECT_THROW(chart.Item(static_cast<DepthChartType>(9)), std::invalid_argument);
     EXPECT_FALSE(chart.ContainsKey(DepthChartType::L));

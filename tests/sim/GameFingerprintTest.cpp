@@ -91,7 +91,7 @@ std::uint64_t StepDigest(const GameSim& game) {
 // Every fourth game is played where drawn games go to a shoot-out.
 std::string PlayFingerprint(std::uint32_t seed) {
     Testing::ScopedRole role;
-    role.role->disallowDraw = seed % 4 == 0;
+    role->disallowDraw = seed % 4 == 0;
     SimHelper::SetSeed(seed);
     GaussianUtils::SetSeed(seed + 1);
     RandUtil::SetSeed(seed + 3);

@@ -49,6 +49,8 @@ class GameSimTest : public ::testing::Test {
 protected:
     void SetUp() override { Testing::ShippedPlayers(); }
 
+    Testing::ScopedRole role_;  // no role: every factor 0
+
     static GameSim NewGame(std::uint32_t seed, ConfTeamEnum away = ConfTeamEnum::NYY, ConfTeamEnum home = ConfTeamEnum::BOS) {
         GameSim game(seed);
         game.InitData(ConfMatchEnum::MPB, away, home, nullptr, std::nullopt, false, true, false);
@@ -283,24 +285,9 @@ TEST_F(GameSimTest, ShootoutOnlyBreaksLevelGamesAndEndsOneNilTwoNilOrTwoOne) {
     EXPECT_GT(shootouts, 0);
 }
 
-// Counts what a game does to the role's career.
-struct FakeEffects final : CareerEffects {
-    std::vector<std::tuple<int, int, bool>> progress;
-    int singleMvpHonours = 0, seasonWinHonours = 0, singleMvps = 0, messages = 0;
-    std::vector<std::pair<int, int>> seasonStats;
-    void UpdateProgress(int triggerId, int deltaValue, bool saveMax) override {
-        progress.emplace_back(triggerId, deltaValue, saveMax);
-    }
-    void GetSingleMvp() override { ++singleMvpHonours; }
-    void GetSeasonWKing() override { ++seasonWinHonours; }
-    void AddSingleMvp() override { ++singleMvps; }
-    void AddSeasonStatData(int statId, int value) override { seasonStats.emplace_back(statId, value); }
-    void CreateBattleMvpMessage() override { ++messages; }
-};
-
 TEST_F(GameSimTest, ThirtySteeringRunsApplyTheCareerEffectsOnce) {
     BattleAbility ability = Testing::MakeAbility(7, Position::CF, 95);
-    FakeEffects effects;
+    Testing::ScopedFill<Testing::FakeCareerEffects> effects(SimPorts::CareerEffects);
     std::unique_ptr<GameSim> kept;
     for (std::uint32_t run = 0; run < 30; ++run) {
         kept = std::make_unique<GameSim>(1000 + run);
@@ -308,9 +295,9 @@ TEST_F(GameSimTest, ThirtySteeringRunsApplyTheCareerEffectsOnce) {
                        true, false);
         kept->Run();
     }
-    EXPECT_TRUE(effects.progress.empty());  // running changes nothing of the career
-    kept->ApplyCareerEffects(effects);
-    kept->ApplyCareerEffects(effects);      // a second call is refused
+    EXPECT_TRUE(effects->progress.empty());  // running changes nothing of the career
+    kept->ApplyCareerEffects();
+    kept->ApplyCareerEffects();  // a second call is refused
 
     PlayerPtr role;
     for (const PlayerPtr& p : kept->GetHomeTeam().GetAllPlayersInGameHistory())
@@ -324,10 +311,10 @@ TEST_F(GameSimTest, ThirtySteeringRunsApplyTheCareerEffectsOnce) {
         expected.emplace_back(static_cast<int>(ConfAchvTriggerEnum::BATTER_HIT), role->stat.Item(S::h), true);
     if (role->stat.Item(S::hrHit) > 0)
         expected.emplace_back(static_cast<int>(ConfAchvTriggerEnum::BATTER_HR), role->stat.Item(S::hrHit), true);
-    EXPECT_EQ(effects.progress, expected);
-    EXPECT_EQ(effects.singleMvps, role->IsMvp() ? 1 : 0);
-    EXPECT_EQ(effects.messages, role->IsMvp() ? 1 : 0);
-    EXPECT_EQ(effects.seasonWinHonours, 0);
+    EXPECT_EQ(effects->progress, expected);
+    EXPECT_EQ(effects->singleMvps, role->IsMvp() ? 1 : 0);
+    EXPECT_EQ(effects->messages, role->IsMvp() ? 1 : 0);
+    EXPECT_EQ(effects->seasonWinHonours, 0);
 }
 
 TEST_F(GameSimTest, PitcherRoleStrikeoutAchievementFollowsHisPitchingStrikeouts) {
@@ -336,17 +323,17 @@ TEST_F(GameSimTest, PitcherRoleStrikeoutAchievementFollowsHisPitchingStrikeouts)
     game.InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, &ability, ConfTeamEnum::NYY, false, true,
                   false);
     game.Run();
-    FakeEffects effects;
-    game.ApplyCareerEffects(effects);
+    Testing::ScopedFill<Testing::FakeCareerEffects> effects(SimPorts::CareerEffects);
+    game.ApplyCareerEffects();
     PlayerPtr role = game.GetAwayTeam().GetPlayerInGame(7) ? game.GetAwayTeam().GetPlayerInGame(7)->playerSim : nullptr;
     for (const PlayerPtr& p : game.GetAwayTeam().GetAllPlayersInGameHistory())
         if (p->Pid == 7)
             role = p;
     ASSERT_NE(role, nullptr);
     ASSERT_GT(role->stat.Item(S::soPit), 0);
-    EXPECT_NE(std::find(effects.progress.begin(), effects.progress.end(),
+    EXPECT_NE(std::find(effects->progress.begin(), effects->progress.end(),
                         std::make_tuple(static_cast<int>(ConfAchvTriggerEnum::PITCHER_SO), role->stat.Item(S::soPit), true)),
-              effects.progress.end());
+              effects->progress.end());
 }
 
 TEST_F(GameSimTest, WinningPitcherBelongsToTheWinningSideThatLedFromHisInningOn) {
@@ -387,6 +374,7 @@ namespace {
 
 TEST(TestGameTest, PrintsLineScoreOrValidCodes) {
     Testing::ShippedPlayers();
+    Testing::ScopedRole role;
     std::ostringstream good;
     EXPECT_TRUE(PlayTestGame("NYY", "BOS", good));
     EXPECT_NE(good.str().find("|  R  H  E"), std::string::npos);

@@ -26,6 +26,7 @@ protected:
     }
     void TearDown() override { Testing::SetPlayStepRows({}); }
 
+    Testing::ScopedRole role_;  // before the players, which read it
     PlayerPtr pitcher = Testing::MakePlayer(1, "SP", 50);
     PlayerPtr batter = Testing::MakePlayer(2, "CF", 50);
 };

@@ -81,9 +81,9 @@ TEST(RatingTest, HeightConversion) {
 TEST(RatingTest, RoleAttributesScaleByAbilityFactor) {
     Testing::ScopedRole role;
     ConfPlayer conf = MakeConfPlayer(1, "CF", 50, "6'0");
-    role.role->factor = 0;
+    role->factor = 0;
     EXPECT_FLOAT_EQ(RatingOf(conf, true).Item(SingleAttribute::spd), 50);
-    role.role->factor = 0.2f;
+    role->factor = 0.2f;
     EXPECT_FLOAT_EQ(RatingOf(conf, true).Item(SingleAttribute::spd), 60);
     EXPECT_FLOAT_EQ(RatingOf(conf, false).Item(SingleAttribute::spd), 50);
     EXPECT_FLOAT_EQ(RatingOf(conf, true).Hgt(), 72);

@@ -29,13 +29,19 @@ std::string MessageOf(const std::function<void()>& check) {
     return "";
 }
 
-TEST(RuleCheckerTest, DesignatedHitterLineupPasses) {
+// Players are made with no role in the Role port.
+class RuleCheckerTest : public ::testing::Test {
+protected:
+    Testing::ScopedRole role_;
+};
+
+TEST_F(RuleCheckerTest, DesignatedHitterLineupPasses) {
     PlayersInGame players = DhLineup();
     EXPECT_NO_THROW(RuleChecker::CheckBattingOrder(ConfTeamEnum::NYY, players));
     EXPECT_NO_THROW(RuleChecker::CheckDuplicatePosition(ConfTeamEnum::NYY, players));
 }
 
-TEST(RuleCheckerTest, MissingBattingOrdersAreNamedInOrder) {
+TEST_F(RuleCheckerTest, MissingBattingOrdersAreNamedInOrder) {
     PlayersInGame players = DhLineup();
     players.erase(9);  // batting order 8
     players.erase(5);  // batting order 4
@@ -43,7 +49,7 @@ TEST(RuleCheckerTest, MissingBattingOrdersAreNamedInOrder) {
     EXPECT_EQ(message, fmt::format(SimTexts::MissingBattingOrders, "NYY", "4, 8"));
 }
 
-TEST(RuleCheckerTest, DuplicatePositionNamesBothPlayers) {
+TEST_F(RuleCheckerTest, DuplicatePositionNamesBothPlayers) {
     PlayersInGame players = DhLineup();
     players.Set(6, PlayerInGame(players.Find(6)->playerSim, 5, Position::LF));
     players.Set(7, PlayerInGame(players.Find(7)->playerSim, 6, Position::LF));
@@ -51,7 +57,7 @@ TEST(RuleCheckerTest, DuplicatePositionNamesBothPlayers) {
     EXPECT_EQ(message, fmt::format(SimTexts::DuplicatePosition, "BOS", "LF", "P7", 7, "P6", 6));
 }
 
-TEST(RuleCheckerTest, DuplicatesWithinOneListThrowButAcrossListsPass) {
+TEST_F(RuleCheckerTest, DuplicatesWithinOneListThrowButAcrossListsPass) {
     PlayerPtr a = MakePlayer(1, "RP", 50);
     PlayerPtr b = MakePlayer(2, "C", 50);
     EXPECT_NO_THROW(RuleChecker::CheckPitchersAndBattersDuplicate({a, b}, {b}));

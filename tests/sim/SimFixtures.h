@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "fakes/SimFakes.h"
 #include "foundation/config/CSVService.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfPlayStep.h"
 #include "foundation/config/records/ConfPlayer.h"
 #include "sim/PlayerGameSim.h"
-#include "sim/RoleContext.h"
 #include "sim/SimTexts.h"
 #include "state/BattleAbility.h"
 
@@ -111,25 +111,11 @@ inline void SetPlayStepRows(const std::vector<ConfPlayStep>& rows) {
     table.ProcessData();
 }
 
-// A role context with a fixed ability factor, fatigue and club; installed for one test.
-struct FakeRole final : RoleContext {
-    float factor = 0;
-    float fatigue = 0;
-    int club = 0;
-    int national = 0;
-    bool disallowDraw = false;
-    float AbilityToBattleAttrFactor(SingleAttribute) const override { return factor; }
-    float Fatigue() const override { return fatigue; }
-    int ClubId() const override { return club; }
-    int NationalTeamId() const override { return national; }
-    bool DisallowMatchDraw() const override { return disallowDraw; }
-};
-
-struct ScopedRole {
-    std::shared_ptr<FakeRole> role = std::make_shared<FakeRole>();
-    ScopedRole() { RoleContext::Install(role); }
-    ~ScopedRole() { RoleContext::Install(nullptr); }
-};
+// The simulation's doubles, as these tests name them.
+using Pellagon::Testing::FakeCareerEffects;
+using Pellagon::Testing::FakeRole;
+using Pellagon::Testing::ScopedFill;
+using Pellagon::Testing::ScopedRole;
 
 // The role's battle ability with a fixed condition.
 inline BattleAbility MakeAbility(int pid, Position pos, float value, int status = 100, bool injured = false) {

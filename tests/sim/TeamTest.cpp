@@ -13,6 +13,8 @@ using Testing::MakeConfPlayer;
 class TeamTest : public ::testing::Test {
 protected:
     void SetUp() override { Testing::ShippedPlayers(); }
+
+    Testing::ScopedRole role_;  // no role: every factor 0
 };
 
 // Every slot 0..8 holds a batter, the pitcher is at P without batting, and the rules hold.

@@ -12,12 +12,9 @@ namespace {
 
 class ItemDataTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        StateServices::SetItemMgr(items_);
-        Platform::EngineLog::ClearRecent();
-    }
+    void SetUp() override { Platform::EngineLog::ClearRecent(); }
 
-    std::shared_ptr<Testing::FakeItemManager> items_ = std::make_shared<Testing::FakeItemManager>();
+    Testing::ScopedFill<Testing::FakeItemManager> items_{StatePorts::ItemMgr};
 };
 
 TEST_F(ItemDataTest, RewardTextsKeepTheGoodEntries) {

@@ -3,7 +3,6 @@
 #include "StateTestSupport.h"
 #include "state/rules/RulesFixture.h"
 #include "state/MatchData.h"
-#include "state/MatchKinds.h"
 
 namespace Pellagon {
 namespace {
@@ -32,14 +31,6 @@ SAVE_KEYS(TestNational, PELLAGON_NATIONAL_MATCH_KEYS);
 
 class MatchDataTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        for (int key : {0, 2, 4})
-            MatchKinds::Register<TestRegular>(key);
-        for (int key : {1, 3, 5})
-            MatchKinds::Register<TestPlayoff>(key);
-        for (int key : {6, 7})
-            MatchKinds::Register<TestNational>(key);
-    }
     void SetUp() override {
         UseConfigRows<ConfDivision>({Division(100202, ConfMatchEnum::MiPB), Division(100201, ConfMatchEnum::MiPB)});
     }
@@ -51,6 +42,7 @@ protected:
         return schedule;
     }
 
+    Testing::ScopedFill<Testing::FakeMatchKinds<TestRegular, TestPlayoff, TestNational>> kinds_{StatePorts::MatchKinds};
     MatchData data_;
 };
 

@@ -30,10 +30,6 @@ protected:
         Manager().GameData = std::make_shared<GameData>();
         Manager().GameData->rebirthCount = 2;
     }
-    void TearDown() override {
-        CrashLogManager::Instance().SetUserInfoSource(nullptr);
-        SaveFolderTest::TearDown();
-    }
     static std::string Key() { return Platform::CrashReporter::CustomKeys()[std::string(CoreTexts::userInfoName)]; }
 };
 
@@ -65,7 +61,9 @@ TEST_F(RoleSnapshotTest, EntriesCarryTheirLabelsInOrder) {
 }
 
 TEST_F(RoleSnapshotTest, InstalledSnapshotFillsTheCrashKeyAndKeepsItWithoutARole) {
-    RoleSnapshot::Install([] { return std::string("FR"); });
+    Testing::ScopedFill<RoleSnapshot> snapshot(FoundationPorts::UserInfo);
+    Testing::ScopedFill<Testing::FakeIpCountry> ipCountry(StatePorts::IpCountry);
+    ipCountry->country = "FR";
     CrashLogManager::Instance().LogUserInfo();
     std::string written = Key();
     EXPECT_NE(written.find("ipCountry=FR"), std::string::npos) << written;

@@ -8,16 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "fakes/ScopedFill.h"
+#include "fakes/StateFakes.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/GameConst.h"
 #include "platform/AppPaths.h"
 #include "platform/EngineLog.h"
 #include "state/DataManager.h"
-#include "state/IHonorManager.h"
-#include "state/IItemManager.h"
 #include "state/ItemData.h"
 #include "state/RecordUtil.h"
-#include "state/StateServices.h"
 #include "support/TempDir.h"
 
 namespace Pellagon::Testing {
@@ -46,37 +45,7 @@ void UseConfigRows(std::vector<T> rows) {
     table->ProcessData();
 }
 
-// Counts owned resources and goods in memory, and records what was granted and taken.
-class FakeItemManager : public IItemManager {
-public:
-    std::map<int, std::int64_t> resources;
-    std::map<int, int> goods;
-    std::vector<ItemData> added, reduced;
-
-    void AddResource(ConfResourceEnum r, std::int64_t n, ItemChangeReason, bool) override { resources[int(r)] += n; }
-    void ReduceResource(ConfResourceEnum r, std::int64_t n, ItemChangeReason, bool) override { resources[int(r)] -= n; }
-    bool CheckEnough(ConfResourceEnum r, std::int64_t n) override { return resources[int(r)] >= n; }
-    std::int64_t GetCount(ConfResourceEnum r) override { return resources[int(r)]; }
-    int GetCount(ConfGoodsEnum g) override { return goods[int(g)]; }
-    bool AddItem(const ItemData& item, ItemChangeReason, bool) override {
-        added.push_back(item);
-        return true;
-    }
-    void AddItem(const std::vector<ItemData>& items, ItemChangeReason, bool) override {
-        added.insert(added.end(), items.begin(), items.end());
-    }
-    void ReduceItem(const std::vector<ItemData>& items, ItemChangeReason, bool) override {
-        reduced.insert(reduced.end(), items.begin(), items.end());
-    }
-};
-
-class FakeHonorManager : public IHonorManager {
-public:
-    int initialized = 0;
-    void Initialize() override { ++initialized; }
-};
-
-// Every test gets an empty data folder and a fresh data manager; saving is on.
+// Every test gets an empty data folder, a fresh data manager and a fake honour manager; saving is on.
 class SaveFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,7 +53,6 @@ protected:
         Data::DataManager::Destroy();
         RecordUtil::LocalSaveEnable = true;
         GameConst::DATA_SAVE_IGNORE = false;
-        StateServices::SetHonorMgr(honors_);
         Platform::EngineLog::ClearRecent();
     }
     void TearDown() override {
@@ -97,7 +65,7 @@ protected:
     std::filesystem::path SaveDir() const { return RecordUtil::MakeDirPath(StateTexts::RecordDir); }
     static int ErrorLines() { return Testing::ErrorLines(); }
 
-    std::shared_ptr<FakeHonorManager> honors_ = std::make_shared<FakeHonorManager>();
+    ScopedFill<FakeHonorManager> honors_{StatePorts::HonorMgr};
 
 private:
     TempDir folder_;

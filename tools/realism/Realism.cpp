@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/Wiring.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfPlayer.h"
 #include "foundation/core/BaseDebug.h"
@@ -46,6 +47,7 @@ struct Totals {
 int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 2000;
     BaseDebug::Enable = false;
+    Wiring::FillPorts();
     ConfigManger::Instance().LoadTable<ConfPlayer>("ConfPlayer");
     std::vector<ConfTeamEnum> clubs;
     for (int id = 301; id <= 330; ++id)

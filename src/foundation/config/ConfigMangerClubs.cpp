@@ -1,7 +1,7 @@
 // The queries on clubs, their players and coaches, leagues, divisions, groups, win-rate factors,
 // countries and the role-creation templates.
+#include "foundation/FoundationPorts.h"
 #include "foundation/config/ConfigManger.h"
-#include "foundation/config/LoadedRoleLink.h"
 #include "foundation/core/BaseDebug.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ ConfigManger::Rows<ConfTeam> ConfigManger::GetConfTeamsByDivSorted(int matchId, 
     Rows<ConfTeam> teams = GetTeamsByDivision(matchId, division);
     std::stable_sort(teams.begin(), teams.end(),
                      [](const ConfRow<ConfTeam>& a, const ConfRow<ConfTeam>& b) { return a->Id < b->Id; });
-    std::optional<int> myClub = LoadedRoleLink::ClubId();
+    std::optional<int> myClub = FoundationPorts::LoadedRole.Get()->ClubId();
     if (!myClub)
         return teams;
     auto mine = std::find_if(teams.begin(), teams.end(),

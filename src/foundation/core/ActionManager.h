@@ -4,7 +4,6 @@
 #include "foundation/core/ScreenRect.h"
 #include "platform/Engine.h"
 
-#include <functional>
 #include <type_traits>
 
 namespace Pellagon {
@@ -36,8 +35,6 @@ struct ActionManager {
     struct Main {
         static inline Event<> RefreshMainUI;
         static inline Event<> RefreshMainMessage;
-        // Set by the hub screen; call it only when it is set.
-        static inline std::function<ScreenRect()> GetMainClubRectTransform;
         static inline Event<> PlayNewClubAnim;
         static inline Event<> PlayNewLeagueAnim;
         static inline Event<> OnAchvUpdate;

@@ -49,4 +49,10 @@ inline constexpr std::string_view CrashSdkFailedText = "crash report failed: ";
 inline constexpr std::string_view BreadcrumbFailedText = "breadcrumb failed: ";
 inline constexpr std::string_view UserInfoFailedText = "role snapshot failed: ";
 
+// The doors upward (fmt formats of the port's "layer::Name").
+inline constexpr std::string_view PortLeftEmpty = "port {} is left empty: nothing fills it at start-up";
+inline constexpr std::string_view PortFilledTwice = "port {} is filled already; its first filler stays";
+inline constexpr std::string_view PortFilledWithNothing = "port {} cannot be filled with nothing";
+inline constexpr std::string_view PortUsedEmpty = "port {} is used while nothing fills it";
+
 }  // namespace Pellagon::CoreTexts

@@ -1,5 +1,6 @@
 #include "foundation/core/CrashLogManager.h"
 
+#include "foundation/FoundationPorts.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CoreTexts.h"
 #include "foundation/core/ExceptionText.h"
@@ -88,21 +89,9 @@ void CrashLogManager::LogAfterCrashSdkInitSuccess() {
     }
 }
 
-void CrashLogManager::SetUserInfoSource(UserInfoSource source) {
-    std::lock_guard lock(mutex_);
-    userInfoSource_ = std::move(source);
-}
-
 void CrashLogManager::LogUserInfo() {
     try {
-        UserInfoSource source;
-        {
-            std::lock_guard lock(mutex_);
-            source = userInfoSource_;
-        }
-        if (!source)
-            throw std::logic_error("no role snapshot source is set");
-        AddSceneData(CoreTexts::userInfoName, source());
+        AddSceneData(CoreTexts::userInfoName, FoundationPorts::UserInfo.Get()->UserInfo());
     } catch (const std::exception& e) {
         BaseDebug::LogWarning(Joined(CoreTexts::UserInfoFailedText, e.what()));
     }

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <exception>
-#include <functional>
 #include <list>
 #include <mutex>
 #include <string>
@@ -37,10 +36,8 @@ public:
     // Writes the device description once the crash SDK is ready.
     void LogAfterCrashSdkInitSuccess();
 
-    // The role snapshot is assembled by the layer that knows the role; until a source is set, or
-    // when it throws, the key keeps its previous value and a warning is logged.
-    using UserInfoSource = std::function<std::string()>;
-    void SetUserInfoSource(UserInfoSource source);
+    // Writes the role snapshot of the UserInfo port; while the port is empty, or when it throws, the
+    // key keeps its previous value and a warning is logged.
     void LogUserInfo();
 
     void AddCrashLog(std::string_view message);
@@ -60,7 +57,6 @@ private:
 
     mutable std::mutex mutex_;
     std::list<std::string> logList_;
-    UserInfoSource userInfoSource_;
 };
 
 }  // namespace Pellagon

@@ -19,13 +19,14 @@ constexpr int kNeverSleep = -1;  // the engine's sleep time-out that never lets 
 
 }  // namespace
 
-template <class Hook, class... Args>
-void LoadManager::Call(const Hook& hook, std::string_view name, Args&&... args) {
-    if (!hook) {
+template <class Interface, class Method, class... Args>
+void LoadManager::Call(const Port<Interface>& port, std::string_view name, Method method, Args&&... args) {
+    std::shared_ptr<Interface> service = port.TryGet();
+    if (!service) {
         BaseDebug::LogWarning(fmt::format(StartupTexts::LogServiceMissing, name));
         return;
     }
-    hook(std::forward<Args>(args)...);
+    ((*service).*method)(std::forward<Args>(args)...);
 }
 
 void LoadManager::Awake() {
@@ -90,17 +91,20 @@ void LoadManager::ApplyDisplaySettings(Platform::Engine& engine) {
 
 // None of them is waited for: each returns at once.
 void LoadManager::StartOnlineServices() {
-    Call(services.StartSendLog, "StartSendLog");
-    Call(services.GetUuid, "GetUuid");
-    Call(services.InitAnalytics, "InitAnalytics");
-    Call(services.InitSocialSdk, "InitSocialSdk");
-    Call(services.InitAd, "InitAd");
-    Call(services.StartLogOnlineTime, "StartLogOnlineTime");
+    using namespace FoundationPorts;
+    Call(OnlineServices, "StartSendLog", &IOnlineServices::StartSendLog);
+    Call(UserId, "GetUuid", &IUserId::GetUuid);
+    Call(OnlineServices, "InitAnalytics", &IOnlineServices::InitAnalytics);
+    Call(OnlineServices, "InitSocialSdk", &IOnlineServices::InitSocialSdk);
+    Call(OnlineServices, "InitAd", &IOnlineServices::InitAd);
+    Call(OnlineServices, "StartLogOnlineTime", &IOnlineServices::StartLogOnlineTime);
 }
 
 void LoadManager::HookRewardVideoEvents() {
-    openHook_ = ActionManager::RewardVideoAd::OnOpen.Add([this] { Call(services.StopBgm, "StopBgm"); });
-    closeHook_ = ActionManager::RewardVideoAd::OnClose.Add([this] { Call(services.StartBgm, "StartBgm"); });
+    openHook_ = ActionManager::RewardVideoAd::OnOpen.Add(
+        [] { Call(FoundationPorts::Shell, "StopBgm", &IShell::StopBgm); });
+    closeHook_ = ActionManager::RewardVideoAd::OnClose.Add(
+        [] { Call(FoundationPorts::Shell, "StartBgm", &IShell::StartBgm); });
     errorHook_ = ActionManager::RewardVideoAd::OnShowError.Add([this](int number) { ShowAdError(number); });
 }
 
@@ -119,7 +123,7 @@ void LoadManager::UnhookRewardVideoEvents() {
 
 void LoadManager::ShowAdError(int number) const {
     std::string format = i18nManager::Instance().i18n(StartupTexts::AdShowErrorKey);
-    Call(services.ShowTip, "ShowTip", Utility::SafeFormat(format, number));
+    Call(FoundationPorts::Shell, "ShowTip", &IShell::ShowTip, Utility::SafeFormat(format, number));
 }
 
 }  // namespace Pellagon

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/FoundationPorts.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/SceneSingleton.h"
-#include "foundation/startup/StartupServices.h"
 #include "platform/Engine.h"
 #include "platform/Routine.h"
 
@@ -13,14 +13,13 @@ namespace Pellagon {
 
 // Runs the start-up: device settings, the language, logging, the online services, the hooks of the
 // rewarded videos, then the localisation table and every configuration table, one per frame. The
-// loading screen waits for ConfigLoadFinish before it reads any save file.
+// loading screen waits for ConfigLoadFinish before it reads any save file. The services, the user
+// id and the shell are reached through the foundation's ports; one left empty is logged as missing
+// when the start-up reaches it.
 class LoadManager : public SceneSingleton<LoadManager> {
 public:
     // Set once the language texts and every configuration table are loaded; never cleared.
     bool ConfigLoadFinish = false;
-
-    // Filled by the executable before the first frame.
-    StartupServices services;
 
     void Awake() override;
     void Start() override;
@@ -41,9 +40,9 @@ private:
     void HookRewardVideoEvents();
     void UnhookRewardVideoEvents();
     void ShowAdError(int number) const;
-    // Calls the hook, or logs that nothing fills it.
-    template <class Hook, class... Args>
-    static void Call(const Hook& hook, std::string_view name, Args&&... args);
+    // Calls the port's service, or logs that nothing fills the port.
+    template <class Interface, class Method, class... Args>
+    static void Call(const Port<Interface>& port, std::string_view name, Method method, Args&&... args);
 
     std::optional<Event<>::Handle> openHook_;
     std::optional<Event<>::Handle> closeHook_;

@@ -16,8 +16,8 @@
 #include "state/FastLink.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
+#include "state/StatePorts.h"
 #include "state/rules/NationalUtil.h"
-#include "state/rules/RuleServices.h"
 
 namespace Pellagon {
 namespace {
@@ -133,8 +133,8 @@ float GameUtil::GetMyClubWinRate(ConfMatchEnum matchId, ConfTeamEnum opponentTea
     if (!factor)
         throw std::runtime_error(fmt::format("GameUtil: ConfBattleWLFactor has no row of league {}",
                                              EnumToString(summary.leagueLevel)));
-    float abilityTerm = AbilityTerm(RuleServices::AbilityMgr()->GetAvgLevel(),
-                                    RuleServices::EquipMgr()->GetAllEquipAbilityAddon(), factor->AbilityFactor);
+    float abilityTerm = AbilityTerm(StatePorts::AbilityMgr.Get()->GetAvgLevel(),
+                                    StatePorts::EquipMgr.Get()->GetAllEquipAbilityAddon(), factor->AbilityFactor);
     if (summary.IsInjured())
         abilityTerm /= 2;
     return std::clamp(tierTerm + factor->BaseWinRatio + abilityTerm, MinWinRate, MaxWinRate);
@@ -252,7 +252,7 @@ ConfRow<ConfTeamCoach> GameUtil::GetMyCoach() {
     return config.GetConfTeamCoachByTeamCode(Summary().TeamCode());
 }
 
-void GameUtil::ClearAllManager() { RuleServices::ClearAllManagers(); }
+void GameUtil::ClearAllManager() { StatePorts::ManagerReset.Get()->ClearAllManagers(); }
 
 OrderedMap<int, int> GameUtil::GetKvPairs(std::string_view value, std::string_view spliter1,
                                           std::string_view spliter2) {

@@ -1,5 +1,7 @@
 #include "CrashLogTestFixture.h"
 
+#include "fakes/FoundationFakes.h"
+#include "fakes/ScopedFill.h"
 #include "foundation/core/CoreTexts.h"
 #include "platform/AppPaths.h"
 #include "support/TempDir.h"
@@ -114,11 +116,12 @@ TEST_F(CrashLogManagerTest, DeviceDescriptionHoldsTheTenLabelsInOrder) {
 }
 
 TEST_F(CrashLogManagerTest, RoleSnapshotComesFromItsSourceAndAFailureKeepsTheOldValue) {
-    manager().LogUserInfo();  // no source yet
+    manager().LogUserInfo();  // nothing fills the port yet
     EXPECT_EQ(Key(std::string(CoreTexts::userInfoName)), "<unset>");
-    manager().SetUserInfoSource([] { return std::string("role=Ana"); });
+    Testing::ScopedFill<Testing::FakeUserInfo> snapshot(FoundationPorts::UserInfo);
+    snapshot->text = [] { return std::string("role=Ana"); };
     manager().LogUserInfo();
-    manager().SetUserInfoSource([]() -> std::string { throw std::runtime_error("no role loaded"); });
+    snapshot->text = []() -> std::string { throw std::runtime_error("no role loaded"); };
     manager().LogUserInfo();
     EXPECT_EQ(Key(std::string(CoreTexts::userInfoName)), "role=Ana");
     auto lines = CrashReporter::LogLines();

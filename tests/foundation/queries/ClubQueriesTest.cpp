@@ -63,10 +63,7 @@ TEST_F(ClubQueriesTest, DivisionSortedByIdPutsTheLoadedRolesClubFirst) {
         {101, {102, 103, 104}},           // a club of another division: only sorted
     };
     for (const Case& c : cases) {
-        if (c.roleClub)
-            LoadRole(*c.roleClub);
-        else
-            LoadedRoleLink::Install(nullptr);
+        registry.role->clubId = c.roleClub;
         EXPECT_EQ(Ids(manager.GetConfTeamsByDivSorted(1001, 1)), c.expected) << c.roleClub.value_or(0);
     }
     EXPECT_EQ(Ids(manager.GetTeamsByDivision(1001, 1)), (std::vector<int>{104, 102, 103}));

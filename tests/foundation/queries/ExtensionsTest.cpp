@@ -124,9 +124,7 @@ TEST_F(ExtensionsTest, FixedTextsAndEventChoicesComeFromTheirRows) {
 }
 
 TEST_F(ExtensionsTest, RadarOfAnUnlistedRoleIsSixOnesWithOneError) {
-    auto role = std::make_shared<Testing::FakeLoadedRole>();
-    role->hexagons[7] = {10, 20, 30, 40, 50, 60};
-    LoadedRoleLink::Install(role);
+    registry.role->hexagons[7] = {10, 20, 30, 40, 50, 60};
     EXPECT_THAT(UIDataManager::Instance().GetRadarDataArray(7), ElementsAre(10, 20, 30, 40, 50, 60));
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_THAT(UIDataManager::Instance().GetRadarDataArray(8), ElementsAre(1, 1, 1, 1, 1, 1));

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "fakes/FoundationFakes.h"
+#include "fakes/ScopedFill.h"
 #include "foundation/config/ConfigLogCapture.h"
 #include "foundation/config/ConfigManger.h"
-#include "foundation/config/LoadedRoleLink.h"
 #include "platform/AppPaths.h"
 #include "support/TempDir.h"
 
@@ -18,35 +19,23 @@
 
 namespace Pellagon::Testing {
 
-// A role summary as the save would answer: the loaded role's club and the hexagons of the roles
-// the account lists.
-class FakeLoadedRole : public LoadedRoleLink::Source {
-public:
-    std::optional<int> clubId;
-    std::map<int, std::vector<float>> hexagons;
-
-    std::optional<int> ClubId() const override { return clubId; }
-    std::optional<std::vector<float>> Hexagons(int roleId) const override {
-        auto found = hexagons.find(roleId);
-        return found == hexagons.end() ? std::nullopt : std::optional(found->second);
-    }
-};
-
 // Points the resources at a folder and starts from an empty registry with no role loaded; drops
 // both again afterwards.
 class FreshRegistry {
 public:
-    explicit FreshRegistry(const std::filesystem::path& resources) {
+    explicit FreshRegistry(const std::filesystem::path& resources) : role(FoundationPorts::LoadedRole) {
         std::filesystem::create_directories(resources / "config");
         Platform::AppPaths::SetResourcesDir(resources);
         ConfigManger::Destroy();
-        LoadedRoleLink::Install(nullptr);
     }
     ~FreshRegistry() {
-        LoadedRoleLink::Install(nullptr);
         ConfigManger::Destroy();
         Platform::AppPaths::SetResourcesDir(std::nullopt);
     }
+
+    // No role is loaded until a test sets a club.
+    ScopedFill<FakeLoadedRole> role;
+
     FreshRegistry(const FreshRegistry&) = delete;
     FreshRegistry& operator=(const FreshRegistry&) = delete;
 };
@@ -62,11 +51,7 @@ protected:
     }
 
     // Loads a role whose club is clubId.
-    void LoadRole(int clubId) {
-        auto role = std::make_shared<FakeLoadedRole>();
-        role->clubId = clubId;
-        LoadedRoleLink::Install(role);
-    }
+    void LoadRole(int clubId) { registry.role->clubId = clubId; }
 
     template <ConfRecord T>
     std::vector<int> Ids(const std::vector<ConfRow<T>>& rows) {

@@ -1,4 +1,6 @@
 // Every query over the shipped tables with the keys the game asks: what a career needs is there.
+#include "fakes/FoundationFakes.h"
+#include "fakes/ScopedFill.h"
 #include "foundation/config/AutoLoadConf.h"
 #include "foundation/config/ConfConst.h"
 #include "foundation/config/ConfigFixtures.h"
@@ -48,6 +50,7 @@ protected:
 
     static inline std::unique_ptr<Testing::ConfigResources> resources;
     Testing::ConfigLogCapture log;
+    Testing::ScopedFill<Testing::FakeLoadedRole> role{FoundationPorts::LoadedRole};  // no role is loaded
     ConfigManger& manager = ConfigManger::Instance();
 };
 

@@ -1,5 +1,7 @@
 // The start-up sequence: device settings, the services in order, the rewarded-video hooks, and the
 // tables loaded one per frame before ConfigLoadFinish.
+#include "fakes/FoundationFakes.h"
+#include "fakes/ScopedFill.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfClubTarget.h"
 #include "foundation/config/records/ConfCountry.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,25 +49,16 @@ protected:
 
     // Fakes that note what the start-up called, in order.
     void RecordServices() {
-        auto note = [this](const char* name) { return [this, name] { calls_.push_back(name); }; };
-        StartupServices& s = loader_->services;
-        s.StartSendLog = [this] {
-            calls_.push_back("StartSendLog");
+        auto services = std::make_shared<Testing::FakeOnlineServices>(calls_);
+        services->onStartSendLog = [this] {
             languageSavedBeforeServices_ = Platform::Settings::HasKey(PlayerPrefsIds::Language);
             queueStartedBeforeServices_ = engine_.Dispatcher().Started();
         };
-        s.GetUuid = [this] {
-            calls_.push_back("GetUuid");
-            return std::string("user");
-        };
-        s.InitAnalytics = note("InitAnalytics");
-        s.InitSocialSdk = note("InitSocialSdk");
-        s.InitAd = note("InitAd");
-        s.StartLogOnlineTime = note("StartLogOnlineTime");
-        s.StopBgm = note("StopBgm");
-        s.StartBgm = note("StartBgm");
-        s.ShowTip = [this](const std::string& text) { tips_.push_back(text); };
+        services_.emplace(FoundationPorts::OnlineServices, services);
+        userId_.emplace(FoundationPorts::UserId, std::make_shared<Testing::FakeUserId>(calls_));
+        shell_.emplace(FoundationPorts::Shell, std::make_shared<Testing::FakeShell>(calls_));
     }
+    const std::vector<std::string>& Tips() const { return (*shell_)->tips; }
 
     // Frames until the last table is registered; the number of frames run.
     int FramesUntilEveryTable() {
@@ -84,7 +78,9 @@ protected:
     Engine engine_;
     LoadManager* loader_ = nullptr;
     std::vector<std::string> calls_;
-    std::vector<std::string> tips_;
+    std::optional<Testing::ScopedFill<Testing::FakeOnlineServices>> services_;
+    std::optional<Testing::ScopedFill<Testing::FakeUserId>> userId_;
+    std::optional<Testing::ScopedFill<Testing::FakeShell>> shell_;
     bool languageSavedBeforeServices_ = false;
     bool queueStartedBeforeServices_ = false;
 };
@@ -149,12 +145,12 @@ TEST_F(LoadManagerTest, RewardedVideoEventsReachMusicAndOneTip) {
     ActionManager::RewardVideoAd::OnClose.Raise();
     ActionManager::RewardVideoAd::OnShowError.Raise(3);
     EXPECT_EQ(calls_, (std::vector<std::string>{"StopBgm", "StartBgm"}));
-    EXPECT_EQ(tips_, (std::vector<std::string>{"Video unavailable (error 3)"}));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"Video unavailable (error 3)"}));
 
     engine_.ActiveScene().Destroy(loader_->Object());
     engine_.Frame();
     ActionManager::RewardVideoAd::OnShowError.Raise(1);
-    EXPECT_EQ(tips_.size(), 1u) << "the hooks go with the start-up object";
+    EXPECT_EQ(Tips().size(), 1u) << "the hooks go with the start-up object";
 }
 
 TEST_F(LoadManagerTest, MissingServiceIsLoggedAndTheStartUpGoesOn) {

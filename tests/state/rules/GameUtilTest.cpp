@@ -149,13 +149,10 @@ TEST_F(GameUtilRoleTest, AttributeFactorCountsOnlyAnAbilityCarryingTheWholeWeigh
 }
 
 TEST(GameUtilTest, ClearingTheManagersRunsTheCareerLogicsResetAndFailsWithoutOne) {
-    RuleServices::SetClearAllManagers(nullptr);
     EXPECT_THROW(GameUtil::ClearAllManager(), std::logic_error);
-    int cleared = 0;
-    RuleServices::SetClearAllManagers([&] { ++cleared; });
+    Testing::ScopedFill<Testing::FakeManagerReset> reset(StatePorts::ManagerReset);
     GameUtil::ClearAllManager();
-    EXPECT_EQ(cleared, 1);
-    RuleServices::SetClearAllManagers(nullptr);
+    EXPECT_EQ(reset->cleared, 1);
 }
 
 TEST(GameUtilNoRoleTest, RulesOfTheRoleFailLoudlyWithoutOne) {

@@ -4,31 +4,8 @@
 #include <vector>
 
 #include "state/StateTestSupport.h"
-#include "state/rules/RuleServices.h"
 
 namespace Pellagon::Testing {
-
-class FakeAbilityManager : public IAbilityManager {
-public:
-    int avgLevel = 0;
-    int GetAvgLevel() override { return avgLevel; }
-};
-
-class FakeEquipManager : public IEquipManager {
-public:
-    int addon = 0;
-    int GetAllEquipAbilityAddon() override { return addon; }
-};
-
-class FakeAchvManager : public IAchvManager {
-public:
-    struct Call {
-        int trigger, delta;
-        bool saveMax;
-    };
-    std::vector<Call> calls;
-    void UpdateProgress(int trigger, int delta, bool saveMax) override { calls.push_back({trigger, delta, saveMax}); }
-};
 
 inline ConfTeam Club(ConfTeamEnum id, int division, float prestige = 1, ConfMatchEnum match = ConfMatchEnum::MiPB) {
     ConfTeam row;
@@ -59,9 +36,6 @@ protected:
         Manager().GameData = std::make_shared<GameData>();
         role_->RoleId = 7;
         role_->today = Date(2030, 6, 1);
-        RuleServices::SetAbilityMgr(abilities_);
-        RuleServices::SetEquipMgr(equipment_);
-        RuleServices::SetAchvMgr(achievements_);
     }
     void TearDown() override {
         ConfigManger::Destroy();
@@ -70,9 +44,9 @@ protected:
 
     std::shared_ptr<Data::RoleMiniData> summary_ = std::make_shared<Data::RoleMiniData>();
     std::shared_ptr<Data::RoleData> role_ = std::make_shared<Data::RoleData>();
-    std::shared_ptr<FakeAbilityManager> abilities_ = std::make_shared<FakeAbilityManager>();
-    std::shared_ptr<FakeEquipManager> equipment_ = std::make_shared<FakeEquipManager>();
-    std::shared_ptr<FakeAchvManager> achievements_ = std::make_shared<FakeAchvManager>();
+    ScopedFill<FakeAbilityManager> abilities_{StatePorts::AbilityMgr};
+    ScopedFill<FakeEquipManager> equipment_{StatePorts::EquipMgr};
+    ScopedFill<FakeAchvManager> achievements_{StatePorts::AchvMgr};
 };
 
 }  // namespace Pellagon::Testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "state/SavedRoleSource.h"
 #include "state/rules/RulesFixture.h"
 #include "state/rules/TeamUtil.h"
 
@@ -41,6 +42,8 @@ protected:
         Platform::EngineLog::ClearRecent();
     }
     void TearDown() override { ConfigManger::Destroy(); }
+
+    Testing::ScopedFill<SavedRoleSource> savedRole_{FoundationPorts::LoadedRole};  // no role is loaded
 
     static ConfTeamEnum EastClub(int i) { return static_cast<ConfTeamEnum>(EnumValue(ConfTeamEnum::A_BUF) + i); }
     static ConfTeamEnum WestClub(int i) { return static_cast<ConfTeamEnum>(EnumValue(ConfTeamEnum::A_ABQ) + i); }

@@ -1,7 +1,7 @@
 #include "foundation/config/extensions/ConfClubExtensions.h"
 
+#include "foundation/FoundationPorts.h"
 #include "foundation/config/ConfigManger.h"
-#include "foundation/config/LoadedRoleLink.h"
 #include "foundation/config/extensions/ExtensionRow.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/util/Utility.h"
@@ -49,7 +49,7 @@ std::string ConfClubExtensions::ShortName(ConfTeamEnum team) {
 }
 
 bool ConfClubExtensions::IsMine(ConfTeamEnum team) {
-    return LoadedRoleLink::ClubId() == EnumValue(team);
+    return FoundationPorts::LoadedRole.Get()->ClubId() == EnumValue(team);
 }
 
 ConfCountryEnum ConfClubExtensions::Country(ConfTeamEnum team) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+// Fixed texts of the executables' wiring (fmt formats).
+namespace Pellagon::AppTexts {
+
+// The ports are named "layer::Name".
+inline constexpr std::string_view PortsLeftEmpty = "pellagon: cannot start, ports left empty: {}";
+inline constexpr std::string_view PortNameSeparator = ", ";
+inline constexpr std::string_view PortNotBuilt = "port {} has no filler yet: the career logic is not built";
+
+}  // namespace Pellagon::AppTexts

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/core/Port.h"
+
+// The doors of the career logic to the layers above it. The executable's wiring fills every port at
+// start-up; tests fill them with the doubles of tests/fakes.
+namespace Pellagon {
+
+// The online services' event log, as the career logic reports to it.
+class IEventLog {
+public:
+    virtual ~IEventLog() = default;
+    // Queues the registration record of a newly made user id.
+    virtual void LogReg() = 0;
+};
+
+namespace CareerPorts {
+
+inline constexpr std::string_view Layer = "career";
+
+inline Port<IEventLog> EventLog{Layer, "EventLog"};
+
+}  // namespace CareerPorts
+}  // namespace Pellagon

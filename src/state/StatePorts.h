@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "foundation/config/enums/ConfMatchEnum.h"
+#include "foundation/core/Port.h"
+#include "state/IAbilityManager.h"
+#include "state/IAchvManager.h"
+#include "state/IEquipManager.h"
+#include "state/IHonorManager.h"
+#include "state/IItemManager.h"
+
+// The doors of the saved state and the game rules to the layers above them: the career logic's
+// managers, the competitions' kinds and the online services' IP country. The executable's wiring
+// fills every port at start-up; tests fill them with the doubles of tests/fakes.
+namespace Pellagon {
+
+class MatchBase;
+
+// The career logic's own order of dropping its manager instances, so that the next use of each
+// makes a fresh one.
+class IManagerReset {
+public:
+    virtual ~IManagerReset() = default;
+    virtual void ClearAllManagers() = 0;
+};
+
+// The eight kinds of competition, by their union keys (MatchKinds). Filling the port also makes
+// the save files read and write the kinds.
+class IMatchKinds {
+public:
+    virtual ~IMatchKinds() = default;
+    // A new competition of the key's kind; std::logic_error naming the key when it has no kind.
+    virtual std::shared_ptr<MatchBase> Make(int unionKey, ConfMatchEnum matchId, int stage, int division) const = 0;
+};
+
+// The country the online services found from the device's IP address, for the crash snapshot.
+class IIpCountry {
+public:
+    virtual ~IIpCountry() = default;
+    // Empty while it is not known.
+    virtual std::string IpCountry() const = 0;
+};
+
+namespace StatePorts {
+
+inline constexpr std::string_view Layer = "state";
+
+inline Port<IItemManager> ItemMgr{Layer, "ItemMgr"};
+inline Port<IHonorManager> HonorMgr{Layer, "HonorMgr"};
+inline Port<IAbilityManager> AbilityMgr{Layer, "AbilityMgr"};
+inline Port<IEquipManager> EquipMgr{Layer, "EquipMgr"};
+inline Port<IAchvManager> AchvMgr{Layer, "AchvMgr"};
+inline Port<IManagerReset> ManagerReset{Layer, "ManagerReset"};
+inline Port<IMatchKinds> MatchKinds{Layer, "MatchKinds"};
+inline Port<IIpCountry> IpCountry{Layer, "IpCountry"};
+
+}  // namespace StatePorts
+}  // namespace Pellagon

@@ -1,0 +1,94 @@
+// The executables' wiring fills every port of every layer; the start-up check names what is left.
+#include "app/Wiring.h"
+#include "career/CareerPorts.h"
+#include "competitions/CLBRegularMatch.h"
+#include "foundation/FoundationPorts.h"
+#include "foundation/core/BaseDebug.h"
+#include "platform/EngineLog.h"
+#include "sim/SimPorts.h"
+#include "state/StatePorts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+namespace Pellagon {
+namespace {
+
+class IProbe {
+public:
+    virtual ~IProbe() = default;
+};
+
+// The ports are filled once for the process, as the executable does it.
+class WiringTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Wiring::FillPorts(); }
+    void SetUp() override {
+        BaseDebug::Enable = true;
+        Platform::EngineLog::ClearRecent();
+    }
+};
+
+TEST_F(WiringTest, LeavesNoPortEmpty) {
+    std::ostringstream out;
+    EXPECT_TRUE(Wiring::CheckPorts(out)) << out.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_FALSE(PortBase::All().empty());
+}
+
+TEST_F(WiringTest, CheckNamesEveryPortLeftEmptyAndFails) {
+    Port<IProbe> first{"test", "FirstProbe"};
+    Port<IProbe> second{"test", "SecondProbe"};
+    std::ostringstream out;
+    EXPECT_FALSE(Wiring::CheckPorts(out));
+    EXPECT_EQ(out.str(), "pellagon: cannot start, ports left empty: test::FirstProbe, test::SecondProbe\n");
+    int errors = 0;
+    for (const std::string& line : Platform::EngineLog::RecentLines())
+        errors += line.starts_with("error: ") && line.find("Probe is left empty") != std::string::npos;
+    EXPECT_EQ(errors, 2);
+}
+
+// Until the career logic, the screens and the IP lookup are built, their ports answer as the game
+// did before: a career manager fails naming its port, and there is no role, hub screen or country.
+TEST_F(WiringTest, FillersNotBuiltYetAnswerAsBefore) {
+    struct Case {
+        const PortBase& port;
+        std::function<void()> use;
+    };
+    const Case managers[] = {
+        {StatePorts::ItemMgr, [] { StatePorts::ItemMgr.Get()->GetCount(ConfResourceEnum{}); }},
+        {StatePorts::HonorMgr, [] { StatePorts::HonorMgr.Get()->Initialize(); }},
+        {StatePorts::AbilityMgr, [] { StatePorts::AbilityMgr.Get()->GetAvgLevel(); }},
+        {StatePorts::EquipMgr, [] { StatePorts::EquipMgr.Get()->GetAllEquipAbilityAddon(); }},
+        {StatePorts::AchvMgr, [] { StatePorts::AchvMgr.Get()->UpdateProgress(1, 1, true); }},
+        {StatePorts::ManagerReset, [] { StatePorts::ManagerReset.Get()->ClearAllManagers(); }},
+        {SimPorts::CareerEffects, [] { SimPorts::CareerEffects.Get()->AddSingleMvp(); }},
+    };
+    for (const Case& c : managers) {
+        try {
+            c.use();
+            ADD_FAILURE() << c.port.FullName() << " answered";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.port.FullName()), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(SimPorts::Role.Get()->ClubId(), 0);
+    EXPECT_FALSE(SimPorts::Role.Get()->DisallowMatchDraw());
+    EXPECT_EQ(FoundationPorts::MainClubRect.Get()->GetMainClubRectTransform(), std::nullopt);
+    EXPECT_EQ(StatePorts::IpCountry.Get()->IpCountry(), "");
+}
+
+TEST_F(WiringTest, CompetitionsMakeTheirKinds) {
+    auto match = StatePorts::MatchKinds.Get()->Make(0, ConfMatchEnum::CLB, 1, 100301);
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(typeid(*match), typeid(CLBRegularMatch));
+    EXPECT_EQ(match->Division, 100301);
+}
+
+}  // namespace
+}  // namespace Pellagon
