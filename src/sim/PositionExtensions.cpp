@@ -12,7 +12,7 @@ std::string_view PositionExtensions::GetShortName(Position pos) {
 }
 
 PlayerDuty PositionExtensions::ToDuty(Position pos) {
-    return IsPitchingPosition(pos) ? PlayerDuty::Pitcher : PlayerDuty::Batter;
+    return IsPitchingPosition(pos) ? PlayerDuty::PITCHER : PlayerDuty::BATTER;
 }
 
 }  // namespace Pellagon::Sim

@@ -2,11 +2,10 @@
 
 #include <string_view>
 
+#include "foundation/config/enums/PlayerDuty.h"
 #include "sim/Position.h"
 
 namespace Pellagon::Sim {
-
-enum class PlayerDuty : int { Pitcher = 1, Batter = 2 };
 
 struct PositionExtensions {
     // The short display text of a position ("1B", "SP"...); a default text for any other value.

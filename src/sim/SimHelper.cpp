@@ -32,7 +32,7 @@ Position SimHelper::Str2Pos(std::string_view text) {
     // The configured tables' position codes are declared once, with the configuration.
     for (const ConfigTexts::PositionCode& entry : ConfigTexts::PositionCodes)
         if (sameIgnoringCase(entry.code))
-            return static_cast<Position>(entry.position);
+            return entry.position;
     throw std::invalid_argument(std::string(SimTexts::UnknownPositionCode) + std::string(text));
 }
 

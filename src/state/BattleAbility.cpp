@@ -7,23 +7,12 @@
 #include "foundation/config/records/ConfMyAbility.h"
 
 namespace Pellagon {
-namespace {
-
-// Sim::Position values of the pitching positions (P, SP, RP).
-constexpr int PositionP = 9;
-constexpr int PositionSP = 11;
-constexpr int PositionRP = 12;
-
-}  // namespace
 
 BattleAbility::BattleAbility(Sim::Position pos, const ConfMyAbility& conf)
     : Position(pos), Spd(conf.Spd), Hpw(conf.Hpw), Con(conf.Con), Eye(conf.Eye), Gnd(conf.Gnd), Fly(conf.Fly),
       Thr(conf.Thr), Cat(conf.Cat), Ppw(conf.Ppw), Ctl(conf.Ctl), Mov(conf.Mov), Endu(conf.Endu) {}
 
-bool BattleAbility::IsPitcher() const {
-    int pos = static_cast<int>(Position);
-    return pos == PositionP || pos == PositionSP || pos == PositionRP;
-}
+bool BattleAbility::IsPitcher() const { return Sim::IsPitchingPosition(Position); }
 
 void BattleAbility::SetConditionSource(std::function<int()> status, std::function<bool()> injured) {
     status_ = std::move(status);

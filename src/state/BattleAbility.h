@@ -4,9 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace Pellagon::Sim {
-enum class Position : std::int32_t;
-}
+#include "foundation/config/enums/Position.h"
 
 namespace Pellagon {
 

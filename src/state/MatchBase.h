@@ -6,14 +6,13 @@
 
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "state/Date.h"
+#include "state/EventResult.h"
 #include "state/MatchSchedule.h"
 #include "state/MatchStage.h"
 #include "state/SaveKeys.h"
 #include "state/TeamData.h"
 
 namespace Pellagon {
-
-class BattleResult;  // the result of a competition's match day, made by the match day
 
 // One competition the role takes part in or watches: a league's regular season of one division,
 // a league playoff or a national tournament. This is the saved record with the queries the saved
@@ -32,7 +31,9 @@ public:
     TeamDataList _teamDatas;  // one line per club, in the order the clubs were first added
     MatchScheduleState state{};  // 0 until the competition starts
     Date startDate;
-    std::shared_ptr<BattleResult> TodayBattleResult;  // today's match day; not saved
+    // Today's match day, the career logic's BattleResult (seen here as the result it derives from);
+    // not saved.
+    std::shared_ptr<EventResult> TodayBattleResult;
 
     MatchBase() = default;
     MatchBase(ConfMatchEnum matchId, int stage, int division) : MatchId(matchId), Stage(stage), Division(division) {}

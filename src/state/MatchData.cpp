@@ -139,21 +139,21 @@ std::shared_ptr<MatchSchedule> MatchData::GetWBCNextSchedule() const {
     return nullptr;
 }
 
-std::shared_ptr<BattleResult> MatchData::GetPlayoffBattle(ConfMatchEnum matchId) const {
+std::shared_ptr<EventResult> MatchData::GetPlayoffBattle(ConfMatchEnum matchId) const {
     for (const auto& match : GetMatchList(matchId))
         if (match->Stage == Playoff && match->TodayBattleResult)
             return match->TodayBattleResult;
     return nullptr;
 }
 
-std::shared_ptr<BattleResult> MatchData::GetNationalBattle(ConfMatchEnum matchId) const {
+std::shared_ptr<EventResult> MatchData::GetNationalBattle(ConfMatchEnum matchId) const {
     const MatchList* list = Find(matchId);
     if (!list || list->empty() || !list->front()->IsPlaying())
         return nullptr;
     return list->front()->TodayBattleResult;
 }
 
-std::shared_ptr<BattleResult> MatchData::GetTeamsResult(ConfMatchEnum matchId) const {
+std::shared_ptr<EventResult> MatchData::GetTeamsResult(ConfMatchEnum matchId) const {
     const MatchList* list = Find(matchId);
     if (!list || list->empty()) {
         BaseDebug::Log(fmt::format("MatchData: no competition of {} has results today", EnumToString(matchId)));

@@ -64,9 +64,9 @@ public:
 
     // Today's results: of the first stage-2 competition that has one; of the first competition
     // while it runs; of the first competition (a missing or empty list is logged).
-    std::shared_ptr<BattleResult> GetPlayoffBattle(ConfMatchEnum matchId) const;
-    std::shared_ptr<BattleResult> GetNationalBattle(ConfMatchEnum matchId) const;
-    std::shared_ptr<BattleResult> GetTeamsResult(ConfMatchEnum matchId) const;
+    std::shared_ptr<EventResult> GetPlayoffBattle(ConfMatchEnum matchId) const;
+    std::shared_ptr<EventResult> GetNationalBattle(ConfMatchEnum matchId) const;
+    std::shared_ptr<EventResult> GetTeamsResult(ConfMatchEnum matchId) const;
     // Of the first stage-2 competition of the list; 0 when there is none.
     int GetPlayoffMatchEliminatedRound(ConfMatchEnum matchId) const;
 

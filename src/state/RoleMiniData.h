@@ -10,16 +10,13 @@
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/config/enums/ConfRoleStatEnum.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
+#include "foundation/config/enums/Position.h"
 #include "foundation/util/Color.h"
 #include "foundation/util/OrderedMap.h"
 #include "state/Date.h"
 #include "state/IArchieve.h"
 #include "state/RoleStatData.h"
 #include "state/SaveKeys.h"
-
-namespace Pellagon::Sim {
-enum class Position : std::int32_t;
-}
 
 namespace Pellagon::Data {
 

@@ -14,17 +14,22 @@
 namespace Pellagon {
 namespace {
 
-bool HasPosition(const ConfAbility& ability, std::string_view name) {
-    return ability.Positons && ability.Positons->Contains(std::string(name));
+// The positions whose abilities a batter learns (ConfAbility Positons holds member names).
+constexpr Sim::Position BatterPositions[] = {Sim::Position::_1B, Sim::Position::_2B, Sim::Position::_3B,
+                                             Sim::Position::SS,  Sim::Position::LF,  Sim::Position::CF,
+                                             Sim::Position::RF,  Sim::Position::C};
+
+bool HasPosition(const ConfAbility& ability, Sim::Position pos) {
+    return ability.Positons && ability.Positons->Contains(EnumToString(pos));
 }
 
 bool IsBatterAbility(const ConfAbility& ability) {
-    return std::any_of(std::begin(ConfigTexts::BatterPositionNames), std::end(ConfigTexts::BatterPositionNames),
-                       [&](std::string_view name) { return HasPosition(ability, name); });
+    return std::any_of(std::begin(BatterPositions), std::end(BatterPositions),
+                       [&](Sim::Position pos) { return HasPosition(ability, pos); });
 }
 
-// The Sim::Position value of a position code, letter case ignored.
-int PositionOfCode(std::string_view code) {
+// The position of a position code, letter case ignored.
+Sim::Position PositionOfCode(std::string_view code) {
     for (const ConfigTexts::PositionCode& entry : ConfigTexts::PositionCodes)
         if (CellText::EqualsIgnoreCase(entry.code, code))
             return entry.position;
@@ -65,7 +70,7 @@ ConfigManger::Rows<ConfAbility> ConfigManger::GetAllConfAbility(PlayerDuty duty)
     switch (duty) {
     case PlayerDuty::PITCHER:
         return RowsWhere<ConfAbility>(
-            [](const ConfAbility& ability) { return HasPosition(ability, ConfigTexts::PitcherPositionName); });
+            [](const ConfAbility& ability) { return HasPosition(ability, Sim::Position::P); });
     case PlayerDuty::BATTER:
         return RowsWhere<ConfAbility>(IsBatterAbility);
     case PlayerDuty::TWO_WAY:
@@ -88,7 +93,8 @@ const ConfigManger::Rows<ConfAbilityLevel>& ConfigManger::GetAllConfAbilityLevel
 }
 
 ConfRow<ConfMyAbility> ConfigManger::GetConfMyAbility(int pos, int leagueLevel) const {
-    const int wanted = pos == ConfigTexts::PitcherPosition ? ConfigTexts::StartingPitcherPosition : pos;
+    const auto asked = static_cast<Sim::Position>(pos);
+    const Sim::Position wanted = asked == Sim::Position::P ? Sim::Position::SP : asked;
     return FirstWhere<ConfMyAbility>([&](const ConfMyAbility& row) {
         return row.LeagueLevel == leagueLevel && PositionOfCode(row.Pos) == wanted;
     });

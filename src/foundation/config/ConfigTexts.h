@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "foundation/config/enums/Position.h"
+
 // Fixed texts of the configuration: the resource folder, the CSV dialect's markers, the cell-list
 // separators and every log text of the reader, the tables and the encoded numbers.
 namespace Pellagon::ConfigTexts {
@@ -78,19 +80,14 @@ inline constexpr std::string_view CompareEqual = "EQ";
 inline constexpr std::string_view CompareAlways = "ALWAYS";
 
 // The position codes of configuration cells (ConfMyAbility Pos, letter case ignored) and the
-// Sim::Position value each stands for.
+// position each stands for.
 struct PositionCode {
     std::string_view code;
-    int position;
+    Sim::Position position;
 };
 inline constexpr PositionCode PositionCodes[] = {
-    {"C", 1}, {"1B", 2}, {"2B", 3}, {"SS", 4}, {"3B", 5}, {"LF", 6},
-    {"CF", 7}, {"RF", 8}, {"P", 9}, {"DH", 10}, {"SP", 11}, {"RP", 12}};
-inline constexpr int PitcherPosition = 9;          // P
-inline constexpr int StartingPitcherPosition = 11;  // SP
-
-// The Sim::Position member names of ConfAbility Positons: the pitcher's and the batters'.
-inline constexpr std::string_view PitcherPositionName = "P";
-inline constexpr std::string_view BatterPositionNames[] = {"_1B", "_2B", "_3B", "SS", "LF", "CF", "RF", "C"};
+    {"C", Sim::Position::C},   {"1B", Sim::Position::_1B}, {"2B", Sim::Position::_2B}, {"SS", Sim::Position::SS},
+    {"3B", Sim::Position::_3B}, {"LF", Sim::Position::LF},  {"CF", Sim::Position::CF},  {"RF", Sim::Position::RF},
+    {"P", Sim::Position::P},   {"DH", Sim::Position::DH},  {"SP", Sim::Position::SP},  {"RP", Sim::Position::RP}};
 
 }  // namespace Pellagon::ConfigTexts
