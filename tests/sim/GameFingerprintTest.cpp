@@ -14,9 +14,7 @@
 #include <fmt/format.h>
 
 #include "SimFixtures.h"
-#include "foundation/util/RandUtil.h"
 #include "sim/GameSim.h"
-#include "sim/SimHelper.h"
 
 namespace Pellagon::Sim {
 namespace {
@@ -92,9 +90,7 @@ std::uint64_t StepDigest(const GameSim& game) {
 std::string PlayFingerprint(std::uint32_t seed) {
     Testing::ScopedRole role;
     role->disallowDraw = seed % 4 == 0;
-    SimHelper::SetSeed(seed);
-    GaussianUtils::SetSeed(seed + 1);
-    RandUtil::SetSeed(seed + 3);
+    Testing::SeedRandom(seed);
     GameSim game(seed + 2);
     game.InitData(ConfMatchEnum::MPB, Testing::FixtureAwayClub, Testing::FixtureHomeClub, nullptr, std::nullopt,
                   false, true, false);
@@ -126,14 +122,14 @@ TEST(GameFingerprintTest, SeededGamesPlayAsRecorded) {
         std::ofstream file(path);
         for (std::uint32_t seed = 1; seed <= SeedCount; ++seed)
             file << PlayFingerprint(seed) << '\n';
-        RandUtil::SetSeed(std::nullopt);
+        Testing::SeedRandom(std::nullopt);
         GTEST_SKIP() << "wrote " << path;
     }
     const std::vector<std::string> expected = ReadLines(path);
     ASSERT_EQ(expected.size(), SeedCount) << path;
     for (std::uint32_t seed = 1; seed <= SeedCount; ++seed)
         EXPECT_EQ(PlayFingerprint(seed), expected[seed - 1]);
-    RandUtil::SetSeed(std::nullopt);
+    Testing::SeedRandom(std::nullopt);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "sim/PlayerGameSim.h"
 #include "sim/SimTexts.h"
 #include "state/BattleAbility.h"
+#include "support/SeedRandom.h"
 
 namespace Pellagon::Sim::Testing {
 
@@ -116,6 +117,7 @@ using Pellagon::Testing::FakeCareerEffects;
 using Pellagon::Testing::FakeRole;
 using Pellagon::Testing::ScopedFill;
 using Pellagon::Testing::ScopedRole;
+using Pellagon::Testing::SeedRandom;
 
 // The role's battle ability with a fixed condition.
 inline BattleAbility MakeAbility(int pid, Position pos, float value, int status = 100, bool injured = false) {

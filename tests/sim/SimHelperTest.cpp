@@ -2,9 +2,11 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "sim/SimHelper.h"
 #include "sim/SimRandom.h"
+#include "support/SeedRandom.h"
 
 namespace Pellagon::Sim {
 namespace {
@@ -77,6 +79,26 @@ TEST(SimHelperTest, GaussStaysWithinThreeSigmaAndSeedRepeats) {
     }
     GaussianUtils::SetSeed(3);
     EXPECT_EQ(GaussianUtils::gauss(0.5f, 0.2f), first);
+}
+
+TEST(SeedRandomTest, OneCallRepeatsEverySeamAndAnotherSeedMovesEach) {
+    auto draws = [] {
+        return std::vector<double>{static_cast<double>(Platform::Random::NewSeed()),
+                                   Platform::Random::Range(0.0f, 1.0f),
+                                   static_cast<double>(RandUtil::Range(0, 1 << 30)),
+                                   static_cast<double>(Hollin::RandomUtils::Random()),
+                                   SimHelper::rand(),
+                                   GaussianUtils::gauss(0, 1)};
+    };
+    Testing::SeedRandom(11);
+    const std::vector<double> first = draws();
+    Testing::SeedRandom(11);
+    EXPECT_EQ(draws(), first);
+    Testing::SeedRandom(12);
+    const std::vector<double> other = draws();
+    for (std::size_t seam = 0; seam < first.size(); ++seam)
+        EXPECT_NE(other[seam], first[seam]) << seam;
+    Testing::SeedRandom(std::nullopt);
 }
 
 }  // namespace

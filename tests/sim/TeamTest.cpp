@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "SimFixtures.h"
-#include "foundation/util/RandUtil.h"
 #include "sim/Team.h"
 
 namespace Pellagon::Sim {
@@ -94,7 +93,7 @@ TEST_F(TeamTest, HealthyPitcherRoleStarts) {
 TEST_F(TeamTest, PitcherRoleInBadConditionIsLeftOutWhenRecordedAbsent) {
     int absent = 0;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        RandUtil::SetSeed(seed);
+        Testing::SeedRandom(seed);
         BattleAbility ability = MakeAbility(7, Position::SP, 60, 30);
         Team team(ConfTeamEnum::BOS, true, false, false, &ability);
         bool starts = team.GetPlayerByPosition(Position::P)->playerSim->Pid == 7;
@@ -107,7 +106,7 @@ TEST_F(TeamTest, PitcherRoleInBadConditionIsLeftOutWhenRecordedAbsent) {
             EXPECT_TRUE(starts);
         }
     }
-    RandUtil::SetSeed(std::nullopt);
+    Testing::SeedRandom(std::nullopt);
     EXPECT_GT(absent, 5);
     EXPECT_LT(absent, 35);
 }
