@@ -16,7 +16,7 @@ namespace Pellagon {
 
 // One competition the role takes part in or watches: a league's regular season of one division,
 // a league playoff or a national tournament. This is the saved record with the queries the saved
-// state and the rules need; the competitions derive the eight kinds (registered in MatchKinds)
+// state and the rules need; the competitions derive the eight kinds (made through MatchKinds)
 // and give them their behaviour.
 class MatchBase {
 public:
