@@ -162,6 +162,8 @@ bool GameSim::SimPitch() {
         DoBattedBallResult ball = DoHittedBall(batter, pitch.pitchQuality);
         if (ball.type == HittedBallResultType::outOfPlay || ball.direction == HittedBallDirect::farLeftFoul ||
             ball.direction == HittedBallDirect::farRightFoul) {
+            if (ball.type != HittedBallResultType::outOfPlay)
+                LogBattedBall(batter, ball, std::nullopt);
             DoFoul();
             return false;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "sim/Position.h"
@@ -11,6 +12,8 @@ enum class PlayerDuty : int { Pitcher = 1, Batter = 2 };
 struct PositionExtensions {
     // The short display text of a position ("1B", "SP"...); a default text for any other value.
     static std::string_view GetShortName(Position pos);
+    // The same, absent for a position the table has no name for.
+    static std::optional<std::string_view> FindShortName(Position pos);
     static PlayerDuty ToDuty(Position pos);
 };
 
