@@ -393,6 +393,12 @@ Runners GameSim::AdvanceRunners(const GetBattedBallOutcomeResult& outcome, const
     std::array<bool, 5> taken{};  // bases 1..3 (index 0 and 4 unused)
     std::array<LogoutReason, 3> outReason{};
     bool runnerThrownOut = false;
+    // The forced runner of a fielder's choice or double play is out in any case, so a runner trying
+    // for the next base is thrown out only while the inning has an out to spare: the third out ends
+    // the play.
+    const bool forcedOut = (result == R::FieldersChoice || result == R::DoublePlay) &&
+                           outcome.fieldersChoiceOrDoublePlayIndex.has_value();
+    int outsLeft = SimConstants::NUM_OUTS_PER_INNING - outs - (forcedOut ? 1 : 0);
 
     for (int i = 2; i >= 0; --i) {
         const auto u = static_cast<std::size_t>(i);
@@ -439,9 +445,10 @@ Runners GameSim::AdvanceRunners(const GetBattedBallOutcomeResult& outcome, const
                 p = result == R::FlyOut || result == R::ThrowOut ? 1.0f : 0.0f;
             if (rnd.NextDouble() < p) {
                 runner.To = from + 1;
-                if (!runnerThrownOut && rnd.NextDouble() > p) {
+                if (!runnerThrownOut && rnd.NextDouble() > p && outsLeft > 0) {
                     runner.Out = true;
                     runnerThrownOut = true;
+                    --outsLeft;
                     outReason[u] = LogoutReason::RunnerOutSinceFail;
                 }
             }

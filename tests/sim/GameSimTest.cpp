@@ -206,6 +206,35 @@ TEST_F(GameSimTest, TwoOutForcePlayScoresNoRun) {
         EXPECT_FALSE(runner.scored.value_or(false));
 }
 
+// The forced out of a fielder's choice or double play ends the inning when it is the third: the
+// runner from third may try for home, but is never thrown out for a fourth out.
+TEST_F(GameSimTest, ThirdOutEndsThePlay) {
+    DoBattedBallResult ground{HittedBallResultType::ground, HittedBallDirect::left, SimTexts::DefaultDistance,
+                              HittedBallSpeedType::normal};
+    for (auto result : {HitResultLog::Result::FieldersChoice, HitResultLog::Result::DoublePlay}) {
+        int tries = 0;
+        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+            GameSim game = NewGame(seed);
+            GameSimTestAccess access(game);
+            access.NewBatter();
+            access.PutRunner(0, Testing::MakePlayer(50, "LF", 50));
+            access.PutRunner(2, Testing::MakePlayer(52, "LF", 50));
+            access.SetOuts(2);  // for the double play, the batter is out already
+            GetBattedBallOutcomeResult play;
+            play.result = result;
+            play.hitTo = Position::SS;
+            play.posDefense = {Position::SS, Position::_2B};
+            play.fieldersChoiceOrDoublePlayIndex = 0;
+            Runners runners = access.Advance(play, ground);
+            ASSERT_EQ(access.Outs(), 3) << seed;
+            ASSERT_EQ(runners.size(), 2u);
+            EXPECT_FALSE(runners[1].Out) << seed;  // the runner from third
+            tries += runners[1].To == 4 ? 1 : 0;
+        }
+        EXPECT_GT(tries, 20);
+    }
+}
+
 TEST_F(GameSimTest, RunnerCaughtForTheThirdOutLeavesTheBatterToLeadOff) {
     int caught = 0;
     for (std::uint32_t seed = 1; seed < 200 && caught < 3; ++seed) {
