@@ -441,8 +441,8 @@ Runners GameSim::AdvanceRunners(const GetBattedBallOutcomeResult& outcome, const
                 p = fielder ? ProbSuccessTagUp(ball, player, from, hitTo, *fielder, st) : 0;
             else if (i >= 1)
                 p = fielder ? ProbSuccessGroundOut(ball, player, from, hitTo, *fielder, st, forced) : 0;
-            else
-                p = result == R::FlyOut || result == R::ThrowOut ? 1.0f : 0.0f;
+            else  // from first on the ground; on a fielder's choice the batter takes first, so he must go
+                p = result == R::DoublePlay ? 0.0f : 1.0f;
             if (rnd.NextDouble() < p) {
                 runner.To = from + 1;
                 if (!runnerThrownOut && rnd.NextDouble() > p && outsLeft > 0) {

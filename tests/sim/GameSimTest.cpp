@@ -235,6 +235,29 @@ TEST_F(GameSimTest, ThirdOutEndsThePlay) {
     }
 }
 
+// The batter takes first on a fielder's choice, so the runner there goes on even when another
+// runner is the one put out.
+TEST_F(GameSimTest, RunnerOnFirstMakesRoomOnAFieldersChoice) {
+    DoBattedBallResult ground{HittedBallResultType::ground, HittedBallDirect::left, SimTexts::DefaultDistance,
+                              HittedBallSpeedType::normal};
+    GameSim game = NewGame(1);
+    GameSimTestAccess access(game);
+    access.NewBatter();
+    access.PutRunner(0, Testing::MakePlayer(50, "LF", 50));
+    access.PutRunner(1, Testing::MakePlayer(51, "LF", 50));
+    GetBattedBallOutcomeResult choice;
+    choice.result = HitResultLog::Result::FieldersChoice;
+    choice.hitTo = Position::SS;
+    choice.posDefense = {Position::SS, Position::_3B};
+    choice.fieldersChoiceOrDoublePlayIndex = 1;  // the runner from second is out at third
+    Runners runners = access.Advance(choice, ground);
+    ASSERT_EQ(runners.size(), 2u);
+    EXPECT_TRUE(runners[1].Out);
+    EXPECT_EQ(runners[0].To, 2);
+    EXPECT_FALSE(access.HasRunner(0));
+    EXPECT_TRUE(access.HasRunner(1));
+}
+
 TEST_F(GameSimTest, RunnerCaughtForTheThirdOutLeavesTheBatterToLeadOff) {
     int caught = 0;
     for (std::uint32_t seed = 1; seed < 200 && caught < 3; ++seed) {

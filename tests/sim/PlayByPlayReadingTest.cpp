@@ -1,6 +1,6 @@
 // The play-by-play of a few hundred seeded games, read line by line as a player reads it: no
 // identifier, no doubled word, every sentence closed, the out phrase following the ball and its
-// fielder, and three outs in every completed half-inning.
+// fielder, no runner put where another stands, and three outs in every completed half-inning.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,6 +172,7 @@ private:
         else if (batterOut || play.result == R::FieldersChoice)
             if (ball->type != PALogType::Ground)
                 Fault("ground-ball play on a ball in the air");
+        CheckRunnersApart(play);
         ball.reset();
     }
 
@@ -185,6 +186,23 @@ private:
         for (const OutfieldPhrase& phrase : OutfieldPhrases())
             if (EndsWith(ballLine, " " + phrase.phrase + std::string(L::BattedBallClose)) && phrase.fielder != fielder)
                 Fault(fmt::format("caught by {} after \"{}\"", PositionExtensions::GetShortName(fielder), ballLine));
+    }
+
+    // Runners and the batter end on different bases, and a runner said to score did.
+    void CheckRunnersApart(const HitResultLog& play) {
+        const bool sideRetired = play.outs == SimConstants::NUM_OUTS_PER_INNING;
+        std::set<int> taken;
+        const bool batterOn = play.result == R::Hit || play.result == R::Error || play.result == R::FieldersChoice;
+        if (batterOn && play.numBases < 4)
+            taken.insert(*play.numBases);
+        for (const Runner& runner : play.runners) {
+            if (runner.Out || sideRetired)
+                continue;
+            if (runner.To == 4 && !runner.scored.value_or(false))
+                Fault("runner said to score who did not");
+            if (runner.To < 4 && !taken.insert(runner.To).second)
+                Fault("two runners on one base");
+        }
     }
 
     void ReadOuts(std::optional<int> recorded, int made) {
