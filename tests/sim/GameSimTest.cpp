@@ -437,6 +437,30 @@ TEST_F(GameSimTest, WinningPitcherBelongsToTheWinningSideThatLedFromHisInningOn)
 namespace Pellagon::Sim {
 namespace {
 
+// Notes what reached the stream when it was last flushed.
+class FlushRecorder : public std::stringbuf {
+public:
+    std::size_t flushedSize = 0;
+    int flushes = 0;
+
+protected:
+    int sync() override {
+        ++flushes;
+        flushedSize = str().size();
+        return 0;
+    }
+};
+
+// The game is written whole and then flushed, so that nothing logged afterwards lands inside it.
+TEST(TestGameTest, GameIsFlushedWhole) {
+    Testing::ShippedPlayers();
+    FlushRecorder buffer;
+    std::ostream out(&buffer);
+    ASSERT_TRUE(PlayTestGame("NYY", "BOS", out));
+    EXPECT_EQ(buffer.flushes, 1);
+    EXPECT_EQ(buffer.flushedSize, buffer.str().size());
+}
+
 TEST(TestGameTest, PrintsLineScoreOrValidCodes) {
     Testing::ShippedPlayers();
     std::ostringstream good;
