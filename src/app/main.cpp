@@ -89,7 +89,6 @@ void ReportConfigurationReady() {
                                      ConfigManger::Instance().Tables().size(), Platform::EngineLog::ErrorCount(),
                                      Platform::EngineLog::WarningCount());
     Platform::EngineLog::Info(report);
-    std::cout << report << std::endl;
 }
 
 }  // namespace

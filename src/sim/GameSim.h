@@ -163,6 +163,8 @@ private:
 
     // Balls in play.
     DoBattedBallResult DoHittedBall(const PlayerGameSim& batter, float pitchQuality);
+    // The batted-ball record: of a foul at once, of a ball in play once its fielder is known.
+    void LogBattedBall(const PlayerGameSim& batter, const DoBattedBallResult& ball, std::optional<Position> fielder);
     Position GetHitTo(const DoBattedBallResult& ball);
     int GetNumBases(const PlayerGameSim& batter, const DoBattedBallResult& ball);
     float ProbHit(const PlayerGameSim& batter, Position hitTo, const DoBattedBallResult& ball) const;

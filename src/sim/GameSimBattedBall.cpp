@@ -53,8 +53,6 @@ DoBattedBallResult GameSim::DoHittedBall(const PlayerGameSim& batter, float pitc
                          ? Pick<V, 3>({V::soft, V::normal, V::hard},
                                       {0.5f, 0.5f, g.power * ((power + 0.5f) * 0.5f) * 0.5f - pq * 0.25f})
                          : PickUniform<V, 3>({V::soft, V::normal, V::hard});
-        logger.CreatePALog(inning, ball.type == T::line ? PALogType::Line : PALogType::Ground, batter.Pid,
-                           ball.direction, ball.speed, {});
         return ball;
     }
     const float q = pq * 0.125f;
@@ -63,8 +61,13 @@ DoBattedBallResult GameSim::DoHittedBall(const PlayerGameSim& batter, float pitc
         {d[0], d[1], d[2], d[3], d[4]},
         {0.1f, 0.5f, (power + 0.5f) * 0.9f * 0.5f - q, g.power * power / 5 - q, g.power * power / 12 - q});
     ball.speed = V::None;
-    logger.CreatePALog(inning, PALogType::Fly, batter.Pid, ball.direction, ball.speed, ball.distance);
     return ball;
+}
+
+void GameSim::LogBattedBall(const PlayerGameSim& batter, const DoBattedBallResult& ball,
+                            std::optional<Position> fielder) {
+    logger.CreatePALog(inning, ball.LogType(), batter.Pid, ball.direction, ball.speed,
+                       ball.type == T::fly ? ball.distance : std::string_view{}, fielder);
 }
 
 void GameSim::DoFoul() {
@@ -285,6 +288,7 @@ void GameSim::BallInPlay(const DoBattedBallResult& ball, const std::array<bool, 
     PlayerPtr batter = CurrentBatter();
     PlayerPtr pitcher = CurrentPitcher();
     GetBattedBallOutcomeResult outcome = GetBattedBallOutcome(ball, *batter);
+    LogBattedBall(*batter, ball, outcome.hitTo);
     const auto& fielders = outcome.posDefense;
     const std::size_t n = fielders.size();
     KeyStepStat* step = nullptr;
@@ -352,25 +356,25 @@ void GameSim::BallInPlay(const DoBattedBallResult& ball, const std::array<bool, 
     for (Position pos : fielders)
         posDefense.push_back(static_cast<int>(pos));
 
-    if (outcome.result == R::Error) {
-        PlayerPtr erring = Fielder(*outcome.pErrorIfNotHit);
-        if (erring)
+    const bool error = outcome.result == R::Error;
+    std::optional<int> erringPid;
+    if (error) {
+        if (PlayerPtr erring = Fielder(*outcome.pErrorIfNotHit)) {
             RecordStat(defenseT, erring.get(), S::e, 1, true);
+            erringPid = erring->Pid;
+        }
         ++OutsWithoutErrors(pitcher->Pid);
         ++outsIfNoErrors;
-        Runners moved = AdvanceRunners(outcome, ball, stealing, batter, true);
-        if (outcome.numBases < 4)
-            bases[static_cast<std::size_t>(outcome.numBases - 1)] = OccupiedBase{batter, true};
-        logger.CreateHitResultLog(inning, R::Error, batter->Pid, erring ? std::optional<int>(erring->Pid) : std::nullopt,
-                                  std::move(posDefense), std::move(moved), static_cast<int>(offenseT), outcome.numBases,
-                                  false, outs, BaseIds());
-        return;
     }
-    Runners moved = AdvanceRunners(outcome, ball, stealing, batter, false);
-    if ((outcome.result == R::FieldersChoice || outcome.result == R::Hit) && outcome.numBases < 4)
-        bases[static_cast<std::size_t>(outcome.numBases - 1)] = OccupiedBase{batter, false};
-    logger.CreateHitResultLog(inning, outcome.result, batter->Pid, std::nullopt, std::move(posDefense), std::move(moved),
-                              static_cast<int>(offenseT), outcome.numBases, false, outs, BaseIds());
+    Runners moved = AdvanceRunners(outcome, ball, stealing, batter, error);
+    const bool batterOn = error || outcome.result == R::FieldersChoice || outcome.result == R::Hit;
+    if (batterOn && outcome.numBases < 4)
+        bases[static_cast<std::size_t>(outcome.numBases - 1)] = OccupiedBase{batter, error};
+    HitResultLog& record =
+        logger.CreateHitResultLog(inning, outcome.result, batter->Pid, erringPid, std::move(posDefense), std::move(moved),
+                                  static_cast<int>(offenseT), outcome.numBases, false, outs, BaseIds());
+    record.ball = ball.LogType();
+    record.distance = ball.distance;
 }
 
 Runners GameSim::AdvanceRunners(const GetBattedBallOutcomeResult& outcome, const DoBattedBallResult& ball,
@@ -389,6 +393,12 @@ Runners GameSim::AdvanceRunners(const GetBattedBallOutcomeResult& outcome, const
     std::array<bool, 5> taken{};  // bases 1..3 (index 0 and 4 unused)
     std::array<LogoutReason, 3> outReason{};
     bool runnerThrownOut = false;
+    // The forced runner of a fielder's choice or double play is out in any case, so a runner trying
+    // for the next base is thrown out only while the inning has an out to spare: the third out ends
+    // the play.
+    const bool forcedOut = (result == R::FieldersChoice || result == R::DoublePlay) &&
+                           outcome.fieldersChoiceOrDoublePlayIndex.has_value();
+    int outsLeft = SimConstants::NUM_OUTS_PER_INNING - outs - (forcedOut ? 1 : 0);
 
     for (int i = 2; i >= 0; --i) {
         const auto u = static_cast<std::size_t>(i);
@@ -431,13 +441,14 @@ Runners GameSim::AdvanceRunners(const GetBattedBallOutcomeResult& outcome, const
                 p = fielder ? ProbSuccessTagUp(ball, player, from, hitTo, *fielder, st) : 0;
             else if (i >= 1)
                 p = fielder ? ProbSuccessGroundOut(ball, player, from, hitTo, *fielder, st, forced) : 0;
-            else
-                p = result == R::FlyOut || result == R::ThrowOut ? 1.0f : 0.0f;
+            else  // from first on the ground; on a fielder's choice the batter takes first, so he must go
+                p = result == R::DoublePlay ? 0.0f : 1.0f;
             if (rnd.NextDouble() < p) {
                 runner.To = from + 1;
-                if (!runnerThrownOut && rnd.NextDouble() > p) {
+                if (!runnerThrownOut && rnd.NextDouble() > p && outsLeft > 0) {
                     runner.Out = true;
                     runnerThrownOut = true;
+                    --outsLeft;
                     outReason[u] = LogoutReason::RunnerOutSinceFail;
                 }
             }

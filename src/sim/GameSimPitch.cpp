@@ -69,6 +69,8 @@ bool GameSim::IsForceOut(int i, const std::array<std::optional<OccupiedBase>, 3>
 }
 
 void GameSim::SimPlateAppearance() {
+    // A batter put out earlier in the half-inning makes an out again: the list guards one play.
+    runnersOutInThisPlay.clear();
     Offense().AdvanceToNextBatter();
     balls = strikes = 0;
     PlayerPtr batter = CurrentBatter();
@@ -162,6 +164,8 @@ bool GameSim::SimPitch() {
         DoBattedBallResult ball = DoHittedBall(batter, pitch.pitchQuality);
         if (ball.type == HittedBallResultType::outOfPlay || ball.direction == HittedBallDirect::farLeftFoul ||
             ball.direction == HittedBallDirect::farRightFoul) {
+            if (ball.type != HittedBallResultType::outOfPlay)
+                LogBattedBall(batter, ball, std::nullopt);
             DoFoul();
             return false;
         }

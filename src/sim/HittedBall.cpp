@@ -12,11 +12,15 @@ int DoBattedBallResult::DistanceClass() const {
 }
 
 bool DoBattedBallResult::operator==(PALogType logType) const {
+    return logType != PALogType::PlateAppearance && logType == LogType();
+}
+
+PALogType DoBattedBallResult::LogType() const {
     switch (type) {
-    case HittedBallResultType::ground: return logType == PALogType::Ground;
-    case HittedBallResultType::line: return logType == PALogType::Line;
-    case HittedBallResultType::fly: return logType == PALogType::Fly;
-    default: return false;
+    case HittedBallResultType::ground: return PALogType::Ground;
+    case HittedBallResultType::line: return PALogType::Line;
+    case HittedBallResultType::fly: return PALogType::Fly;
+    default: return PALogType::PlateAppearance;
     }
 }
 

@@ -27,6 +27,8 @@ struct DoBattedBallResult {
     int DistanceClass() const;
     // Equal to a PALog type when the lower-cased member names match (ground, line, fly).
     bool operator==(PALogType logType) const;
+    // That PALog type; PlateAppearance for a ball out of play.
+    PALogType LogType() const;
 };
 
 // The outcome of a ball in play.

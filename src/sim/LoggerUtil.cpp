@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "foundation/core/BaseDebug.h"
+#include "sim/PositionExtensions.h"
 #include "sim/SimConfig.h"
 #include "sim/SimTexts.h"
 
@@ -89,9 +90,11 @@ std::string LoggerUtil::GetDirectionInfield(std::string_view direction) {
     return std::string(L::DirectionFallback);
 }
 
-std::string LoggerUtil::GetDirectionOutfield(std::string_view direction) {
+std::string LoggerUtil::GetDirectionOutfield(std::string_view direction, std::optional<int> fielder) {
     switch (GroupOf(direction)) {
-    case DirectionGroup::Side: return fmt::format("{}{}{}", L::OutfieldSideLead, direction, L::OutfieldSideTail);
+    case DirectionGroup::Side:
+        return fmt::format("{}{}{}", L::OutfieldSideLead, direction,
+                           fielder == static_cast<int>(Position::CF) ? L::OutfieldGapTail : L::OutfieldSideTail);
     case DirectionGroup::Middle: return std::string(L::OutfieldMiddle);
     case DirectionGroup::FarLeft: return std::string(L::OutfieldFarLeft);
     case DirectionGroup::FarRight: return std::string(L::OutfieldFarRight);
@@ -99,6 +102,24 @@ std::string LoggerUtil::GetDirectionOutfield(std::string_view direction) {
     }
     BaseDebug::LogError(std::string(L::BadOutfieldDirection));
     return std::string(L::DirectionFallback);
+}
+
+std::string LoggerUtil::GetDirectionPopUp(std::string_view direction) {
+    switch (GroupOf(direction)) {
+    case DirectionGroup::Middle: return std::string(L::PopUpMiddle);
+    case DirectionGroup::FarLeft: return std::string(L::PopUpFarLeft);
+    case DirectionGroup::FarRight: return std::string(L::PopUpFarRight);
+    case DirectionGroup::Side:
+    case DirectionGroup::Unknown: break;
+    }
+    return GetDirectionInfield(direction);
+}
+
+std::string LoggerUtil::GetFielderName(Position pos) {
+    if (auto name = PositionExtensions::FindShortName(pos))
+        return std::string(*name);
+    BaseDebug::LogWarning(fmt::format(L::NoFielderName, static_cast<int>(pos), L::UnknownFielder));
+    return std::string(L::UnknownFielder);
 }
 
 std::string LoggerUtil::FormatRunnersText(const Runners& runners, bool ignoreStationary,

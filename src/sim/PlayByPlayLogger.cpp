@@ -108,13 +108,17 @@ HitResultLog& PlayByPlayLogger::CreateHitResultLog(int inning, HitResultLog::Res
 }
 
 PALog& PlayByPlayLogger::CreatePALog(int inning, PALogType type, int playerId, HittedBallDirect direction,
-                                     HittedBallSpeedType speed, std::string_view distance) {
+                                     HittedBallSpeedType speed, std::string_view distance,
+                                     std::optional<Position> fielder) {
+    std::optional<int> fielderValue;
+    if (fielder)
+        fielderValue = static_cast<int>(*fielder);
     return Add(inning, PALog{type, playerId, EnumTryName(direction).value_or(""), EnumTryName(speed).value_or(""),
-                             distance});
+                             distance, fielderValue});
 }
 
 PALog& PlayByPlayLogger::CreatePALog(int inning, PALogType type, int batterPid) {
-    return Add(inning, PALog{type, batterPid, {}, {}, {}});
+    return Add(inning, PALog{type, batterPid, {}, {}, {}, {}});
 }
 
 OnBaseLog& PlayByPlayLogger::CreateOnBaseLog(int inning, OnBaseLogType type, int batterId,

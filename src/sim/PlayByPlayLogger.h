@@ -37,7 +37,8 @@ public:
                                      Runners runners, int team, int numBases,
                                      std::optional<bool> outAtNextBase, int outs, const BaseOccupants& bases);
     PALog& CreatePALog(int inning, PALogType type, int playerId, HittedBallDirect direction,
-                       HittedBallSpeedType speed, std::string_view distance);
+                       HittedBallSpeedType speed, std::string_view distance,
+                       std::optional<Position> fielder = std::nullopt);
     PALog& CreatePALog(int inning, PALogType type, int batterPid);
     OnBaseLog& CreateOnBaseLog(int inning, OnBaseLogType type, int batterId, Runners runners,
                                int team, int outs, const BaseOccupants& bases, bool intentional);

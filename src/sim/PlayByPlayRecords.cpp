@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/core/BaseDebug.h"
 #include "sim/LoggerUtil.h"
 #include "sim/PosIndex2Position.h"
 #include "sim/SimConstants.h"
@@ -21,16 +22,38 @@ using U = LoggerUtil;
 
 std::string Name(std::optional<int> pid) { return U::GetPlayerName(pid); }
 
-std::string WithRunners(std::string line, const Runners& runners, bool ignoreStationary) {
-    std::string runnersText = U::FormatRunnersText(runners, ignoreStationary, false);
+// The runners' text follows the play with one separator, and nothing follows when it is empty.
+std::string Joined(std::string line, const std::string& runnersText) {
     if (!runnersText.empty())
         line += std::string(L::LineSeparator) + runnersText;
     return line;
 }
 
-std::string PositionShown(const FieldingChain& posDefense) {
-    int first = posDefense.empty() ? 0 : posDefense[0];
-    return EnumToString(PosIndex2Position{}[first]);
+std::string WithRunners(std::string line, const Runners& runners, bool ignoreStationary) {
+    return Joined(std::move(line), U::FormatRunnersText(runners, ignoreStationary, false));
+}
+
+std::string FirstFielder(const FieldingChain& posDefense) {
+    return U::GetFielderName(PosIndex2Position{}[posDefense.empty() ? 0 : posDefense[0]]);
+}
+
+bool IsPopUp(std::string_view distance) { return distance == SimTexts::FlyDistances.front(); }
+
+bool IsOutfielder(std::optional<int> fielder) {
+    return fielder && IsOutfield(static_cast<Position>(*fielder));
+}
+
+// A caught ball: the phrase of its type, or a neutral one for a ball without an out text.
+std::string_view CaughtOutText(PALogType ball, std::string_view distance) {
+    switch (ball) {
+    case PALogType::Fly: return IsPopUp(distance) ? L::PopOut : L::FlyOut;
+    case PALogType::Line: return L::LineOut;
+    case PALogType::PlateAppearance:
+    case PALogType::Bunt:
+    case PALogType::Ground: break;
+    }
+    BaseDebug::LogWarning(fmt::format(L::NoOutTextForBall, EnumTryName(ball).value_or("?")));
+    return L::CaughtOut;
 }
 
 }  // namespace
@@ -84,17 +107,22 @@ std::string PALog::LogText() const {
                                 : type == PALogType::Ground ? L::GroundType
                                                             : L::LineType;
         std::string_view speedName = U::GetSpeedName(speed);
-        return fmt::format("{}{}{}{}{}", name, lead, speedName, speedName.empty() ? "" : " ", kind) +
-               U::GetDirectionInfield(direction);
+        // A line drive an outfielder takes is told as it reaches the outfield.
+        std::string where = type == PALogType::Line && IsOutfielder(fielder)
+                                ? U::GetDirectionOutfield(direction, fielder)
+                                : U::GetDirectionInfield(direction);
+        return fmt::format("{}{}{}{}{}{}{}", name, lead, speedName, speedName.empty() ? "" : " ", kind, where,
+                           L::BattedBallClose);
     }
     case PALogType::Fly: {
-        if (distance == SimTexts::FlyDistances.front())
-            return name + std::string(L::PopsUp) + U::GetDirectionInfield(direction);
+        if (IsPopUp(distance))
+            return fmt::format("{}{}{}{}", name, L::PopsUp, U::GetDirectionPopUp(direction), L::BattedBallClose);
+        std::string where = U::GetDirectionOutfield(direction, fielder);
         if (distance == SimTexts::FlyDistances.back())
-            return name + std::string(L::LongFly) + U::GetDirectionOutfield(direction);
+            return fmt::format("{}{}{}{}", name, L::LongFly, where, L::BattedBallClose);
         std::string_view distanceName = U::GetDistanceName(distance);
-        return fmt::format("{}{}{}{}{}", name, L::HitsA, distanceName, distanceName.empty() ? "" : " ", L::FlyType) +
-               U::GetDirectionOutfield(direction);
+        return fmt::format("{}{}{}{}{}{}{}", name, L::HitsA, distanceName, distanceName.empty() ? "" : " ",
+                           L::FlyType, where, L::BattedBallClose);
     }
     }
     NotImplemented(static_cast<int>(type));
@@ -130,9 +158,9 @@ std::string StealLog::LogText() const {
     case StealLogType::StealStart: return fmt::format("{}{}{}{}", name, L::StealStartLead, base, L::StealStartClose);
     case StealLogType::StealEnd:
         if (isOut.value_or(false))
-            return fmt::format("{}{}{}", name, L::StealCaught, base);
+            return fmt::format("{}{}{}{}", name, L::StealCaught, base, L::StealThrowClose);
         if (isThrow.value_or(false))
-            return fmt::format("{}{}{}", name, L::StealSafeOnThrow, base);
+            return fmt::format("{}{}{}{}", name, L::StealSafeOnThrow, base, L::StealThrowClose);
         return fmt::format("{}{}{}{}", name, L::StealLead, base, L::StealClose);
     }
     NotImplemented(static_cast<int>(type));
@@ -165,10 +193,12 @@ std::string HitResultLog::LogText() const {
     std::string phrase;
     switch (result) {
     case Result::Unknown: phrase = L::ResultUnknown; break;
-    case Result::FlyOut: phrase = fmt::format(fmt::runtime(L::FlyOut), PositionShown(posDefense)); break;
+    case Result::FlyOut:
+        phrase = fmt::format(fmt::runtime(CaughtOutText(ball, distance)), FirstFielder(posDefense));
+        break;
     case Result::ThrowOut:
         phrase = fmt::format(fmt::runtime(!posDefense.empty() && posDefense[0] == 3 ? L::ThrowOutAtSecond : L::ThrowOut),
-                             PositionShown(posDefense));
+                             FirstFielder(posDefense));
         break;
     case Result::FieldersChoice:
         phrase = sideRetired ? std::string(L::FieldersChoiceRetired)
@@ -202,8 +232,8 @@ std::string HitResultLog::LogText() const {
     for (const Runner& runner : runners)
         anyOut = anyOut || runner.Out;
     if (sideRetired && !anyOut && outAtNextBase.value_or(false))
-        return phrase + std::string(L::LineSeparator) + std::string(L::Default);
-    return phrase + std::string(L::LineSeparator) + U::FormatRunnersText(runners, false, sideRetired);
+        return Joined(std::move(phrase), std::string(L::Default));
+    return Joined(std::move(phrase), U::FormatRunnersText(runners, false, sideRetired));
 }
 
 std::string LogText(const LogBase& record) {

@@ -45,6 +45,8 @@ struct StrikeOutLog {
     std::string LogText() const;
 };
 
+PELLAGON_NAMED_ENUM(PALogType, (PlateAppearance, 0), (Bunt), (Ground), (Line), (Fly))
+
 struct HitResultLog {
     enum class Result { Unknown = 0, FlyOut = 1, ThrowOut = 2, FieldersChoice = 3, DoublePlay = 4, Hit = 5, Error = 6 };
     std::optional<int> hitterId, pidError;
@@ -55,14 +57,17 @@ struct HitResultLog {
     std::optional<bool> outAtNextBase;
     std::optional<int> outs;
     BaseOccupants bases{};
+    // The ball that made the play, which its out phrase follows (PlateAppearance: not known).
+    PALogType ball = PALogType::PlateAppearance;
+    std::string_view distance;
     std::string LogText() const;
 };
 
-PELLAGON_NAMED_ENUM(PALogType, (PlateAppearance, 0), (Bunt), (Ground), (Line), (Fly))
 struct PALog {
     PALogType type{};
     std::optional<int> playerId;
     std::string_view direction, speed, distance;
+    std::optional<int> fielder;  // position value of the fielder who took a ball in play
     std::string LogText() const;
 };
 

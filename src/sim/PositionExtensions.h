@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "foundation/config/enums/PlayerDuty.h"
@@ -10,6 +11,8 @@ namespace Pellagon::Sim {
 struct PositionExtensions {
     // The short display text of a position ("1B", "SP"...); a default text for any other value.
     static std::string_view GetShortName(Position pos);
+    // The same, absent for a position the table has no name for.
+    static std::optional<std::string_view> FindShortName(Position pos);
     static PlayerDuty ToDuty(Position pos);
 };
 

@@ -92,14 +92,19 @@ inline constexpr std::string_view HomePlate = "home";
 inline constexpr std::string_view NoPlayer = "nobody";
 inline constexpr std::string_view UnknownPlayer = "a player";
 
-// Direction phrases: the left/right group names the side, the others have one phrase each.
+// Direction phrases: the left/right group names the side, the others have one phrase each. A ball
+// to the left or right that the center fielder takes goes to the gap.
 inline constexpr std::string_view InfieldSideLead = "to the ";
 inline constexpr std::string_view InfieldSideTail = " side";
 inline constexpr std::string_view InfieldMiddle = "up the middle";
 inline constexpr std::string_view InfieldFarLeft = "down the third-base line";
 inline constexpr std::string_view InfieldFarRight = "down the first-base line";
+inline constexpr std::string_view PopUpMiddle = "to the middle";
+inline constexpr std::string_view PopUpFarLeft = "near the third-base line";
+inline constexpr std::string_view PopUpFarRight = "near the first-base line";
 inline constexpr std::string_view OutfieldSideLead = "to ";
 inline constexpr std::string_view OutfieldSideTail = " field";
+inline constexpr std::string_view OutfieldGapTail = "-center";
 inline constexpr std::string_view OutfieldMiddle = "to center field";
 inline constexpr std::string_view OutfieldFarLeft = "down the left-field line";
 inline constexpr std::string_view OutfieldFarRight = "down the right-field line";
@@ -140,15 +145,17 @@ inline constexpr std::string_view CalledStrike = "Called strike";
 inline constexpr std::string_view StrikeOutSwinging = "Strikes out swinging.";
 inline constexpr std::string_view StrikeOutLooking = "Strikes out looking.";
 
+// A batted ball: the verb and the ball said once each, then where it goes.
 inline constexpr std::string_view PlateAppearance = " steps up to the plate.";
 inline constexpr std::string_view HitsA = " hits a ";
 inline constexpr std::string_view LinesA = " lines a ";
 inline constexpr std::string_view BuntType = "bunt ";
 inline constexpr std::string_view GroundType = "ground ball ";
-inline constexpr std::string_view LineType = "line drive ";
+inline constexpr std::string_view LineType = "drive ";
 inline constexpr std::string_view PopsUp = " pops up ";
 inline constexpr std::string_view LongFly = " drives a long fly ball ";
 inline constexpr std::string_view FlyType = "fly ball ";
+inline constexpr std::string_view BattedBallClose = ".";
 
 inline constexpr std::string_view HitByPitch = " is hit by the pitch.";
 inline constexpr std::string_view IntentionalWalk = "Intentional walk";
@@ -165,6 +172,7 @@ inline constexpr std::string_view StealStartLead = " takes off for ";
 inline constexpr std::string_view StealStartClose = ".";
 inline constexpr std::string_view StealCaught = " is caught stealing ";
 inline constexpr std::string_view StealSafeOnThrow = " beats the throw to ";
+inline constexpr std::string_view StealThrowClose = ".";
 inline constexpr std::string_view StealLead = " steals ";
 inline constexpr std::string_view StealClose = ".";
 
@@ -179,10 +187,14 @@ inline constexpr std::array<std::string_view, 4> ShootoutMissed{
 inline constexpr std::string_view ShootoutTie = "The shoot-out is level.";
 
 inline constexpr std::string_view ResultUnknown = "Unknown play.";
+// The out phrase follows the ball that made the out.
 inline constexpr std::string_view FlyOut = "Flies out to {}.";
+inline constexpr std::string_view LineOut = "Lines out to {}.";
+inline constexpr std::string_view PopOut = "Pops out to {}.";
+inline constexpr std::string_view CaughtOut = "Is put out by {}.";
 inline constexpr std::string_view ThrowOutAtSecond = "Grounds out to {}.";
 inline constexpr std::string_view ThrowOut = "Grounds out, fielded by {}.";
-inline constexpr std::string_view FieldersChoiceRetired = "Out on a fielder's choice.";
+inline constexpr std::string_view FieldersChoiceRetired = "Grounds into a fielder's choice.";
 inline constexpr std::string_view FieldersChoiceLead = "Reaches ";
 inline constexpr std::string_view FieldersChoiceTail = " on a fielder's choice.";
 inline constexpr std::string_view DoublePlay = "Grounds into a double play.";
@@ -197,6 +209,9 @@ inline constexpr std::string_view ErrorClose = ".";
 inline constexpr std::string_view OutAtNextBase = " Out trying for ";
 
 inline constexpr std::string_view NotImplemented = "Play-by-play: no line for value {}";
+inline constexpr std::string_view NoOutTextForBall = "Play-by-play: no out text for ball type {}; a neutral one stands";
+inline constexpr std::string_view UnknownFielder = "a fielder";
+inline constexpr std::string_view NoFielderName = "Play-by-play: position {} has no display name; '{}' stands";
 inline constexpr std::string_view ShotWithoutFlavor = "Play-by-play: a shoot-out shot needs its flavor";
 inline constexpr std::string_view BadPosIndex = "PosIndex2Position: no position numbered ";
 
@@ -258,7 +273,7 @@ inline constexpr std::string_view PitcherPlaceholder = "{pitcher}";
 inline constexpr std::string_view BatterPlaceholder = "{batter}";
 inline constexpr std::string_view OutsPlaceholder = "{outs}";
 inline constexpr std::string_view RunnerPlaceholder = "{runner}";
-inline constexpr std::string_view FromBasePlaceholder = "{fromBase}";
+inline constexpr std::string_view FromBasePlaceholder = "{base}";
 inline constexpr std::string_view OffPlaceholder = "{offPitcher}";
 inline constexpr std::string_view OnPlaceholder = "{newPitcher}";
 inline constexpr std::string_view DoublePlayer1Placeholder = "{dp1}";

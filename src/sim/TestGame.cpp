@@ -1,5 +1,7 @@
 #include "sim/TestGame.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "sim/GameSim.h"
@@ -23,11 +25,30 @@ void PrintValidCodes(std::ostream& out) {
     out << '\n';
 }
 
-void PrintLineScoreRow(std::ostream& out, const Team& team, int innings) {
-    out << fmt::format("{:<10}", EnumToString(team.TeamCode()));
+void AppendLineScoreRow(std::string& text, const Team& team, int innings) {
+    text += fmt::format("{:<10}", EnumToString(team.TeamCode()));
     for (int inning = 1; inning <= innings; ++inning)
-        out << (inning <= team.GetInningCount() ? fmt::format("{:>3}", team.GetInningPts(inning)) : "  x");
-    out << fmt::format(" |{:>3}{:>3}{:>3}\n", team.GetRun(), team.GetHit(), team.GetError());
+        text += inning <= team.GetInningCount() ? fmt::format("{:>3}", team.GetInningPts(inning)) : "  x";
+    text += fmt::format(" |{:>3}{:>3}{:>3}\n", team.GetRun(), team.GetHit(), team.GetError());
+}
+
+// The line score and the play-by-play, whole: what rendering logs comes before any of it is shown.
+std::string GameText(const GameSim& game) {
+    const int innings = std::max(game.GetAwayTeam().GetInningCount(), game.GetHomeTeam().GetInningCount());
+    std::string text = fmt::format("{:<10}", "");
+    for (int inning = 1; inning <= innings; ++inning)
+        text += fmt::format("{:>3}", inning);
+    text += " |  R  H  E\n";
+    AppendLineScoreRow(text, game.GetAwayTeam(), innings);
+    AppendLineScoreRow(text, game.GetHomeTeam(), innings);
+
+    for (int inning = 1; inning <= innings; ++inning) {
+        text += fmt::format("\nInning {}\n", inning);
+        for (const LogBase& record : game.GetLogs(inning))
+            if (std::string line = LogText(record); !line.empty())
+                text += fmt::format("  {}\n", line);
+    }
+    return text;
 }
 
 }  // namespace
@@ -39,28 +60,13 @@ bool PlayTestGame(std::string_view awayCode, std::string_view homeCode, std::ost
         out << "No test game: " << (!away ? awayCode : !home ? homeCode : awayCode)
             << (away && home ? " cannot play itself" : " is no club with players") << ".\n";
         PrintValidCodes(out);
+        out.flush();
         return false;
     }
     GameSim game;
     game.InitData(ConfMatchEnum::MPB, *away, *home, nullptr, std::nullopt, false, true, false);
     game.Run();
-
-    const int innings = std::max(game.GetAwayTeam().GetInningCount(), game.GetHomeTeam().GetInningCount());
-    out << fmt::format("{:<10}", "");
-    for (int inning = 1; inning <= innings; ++inning)
-        out << fmt::format("{:>3}", inning);
-    out << " |  R  H  E\n";
-    PrintLineScoreRow(out, game.GetAwayTeam(), innings);
-    PrintLineScoreRow(out, game.GetHomeTeam(), innings);
-
-    for (int inning = 1; inning <= innings; ++inning) {
-        out << "\nInning " << inning << '\n';
-        for (const LogBase& record : game.GetLogs(inning)) {
-            std::string line = LogText(record);
-            if (!line.empty())
-                out << "  " << line << '\n';
-        }
-    }
+    out << GameText(game) << std::flush;
     return true;
 }
 

@@ -208,6 +208,58 @@ TEST_F(GameSimTest, TwoOutForcePlayScoresNoRun) {
         EXPECT_FALSE(runner.scored.value_or(false));
 }
 
+// The forced out of a fielder's choice or double play ends the inning when it is the third: the
+// runner from third may try for home, but is never thrown out for a fourth out.
+TEST_F(GameSimTest, ThirdOutEndsThePlay) {
+    DoBattedBallResult ground{HittedBallResultType::ground, HittedBallDirect::left, SimTexts::DefaultDistance,
+                              HittedBallSpeedType::normal};
+    for (auto result : {HitResultLog::Result::FieldersChoice, HitResultLog::Result::DoublePlay}) {
+        int tries = 0;
+        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+            GameSim game = NewGame(seed);
+            GameSimTestAccess access(game);
+            access.NewBatter();
+            access.PutRunner(0, Testing::MakePlayer(50, "LF", 50));
+            access.PutRunner(2, Testing::MakePlayer(52, "LF", 50));
+            access.SetOuts(2);  // for the double play, the batter is out already
+            GetBattedBallOutcomeResult play;
+            play.result = result;
+            play.hitTo = Position::SS;
+            play.posDefense = {Position::SS, Position::_2B};
+            play.fieldersChoiceOrDoublePlayIndex = 0;
+            Runners runners = access.Advance(play, ground);
+            ASSERT_EQ(access.Outs(), 3) << seed;
+            ASSERT_EQ(runners.size(), 2u);
+            EXPECT_FALSE(runners[1].Out) << seed;  // the runner from third
+            tries += runners[1].To == 4 ? 1 : 0;
+        }
+        EXPECT_GT(tries, 20);
+    }
+}
+
+// The batter takes first on a fielder's choice, so the runner there goes on even when another
+// runner is the one put out.
+TEST_F(GameSimTest, RunnerOnFirstMakesRoomOnAFieldersChoice) {
+    DoBattedBallResult ground{HittedBallResultType::ground, HittedBallDirect::left, SimTexts::DefaultDistance,
+                              HittedBallSpeedType::normal};
+    GameSim game = NewGame(1);
+    GameSimTestAccess access(game);
+    access.NewBatter();
+    access.PutRunner(0, Testing::MakePlayer(50, "LF", 50));
+    access.PutRunner(1, Testing::MakePlayer(51, "LF", 50));
+    GetBattedBallOutcomeResult choice;
+    choice.result = HitResultLog::Result::FieldersChoice;
+    choice.hitTo = Position::SS;
+    choice.posDefense = {Position::SS, Position::_3B};
+    choice.fieldersChoiceOrDoublePlayIndex = 1;  // the runner from second is out at third
+    Runners runners = access.Advance(choice, ground);
+    ASSERT_EQ(runners.size(), 2u);
+    EXPECT_TRUE(runners[1].Out);
+    EXPECT_EQ(runners[0].To, 2);
+    EXPECT_FALSE(access.HasRunner(0));
+    EXPECT_TRUE(access.HasRunner(1));
+}
+
 TEST_F(GameSimTest, RunnerCaughtForTheThirdOutLeavesTheBatterToLeadOff) {
     int caught = 0;
     for (std::uint32_t seed = 1; seed < 200 && caught < 3; ++seed) {
@@ -371,6 +423,30 @@ TEST_F(GameSimTest, WinningPitcherBelongsToTheWinningSideThatLedFromHisInningOn)
 
 namespace Pellagon::Sim {
 namespace {
+
+// Notes what reached the stream when it was last flushed.
+class FlushRecorder : public std::stringbuf {
+public:
+    std::size_t flushedSize = 0;
+    int flushes = 0;
+
+protected:
+    int sync() override {
+        ++flushes;
+        flushedSize = str().size();
+        return 0;
+    }
+};
+
+// The game is written whole and then flushed, so that nothing logged afterwards lands inside it.
+TEST(TestGameTest, GameIsFlushedWhole) {
+    Testing::ShippedPlayers();
+    FlushRecorder buffer;
+    std::ostream out(&buffer);
+    ASSERT_TRUE(PlayTestGame("NYY", "BOS", out));
+    EXPECT_EQ(buffer.flushes, 1);
+    EXPECT_EQ(buffer.flushedSize, buffer.str().size());
+}
 
 TEST(TestGameTest, PrintsLineScoreOrValidCodes) {
     Testing::ShippedPlayers();

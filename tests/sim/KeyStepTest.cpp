@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+
 #include "SimFixtures.h"
 #include "sim/KeyStepStat.h"
 
@@ -20,7 +23,7 @@ ConfPlayStep Row(int id, std::string type, std::string desc) {
 class KeyStepTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Testing::SetPlayStepRows({Row(1, "stolenbase", "Steal: {stealers}"), Row(2, "Runs", "{runner} from {fromBase}"),
+        Testing::SetPlayStepRows({Row(1, "stolenbase", "Steal: {stealers}"), Row(2, "Runs", "{runner} from {base}"),
                                   Row(3, "Single", "A clean hit."),
                                   Row(4, "DoublePlay", "{dp1} and {dp2}, {outs} out (off {pitcher} to {batter})")});
     }
@@ -73,6 +76,27 @@ TEST_F(KeyStepTest, CaughtStealerShowsTheDefaultBase) {
     steal.SetSteal({{batter, 2}, {pitcher, 3}});
     EXPECT_EQ(steal.StepDetailDesc(), "Steal: P2" + std::string(S::StealerReached) + "2B" +
                                           std::string(S::StealerSeparator) + "P1" + std::string(S::StealerReached) + "3B");
+}
+
+// Every placeholder of the shipped play-step descriptions, in every language, is one a step fills.
+TEST(KeyStepTextTest, ShippedDescriptionsUseTheStepsPlaceholders) {
+    const std::set<std::string_view> filled{S::PitcherPlaceholder, S::BatterPlaceholder,   S::OutsPlaceholder,
+                                            S::RunnerPlaceholder,  S::FromBasePlaceholder, S::OffPlaceholder,
+                                            S::OnPlaceholder,      S::DoublePlayer1Placeholder,
+                                            S::DoublePlayer2Placeholder, S::StealersPlaceholder};
+    std::ifstream file(std::string(PELLAGON_SOURCE_DIR) + "/resources/i18n/Localization.csv");
+    int descriptions = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with("play_step_desc_"))
+            continue;
+        ++descriptions;
+        for (std::size_t open = line.find('{'); open != std::string::npos; open = line.find('{', open + 1)) {
+            const std::size_t close = line.find('}', open);
+            ASSERT_NE(close, std::string::npos) << line;
+            EXPECT_TRUE(filled.contains(std::string_view(line).substr(open, close - open + 1))) << line;
+        }
+    }
+    EXPECT_EQ(descriptions, 15);
 }
 
 }  // namespace

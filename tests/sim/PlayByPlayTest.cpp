@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "foundation/config/ConfigLogCapture.h"
 #include "sim/LoggerUtil.h"
 #include "sim/PlayByPlayLogger.h"
 #include "sim/PosIndex2Position.h"
@@ -103,6 +106,67 @@ TEST(PlayByPlayTest, HitLinesAndFailures) {
     EXPECT_THROW(homer.LogText(), std::logic_error);
     ShootoutLog shot{ShootoutLogType::ShootoutShot, 0, 1, 2, {}, true, 1, std::nullopt};
     EXPECT_THROW(shot.LogText(), std::invalid_argument);
+}
+
+// The out phrase follows the ball and names the fielder by the position's display name; a ball with
+// no out text of its own gets a neutral one, with a warning naming it.
+TEST(PlayByPlayTest, CaughtOutFollowsTheBall) {
+    struct Case {
+        PALogType ball;
+        std::string_view distance;
+        std::string_view text;
+    };
+    const auto& d = SimTexts::FlyDistances;
+    for (const Case& c : {Case{PALogType::Fly, d[2], L::FlyOut}, Case{PALogType::Fly, d[0], L::PopOut},
+                          Case{PALogType::Line, {}, L::LineOut}, Case{PALogType::Bunt, {}, L::CaughtOut}}) {
+        Testing::ConfigLogCapture log;
+        HitResultLog play;
+        play.result = HitResultLog::Result::FlyOut;
+        play.posDefense = {3};
+        play.outs = 1;
+        play.ball = c.ball;
+        play.distance = c.distance;
+        EXPECT_EQ(play.LogText(), fmt::format(fmt::runtime(c.text), "2B"));
+        EXPECT_EQ(log.Count("warning: ", {"Bunt"}), c.ball == PALogType::Bunt ? 1u : 0u);
+    }
+}
+
+TEST(PlayByPlayTest, FielderWithoutDisplayNameGetsNeutralPhrase) {
+    Testing::ConfigLogCapture log;
+    EXPECT_EQ(LoggerUtil::GetFielderName(Position::_3B), "3B");
+    EXPECT_EQ(LoggerUtil::GetFielderName(Position::None), L::UnknownFielder);
+    EXPECT_EQ(log.Count("warning: ", {"-1"}), 1u);
+}
+
+// A batted ball says its verb and ball once and goes where its fielder stands; every line closes
+// its sentence, and the runners follow a play with one space or not at all.
+TEST(PlayByPlayTest, LinesReadAsSentences) {
+    const std::string name = LoggerUtil::GetPlayerName(-99);
+    const auto cf = static_cast<int>(Position::CF);
+    const auto& d = SimTexts::FlyDistances;
+    struct Case {
+        LogBase record;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {PALog{PALogType::Line, -99, "left", "soft", {}, cf}, name + " lines a soft drive to left-center."},
+        {PALog{PALogType::Line, -99, "left", "soft", {}, 5}, name + " lines a soft drive to the left side."},
+        {PALog{PALogType::Fly, -99, "right", "None", d[1], 8}, name + " hits a shallow fly ball to right field."},
+        {PALog{PALogType::Fly, -99, "middle", "None", d[0], 4}, name + " pops up to the middle."},
+        {PALog{PALogType::Ground, -99, "middle", "normal", {}, 4}, name + " hits a ground ball up the middle."},
+        {StealLog{StealLogType::StealEnd, -99, {}, 1, {}, 2, {}, 1, true, true}, name + " is caught stealing 2nd."},
+        {StealLog{StealLogType::StealEnd, -99, {}, 1, {}, 3, {}, 0, true, false}, name + " beats the throw to 3rd."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LogText(c.record), c.line);
+
+    PlayByPlayLogger logger;
+    EXPECT_EQ(logger.CreateHitResultLog(1, HitResultLog::Result::Hit, 1, std::nullopt, {7}, {}, 1, 1, false, 0,
+                                        {1, -1, -1}).LogText(),
+              L::Single);
+    EXPECT_EQ(logger.CreateHitResultLog(1, HitResultLog::Result::Hit, 1, std::nullopt, {7}, {{-99, 1, 2, false, {}}},
+                                        1, 1, false, 0, {1, -99, -1}).LogText(),
+              std::string(L::Single) + " " + name + " advances to 2nd.");
 }
 
 TEST(PlayByPlayTest, UnknownFielderNumberGivesPitcher) {
