@@ -55,6 +55,7 @@ void AudioChannel::Play() {
         return;
     }
     playing_ = true;
+    playingLooped_ = loop_;
     played_ = 0;
 }
 
@@ -71,7 +72,7 @@ bool AudioChannel::IsPlaying() const {
 }
 
 void AudioChannel::Update() {
-    if (!playing_ || loop_ || !clip_)
+    if (!playing_ || playingLooped_ || !clip_)
         return;
     played_ += Engine::Current().UnscaledDeltaTime();
     if (played_ >= clip_->Length() - 1e-6)

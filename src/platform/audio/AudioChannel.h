@@ -49,6 +49,7 @@ private:
     std::uint64_t deviceGeneration_ = 0;
     // The null backend's playhead.
     bool playing_ = false;
+    bool playingLooped_ = false;
     double played_ = 0;
 };
 

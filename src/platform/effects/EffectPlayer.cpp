@@ -13,13 +13,6 @@ float EffectPlayer::Progress() const {
     return static_cast<float>(std::min(time_ / duration, 1.0));
 }
 
-void EffectPlayer::OnEnable() {
-    if (playOnEnable) {
-        Rewind();
-        Play();
-    }
-}
-
 void EffectPlayer::Update() {
     if (!playing_)
         return;

@@ -11,7 +11,6 @@ public:
     float duration = 1;    // seconds of one pass
     float interval = 0;    // rest between passes, at the end of the pass
     bool loop = true;
-    bool playOnEnable = false;
 
     void Play() { playing_ = true; }
     void Stop() { playing_ = false; }
@@ -21,7 +20,6 @@ public:
     // Share of the pass, 0 to 1; 1 while resting.
     float Progress() const;
 
-    void OnEnable() override;
     void Update() override;
 
 private:

@@ -17,7 +17,8 @@ ShakePattern::ShakePattern(float seconds, int vibrato, float randomness, bool fa
     for (int i = 0; i < shakes; ++i) {
         double reach = fadeOut ? double(shakes - i) / shakes : 1.0;
         double radians = heading * std::numbers::pi / 180;
-        points_.push_back({static_cast<float>(std::cos(radians) * reach), static_cast<float>(std::sin(radians) * reach)});
+        points_.push_back({static_cast<float>(std::cos(radians) * reach),
+                           static_cast<float>(std::sin(radians) * reach)});
         heading += 180 + turn(random);
     }
     points_.push_back({});

@@ -36,11 +36,6 @@ private:
     std::optional<T> value_;
 };
 
-Tweener Float(const TweenTarget& target, std::function<float()> get, std::function<void(float)> set, float end,
-              float seconds) {
-    return TweenEngine::Current().To(std::move(get), std::move(set), end, seconds).SetTarget(target);
-}
-
 template <class T>
 Tweener Value(const TweenTarget& target, std::function<T()> get, std::function<void(T)> set, T end, float seconds) {
     return TweenEngine::Current().To(std::move(get), std::move(set), end, seconds).SetTarget(target);
@@ -49,7 +44,7 @@ Tweener Value(const TweenTarget& target, std::function<T()> get, std::function<v
 }  // namespace
 
 Tweener TweenShortcuts::Progress(const TweenTarget& target, std::function<void(float)> apply, float seconds) {
-    return Float(target, [] { return 0.0f; }, std::move(apply), 1.0f, seconds);
+    return Value<float>(target, [] { return 0.0f; }, std::move(apply), 1.0f, seconds);
 }
 
 Tweener TweenShortcuts::LocalMove(ITweenTransform& t, Vector3 end, float seconds, bool snapping) {
@@ -59,7 +54,7 @@ Tweener TweenShortcuts::LocalMove(ITweenTransform& t, Vector3 end, float seconds
 }
 
 Tweener TweenShortcuts::LocalMoveX(ITweenTransform& t, float end, float seconds, bool snapping) {
-    return Float(t.AsTweenTarget(), [&t] { return t.LocalPosition().x; },
+    return Value<float>(t.AsTweenTarget(), [&t] { return t.LocalPosition().x; },
                  [&t](float x) {
                      Vector3 p = t.LocalPosition();
                      p.x = x;
@@ -70,7 +65,7 @@ Tweener TweenShortcuts::LocalMoveX(ITweenTransform& t, float end, float seconds,
 }
 
 Tweener TweenShortcuts::LocalMoveY(ITweenTransform& t, float end, float seconds, bool snapping) {
-    return Float(t.AsTweenTarget(), [&t] { return t.LocalPosition().y; },
+    return Value<float>(t.AsTweenTarget(), [&t] { return t.LocalPosition().y; },
                  [&t](float y) {
                      Vector3 p = t.LocalPosition();
                      p.y = y;
@@ -90,7 +85,7 @@ Tweener TweenShortcuts::Scale(ITweenTransform& t, float uniform, float seconds) 
 }
 
 Tweener TweenShortcuts::ScaleX(ITweenTransform& t, float end, float seconds) {
-    return Float(t.AsTweenTarget(), [&t] { return t.LocalScale().x; },
+    return Value<float>(t.AsTweenTarget(), [&t] { return t.LocalScale().x; },
                  [&t](float x) {
                      Vector3 s = t.LocalScale();
                      s.x = x;
@@ -100,7 +95,7 @@ Tweener TweenShortcuts::ScaleX(ITweenTransform& t, float end, float seconds) {
 }
 
 Tweener TweenShortcuts::ScaleY(ITweenTransform& t, float end, float seconds) {
-    return Float(t.AsTweenTarget(), [&t] { return t.LocalScale().y; },
+    return Value<float>(t.AsTweenTarget(), [&t] { return t.LocalScale().y; },
                  [&t](float y) {
                      Vector3 s = t.LocalScale();
                      s.y = y;
@@ -110,7 +105,7 @@ Tweener TweenShortcuts::ScaleY(ITweenTransform& t, float end, float seconds) {
 }
 
 Tweener TweenShortcuts::LocalRotateBy(ITweenTransform& t, float degrees, float seconds) {
-    return Float(t.AsTweenTarget(), [&t] { return t.LocalRotationZ(); },
+    return Value<float>(t.AsTweenTarget(), [&t] { return t.LocalRotationZ(); },
                  [&t](float z) { t.SetLocalRotationZ(z); }, degrees, seconds)
         .SetRelative();
 }
@@ -128,7 +123,8 @@ Tweener TweenShortcuts::Rotate(ITweenTransform& t, float degrees, float seconds)
 Tweener TweenShortcuts::ShakePosition(ITweenTransform& t, float seconds, Vector2 strength, int vibrato,
                                       float randomness, bool snapping, bool fadeOut,
                                       std::optional<std::uint32_t> seed) {
-    auto pattern = std::make_shared<ShakePattern>(seconds, vibrato, randomness, fadeOut, seed.value_or(Random::NewSeed()));
+    auto pattern =
+        std::make_shared<ShakePattern>(seconds, vibrato, randomness, fadeOut, seed.value_or(Random::NewSeed()));
     auto rest = std::make_shared<StartPoint<Vector3>>([&t] { return t.LocalPosition(); });
     return Progress(t.AsTweenTarget(),
                     [&t, pattern, rest, strength, snapping](float p) {
@@ -144,7 +140,8 @@ Tweener TweenShortcuts::ShakePosition(ITweenTransform& t, float seconds, Vector2
 
 Tweener TweenShortcuts::ShakeRotation(ITweenTransform& t, float seconds, float strength, int vibrato,
                                       float randomness, bool fadeOut, std::optional<std::uint32_t> seed) {
-    auto pattern = std::make_shared<ShakePattern>(seconds, vibrato, randomness, fadeOut, seed.value_or(Random::NewSeed()));
+    auto pattern =
+        std::make_shared<ShakePattern>(seconds, vibrato, randomness, fadeOut, seed.value_or(Random::NewSeed()));
     auto rest = std::make_shared<StartPoint<float>>([&t] { return t.LocalRotationZ(); });
     return Progress(t.AsTweenTarget(),
                     [&t, pattern, rest, strength](float p) {
@@ -161,13 +158,13 @@ Tweener TweenShortcuts::AnchorPos(ITweenRect& r, Vector2 end, float seconds, boo
 }
 
 Tweener TweenShortcuts::AnchorPosX(ITweenRect& r, float end, float seconds, bool snapping) {
-    return Float(r.AsTweenTarget(), [&r] { return r.AnchoredPosition().x; },
+    return Value<float>(r.AsTweenTarget(), [&r] { return r.AnchoredPosition().x; },
                  [&r](float x) { r.SetAnchoredPosition({x, r.AnchoredPosition().y}); }, end, seconds)
         .SetSnapping(snapping);
 }
 
 Tweener TweenShortcuts::AnchorPosY(ITweenRect& r, float end, float seconds, bool snapping) {
-    return Float(r.AsTweenTarget(), [&r] { return r.AnchoredPosition().y; },
+    return Value<float>(r.AsTweenTarget(), [&r] { return r.AnchoredPosition().y; },
                  [&r](float y) { r.SetAnchoredPosition({r.AnchoredPosition().x, y}); }, end, seconds)
         .SetSnapping(snapping);
 }
@@ -183,7 +180,7 @@ Tweener TweenShortcuts::Recolor(ITweenGraphic& g, Color end, float seconds) {
 }
 
 Tweener TweenShortcuts::Fade(ITweenGraphic& g, float alpha, float seconds) {
-    return Float(g.AsTweenTarget(), [&g] { return g.GetColor().a; },
+    return Value<float>(g.AsTweenTarget(), [&g] { return g.GetColor().a; },
                  [&g](float a) {
                      Color c = g.GetColor();
                      c.a = a;
@@ -193,12 +190,12 @@ Tweener TweenShortcuts::Fade(ITweenGraphic& g, float alpha, float seconds) {
 }
 
 Tweener TweenShortcuts::Fade(ITweenCanvasGroup& group, float alpha, float seconds) {
-    return Float(group.AsTweenTarget(), [&group] { return group.Alpha(); }, [&group](float a) { group.SetAlpha(a); },
-                 alpha, seconds);
+    return Value<float>(group.AsTweenTarget(), [&group] { return group.Alpha(); },
+                        [&group](float a) { group.SetAlpha(a); }, alpha, seconds);
 }
 
 Tweener TweenShortcuts::Fill(ITweenFill& image, float amount, float seconds) {
-    return Float(image.AsTweenTarget(), [&image] { return image.FillAmount(); },
+    return Value<float>(image.AsTweenTarget(), [&image] { return image.FillAmount(); },
                  [&image](float f) { image.SetFillAmount(f); }, amount, seconds);
 }
 
@@ -208,13 +205,13 @@ Tweener TweenShortcuts::Scroll(ITweenScroll& view, Vector2 normalized, float sec
 }
 
 Tweener TweenShortcuts::ScrollX(ITweenScroll& view, float normalized, float seconds) {
-    return Float(view.AsTweenTarget(), [&view] { return view.NormalizedPosition().x; },
+    return Value<float>(view.AsTweenTarget(), [&view] { return view.NormalizedPosition().x; },
                  [&view](float x) { view.SetNormalizedPosition({x, view.NormalizedPosition().y}); }, normalized,
                  seconds);
 }
 
 Tweener TweenShortcuts::ScrollY(ITweenScroll& view, float normalized, float seconds) {
-    return Float(view.AsTweenTarget(), [&view] { return view.NormalizedPosition().y; },
+    return Value<float>(view.AsTweenTarget(), [&view] { return view.NormalizedPosition().y; },
                  [&view](float y) { view.SetNormalizedPosition({view.NormalizedPosition().x, y}); }, normalized,
                  seconds);
 }

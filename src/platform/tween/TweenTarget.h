@@ -13,9 +13,10 @@ class GameObject;
 class TweenTarget {
 public:
     TweenTarget() = default;  // no target
-    TweenTarget(const Component& component);  // NOLINT: components are the usual targets
+    // Implicit: components (widgets, channels) are the usual targets.
+    TweenTarget(const Component& component);
     // An object target; its lifetime is followed through a small component put on the object.
-    TweenTarget(GameObject& object);  // NOLINT
+    TweenTarget(GameObject& object);
     // Anything else, kept alive by its owner for as long as its tweens run.
     static TweenTarget Key(const void* key);
 

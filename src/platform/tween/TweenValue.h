@@ -27,7 +27,8 @@ template <>
 struct TweenValue<int> {
     static int Lerp(int a, int b, double e) {
         double v = std::nearbyint(a + (double(b) - a) * e);
-        return static_cast<int>(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+        constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+        return static_cast<int>(std::clamp(v, kLow, kHigh));
     }
     static int Add(int a, int b) { return a + b; }
     static int Snap(int v) { return v; }
