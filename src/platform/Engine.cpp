@@ -20,6 +20,7 @@ Engine::Engine(Options options)
     : options_(options),
       scene_(std::make_unique<Scene>()),
       routines_([this](std::exception_ptr e) { Report(e); }),
+      tweens_([this](std::exception_ptr e) { Report(e); }),
       reporter_(LogToEngine),
       lastFrame_(std::chrono::steady_clock::now()),
       mainThread_(std::this_thread::get_id()) {
@@ -104,6 +105,7 @@ void Engine::Frame() {
     RunHooks(Phase::Input);
     UpdateComponents();
     routines_.Step(FrameTime{frame_, delta_ * timeScale_, delta_});
+    tweens_.Step(delta_ * timeScale_, delta_);
     RunHooks(Phase::Tweens);
     dispatcher_.Drain([this](std::exception_ptr e) { Report(e); });
     RunHooks(Phase::Render);

@@ -3,6 +3,7 @@
 #include "platform/DispatchQueue.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Scene.h"
+#include "platform/tween/TweenEngine.h"
 
 #include <chrono>
 #include <cstdint>
@@ -52,6 +53,7 @@ public:
 
     Scene& ActiveScene() { return *scene_; }
     RoutineRunner& Routines() { return routines_; }
+    TweenEngine& Tweens() { return tweens_; }
     DispatchQueue& Dispatcher() { return dispatcher_; }
 
     // Runs one frame.
@@ -110,6 +112,7 @@ private:
     Options options_;
     std::unique_ptr<Scene> scene_;
     RoutineRunner routines_;
+    TweenEngine tweens_;
     DispatchQueue dispatcher_;
     std::vector<std::pair<Phase, std::function<void()>>> hooks_;
     std::function<void(const std::exception&)> reporter_;

@@ -1,0 +1,47 @@
+#include "platform/effects/ParticleBurst.h"
+
+#include "platform/Engine.h"
+#include "platform/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Pellagon::Platform {
+
+void ParticleBurst::Awake() { random_.seed(Random::NewSeed()); }
+
+void ParticleBurst::Play() {
+    if (seed)
+        random_.seed(*seed);
+    std::uniform_real_distribution<float> angle(-spread, spread);
+    std::uniform_real_distribution<float> force(0.5f, 1.0f);
+    for (int i = 0; i < count; ++i) {
+        float radians = (90 + angle(random_)) * std::numbers::pi_v<float> / 180;
+        float launch = speed * force(random_);
+        Color color = colors.empty() ? Color::White() : colors[random_() % colors.size()];
+        dots_.push_back({{}, {std::cos(radians) * launch, std::sin(radians) * launch}, color, 0});
+        baseAlpha_.push_back(color.a);
+    }
+}
+
+void ParticleBurst::Update() {
+    if (dots_.empty())
+        return;
+    float dt = Engine::Current().DeltaTime();
+    for (std::size_t i = 0; i < dots_.size(); ++i) {
+        Dot& dot = dots_[i];
+        dot.age += dt;
+        dot.velocity.y -= gravity * dt;
+        dot.position = dot.position + dot.velocity * dt;
+        float left = lifetime > 0 ? (lifetime - dot.age) / lifetime : 0;
+        dot.color.a = baseAlpha_[i] * std::clamp(left * 3, 0.0f, 1.0f);
+    }
+    for (std::size_t i = dots_.size(); i-- > 0;)
+        if (dots_[i].age >= lifetime) {
+            dots_.erase(dots_.begin() + static_cast<std::ptrdiff_t>(i));
+            baseAlpha_.erase(baseAlpha_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+}
+
+}  // namespace Pellagon::Platform
