@@ -87,8 +87,12 @@ void Engine::RunHooks(Phase phase) {
             Guarded(hooks_[i].second);
 }
 
+Engine::ScreenRect Engine::SafeArea() const {
+    return safeArea_.value_or(
+        ScreenRect{0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)});
+}
+
 void Engine::UpdateComponents() {
-    scene_->ForEachComponent([this](Component& c) { Guarded([&] { c.SyncEnabled(); }); });
     scene_->ForEachActiveComponent([this](Component& c) {
         if (!c.started_) {
             c.started_ = true;
@@ -107,6 +111,7 @@ void Engine::Frame() {
     RunHooks(Phase::Tweens);
     dispatcher_.Drain([this](std::exception_ptr e) { Report(e); });
     RunHooks(Phase::Render);
+    scene_->Tick(delta_ * timeScale_);
     scene_->Sweep();
     if (quitRequested_)
         DeliverQuit();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/Event.h"
+#include "platform/Event.h"
 #include "foundation/i18n/I18nTexts.h"
 #include "platform/Scene.h"
 

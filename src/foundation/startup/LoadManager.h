@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/Event.h"
+#include "platform/Event.h"
 #include "foundation/core/SceneSingleton.h"
 #include "foundation/startup/StartupServices.h"
 #include "platform/Engine.h"

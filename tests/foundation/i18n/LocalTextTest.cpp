@@ -71,12 +71,12 @@ TEST_F(LocalTextTest, FollowsLanguageChangesOnlyWhileEnabled) {
     i18nManager::Instance().SetLanguageType("zh-TW");
     EXPECT_EQ(plain.text, "設定");
 
-    local.enabled = false;
+    local.SetEnabled(false);
     engine_.Frame();
     i18nManager::Instance().SetLanguageType("zh-CN");
     EXPECT_EQ(plain.text, "設定") << "a disabled label does not follow";
 
-    local.enabled = true;
+    local.SetEnabled(true);
     engine_.Frame();
     EXPECT_EQ(plain.text, "设置") << "it catches up when enabled again";
 }
