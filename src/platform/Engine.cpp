@@ -43,8 +43,13 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
-void Engine::AddPhaseHook(Phase phase, std::function<void()> hook) {
-    hooks_.emplace_back(phase, std::move(hook));
+Engine::HookId Engine::AddPhaseHook(Phase phase, std::function<void()> hook) {
+    hooks_.push_back({nextHook_, phase, std::move(hook)});
+    return nextHook_++;
+}
+
+void Engine::RemovePhaseHook(HookId id) {
+    std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
 }
 
 void Engine::SetExceptionReporter(std::function<void(const std::exception&)> reporter) {
@@ -83,8 +88,10 @@ void Engine::AdvanceTime() {
 
 void Engine::RunHooks(Phase phase) {
     for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].first == phase)
-            Guarded(hooks_[i].second);
+        if (hooks_[i].phase == phase) {
+            auto call = hooks_[i].call;  // a hook may add or remove hooks
+            Guarded(call);
+        }
 }
 
 Engine::ScreenRect Engine::SafeArea() const {

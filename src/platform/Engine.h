@@ -105,8 +105,10 @@ public:
     ScreenRect SafeArea() const;
     void SetSafeArea(std::optional<ScreenRect> area) { safeArea_ = area; }
 
-    // Hooks for the input, tween and render steps of the frame.
-    void AddPhaseHook(Phase phase, std::function<void()> hook);
+    // Hooks for the input, tween and render steps of the frame; the id removes one.
+    using HookId = std::uint64_t;
+    HookId AddPhaseHook(Phase phase, std::function<void()> hook);
+    void RemovePhaseHook(HookId id);
 
     // Where the engine reports an exception caught in a callback, routine or dispatched action.
     // The default writes it to the engine log.
@@ -127,7 +129,13 @@ private:
     std::unique_ptr<Scene> scene_;
     RoutineRunner routines_;
     DispatchQueue dispatcher_;
-    std::vector<std::pair<Phase, std::function<void()>>> hooks_;
+    struct Hook {
+        HookId id;
+        Phase phase;
+        std::function<void()> call;
+    };
+    std::vector<Hook> hooks_;
+    HookId nextHook_ = 1;
     std::function<void(const std::exception&)> reporter_;
 
     std::uint64_t frame_ = 0;
