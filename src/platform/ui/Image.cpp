@@ -29,7 +29,7 @@ constexpr float kPi = 3.14159265358979f;
 void Image::DeclareFields(FieldList& fields) {
     Graphic::DeclareFields(fields);
     fields.Add("sprite", &Image::sprite)
-        .Add("type", &Image::type)
+        .Add("imageType", &Image::type)
         .Add("fillMethod", &Image::fillMethod)
         .Add("fillOrigin", &Image::fillOrigin)
         .Add("fillAmount", &Image::fillAmount)
