@@ -29,8 +29,8 @@ std::map<std::string, std::optional<Json>, std::less<>> g_cache;
 // One template being built: its file, its root, what is still to resolve, and what went wrong.
 class Builder {
 public:
-    Builder(Scene& scene, std::string file, UITemplates::Result& result)
-        : scene_(scene), file_(std::move(file)), result_(result) {}
+    Builder(Scene& scene, std::string file, UITemplates::Result& result, bool screen)
+        : scene_(scene), file_(std::move(file)), result_(result), screen_(screen) {}
 
     GameObject& Build(const Json& node, GameObject* parent, const std::string& path, int depth);
     void Resolve(GameObject& root, const std::string& rootPath);
@@ -43,6 +43,7 @@ public:
     Scene& scene_;
     std::string file_;
     UITemplates::Result& result_;
+    bool screen_;
     struct Pending {
         std::string nodePath;
         PendingReference reference;
@@ -217,8 +218,10 @@ GameObject& Builder::Build(const Json& node, GameObject* parent, const std::stri
     }
     GameObject& object = parent != nullptr ? parent->AddChild(name) : scene_.CreateObject(name);
     RectTransform& rect = object.AddComponent<RectTransform>();
-    if (depth == 0)
-        rect.SetAnchors({0, 0}, {1, 1}), rect.SetSizeDelta({0, 0});
+    // A node is as large as its anchors' span unless it gives a size; a screen fills its parent.
+    rect.SetSizeDelta({0, 0});
+    if (depth == 0 && screen_)
+        rect.SetAnchors({0, 0}, {1, 1});
     for (const auto& [key, value] : node.items()) {
         if (key == "rect") {
             ReadRect(value, rect, path);
@@ -299,7 +302,7 @@ UITemplates::Result Load(Scene& scene, std::string_view folder, std::string_view
         return result;
     UISystem::RegisterComponents();
     Scene::DeferAwake batch(scene);
-    Builder builder(scene, file, result);
+    Builder builder(scene, file, result, screen);
     GameObject& root = builder.Build(*json, parent, "", 0);
     root.SetName(std::string(id));
     auto& marker = root.AddComponent<TemplateRoot>();

@@ -12,7 +12,8 @@ namespace Pellagon::Platform::UI {
 // Builds node trees from the JSON templates under resources/ui: a screen by its id
 // (ui/screens/<id>.json) or a list row (ui/rows/<id>.json). A node has a "name", an "active" flag,
 // a "rect" ("anchors" [min x, min y, max x, max y], "pivot", "pos", "size", "offsets" [left,
-// bottom, right, top], "scale", "rotation"), "components" (each a registered "type" and its
+// bottom, right, top], "scale", "rotation"; without a size a node spans its anchors),
+// "components" (each a registered "type" and its
 // fields) and "children", or a row "template" to build in its place. A screen's root also names
 // its "controller" (a registered component type, whose fields its "properties" give). References
 // are paths from the template's root, resolved before any Awake; the controller's bound widgets

@@ -37,15 +37,19 @@ inline std::filesystem::path FixtureResources() {
 
 // A headless engine and UI at 720x1440 on the test templates and sprites.
 class UITest : public ::testing::Test {
-protected:
+public:
     UITest() {
         EngineLog::SetStderrEnabled(false);
         AppPaths::SetResourcesDir(FixtureResources());
         SpriteLibrary::Instance().Reset();
         UITemplates::ClearCache();
         ComponentRegistry::Register<TestListController>("TestListController");
+        UITemplates::SetTextKeyHandler([](GameObject& label, const std::string& key) {
+            label.GetComponent<Text>()->SetText("[" + key + "]");
+        });
     }
     ~UITest() override {
+        UITemplates::SetTextKeyHandler(nullptr);
         AppPaths::SetResourcesDir(std::nullopt);
         SpriteLibrary::Instance().Reset();
         UITemplates::ClearCache();
