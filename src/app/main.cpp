@@ -1,12 +1,14 @@
 // The game's executable: builds the start scene and runs the start-up headless. Once the
 // configuration is in memory it reports the tables loaded and what was logged, plays a test game
 // between two clubs (two top-league clubs unless their codes are given) and quits; the screens
-// that would take over from there arrive with the UI.
-//   pellagon [--headless] [--frames N] [--data-dir DIR] [AWAY HOME]
+// that would take over from there arrive with the UI. It opens a window when a display is present,
+// else runs headless; --screenshot saves the last frame.
+//   pellagon [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR] [AWAY HOME]
 #include "career/GameLogic.h"
 #include "career/GameManager.h"
 #include "competitions/MatchRegistration.h"
 #include "foundation/config/ConfigManger.h"
+#include "foundation/i18n/LocalText.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/LoadManager.h"
@@ -16,6 +18,8 @@
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Settings.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UITemplates.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/ReportLogManager.h"
@@ -32,6 +36,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,10 +51,13 @@ volatile std::sig_atomic_t g_stop = 0;
 
 void OnSignal(int) { g_stop = 1; }
 
-constexpr const char* kUsage = "usage: pellagon [--headless] [--frames N] [--data-dir DIR] [AWAY HOME]\n";
+constexpr const char* kUsage =
+    "usage: pellagon [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR] [AWAY HOME]\n";
 
 struct Options {
     std::optional<std::uint64_t> frames;
+    bool headless = false;
+    std::optional<std::string> screenshot;
     std::string away = "NYY";  // two top-league clubs
     std::string home = "LAD";
 };
@@ -66,10 +74,16 @@ Options Parse(std::span<char* const> args) {
         std::string_view arg = args[i];
         if (arg == "--frames" && i + 1 < args.size()) {
             options.frames = std::strtoull(args[++i], nullptr, 10);
+        } else if (arg == "--screenshot") {
+            if (i + 1 >= args.size() || std::string_view(args[i + 1]).starts_with("--"))
+                Usage("--screenshot needs the file to save the last frame in");
+            options.screenshot = args[++i];
+        } else if (arg == "--headless") {
+            options.headless = true;
         } else if (arg == "--data-dir") {
             ++i;  // read by AppPaths
         } else if (arg.starts_with("--")) {
-            if (arg != "--headless" && !arg.starts_with("--data-dir="))
+            if (!arg.starts_with("--data-dir="))
                 Usage(fmt::format("unknown argument: {}", arg));
         } else {
             clubs.emplace_back(arg);
@@ -113,6 +127,20 @@ LoadingUI& BuildStartScene(Platform::Engine& engine) {
     return engine.ActiveScene().CreateObject("LoadingUI").AddComponent<LoadingUI>();
 }
 
+// The UI: a window when a display is present and the command was not told to stay headless,
+// else a headless frame; a template's text key shows a localised text.
+std::unique_ptr<Platform::UI::UISystem> StartUI(Platform::Engine& engine, bool headless) {
+    using namespace Platform::UI;
+    UITemplates::SetTextKeyHandler(
+        [](Platform::GameObject& label, const std::string& key) { label.AddComponent<I18n::LocalText>(key); });
+    bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    auto ui = std::make_unique<UISystem>(engine, UISystem::Options{.headless = headless || !display,
+                                                                   .width = headless || !display ? 720 : 450,
+                                                                   .height = headless || !display ? 1440 : 900});
+    Platform::EngineLog::Info(ui->Headless() ? "UI: headless, drawing into a 720x1440 frame" : "UI: in a window");
+    return ui;
+}
+
 void ReportConfigurationReady() {
     std::string report = fmt::format("configuration ready: {} tables loaded; {} errors and {} warnings logged",
                                      ConfigManger::Instance().Tables().size(), Platform::EngineLog::ErrorCount(),
@@ -134,8 +162,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    // Until the window lands with the screens, the game always runs headless.
     Engine engine(Engine::Options{.headless = true});
+    auto ui = StartUI(engine, options.headless);
     BaseDebug::InstallEngineReporter(engine);
     engine.AddPhaseHook(Engine::Phase::Input, [&engine] {
         if (g_stop)
@@ -155,6 +183,10 @@ int main(int argc, char** argv) {
     bool ready = loading.Loaded();
     Settings::Save();
     EngineLog::Info("pellagon stopped after " + std::to_string(frames) + " frames");
+    if (options.screenshot && !ui->SaveScreenshot(*options.screenshot)) {
+        std::cerr << "cannot write the screenshot " << *options.screenshot << "\n";
+        return EXIT_FAILURE;
+    }
     if (!ready) {
         std::cerr << "the configuration was not ready after " << frames << " frames\n";
         return EXIT_FAILURE;

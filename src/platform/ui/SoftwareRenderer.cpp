@@ -17,6 +17,25 @@ struct Tint {
     bool White() const { return r == 256 && g == 256 && b == 256; }
 };
 
+// x / 255 for x in 0..65025, without a division.
+inline int Div255(int x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// An untinted, fully opaque draw: the source's own alpha alone decides.
+inline void BlendPlain(std::uint32_t& dst, std::uint32_t src) {
+    int sa = int(src >> 24);
+    if (sa == 0)
+        return;
+    if (sa == 255) {
+        dst = src;
+        return;
+    }
+    int inv = 255 - sa;
+    int dr = Div255(int(src >> 16 & 255) * sa + int(dst >> 16 & 255) * inv);
+    int dg = Div255(int(src >> 8 & 255) * sa + int(dst >> 8 & 255) * inv);
+    int db = Div255(int(src & 255) * sa + int(dst & 255) * inv);
+    dst = 0xFF000000u | std::uint32_t(dr) << 16 | std::uint32_t(dg) << 8 | std::uint32_t(db);
+}
+
 inline void Blend(std::uint32_t& dst, std::uint32_t src, const Tint& t) {
     int sa = int(src >> 24) * t.a >> 8;
     if (sa == 0)
@@ -29,14 +48,11 @@ inline void Blend(std::uint32_t& dst, std::uint32_t src, const Tint& t) {
         return;
     }
     int inv = 255 - sa;
-    int dr = int(dst >> 16 & 255), dg = int(dst >> 8 & 255), db = int(dst & 255);
-    dr = (sr * sa + dr * inv + 127) / 255;
-    dg = (sg * sa + dg * inv + 127) / 255;
-    db = (sb * sa + db * inv + 127) / 255;
+    int dr = Div255(sr * sa + int(dst >> 16 & 255) * inv);
+    int dg = Div255(sg * sa + int(dst >> 8 & 255) * inv);
+    int db = Div255(sb * sa + int(dst & 255) * inv);
     dst = 0xFF000000u | std::uint32_t(dr) << 16 | std::uint32_t(dg) << 8 | std::uint32_t(db);
 }
-
-bool Near(float value, float wanted) { return std::abs(value - wanted) < 1e-3f; }
 
 }  // namespace
 
@@ -49,7 +65,9 @@ void SoftwareRenderer::Draw(const Bitmap& source, const Affine2& m, Color tint, 
     clip = clip.Intersect({0, 0, target_.Width(), target_.Height()});
     if (source.Empty() || clip.Empty() || tint.a <= 0)
         return;
-    bool unscaled = m.AxisAligned() && (Near(m.a, 1) || Near(m.a, -1)) && (Near(m.d, 1) || Near(m.d, -1));
+    // Within a pixel of its own size it is drawn pixel for pixel.
+    bool unscaled = m.AxisAligned() && std::abs(std::abs(m.a) - 1) * float(source.Width()) < 1 &&
+                    std::abs(std::abs(m.d) - 1) * float(source.Height()) < 1;
     if (!unscaled) {
         DrawMapped(source, m, tint, clip);
         return;
@@ -79,6 +97,7 @@ void SoftwareRenderer::DrawDirect(const Bitmap& source, int x0, int y0, bool mir
         return;
     }
     Tint t(tint);
+    bool plain = t.White() && t.a >= 256;
     for (int y = area.y; y < area.YMax(); ++y) {
         int v = mirrorY ? source.Height() - 1 - (y - y0) : y - y0;
         const std::uint32_t* src = source.Row(v);
@@ -86,6 +105,10 @@ void SoftwareRenderer::DrawDirect(const Bitmap& source, int x0, int y0, bool mir
         if (mirrorX) {
             for (int x = area.x; x < area.XMax(); ++x)
                 Blend(dst[x], src[source.Width() - 1 - (x - x0)], t);
+        } else if (plain) {
+            const std::uint32_t* s = src + (area.x - x0);
+            for (int x = area.x; x < area.XMax(); ++x)
+                BlendPlain(dst[x], *s++);
         } else {
             const std::uint32_t* s = src + (area.x - x0);
             for (int x = area.x; x < area.XMax(); ++x)
