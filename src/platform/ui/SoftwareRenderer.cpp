@@ -65,6 +65,14 @@ void SoftwareRenderer::Draw(const Bitmap& source, const Affine2& m, Color tint, 
     clip = clip.Intersect({0, 0, target_.Width(), target_.Height()});
     if (source.Empty() || clip.Empty() || tint.a <= 0)
         return;
+    if (auto uniform = source.UniformColor(); uniform && m.AxisAligned()) {
+        // One colour, any size: a fill of the rectangle it covers.
+        Vec2 a = m.Apply({0, 0}), b = m.Apply({float(source.Width()), float(source.Height())});
+        int x0 = int(std::lround(std::min(a.x, b.x))), x1 = int(std::lround(std::max(a.x, b.x)));
+        int y0 = int(std::lround(std::min(a.y, b.y))), y1 = int(std::lround(std::max(a.y, b.y)));
+        Fill(*uniform, PixelRect{x0, y0, x1 - x0, y1 - y0}.Intersect(clip), tint);
+        return;
+    }
     // Within a pixel of its own size it is drawn pixel for pixel.
     bool unscaled = m.AxisAligned() && std::abs(std::abs(m.a) - 1) * float(source.Width()) < 1 &&
                     std::abs(std::abs(m.d) - 1) * float(source.Height()) < 1;
