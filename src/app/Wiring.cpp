@@ -5,6 +5,8 @@
 #include "career/GameLogic.h"
 #include "competitions/CompetitionKinds.h"
 #include "foundation/FoundationPorts.h"
+#include "foundation/i18n/LocalText.h"
+#include "platform/ui/UITemplates.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/ReportLogManager.h"
@@ -143,6 +145,10 @@ void FillPorts() {
     FillWithCareerNotBuilt(SimPorts::CareerEffects);
 
     CareerPorts::EventLog.Fill(std::make_shared<ServicesEventLog>());
+
+    // The UI toolkit knows no game: a template's text key becomes a localised text here.
+    Platform::UI::UITemplates::SetTextKeyHandler(
+        [](Platform::GameObject& label, const std::string& key) { label.AddComponent<I18n::LocalText>(key); });
 }
 
 bool CheckPorts(std::ostream& out) {

@@ -1,8 +1,9 @@
 // The game's executable: builds the start scene and runs the start-up headless. Once the
 // configuration is in memory it reports the tables loaded and what was logged, plays a test game
 // between two clubs (two top-league clubs unless their codes are given) and quits; the screens
-// that would take over from there arrive with the UI.
-//   pellagon [--headless] [--frames N] [--data-dir DIR] [AWAY HOME]
+// that would take over from there arrive with the UI. It opens a window when a display is present,
+// else runs headless; --screenshot saves the last frame.
+//   pellagon [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR] [AWAY HOME]
 #include "app/Wiring.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/core/BaseDebug.h"
@@ -14,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Settings.h"
+#include "platform/ui/UISystem.h"
 #include "sim/TestGame.h"
 #include "ui/screens/flow/LoadingUI.h"
 
@@ -22,6 +24,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,10 +39,13 @@ volatile std::sig_atomic_t g_stop = 0;
 
 void OnSignal(int) { g_stop = 1; }
 
-constexpr const char* kUsage = "usage: pellagon [--headless] [--frames N] [--data-dir DIR] [AWAY HOME]\n";
+constexpr const char* kUsage =
+    "usage: pellagon [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR] [AWAY HOME]\n";
 
 struct Options {
     std::optional<std::uint64_t> frames;
+    bool headless = false;
+    std::optional<std::string> screenshot;
     std::string away = "NYY";  // two top-league clubs
     std::string home = "LAD";
 };
@@ -56,10 +62,16 @@ Options Parse(std::span<char* const> args) {
         std::string_view arg = args[i];
         if (arg == "--frames" && i + 1 < args.size()) {
             options.frames = std::strtoull(args[++i], nullptr, 10);
+        } else if (arg == "--screenshot") {
+            if (i + 1 >= args.size() || std::string_view(args[i + 1]).starts_with("--"))
+                Usage("--screenshot needs the file to save the last frame in");
+            options.screenshot = args[++i];
+        } else if (arg == "--headless") {
+            options.headless = true;
         } else if (arg == "--data-dir") {
             ++i;  // read by AppPaths
         } else if (arg.starts_with("--")) {
-            if (arg != "--headless" && !arg.starts_with("--data-dir="))
+            if (!arg.starts_with("--data-dir="))
                 Usage(fmt::format("unknown argument: {}", arg));
         } else {
             clubs.emplace_back(arg);
@@ -82,6 +94,18 @@ LoadingUI& BuildStartScene(Platform::Engine& engine) {
     root.AddComponent<GameManager>();
     root.AddComponent<UpdateManager>();
     return engine.ActiveScene().CreateObject("LoadingUI").AddComponent<LoadingUI>();
+}
+
+// The UI: a window when a display is present and the command was not told to stay headless,
+// else a headless frame.
+std::unique_ptr<Platform::UI::UISystem> StartUI(Platform::Engine& engine, bool headless) {
+    using namespace Platform::UI;
+    bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    auto ui = std::make_unique<UISystem>(engine, UISystem::Options{.headless = headless || !display,
+                                                                   .width = headless || !display ? 720 : 450,
+                                                                   .height = headless || !display ? 1440 : 900});
+    Platform::EngineLog::Info(ui->Headless() ? "UI: headless, drawing into a 720x1440 frame" : "UI: in a window");
+    return ui;
 }
 
 void ReportConfigurationReady() {
@@ -108,8 +132,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    // Until the window lands with the screens, the game always runs headless.
     Engine engine(Engine::Options{.headless = true});
+    auto ui = StartUI(engine, options.headless);
     BaseDebug::InstallEngineReporter(engine);
     engine.AddPhaseHook(Engine::Phase::Input, [&engine] {
         if (g_stop)
@@ -129,6 +153,10 @@ int main(int argc, char** argv) {
     bool ready = loading.Loaded();
     Settings::Save();
     EngineLog::Info("pellagon stopped after " + std::to_string(frames) + " frames");
+    if (options.screenshot && !ui->SaveScreenshot(*options.screenshot)) {
+        std::cerr << "cannot write the screenshot " << *options.screenshot << "\n";
+        return EXIT_FAILURE;
+    }
     if (!ready) {
         std::cerr << "the configuration was not ready after " << frames << " frames\n";
         return EXIT_FAILURE;

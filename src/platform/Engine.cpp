@@ -44,8 +44,13 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
-void Engine::AddPhaseHook(Phase phase, std::function<void()> hook) {
-    hooks_.emplace_back(phase, std::move(hook));
+Engine::HookId Engine::AddPhaseHook(Phase phase, std::function<void()> hook) {
+    hooks_.push_back({nextHook_, phase, std::move(hook)});
+    return nextHook_++;
+}
+
+void Engine::RemovePhaseHook(HookId id) {
+    std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
 }
 
 void Engine::SetExceptionReporter(std::function<void(const std::exception&)> reporter) {
@@ -84,12 +89,18 @@ void Engine::AdvanceTime() {
 
 void Engine::RunHooks(Phase phase) {
     for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].first == phase)
-            Guarded(hooks_[i].second);
+        if (hooks_[i].phase == phase) {
+            auto call = hooks_[i].call;  // a hook may add or remove hooks
+            Guarded(call);
+        }
+}
+
+Engine::ScreenRect Engine::SafeArea() const {
+    return safeArea_.value_or(
+        ScreenRect{0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)});
 }
 
 void Engine::UpdateComponents() {
-    scene_->ForEachComponent([this](Component& c) { Guarded([&] { c.SyncEnabled(); }); });
     scene_->ForEachActiveComponent([this](Component& c) {
         if (!c.started_) {
             c.started_ = true;
@@ -109,6 +120,7 @@ void Engine::Frame() {
     RunHooks(Phase::Tweens);
     dispatcher_.Drain([this](std::exception_ptr e) { Report(e); });
     RunHooks(Phase::Render);
+    scene_->Tick(delta_ * timeScale_);
     scene_->Sweep();
     if (quitRequested_)
         DeliverQuit();

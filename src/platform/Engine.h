@@ -27,6 +27,9 @@ public:
         double fixedFrameTime = 1.0 / 60.0;  // headless frame time, in seconds
     };
 
+    // The project's fixed time step, which some animations count in instead of frame time.
+    static constexpr float kFixedDeltaTime = 0.02f;
+
     // A display refresh rate as a ratio, like the device reports it (60000/1001 is 59.94 Hz).
     struct RefreshRate {
         std::uint32_t numerator = 60;
@@ -38,6 +41,14 @@ public:
     struct ScreenSize {
         int width = 1080;
         int height = 1920;
+    };
+
+    // A part of the screen in pixels, from its lower-left corner (y up).
+    struct ScreenRect {
+        float x = 0;
+        float y = 0;
+        float width = 0;
+        float height = 0;
     };
 
     enum class Phase { Input, Tweens, Render };
@@ -90,9 +101,16 @@ public:
 
     ScreenSize Screen() const { return screen_; }
     void SetScreen(ScreenSize size) { screen_ = size; }
+    float FixedDeltaTime() const { return fixedDeltaTime_; }
+    void SetFixedDeltaTime(float seconds) { fixedDeltaTime_ = seconds; }
+    // The part of the screen clear of notches and rounded corners; the whole screen unless set.
+    ScreenRect SafeArea() const;
+    void SetSafeArea(std::optional<ScreenRect> area) { safeArea_ = area; }
 
-    // Hooks for the input, tween and render steps of the frame.
-    void AddPhaseHook(Phase phase, std::function<void()> hook);
+    // Hooks for the input, tween and render steps of the frame; the id removes one.
+    using HookId = std::uint64_t;
+    HookId AddPhaseHook(Phase phase, std::function<void()> hook);
+    void RemovePhaseHook(HookId id);
 
     // Where the engine reports an exception caught in a callback, routine or dispatched action.
     // The default writes it to the engine log.
@@ -114,7 +132,13 @@ private:
     RoutineRunner routines_;
     TweenEngine tweens_;
     DispatchQueue dispatcher_;
-    std::vector<std::pair<Phase, std::function<void()>>> hooks_;
+    struct Hook {
+        HookId id;
+        Phase phase;
+        std::function<void()> call;
+    };
+    std::vector<Hook> hooks_;
+    HookId nextHook_ = 1;
     std::function<void(const std::exception&)> reporter_;
 
     std::uint64_t frame_ = 0;
@@ -125,6 +149,8 @@ private:
     std::chrono::steady_clock::time_point lastFrame_;
     RefreshRate refreshRate_{};
     ScreenSize screen_{};
+    std::optional<ScreenRect> safeArea_;
+    float fixedDeltaTime_ = kFixedDeltaTime;
     int targetFrameRate_ = -1;
     int vSyncCount_ = 1;
     int sleepTimeout_ = 0;

@@ -1,26 +1,58 @@
 #include "platform/Scene.h"
 
+#include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/EngineLog.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Pellagon::Platform {
+namespace {
+
+// A callback that fails is reported and the others still run, as the frame loop does.
+template <typename F>
+void Guarded(F&& call) {
+    try {
+        call();
+    } catch (...) {
+        if (!Engine::HasCurrent())
+            throw;
+        Engine::Current().Report(std::current_exception());
+    }
+}
+
+}  // namespace
 
 bool Component::IsDestroyed() const { return object_ == nullptr || object_->IsDestroyed(); }
 
 bool Component::IsActiveAndEnabled() const {
-    return enabled && !IsDestroyed() && object_->ActiveInHierarchy();
+    return enabled_ && !IsDestroyed() && object_->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    Guarded([this] { SyncEnabled(); });
 }
 
 void Component::SyncEnabled() {
+    if (!awoken_)
+        return;
     bool now = IsActiveAndEnabled();
     if (now == enabledNotified_)
         return;
     enabledNotified_ = now;
-    if (now)
+    if (now) {
         OnEnable();
-    else
-        OnDisable();
+        return;
+    }
+    if (!IsDestroyed() && !object_->ActiveInHierarchy())
+        StopAllRoutines();
+    OnDisable();
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
@@ -37,6 +69,24 @@ void Component::StopAllRoutines() {
 GameObject::GameObject(Scene& scene, std::string name, GameObject* parent)
     : scene_(scene), name_(std::move(name)), parent_(parent) {}
 
+std::string GameObject::Path() const {
+    return parent_ == nullptr ? name_ : parent_->Path() + "/" + name_;
+}
+
+GameObject& GameObject::Root() {
+    GameObject* root = this;
+    while (root->parent_ != nullptr)
+        root = root->parent_;
+    return *root;
+}
+
+bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
+    for (const GameObject* o = parent_; o != nullptr; o = o->parent_)
+        if (o == &ancestor)
+            return true;
+    return false;
+}
+
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o != nullptr; o = o->parent_)
         if (!o->active_)
@@ -44,12 +94,29 @@ bool GameObject::ActiveInHierarchy() const {
     return true;
 }
 
-void GameObject::DontDestroyOnLoad() {
-    GameObject* root = this;
-    while (root->parent_ != nullptr)
-        root = root->parent_;
-    root->dontDestroyOnLoad_ = true;
+void GameObject::SetActive(bool active) {
+    if (active_ == active)
+        return;
+    active_ = active;
+    if (!destroyed_ && (parent_ == nullptr || parent_->ActiveInHierarchy()))
+        SyncSubtree();
 }
+
+std::vector<std::shared_ptr<Component>> GameObject::SubtreeComponents() {
+    std::vector<std::shared_ptr<Component>> all;
+    ForEach([&](GameObject& o) {
+        if (!o.destroyed_)
+            all.insert(all.end(), o.components_.begin(), o.components_.end());
+    });
+    return all;
+}
+
+void GameObject::SyncSubtree() {
+    for (auto& component : SubtreeComponents())
+        Guarded([&] { component->SyncEnabled(); });
+}
+
+void GameObject::DontDestroyOnLoad() { Root().dontDestroyOnLoad_ = true; }
 
 bool GameObject::SurvivesSceneLoad() const {
     const GameObject* root = this;
@@ -58,16 +125,34 @@ bool GameObject::SurvivesSceneLoad() const {
     return root->dontDestroyOnLoad_;
 }
 
+Component& GameObject::AddComponent(std::shared_ptr<Component> component) {
+    if (!component)
+        throw std::invalid_argument(fmt::format("GameObject::AddComponent: no component given for '{}'", Path()));
+    Component& ref = *component;
+    Attach(std::move(component));
+    return ref;
+}
+
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(component);
-    component->Awake();
-    component->SyncEnabled();
+    if (scene_.deferAwake_ > 0)
+        scene_.pendingAwake_.push_back(std::move(component));
+    else
+        scene_.Awaken(component);
 }
 
 GameObject& GameObject::AddChild(std::string name) {
     children_.push_back(std::make_unique<GameObject>(scene_, std::move(name), this));
+    NotifyChildrenChanged();
     return *children_.back();
+}
+
+GameObject& GameObject::Child(int index) const {
+    if (index < 0 || index >= ChildCount())
+        throw std::out_of_range(
+            fmt::format("GameObject::Child: '{}' has {} children, no index {}", Path(), ChildCount(), index));
+    return *children_[static_cast<std::size_t>(index)];
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -85,6 +170,67 @@ GameObject* GameObject::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return const_cast<GameObject*>(current);
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+    return parent_ != nullptr ? parent_->children_ : scene_.roots_;
+}
+
+int GameObject::SiblingIndex() const {
+    const auto& siblings = Siblings();
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+    return static_cast<int>(it - siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& siblings = Siblings();
+    int from = SiblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from == to)
+        return;
+    auto begin = siblings.begin();
+    if (from < to)
+        std::rotate(begin + from, begin + from + 1, begin + to + 1);
+    else
+        std::rotate(begin + to, begin + from, begin + from + 1);
+    if (parent_ != nullptr)
+        parent_->NotifyChildrenChanged();
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }
+
+void GameObject::SetParent(GameObject* parent) {
+    if (parent == parent_)
+        return;
+    if (parent == this || (parent != nullptr && parent->IsDescendantOf(*this)))
+        throw std::invalid_argument(
+            fmt::format("GameObject::SetParent: '{}' cannot go under itself or its descendant '{}'", Path(),
+                        parent->Path()));
+    if (parent != nullptr && &parent->scene_ != &scene_)
+        throw std::invalid_argument(
+            fmt::format("GameObject::SetParent: '{}' and '{}' belong to different scenes", Path(), parent->Path()));
+    auto& from = Siblings();
+    auto it = std::find_if(from.begin(), from.end(), [this](const auto& s) { return s.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*it);
+    from.erase(it);
+    GameObject* oldParent = parent_;
+    parent_ = parent;
+    Siblings().push_back(std::move(self));
+
+    for (auto& component : SubtreeComponents())
+        Guarded([&] { component->OnTransformParentChanged(); });
+    if (oldParent != nullptr)
+        oldParent->NotifyChildrenChanged();
+    if (parent_ != nullptr)
+        parent_->NotifyChildrenChanged();
+    SyncSubtree();
+}
+
+void GameObject::NotifyChildrenChanged() {
+    auto components = components_;
+    for (auto& component : components)
+        if (component->awoken_)
+            Guarded([&] { component->OnTransformChildrenChanged(); });
 }
 
 void GameObject::MarkDestroyed() {
@@ -106,7 +252,9 @@ void GameObject::ForEach(const std::function<void(GameObject&)>& visit) {
 void GameObject::Sweep() {
     for (auto& child : children_)
         child->Sweep();
-    std::erase_if(children_, [](const auto& child) { return child->destroyed_; });
+    auto removed = std::erase_if(children_, [](const auto& child) { return child->destroyed_; });
+    if (removed > 0 && !destroyed_)
+        NotifyChildrenChanged();
 }
 
 Scene::~Scene() {
@@ -115,12 +263,79 @@ Scene::~Scene() {
     Sweep();
 }
 
+Scene::DeferAwake::DeferAwake(Scene& scene) : scene_(scene) { ++scene_.deferAwake_; }
+
+Scene::DeferAwake::~DeferAwake() {
+    if (--scene_.deferAwake_ > 0)
+        return;
+    auto pending = std::move(scene_.pendingAwake_);
+    scene_.pendingAwake_.clear();
+    for (auto& component : pending)
+        if (!component->IsDestroyed())
+            scene_.Awaken(component);
+}
+
+void Scene::Awaken(const std::shared_ptr<Component>& component) {
+    component->awoken_ = true;
+    Guarded([&] { component->Awake(); });
+    Guarded([&] { component->SyncEnabled(); });
+}
+
 GameObject& Scene::CreateObject(std::string name) {
     roots_.push_back(std::make_unique<GameObject>(*this, std::move(name), nullptr));
     return *roots_.back();
 }
 
 void Scene::Destroy(GameObject& object) { object.MarkDestroyed(); }
+
+void Scene::Destroy(GameObject& object, double delaySeconds) {
+    if (delaySeconds <= 0) {
+        Destroy(object);
+        return;
+    }
+    delayed_.push_back({&object, delaySeconds});
+}
+
+void Scene::Tick(double deltaSeconds) {
+    for (auto& entry : delayed_) {
+        entry.remaining -= deltaSeconds;
+        if (entry.remaining <= 0)
+            entry.object->MarkDestroyed();
+    }
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
+    DeferAwake batch(*this);
+    CloneMap map;
+    std::function<GameObject&(const GameObject&, GameObject*)> copyTree = [&](const GameObject& from,
+                                                                               GameObject* under) -> GameObject& {
+        GameObject& copy = under != nullptr ? under->AddChild(from.name_) : CreateObject(from.name_);
+        copy.active_ = from.active_;
+        copy.flags_ = from.flags_;
+        map.objects[&from] = &copy;
+        for (const auto& component : from.components_) {
+            const ComponentRegistry::Entry* entry = ComponentRegistry::Find(*component);
+            if (entry == nullptr) {
+                EngineLog::Error(fmt::format("Scene::Instantiate: component {} of '{}' is not registered; the copy "
+                                             "goes without it",
+                                             ComponentRegistry::TypeName(*component), from.Path()));
+                continue;
+            }
+            std::shared_ptr<Component> made = entry->create();
+            made->enabled_ = component->enabled_;
+            map.components[component.get()] = made.get();
+            copy.Attach(made);
+        }
+        for (const auto& child : from.children_)
+            if (!child->destroyed_)
+                copyTree(*child, &copy);
+        return copy;
+    };
+    GameObject& root = copyTree(original, parent);
+    for (const auto& [from, to] : map.components)
+        ComponentRegistry::Find(*from)->fields.CopyAll(*from, *to, map);
+    return root;
+}
 
 void Scene::Load(const std::function<void(Scene&)>& build) {
     for (auto& root : roots_)
@@ -139,13 +354,12 @@ GameObject* Scene::FindObject(std::string_view name) const {
 
 void Scene::ForEachComponent(const std::function<void(Component&)>& visit) {
     std::vector<std::shared_ptr<Component>> all;
-    for (std::size_t i = 0; i < roots_.size(); ++i)
-        roots_[i]->ForEach([&](GameObject& o) {
-            if (!o.IsDestroyed())
-                all.insert(all.end(), o.components_.begin(), o.components_.end());
-        });
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        auto some = roots_[i]->SubtreeComponents();
+        all.insert(all.end(), some.begin(), some.end());
+    }
     for (auto& component : all)
-        if (!component->IsDestroyed())
+        if (!component->IsDestroyed() && component->awoken_)
             visit(*component);
 }
 
@@ -159,6 +373,7 @@ void Scene::ForEachActiveComponent(const std::function<void(Component&)>& visit)
 void Scene::Sweep() {
     // OnDestroy first, for every destroyed object, then free them; OnDestroy may destroy others,
     // which go in the next sweep.
+    std::erase_if(delayed_, [](const DelayedDestroy& entry) { return entry.object->destroyed_; });
     std::vector<std::shared_ptr<Component>> dying;
     for (auto& root : roots_)
         root->ForEach([&](GameObject& o) {
@@ -168,10 +383,11 @@ void Scene::Sweep() {
     for (auto& component : dying)
         if (component->enabledNotified_) {
             component->enabledNotified_ = false;
-            component->OnDisable();
+            Guarded([&] { component->OnDisable(); });
         }
     for (auto& component : dying)
-        component->OnDestroy();
+        if (component->awoken_)
+            Guarded([&] { component->OnDestroy(); });
     for (auto& component : dying)
         component->object_ = nullptr;
     for (auto& root : roots_)

@@ -16,12 +16,13 @@ class Scene;
 
 using RoutineId = std::uint64_t;
 
-// Behaviour attached to a scene object. The engine calls Awake when the component is added,
-// Start before its first Update, Update once a frame while its object is active, and OnDestroy when
-// its object is destroyed. OnEnable comes right after Awake when the component is active and
-// enabled, and OnEnable/OnDisable whenever that changes (noticed at the start of the next frame's
-// callbacks, and OnDisable before OnDestroy). Held by shared pointer so that a weak reference can
-// tell it is gone.
+// Behaviour attached to a scene object. The engine calls Awake when the component is added (or,
+// for a template or a clone, once the whole tree is built and its references are set), Start
+// before its first Update, Update once a frame while its object is active, and OnDestroy when its
+// object is destroyed. OnEnable and OnDisable run at once whenever the active-and-enabled state
+// changes (OnEnable right after Awake, OnDisable before OnDestroy); deactivating the object also
+// stops the component's routines. Held by shared pointer so that a weak reference can tell it is
+// gone.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     virtual ~Component() = default;
@@ -29,7 +30,9 @@ public:
     GameObject& Object() const { return *object_; }
     bool IsDestroyed() const;
     bool IsActiveAndEnabled() const;
-    bool enabled = true;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
 
     // Starts a routine owned by this component: it runs at once up to its first wait, then one
     // step a frame, and ends with the component.
@@ -46,6 +49,10 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // The object (or an ancestor) moved to another parent.
+    virtual void OnTransformParentChanged() {}
+    // A child of the object was added, removed, moved away or given another sibling index.
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     friend class GameObject;
@@ -55,6 +62,8 @@ private:
     void SyncEnabled();
 
     GameObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
     bool started_ = false;
     bool enabledNotified_ = false;
 };
@@ -70,12 +79,18 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // The names from the root down, slash-separated ("Frame/Panel/okBtn"), for messages.
+    std::string Path() const;
     Scene& OwnerScene() const { return scene_; }
     GameObject* Parent() const { return parent_; }
+    GameObject& Root();
+    bool IsDescendantOf(const GameObject& ancestor) const;
 
     bool ActiveSelf() const { return active_; }
     bool ActiveInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    // Notifies the components of the subtree whose state changes at once; deactivation also
+    // stops their routines.
+    void SetActive(bool active);
 
     unsigned Flags() const { return flags_; }
     void SetFlags(unsigned flags) { flags_ = flags; }
@@ -93,6 +108,8 @@ public:
         Attach(std::move(component));
         return ref;
     }
+    // Adds an already built component (the template loader and the clone build them by type name).
+    Component& AddComponent(std::shared_ptr<Component> component);
 
     template <typename T>
     T* GetComponent() const {
@@ -110,11 +127,52 @@ public:
         return nullptr;
     }
 
+    // The first T on this object or below it, depth first; inactive objects only when asked.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (destroyed_ || (!includeInactive && !active_))
+            return nullptr;
+        if (T* found = GetComponent<T>())
+            return found;
+        for (const auto& child : children_)
+            if (T* found = child->GetComponentInChildren<T>(includeInactive))
+                return found;
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+
+    // The first T on this object or an ancestor.
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o != nullptr; o = o->parent_)
+            if (T* found = o->GetComponent<T>())
+                return found;
+        return nullptr;
+    }
+
     GameObject& AddChild(std::string name);
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    GameObject& Child(int index) const;
     GameObject* FindChild(std::string_view name) const;
     // A slash-separated path of child names below this object ("Panel/Buttons/Ok").
     GameObject* Find(std::string_view path) const;
+
+    // Position among the siblings (the scene's roots for a root); drawing and hit order follow it.
+    int SiblingIndex() const;
+    // Moves the object to that place among its siblings, clamped to the first and last place.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Moves the object, with its subtree, to the end of another parent's children (a root for
+    // nullptr). Throws when the new parent is the object itself or below it.
+    void SetParent(GameObject* parent);
 
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
 
@@ -124,6 +182,22 @@ private:
     void MarkDestroyed();
     void Sweep();
     void ForEach(const std::function<void(GameObject&)>& visit);
+    std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+    // Every live component of the subtree, taken before any of them runs.
+    std::vector<std::shared_ptr<Component>> SubtreeComponents();
+    void SyncSubtree();
+    void NotifyChildrenChanged();
+
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (destroyed_ || (!includeInactive && !active_))
+            return;
+        for (const auto& c : components_)
+            if (auto* typed = dynamic_cast<T*>(c.get()))
+                found.push_back(typed);
+        for (const auto& child : children_)
+            child->CollectInChildren(found, includeInactive);
+    }
 
     Scene& scene_;
     std::string name_;
@@ -137,7 +211,7 @@ private:
 };
 
 // The loaded scene: root objects in creation order. Destroying an object marks it at once and
-// removes it at the end of the frame.
+// removes it at the end of the frame (or after a delay of scaled time).
 class Scene {
 public:
     Scene() = default;
@@ -147,6 +221,25 @@ public:
 
     GameObject& CreateObject(std::string name);
     void Destroy(GameObject& object);
+    void Destroy(GameObject& object, double delaySeconds);
+
+    // A deep copy of the object and its subtree under parent (a root for nullptr): names, active
+    // flags and every component with its declared fields. References into the copied subtree
+    // point at the copies; other references are kept. Awake runs once the copy is complete.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+
+    // While one is alive, added components wait for their Awake until the last one ends, so that a
+    // tree can be built and its references set first.
+    class DeferAwake {
+    public:
+        explicit DeferAwake(Scene& scene);
+        ~DeferAwake();
+        DeferAwake(const DeferAwake&) = delete;
+        DeferAwake& operator=(const DeferAwake&) = delete;
+
+    private:
+        Scene& scene_;
+    };
 
     // Loads another scene: every object not marked to survive is destroyed, then build fills it.
     void Load(const std::function<void(Scene&)>& build);
@@ -168,10 +261,13 @@ public:
     void ForEachActiveComponent(const std::function<void(Component&)>& visit);
     void ForEachComponent(const std::function<void(Component&)>& visit);
 
+    // Counts down the delayed destructions by the frame's scaled time.
+    void Tick(double deltaSeconds);
     // Removes what was destroyed, calling OnDestroy first.
     void Sweep();
 
 private:
+    friend class GameObject;
     template <typename T>
     static std::shared_ptr<T> FindIn(const GameObject& object) {
         if (object.IsDestroyed() || !object.ActiveSelf())
@@ -183,8 +279,17 @@ private:
                 return found;
         return nullptr;
     }
+    void Awaken(const std::shared_ptr<Component>& component);
+
+    struct DelayedDestroy {
+        GameObject* object;
+        double remaining;
+    };
 
     std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<DelayedDestroy> delayed_;
+    std::vector<std::shared_ptr<Component>> pendingAwake_;
+    int deferAwake_ = 0;
 };
 
 }  // namespace Pellagon::Platform

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/core/Event.h"
+#include "platform/Event.h"
 #include "state/SaveCodec.h"
 
 namespace Pellagon {

@@ -26,9 +26,9 @@ TEST(ComponentEnableTest, EnableAndDisableFollowTheComponentAndItsObjects) {
     EXPECT_EQ(calls, (std::vector<std::string>{"awake", "enable"}));
 
     calls.clear();
-    component.enabled = false;
+    component.SetEnabled(false);
     engine.Frame();
-    component.enabled = true;
+    component.SetEnabled(true);
     engine.Frame();
     parent.SetActive(false);
     engine.Frame();

@@ -13,7 +13,7 @@ TEST(LoadingUITest, AnnouncesLoadingOnceTheConfigurationIsReady) {
     Platform::Engine engine(Platform::Engine::Options{.headless = true, .fixedFrameTime = 0.05});
     // Not started, so the flag is the test's to set.
     LoadManager& loader = engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>();
-    loader.enabled = false;
+    loader.SetEnabled(false);
     LoadingUI& loading = engine.ActiveScene().CreateObject("loading").AddComponent<LoadingUI>();
     int announced = 0;
     loading.OnLoaded.Add([&] { ++announced; });

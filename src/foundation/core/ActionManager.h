@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/Event.h"
+#include "platform/Event.h"
 #include "foundation/core/ScreenRect.h"
 #include "platform/Engine.h"
 

@@ -4,8 +4,7 @@
 #include "foundation/core/ActionManager.h"
 #include "foundation/i18n/ISettingSubTitleItem.h"
 #include "foundation/i18n/i18nManager.h"
-#include "platform/RichTextLabel.h"
-#include "platform/TextLabel.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,32 +43,23 @@ void LocalText::UpdateText() {
 }
 
 std::string LocalText::text() {
-    FindLabels();
-    if (richText_ != nullptr)
-        return richText_->text;
-    if (_textNormal != nullptr)
-        return _textNormal->text;
-    return std::string(Pellagon::I18nTexts::BlankText);
+    FindLabel();
+    return label_ != nullptr ? label_->GetText() : std::string(Pellagon::I18nTexts::BlankText);
 }
 
 void LocalText::SetText(std::string_view value) {
-    FindLabels();
-    std::string shown = isUpper ? Upper(value) : std::string(value);
-    if (richText_ != nullptr)
-        richText_->text = std::move(shown);
-    else if (_textNormal != nullptr)
-        _textNormal->text = std::move(shown);
+    FindLabel();
+    if (label_ != nullptr)
+        label_->SetText(isUpper ? Upper(value) : std::string(value));
     if (Pellagon::Platform::GameObject* parent = Object().Parent())
         if (auto* row = parent->GetComponent<ISettingSubTitleItem>())
             row->ChangeLineWidth();
 }
 
 // Looked for until found, so that a label added after this component is still used.
-void LocalText::FindLabels() {
-    if (richText_ == nullptr)
-        richText_ = Object().GetComponent<Pellagon::Platform::RichTextLabel>();
-    if (richText_ == nullptr && _textNormal == nullptr)
-        _textNormal = Object().GetComponent<Pellagon::Platform::TextLabel>();
+void LocalText::FindLabel() {
+    if (label_ == nullptr)
+        label_ = Object().GetComponent<Pellagon::Platform::UI::Text>();
 }
 
 void LocalText::Unsubscribe() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/Event.h"
+#include "platform/Event.h"
 #include "foundation/i18n/I18nTexts.h"
 #include "platform/Scene.h"
 
@@ -8,15 +8,13 @@
 #include <string>
 #include <string_view>
 
-namespace Pellagon::Platform {
-class RichTextLabel;
-class TextLabel;
-}  // namespace Pellagon::Platform
+namespace Pellagon::Platform::UI {
+class Text;
+}  // namespace Pellagon::Platform::UI
 
 namespace I18n {
 
-// Shows the translation of a fixed key on the label of its object (the rich-text label when there
-// is one, else the plain one) and follows language changes while it is enabled. A disabled label
+// Shows the translation of a fixed key on the label of its object and follows language changes while it is enabled. A disabled label
 // catches up when it is enabled again.
 class LocalText : public Pellagon::Platform::Component {
 public:
@@ -41,11 +39,10 @@ public:
     void OnDisable() override;
 
 private:
-    void FindLabels();
+    void FindLabel();
     void Unsubscribe();
 
-    Pellagon::Platform::TextLabel* _textNormal = nullptr;
-    Pellagon::Platform::RichTextLabel* richText_ = nullptr;
+    Pellagon::Platform::UI::Text* label_ = nullptr;
     std::optional<Pellagon::Event<>::Handle> subscription_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/FoundationPorts.h"
-#include "foundation/core/Event.h"
+#include "platform/Event.h"
 #include "foundation/core/SceneSingleton.h"
 #include "platform/Engine.h"
 #include "platform/Routine.h"

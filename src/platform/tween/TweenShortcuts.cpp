@@ -1,8 +1,7 @@
 #include "platform/tween/TweenShortcuts.h"
 
 #include "platform/Random.h"
-#include "platform/RichTextLabel.h"
-#include "platform/TextLabel.h"
+#include "platform/ui/Text.h"
 #include "platform/tween/ShakePattern.h"
 #include "platform/tween/TextTyping.h"
 #include "platform/tween/TweenEngine.h"
@@ -227,14 +226,9 @@ Tweener TweenShortcuts::TypeText(const TweenTarget& target, std::function<std::s
                     seconds);
 }
 
-Tweener TweenShortcuts::TypeText(TextLabel& label, std::string end, float seconds) {
-    return TypeText(label, [&label] { return label.text; }, [&label](std::string s) { label.text = std::move(s); },
-                    std::move(end), seconds, false);
-}
-
-Tweener TweenShortcuts::TypeText(RichTextLabel& label, std::string end, float seconds) {
-    return TypeText(label, [&label] { return label.text; }, [&label](std::string s) { label.text = std::move(s); },
-                    std::move(end), seconds, true);
+Tweener TweenShortcuts::TypeText(UI::Text& label, std::string end, float seconds) {
+    return TypeText(label, [&label] { return label.GetText(); }, [&label](std::string s) { label.SetText(std::move(s)); },
+                    std::move(end), seconds, label.richText);
 }
 
 }  // namespace Pellagon::Platform

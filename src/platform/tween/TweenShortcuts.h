@@ -10,8 +10,9 @@
 
 namespace Pellagon::Platform {
 
-class RichTextLabel;
-class TextLabel;
+namespace UI {
+class Text;
+}
 
 // Ready-made tweens of the usual properties on the running engine, each registered under its
 // element's target. Ends are absolute; starts are read when the tween starts playing.
@@ -56,8 +57,7 @@ public:
     // Types `end` over the present text, one character after another (see TextTyping).
     static Tweener TypeText(const TweenTarget& target, std::function<std::string()> getter,
                             std::function<void(std::string)> setter, std::string end, float seconds, bool richText);
-    static Tweener TypeText(TextLabel& label, std::string end, float seconds);
-    static Tweener TypeText(RichTextLabel& label, std::string end, float seconds);
+    static Tweener TypeText(UI::Text& label, std::string end, float seconds);
 
 private:
     // A progress from 0 to 1 handed to `apply`, which reads its starting point on the first call.

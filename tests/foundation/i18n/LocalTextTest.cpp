@@ -5,16 +5,14 @@
 #include "foundation/i18n/i18nManager.h"
 #include "foundation/core/ActionManager.h"
 #include "platform/Engine.h"
-#include "platform/RichTextLabel.h"
-#include "platform/TextLabel.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 namespace Pellagon {
 namespace {
 
-using Platform::RichTextLabel;
-using Platform::TextLabel;
+using TextLabel = Platform::UI::Text;
 
 class SubTitleRow : public Platform::Component, public I18n::ISettingSubTitleItem {
 public:
@@ -38,29 +36,27 @@ TEST_F(LocalTextTest, ShowsItsKeyOnThePlainLabelWhenEnabled) {
     Platform::GameObject& label = engine_.ActiveScene().CreateObject("label");
     TextLabel& plain = label.AddComponent<TextLabel>();
     I18n::LocalText& local = label.AddComponent<I18n::LocalText>("title");
-    EXPECT_EQ(plain.text, "Settings");
+    EXPECT_EQ(plain.GetText(), "Settings");
     EXPECT_EQ(local.text(), "Settings");
 }
 
-TEST_F(LocalTextTest, PrefersTheRichLabelAndUpperCasesWhenAsked) {
+TEST_F(LocalTextTest, UpperCasesWhenAsked) {
     Platform::GameObject& label = engine_.ActiveScene().CreateObject("label");
-    TextLabel& plain = label.AddComponent<TextLabel>();
-    RichTextLabel& rich = label.AddComponent<RichTextLabel>();
+    TextLabel& text = label.AddComponent<TextLabel>();
     label.AddComponent<I18n::LocalText>("title", true);
-    EXPECT_EQ(rich.text, "SETTINGS");
-    EXPECT_EQ(plain.text, "");
+    EXPECT_EQ(text.GetText(), "SETTINGS");
 
     i18nManager::Instance().SetLanguageType("zh-CN");
-    EXPECT_EQ(rich.text, "设置") << "upper case leaves other scripts alone, also after a change";
+    EXPECT_EQ(text.GetText(), "设置") << "upper case leaves other scripts alone, also after a change";
 }
 
 TEST_F(LocalTextTest, BlankKeyLeavesTheLabelAsItIs) {
     Platform::GameObject& label = engine_.ActiveScene().CreateObject("label");
     TextLabel& plain = label.AddComponent<TextLabel>();
-    plain.text = "kept";
+    plain.SetText("kept");
     I18n::LocalText& local = label.AddComponent<I18n::LocalText>(" ");
     local.UpdateText();
-    EXPECT_EQ(plain.text, "kept");
+    EXPECT_EQ(plain.GetText(), "kept");
 }
 
 TEST_F(LocalTextTest, FollowsLanguageChangesOnlyWhileEnabled) {
@@ -69,16 +65,16 @@ TEST_F(LocalTextTest, FollowsLanguageChangesOnlyWhileEnabled) {
     I18n::LocalText& local = label.AddComponent<I18n::LocalText>("title");
 
     i18nManager::Instance().SetLanguageType("zh-TW");
-    EXPECT_EQ(plain.text, "設定");
+    EXPECT_EQ(plain.GetText(), "設定");
 
-    local.enabled = false;
+    local.SetEnabled(false);
     engine_.Frame();
     i18nManager::Instance().SetLanguageType("zh-CN");
-    EXPECT_EQ(plain.text, "設定") << "a disabled label does not follow";
+    EXPECT_EQ(plain.GetText(), "設定") << "a disabled label does not follow";
 
-    local.enabled = true;
+    local.SetEnabled(true);
     engine_.Frame();
-    EXPECT_EQ(plain.text, "设置") << "it catches up when enabled again";
+    EXPECT_EQ(plain.GetText(), "设置") << "it catches up when enabled again";
 }
 
 TEST_F(LocalTextTest, DestroyedLabelStopsListening) {

@@ -1,6 +1,6 @@
 #include "TweenFixture.h"
 
-#include "platform/RichTextLabel.h"
+#include "platform/ui/Text.h"
 #include "platform/tween/TextTyping.h"
 #include "platform/tween/TweenShortcuts.h"
 
@@ -171,12 +171,12 @@ TEST(TextTypingTest, TypingCoversWhatRemainsOfTheStart) {
 }
 
 TEST_F(ShortcutsTest, TextTypingRunsOnALabel) {
-    auto& label = engine.ActiveScene().CreateObject("label").AddComponent<RichTextLabel>();
+    auto& label = engine.ActiveScene().CreateObject("label").AddComponent<UI::Text>();
     TweenShortcuts::TypeText(label, "<b>abc</b>", 0.3f).SetEase(Ease::Linear);
     Frames(1);
-    EXPECT_EQ(label.text, "<b>a");
+    EXPECT_EQ(label.GetText(), "<b>a");
     Frames(2);
-    EXPECT_EQ(label.text, "<b>abc</b>");
+    EXPECT_EQ(label.GetText(), "<b>abc</b>");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/Event.h"
+#include "platform/Event.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 

@@ -1,0 +1,32 @@
+#include "platform/ui/Graphic.h"
+
+#include <cmath>
+
+namespace Pellagon::Platform::UI {
+
+void Graphic::DeclareFields(FieldList& fields) {
+    fields.Add("color", &Graphic::color).Add("raycastTarget", &Graphic::raycastTarget);
+}
+
+Affine2 Graphic::BitmapToTarget(const DrawContext& context, const Bitmap& bitmap, const UI::Rect& local) const {
+    Affine2 toLocal{local.width / float(bitmap.Width()), 0, 0, -local.height / float(bitmap.Height()), local.x,
+                    local.YMax()};
+    return context.worldToPixels * Rect().LocalToWorld() * toLocal;
+}
+
+PixelRect Graphic::DrawnSize(const DrawContext& context, const Affine2& localToWorld, const UI::Rect& local) {
+    Affine2 m = context.worldToPixels * localToWorld;
+    Vec2 xAxis = m.ApplyVector({1, 0}), yAxis = m.ApplyVector({0, 1});
+    int width = int(std::lround(std::hypot(xAxis.x, xAxis.y) * std::abs(local.width)));
+    int height = int(std::lround(std::hypot(yAxis.x, yAxis.y) * std::abs(local.height)));
+    return {0, 0, width, height};
+}
+
+void Graphic::DrawBitmap(DrawContext& context, const Bitmap& bitmap, const UI::Rect& local, Color tint) const {
+    if (bitmap.Empty())
+        return;
+    tint.a *= context.alpha;
+    context.renderer.Draw(bitmap, BitmapToTarget(context, bitmap, local), tint, context.clip);
+}
+
+}  // namespace Pellagon::Platform::UI

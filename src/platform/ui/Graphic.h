@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SoftwareRenderer.h"
+
+namespace Pellagon::Platform::UI {
+
+// What a graphic draws with: the target, the map from world units to its pixels, the alpha of
+// the canvas groups above it and the clipping of the masks above it.
+struct DrawContext {
+    SoftwareRenderer& renderer;
+    Affine2 worldToPixels;
+    float alpha = 1;
+    PixelRect clip;
+};
+
+// A visible element of a node: a colour, and whether it takes pointer input.
+class Graphic : public Component {
+public:
+    static void DeclareFields(FieldList& fields);
+
+    Color color;
+    bool raycastTarget = true;
+    // Multiplied in by a selectable's state (pressed, disabled); not saved with the template.
+    Color stateTint;
+
+    virtual void Draw(DrawContext& context) = 0;
+    // Whether a pointer at this world point hits the graphic.
+    virtual bool IsRaycastLocationValid(Vec2 world) const { return Rect().ContainsWorldPoint(world); }
+    RectTransform& Rect() const { return RectOf(Object()); }
+
+protected:
+    // The map from a bitmap's pixels onto a rectangle of the node's space, into the target.
+    Affine2 BitmapToTarget(const DrawContext& context, const Bitmap& bitmap, const UI::Rect& local) const;
+    // The size in target pixels that a rectangle of the node's space is drawn at.
+    static PixelRect DrawnSize(const DrawContext& context, const Affine2& localToWorld, const UI::Rect& local);
+    void DrawBitmap(DrawContext& context, const Bitmap& bitmap, const UI::Rect& local, Color tint) const;
+};
+
+}  // namespace Pellagon::Platform::UI

@@ -1,0 +1,199 @@
+#include "platform/ui/SpriteLibrary.h"
+
+#include "platform/AppPaths.h"
+#include "platform/EngineLog.h"
+#include "platform/Resources.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UITexts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace Pellagon::Platform::UI {
+namespace {
+
+constexpr const char* kSpritesFolder = "ui/sprites";
+
+std::filesystem::path SpritesDir() { return AppPaths::ResourcesDir() / kSpritesFolder; }
+
+// Coverage of a pixel by a shape, 0..1, for smooth edges.
+float Coverage(const std::string& shape, float x, float y, float w, float h, float radius) {
+    auto roundedBox = [&](float r) {
+        float qx = std::max(std::abs(x - w / 2) - (w / 2 - r), 0.0f);
+        float qy = std::max(std::abs(y - h / 2) - (h / 2 - r), 0.0f);
+        return std::clamp(r - std::hypot(qx, qy) + 0.5f, 0.0f, 1.0f);
+    };
+    if (shape == "circle") {
+        float r = std::min(w, h) / 2;
+        return std::clamp(r - std::hypot(x - w / 2, y - h / 2) + 0.5f, 0.0f, 1.0f);
+    }
+    if (shape == "rounded")
+        return roundedBox(radius);
+    if (shape == "frame") {
+        float edge = std::min({x, y, w - x, h - y});
+        return edge < std::max(2.0f, std::min(w, h) / 16) ? 1.0f : 0.25f;
+    }
+    return 1.0f;
+}
+
+}  // namespace
+
+SpriteLibrary& SpriteLibrary::Instance() {
+    static SpriteLibrary library;
+    return library;
+}
+
+void SpriteLibrary::Reset() {
+    sprites_.clear();
+    foldersLoaded_.clear();
+    styles_.clear();
+    stylesLoaded_ = false;
+    default_.reset();
+}
+
+const Sprite* SpriteLibrary::Find(std::string_view name) {
+    std::string key(name);
+    if (key.empty())
+        return nullptr;
+    auto slash = key.rfind('/');
+    LoadFolder(slash == std::string::npos ? std::string{} : key.substr(0, slash));
+    if (auto it = sprites_.find(key); it != sprites_.end())
+        return &it->second;
+    return FromStyle(key);
+}
+
+void SpriteLibrary::LoadFolder(const std::string& folder) {
+    if (foldersLoaded_.contains(folder))
+        return;
+    foldersLoaded_[folder] = true;
+    std::error_code ec;
+    std::filesystem::path dir = SpritesDir() / folder;
+    if (!std::filesystem::is_directory(dir, ec))
+        return;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".png")
+            continue;
+        std::string name = (folder.empty() ? "" : folder + "/") + entry.path().stem().string();
+        auto bitmap = Bitmap::LoadPng(entry.path());
+        if (!bitmap) {
+            EngineLog::Error(fmt::format("{}: {}", UITexts::SpriteUnreadable, entry.path().string()));
+            continue;
+        }
+        Sprite sprite{name, std::move(*bitmap)};
+        sprite.bitmap.DetectUniform();
+        sprites_.emplace(name, std::move(sprite));
+    }
+}
+
+void SpriteLibrary::LoadStyles() {
+    if (stylesLoaded_)
+        return;
+    stylesLoaded_ = true;
+    auto text = Resources::LoadText(std::string(kSpritesFolder) + "/styles.json");
+    if (!text)
+        return;
+    std::string file = (SpritesDir() / "styles.json").string();
+    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.contains("rules") || !json["rules"].is_array()) {
+        EngineLog::Error(fmt::format("{}: {}: expects an object with a list \"rules\"", UITexts::StylesInvalid, file));
+        return;
+    }
+    for (std::size_t i = 0; i < json["rules"].size(); ++i) {
+        const nlohmann::json& rule = json["rules"][i];
+        try {
+            Style style;
+            style.match = rule.at("match").get<std::string>();
+            style.shape = rule.value("shape", style.shape);
+            if (rule.contains("color") && !Color::Parse(rule["color"].get<std::string>(), style.color))
+                throw std::invalid_argument("color is not \"#rrggbb\" or \"#rrggbbaa\"");
+            style.glyph = rule.value("glyph", std::string{});
+            style.label = rule.value("label", false);
+            if (rule.contains("size")) {
+                style.width = rule["size"].at(0).get<int>();
+                style.height = rule["size"].at(1).get<int>();
+            }
+            if (rule.contains("border"))
+                style.border = rule["border"].get<std::vector<int>>();
+            if (style.border && style.border->size() != 4)
+                throw std::invalid_argument("border expects [left, bottom, right, top]");
+            styles_.push_back(std::move(style));
+        } catch (const std::exception& e) {
+            EngineLog::Error(fmt::format("{}: {}: rule {}: {}", UITexts::StylesInvalid, file, i, e.what()));
+        }
+    }
+}
+
+bool SpriteLibrary::Matches(std::string_view pattern, std::string_view name) {
+    auto star = pattern.find('*');
+    if (star == std::string_view::npos)
+        return pattern == name;
+    std::string_view head = pattern.substr(0, star);
+    if (!name.starts_with(head))
+        return false;
+    std::string_view rest = pattern.substr(star + 1);
+    for (std::size_t at = head.size(); at <= name.size(); ++at)
+        if (Matches(rest, name.substr(at)))
+            return true;
+    return false;
+}
+
+const Sprite* SpriteLibrary::FromStyle(const std::string& name) {
+    LoadStyles();
+    for (const Style& style : styles_)
+        if (Matches(style.match, name))
+            return &sprites_.emplace(name, Draw(style, name)).first->second;
+    return nullptr;
+}
+
+Sprite SpriteLibrary::Draw(const Style& style, const std::string& name) const {
+    int w = std::max(1, style.width), h = std::max(1, style.height);
+    float radius = std::min(w, h) / 4.0f;
+    Sprite sprite{name, Bitmap(w, h)};
+    sprite.placeholder = true;
+    std::uint32_t rgb = Bitmap::Pack(style.color) & 0x00FFFFFFu;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float cover = Coverage(style.shape, float(x) + 0.5f, float(y) + 0.5f, float(w), float(h), radius);
+            sprite.bitmap.At(x, y) = std::uint32_t(std::lround(cover * style.color.a * 255)) << 24 | rgb;
+        }
+    std::string mark = style.label ? name.substr(name.rfind('/') + 1) : style.glyph;
+    if (!mark.empty()) {
+        TextSettings text{mark, false, std::max(8, h / 2)};
+        text.maxWidth = float(w);
+        text.alignment = TextAnchor::MiddleCenter;
+        Bitmap glyph = TextLayout::Render(text).bitmap;
+        // The mark in white, over the shape's pixels only.
+        for (int y = 0; y < glyph.Height(); ++y)
+            for (int x = 0; x < glyph.Width(); ++x) {
+                int tx = (w - glyph.Width()) / 2 + x, ty = (h - glyph.Height()) / 2 + y;
+                if (tx < 0 || ty < 0 || tx >= w || ty >= h)
+                    continue;
+                std::uint32_t g = glyph.At(x, y), d = sprite.bitmap.At(tx, ty);
+                int ga = int(g >> 24);
+                auto mix = [&](int shift) { return (255 * ga + int(d >> shift & 255) * (255 - ga)) / 255; };
+                sprite.bitmap.At(tx, ty) = (d & 0xFF000000u) | std::uint32_t(mix(16)) << 16 |
+                                           std::uint32_t(mix(8)) << 8 | std::uint32_t(mix(0));
+            }
+    }
+    int b = style.shape == "rounded" ? int(std::ceil(radius)) : 0;
+    std::vector<int> border = style.border.value_or(std::vector<int>{b, b, b, b});
+    std::copy(border.begin(), border.end(), sprite.border);
+    sprite.bitmap.DetectUniform();
+    return sprite;
+}
+
+const Sprite& SpriteLibrary::DefaultPlaceholder() {
+    if (!default_) {
+        Style style;
+        style.shape = "frame";
+        style.color = Color{1, 0, 1, 1};
+        style.glyph = "?";
+        default_ = Draw(style, "?");
+    }
+    return *default_;
+}
+
+}  // namespace Pellagon::Platform::UI

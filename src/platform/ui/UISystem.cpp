@@ -1,0 +1,206 @@
+#include "platform/ui/UISystem.h"
+
+#include "platform/ComponentRegistry.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TemplateRoot.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Pellagon::Platform::UI {
+namespace {
+
+UISystem* g_current = nullptr;
+
+struct Batch {
+    int sortingOrder = 0;
+    std::vector<UISystem::DrawItem> items;
+};
+
+struct Walk {
+    float pixelsPerUnit;
+    int screenHeight;
+    std::vector<Batch>& batches;
+
+    PixelRect ToPixels(const UI::Rect& world) const {
+        int x0 = int(std::floor(world.x * pixelsPerUnit));
+        int x1 = int(std::ceil(world.XMax() * pixelsPerUnit));
+        int y0 = screenHeight - int(std::ceil(world.YMax() * pixelsPerUnit));
+        int y1 = screenHeight - int(std::floor(world.y * pixelsPerUnit));
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    void Visit(GameObject& object, int batch, Canvas* canvas, CanvasGroup::Effect effect, PixelRect clip,
+               std::optional<UI::Rect> clipWorld) {
+        if (object.IsDestroyed() || !object.ActiveSelf())
+            return;
+        Canvas* own = object.GetComponent<Canvas>();
+        if (own != nullptr && own->Enabled()) {
+            if (batch < 0 || own->overrideSorting) {
+                batches.push_back({own->sortingOrder, {}});
+                batch = int(batches.size()) - 1;
+            }
+            canvas = own;
+        }
+        effect = CanvasGroup::Apply(object, effect);
+        if (batch >= 0)
+            for (const auto& component : object.Components())
+                if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->Enabled())
+                    batches[std::size_t(batch)].items.push_back({graphic, canvas, effect, clip, clipWorld});
+        if (auto* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->Enabled())
+            if (auto* rect = object.GetComponent<RectTransform>()) {
+                UI::Rect bounds = rect->WorldBounds();
+                clipWorld = clipWorld ? clipWorld->Intersect(bounds) : bounds;
+                clip = clip.Intersect(ToPixels(bounds));
+            }
+        for (std::size_t i = 0; i < object.Children().size(); ++i)
+            Visit(*object.Children()[i], batch, canvas, effect, clip, clipWorld);
+    }
+};
+
+bool HasActiveRaycaster(const Canvas* canvas) {
+    if (canvas == nullptr)
+        return false;
+    auto* raycaster = canvas->Object().GetComponent<GraphicRaycaster>();
+    return raycaster != nullptr && raycaster->Enabled();
+}
+
+}  // namespace
+
+void UISystem::RegisterComponents() {
+    ComponentRegistry::Register<RectTransform>("RectTransform");
+    ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
+    ComponentRegistry::Register<RectMask>("RectMask");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
+    ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<InputField>("InputField");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+    ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentRegistry::Register<LayoutElement>("LayoutElement");
+    ComponentRegistry::Register<TemplateRoot>("TemplateRoot");
+}
+
+UISystem::UISystem(Engine& engine, Options options)
+    : engine_(engine),
+      options_(options),
+      renderer_(options.width, options.height),
+      events_([this](Vec2 screen) { return Raycast(screen); }) {
+    if (g_current != nullptr)
+        throw std::logic_error("UISystem: another UI is already running in this process");
+    g_current = this;
+    RegisterComponents();
+    engine_.SetScreen({options.width, options.height});
+    if (!options.headless)
+        OpenWindow(options.width, options.height);
+    inputHook_ = engine_.AddPhaseHook(Engine::Phase::Input, [this] {
+        if (window_ != nullptr)
+            window_->Pump(events_, engine_);
+    });
+    renderHook_ = engine_.AddPhaseHook(Engine::Phase::Render, [this] {
+        events_.ForgetDestroyed();
+        Render();
+        if (window_ != nullptr)
+            window_->Present(renderer_.Target());
+    });
+}
+
+UISystem::~UISystem() {
+    engine_.RemovePhaseHook(inputHook_);
+    engine_.RemovePhaseHook(renderHook_);
+    g_current = nullptr;
+}
+
+UISystem& UISystem::Current() {
+    if (g_current == nullptr)
+        throw std::logic_error("UISystem: no UI is running");
+    return *g_current;
+}
+
+bool UISystem::HasCurrent() { return g_current != nullptr; }
+
+bool UISystem::OpenWindow(int width, int height) {
+    window_ = Window::Open(width, height, "Pellagon");
+    if (window_ == nullptr)
+        return false;
+    engine_.SetScreen({window_->Width(), window_->Height()});
+    return true;
+}
+
+void UISystem::LayoutPass() {
+    Engine::ScreenSize screen = engine_.Screen();
+    for (const auto& root : engine_.ActiveScene().Roots())
+        if (auto* canvas = root->GetComponent<Canvas>())
+            canvas->FitToScreen(screen);
+    LayoutRebuilder::RebuildMarked();
+}
+
+std::vector<UISystem::DrawItem> UISystem::CollectDrawList() const {
+    std::vector<Batch> batches;
+    Engine::ScreenSize screen = engine_.Screen();
+    Walk walk{Camera().pixelsPerUnit, screen.height, batches};
+    for (std::size_t i = 0; i < engine_.ActiveScene().Roots().size(); ++i)
+        walk.Visit(*engine_.ActiveScene().Roots()[i], -1, nullptr, {}, {0, 0, screen.width, screen.height}, std::nullopt);
+    std::stable_sort(batches.begin(), batches.end(),
+                     [](const Batch& a, const Batch& b) { return a.sortingOrder < b.sortingOrder; });
+    std::vector<DrawItem> items;
+    for (Batch& batch : batches)
+        items.insert(items.end(), batch.items.begin(), batch.items.end());
+    return items;
+}
+
+void UISystem::Render() {
+    Engine::ScreenSize screen = engine_.Screen();
+    if (renderer_.Target().Width() != screen.width || renderer_.Target().Height() != screen.height)
+        renderer_.Resize(screen.width, screen.height);
+    LayoutPass();
+    renderer_.Clear(options_.clearColor);
+    float ppu = Camera().pixelsPerUnit;
+    Affine2 worldToPixels{ppu, 0, 0, -ppu, 0, float(screen.height)};
+    for (const DrawItem& item : CollectDrawList()) {
+        if (item.effect.alpha <= 0 || item.clip.Empty())
+            continue;
+        DrawContext context{renderer_, worldToPixels, item.effect.alpha, item.clip};
+        item.graphic->Draw(context);
+    }
+}
+
+std::vector<RaycastResult> UISystem::Raycast(Vec2 screen) const {
+    Vec2 world = Camera().ScreenToWorldPoint(screen);
+    std::vector<RaycastResult> hits;
+    auto items = CollectDrawList();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (!it->graphic->raycastTarget || !it->effect.blocksRaycasts || !HasActiveRaycaster(it->canvas))
+            continue;
+        if (it->clipWorld && !it->clipWorld->Contains(world))
+            continue;
+        if (it->graphic->IsRaycastLocationValid(world))
+            hits.push_back({&it->graphic->Object(), it->graphic});
+    }
+    return hits;
+}
+
+bool UISystem::SaveScreenshot(const std::filesystem::path& file) const { return renderer_.Target().SavePng(file); }
+
+}  // namespace Pellagon::Platform::UI

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/SoftwareRenderer.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Pellagon::Platform::UI {
+
+class Graphic;
+class Window;
+
+// The UI of an engine: each frame it sizes the root canvases to the screen, runs the layout pass,
+// and draws every canvas into its target (sorted canvases by order, then in scene order); a
+// window shows the target and feeds its mouse and keyboard to the event system. Headless, the
+// target is a 720x1440 surface nobody shows. One is current per engine.
+class UISystem {
+public:
+    struct Options {
+        bool headless = true;
+        int width = 720;
+        int height = 1440;
+        std::uint32_t clearColor = 0xFF000000u;
+    };
+
+    // One graphic in drawing order, with what the canvases, groups and masks above it make of it.
+    struct DrawItem {
+        Graphic* graphic = nullptr;
+        Canvas* canvas = nullptr;  // the nearest canvas, whose ray-caster decides input
+        CanvasGroup::Effect effect;
+        PixelRect clip;
+        std::optional<UI::Rect> clipWorld;
+    };
+
+    UISystem(Engine& engine, Options options);
+    ~UISystem();
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
+    static UISystem& Current();
+    static bool HasCurrent();
+    static void RegisterComponents();
+
+    EventSystem& Events() { return events_; }
+    const Bitmap& Frame() const { return renderer_.Target(); }
+    bool Headless() const { return window_ == nullptr; }
+    Window* GetWindow() { return window_.get(); }
+    CanvasCamera Camera() const { return Canvas::CameraFor(engine_.Screen()); }
+
+    // Layout and drawing as the frame does them, for tests and screenshots.
+    void LayoutPass();
+    void Render();
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+
+    std::vector<DrawItem> CollectDrawList() const;
+    // Every graphic under a screen point that takes input, the topmost first.
+    std::vector<RaycastResult> Raycast(Vec2 screen) const;
+
+    // Opens a window of that size; false (logged) when there is no display.
+    bool OpenWindow(int width, int height);
+
+private:
+    Engine& engine_;
+    Options options_;
+    SoftwareRenderer renderer_;
+    EventSystem events_;
+    std::unique_ptr<Window> window_;
+    Engine::HookId inputHook_ = 0;
+    Engine::HookId renderHook_ = 0;
+};
+
+}  // namespace Pellagon::Platform::UI

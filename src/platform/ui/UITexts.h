@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace Pellagon::Platform::UI {
+
+// The UI toolkit's fixed texts: log messages and usage lines.
+struct UITexts {
+    static constexpr std::string_view FontInitFailed = "UI: the font engine did not start";
+    static constexpr std::string_view FontMissing = "UI: font file not found";
+    static constexpr std::string_view FontOpenFailed = "UI: font file cannot be opened";
+    static constexpr std::string_view NoFont = "UI: no font found; texts are not drawn";
+    static constexpr std::string_view SpriteMissing = "UI: sprite not found, drawn as the default placeholder";
+    static constexpr std::string_view SpriteUnreadable = "UI: sprite file cannot be read";
+    static constexpr std::string_view StylesInvalid = "UI: the sprite style table is not valid";
+};
+
+}  // namespace Pellagon::Platform::UI

@@ -1,0 +1,157 @@
+// Drawing: golden images of the test templates, group alpha, sibling order, sprites and texts.
+#include "UITestFixture.h"
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/TextLayout.h"
+
+#include "support/TempDir.h"
+
+#include <cstdlib>
+
+namespace Pellagon::Platform::UI::Testing {
+namespace {
+
+using RenderTest = UITest;
+
+// A pixel differs when a channel is more than kChannelTolerance away; an image matches when at
+// most kPixelTolerance of its pixels differ (font hinting and rounding of other builds).
+constexpr int kChannelTolerance = 24;
+constexpr double kPixelTolerance = 0.005;
+
+std::filesystem::path GoldenDir() { return std::filesystem::path(PELLAGON_SOURCE_DIR) / "tests/platform/ui/golden"; }
+
+// Compares the frame with the golden image; on a mismatch saves the frame and a diff (differing
+// pixels red) beside the build and says where. PELLAGON_UPDATE_GOLDEN=1 writes the golden image.
+::testing::AssertionResult MatchesGolden(const Bitmap& frame, const std::string& name) {
+    std::filesystem::path golden = GoldenDir() / (name + ".png");
+    if (std::getenv("PELLAGON_UPDATE_GOLDEN") != nullptr) {
+        frame.SavePng(golden);
+        return ::testing::AssertionSuccess();
+    }
+    auto expected = Bitmap::LoadPng(golden);
+    if (!expected)
+        return ::testing::AssertionFailure() << "no golden image " << golden;
+    if (expected->Width() != frame.Width() || expected->Height() != frame.Height())
+        return ::testing::AssertionFailure() << "size differs from " << golden;
+    Bitmap diff(frame.Width(), frame.Height(), 0xFF000000u);
+    std::size_t differing = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x) {
+            std::uint32_t a = frame.At(x, y), b = expected->At(x, y);
+            int worst = 0;
+            for (int shift = 0; shift < 24; shift += 8)
+                worst = std::max(worst, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+            if (worst > kChannelTolerance) {
+                ++differing;
+                diff.At(x, y) = 0xFFFF0000u;
+            } else {
+                diff.At(x, y) = 0xFF000000u | ((a & 0x00FEFEFEu) >> 1 & 0x007F7F7Fu) >> 1;
+            }
+        }
+    double share = double(differing) / double(frame.Width() * frame.Height());
+    if (share <= kPixelTolerance)
+        return ::testing::AssertionSuccess();
+    std::filesystem::path out = std::filesystem::temp_directory_path() / "pellagon-golden";
+    std::filesystem::create_directories(out);
+    frame.SavePng(out / (name + ".actual.png"));
+    diff.SavePng(out / (name + ".diff.png"));
+    return ::testing::AssertionFailure() << name << ": " << differing << " pixels differ (" << share * 100
+                                         << "%); actual and diff saved in " << out;
+}
+
+TEST_F(RenderTest, TestTemplatesMatchTheirGoldenImages) {
+    for (const char* id : {"GoldenAnchors", "GoldenText", "GoldenImages"}) {
+        GameObject& screen = Screen(id);
+        ui.Render();
+        EXPECT_TRUE(MatchesGolden(ui.Frame(), id));
+        engine.ActiveScene().Destroy(screen);
+        engine.Frame();
+    }
+}
+
+TEST_F(RenderTest, GroupAlphaMultipliesDown) {
+    GameObject& root = CanvasRoot();
+    GameObject& outer = Box(root, "outer", {0, 0, 200, 200});
+    outer.AddComponent<CanvasGroup>().alpha = 0.5f;
+    GameObject& inner = Box(outer, "inner", {0, 0, 200, 200});
+    inner.AddComponent<CanvasGroup>().alpha = 0.5f;
+    inner.AddComponent<Image>();  // white over the black clear colour
+    std::uint32_t pixel = PixelAt(100, 100);
+    EXPECT_NEAR(int(pixel >> 16 & 255), 64, 1) << "0.5 under 0.5 draws at 0.25";
+    EXPECT_NEAR(int(pixel & 255), 64, 1);
+}
+
+TEST_F(RenderTest, ANewSiblingIndexChangesWhatIsDrawnOnTop) {
+    GameObject& root = CanvasRoot();
+    GameObject& red = Box(root, "red", {0, 0, 200, 200});
+    red.AddComponent<Image>().color = {1, 0, 0, 1};
+    Box(root, "green", {100, 100, 200, 200}).AddComponent<Image>().color = {0, 1, 0, 1};
+    EXPECT_EQ(PixelAt(150, 150), 0xFF00FF00u);
+    red.SetAsLastSibling();
+    EXPECT_EQ(PixelAt(150, 150), 0xFFFF0000u);
+}
+
+TEST_F(RenderTest, SpritesComeFromFilesThenStylesThenTheDefaultWithOneWarning) {
+    Pellagon::Testing::TempDir resources;
+    std::filesystem::create_directories(resources.Path() / "ui/sprites/Pack");
+    std::filesystem::copy_file(FixtureResources() / "ui/sprites/styles.json", resources.Path() / "ui/sprites/styles.json");
+    Bitmap blue(4, 2, 0xFF0000FFu);
+    ASSERT_TRUE(blue.SavePng(resources.Path() / "ui/sprites/Pack/blue.png"));
+    ASSERT_TRUE(Bitmap(2, 2, 0xFFFFFFFFu).SavePng(resources.Path() / "ui/sprites/Pack/white.png"));
+    AppPaths::SetResourcesDir(resources.Path());
+    SpriteLibrary& sprites = SpriteLibrary::Instance();
+    sprites.Reset();
+
+    const Sprite* file = sprites.Find("Pack/blue");
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(file->placeholder);
+    EXPECT_EQ(file->bitmap.Width(), 4);
+    const Sprite* styled = sprites.Find("Icon/Glove");
+    ASSERT_NE(styled, nullptr);
+    EXPECT_TRUE(styled->placeholder);
+    EXPECT_EQ(sprites.Find("Nothing/matches"), nullptr) << "none, for the caller to report";
+
+    GameObject& root = CanvasRoot();
+    for (int i = 0; i < 3; ++i)
+        Box(root, "missing" + std::to_string(i), {0, 0, 10, 10}).AddComponent<Image>().sprite = "Nothing/matches";
+    std::uint64_t warnings = EngineLog::WarningCount();
+    ui.Render();
+    EXPECT_EQ(EngineLog::WarningCount(), warnings + 1) << "one warning per screen and name";
+
+    Image& native = Box(root, "native", {0, 0, 10, 10}).AddComponent<Image>();
+    native.sprite = "Pack/blue";
+    native.SetNativeSize();
+    EXPECT_EQ(RectOf(native.Object()).Size(), (Vec2{4, 2}));
+}
+
+TEST_F(RenderTest, TextWrapsAtSpacesAndBetweenChineseCharactersAndKnowsItsSize) {
+    TextSettings latin{"one two three four", false, 30};
+    float oneLine = TextLayout::Measure(latin).height;
+    float width = TextLayout::Measure(latin).width;
+    latin.maxWidth = width * 0.6f;
+    TextLayout::Result wrapped = TextLayout::Measure(latin);
+    EXPECT_NEAR(wrapped.height, oneLine * 2, 1) << "two lines";
+    EXPECT_LE(wrapped.width, latin.maxWidth);
+
+    TextSettings chinese{"主队第九局获胜", false, 30};
+    float chineseWidth = TextLayout::Measure(chinese).width;
+    EXPECT_GT(chineseWidth, 0) << "the fallback face draws what DejaVu lacks";
+    chinese.maxWidth = chineseWidth / 2;
+    EXPECT_GE(TextLayout::Measure(chinese).height, oneLine * 2 - 1) << "breaks between the characters";
+
+    TextSettings rich{"<b>bold</b> <color=#ff0000>red</color> <size=60>big</size>", true, 30};
+    TextSettings plain{"bold red big", true, 30};
+    EXPECT_GT(TextLayout::Measure(rich).height, TextLayout::Measure(plain).height) << "a size tag sets its line";
+    EXPECT_EQ(TextLayout::StripTags("<b>a</b><color=#zz>b</color><i>c</i>"), "a<color=#zz>b<i>c</i>")
+        << "tags it does not know stay text";
+
+    GameObject& root = CanvasRoot();
+    Text& label = Box(root, "label", {0, 0, 100, 50}).AddComponent<Text>();
+    label.fontSize = 30;
+    label.wrap = false;
+    label.SetText("one two three four");
+    EXPECT_NEAR(label.PreferredWidth(), width, 1);
+}
+
+}  // namespace
+}  // namespace Pellagon::Platform::UI::Testing
