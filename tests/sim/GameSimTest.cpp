@@ -441,6 +441,7 @@ protected:
 // The game is written whole and then flushed, so that nothing logged afterwards lands inside it.
 TEST(TestGameTest, GameIsFlushedWhole) {
     Testing::ShippedPlayers();
+    Testing::ScopedRole role;
     FlushRecorder buffer;
     std::ostream out(&buffer);
     ASSERT_TRUE(PlayTestGame("NYY", "BOS", out));

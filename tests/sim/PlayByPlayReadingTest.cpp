@@ -12,8 +12,7 @@
 #include <fmt/format.h>
 
 #include "SimFixtures.h"
-#include "foundation/util/RandUtil.h"
-#include "sim/SimHelper.h"
+#include "support/SeedRandom.h"
 #include "sim/GameSim.h"
 #include "sim/LoggerUtil.h"
 #include "sim/PositionExtensions.h"
@@ -222,6 +221,7 @@ private:
 
 TEST(PlayByPlayReadingTest, SeededGamesReadAsABroadcast) {
     Testing::ShippedPlayers();
+    Testing::ScopedRole role;
     const std::vector<std::pair<ConfTeamEnum, ConfTeamEnum>> pairings{
         {ConfTeamEnum::NYY, ConfTeamEnum::BOS}, {ConfTeamEnum::LAD, ConfTeamEnum::HOU},
         {ConfTeamEnum::A_ABQ, ConfTeamEnum::A_BUF}, {ConfTeamEnum::N_ALA, ConfTeamEnum::N_ARK}};
@@ -229,9 +229,7 @@ TEST(PlayByPlayReadingTest, SeededGamesReadAsABroadcast) {
     std::size_t lines = 0;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         const auto& [away, home] = pairings[seed % pairings.size()];
-        SimHelper::SetSeed(seed);
-        GaussianUtils::SetSeed(seed + 1);
-        RandUtil::SetSeed(seed + 3);
+        Testing::SeedRandom(seed);
         GameSim game(seed + 2);
         game.InitData(ConfMatchEnum::MPB, away, home, nullptr, std::nullopt, false, true, false);
         game.Run();
@@ -244,7 +242,7 @@ TEST(PlayByPlayReadingTest, SeededGamesReadAsABroadcast) {
         for (const std::string& fault : gameFaults)
             faults.push_back(fmt::format("seed {}: {}", seed, fault));
     }
-    RandUtil::SetSeed(std::nullopt);
+    Testing::SeedRandom(std::nullopt);
     EXPECT_GT(lines, 300u * 200u);
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: "
                                 << fmt::format("{}", fmt::join(faults.begin(),
