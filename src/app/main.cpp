@@ -3,6 +3,9 @@
 // between two clubs (two top-league clubs unless their codes are given) and quits; the screens
 // that would take over from there arrive with the UI.
 //   pellagon [--headless] [--frames N] [--data-dir DIR] [AWAY HOME]
+// Exits 0 after the game; 1 when the data folder cannot be claimed or the run fails; 2 for a
+// wrong command line or club code.
+#include "app/CommandLine.h"
 #include "career/GameLogic.h"
 #include "career/GameManager.h"
 #include "competitions/MatchRegistration.h"
@@ -13,6 +16,7 @@
 #include "foundation/startup/UpdateManager.h"
 #include "platform/AppPaths.h"
 #include "platform/CrashReporter.h"
+#include "platform/DataDirLock.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Settings.h"
@@ -35,8 +39,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -45,44 +47,6 @@ using namespace Pellagon;
 volatile std::sig_atomic_t g_stop = 0;
 
 void OnSignal(int) { g_stop = 1; }
-
-constexpr const char* kUsage = "usage: pellagon [--headless] [--frames N] [--data-dir DIR] [AWAY HOME]\n";
-
-struct Options {
-    std::optional<std::uint64_t> frames;
-    std::string away = "NYY";  // two top-league clubs
-    std::string home = "LAD";
-};
-
-[[noreturn]] void Usage(std::string_view problem) {
-    std::cerr << problem << "\n" << kUsage;
-    std::exit(2);
-}
-
-Options Parse(std::span<char* const> args) {
-    Options options;
-    std::vector<std::string> clubs;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        if (arg == "--frames" && i + 1 < args.size()) {
-            options.frames = std::strtoull(args[++i], nullptr, 10);
-        } else if (arg == "--data-dir") {
-            ++i;  // read by AppPaths
-        } else if (arg.starts_with("--")) {
-            if (arg != "--headless" && !arg.starts_with("--data-dir="))
-                Usage(fmt::format("unknown argument: {}", arg));
-        } else {
-            clubs.emplace_back(arg);
-        }
-    }
-    if (clubs.size() == 2) {
-        options.away = clubs[0];
-        options.home = clubs[1];
-    } else if (!clubs.empty()) {
-        Usage("give the codes of two clubs, the away club first");
-    }
-    return options;
-}
 
 // What the start-up calls of the layers above foundation.
 StartupServices MakeStartupServices() {
@@ -121,13 +85,20 @@ void ReportConfigurationReady() {
     std::cout << report << std::endl;
 }
 
-}  // namespace
+// A headless run is one command: the first exception a callback lets out ends it, where the
+// engine alone would log it and spin on frames that never reach the end.
+void EndRunOnException(Platform::Engine& engine, std::optional<std::string>& failure) {
+    BaseDebug::InstallEngineReporter(engine, [&engine, &failure](const std::exception& exception) {
+        if (!failure)
+            failure = exception.what();
+        engine.Quit();
+    });
+}
 
-int main(int argc, char** argv) {
+int Run(const CommandLine& options) {
     using namespace Pellagon::Platform;
-    std::span<char* const> args(argv, static_cast<std::size_t>(argc));
-    Options options = Parse(args);
-    AppPaths::Configure(args);
+    AppPaths::Configure(options.dataDir);
+    DataDirLock dataDirLock(AppPaths::DataDir());
     EngineLog::OpenFile(AppPaths::DataDir() / "pellagon.log");
     CrashReporter::OpenFile(AppPaths::DataDir() / "crash-report.log");
 
@@ -136,7 +107,8 @@ int main(int argc, char** argv) {
 
     // Until the window lands with the screens, the game always runs headless.
     Engine engine(Engine::Options{.headless = true});
-    BaseDebug::InstallEngineReporter(engine);
+    std::optional<std::string> failure;
+    EndRunOnException(engine, failure);
     engine.AddPhaseHook(Engine::Phase::Input, [&engine] {
         if (g_stop)
             engine.Quit();
@@ -155,9 +127,25 @@ int main(int argc, char** argv) {
     bool ready = loading.Loaded();
     Settings::Save();
     EngineLog::Info("pellagon stopped after " + std::to_string(frames) + " frames");
+    if (failure) {
+        std::cerr << "pellagon stopped: " << *failure << '\n';
+        return EXIT_FAILURE;
+    }
     if (!ready) {
         std::cerr << "the configuration was not ready after " << frames << " frames\n";
         return EXIT_FAILURE;
     }
     return played ? EXIT_SUCCESS : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine options = CommandLine::Parse(std::span<char* const>(argv, static_cast<std::size_t>(argc)));
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        std::cerr << "pellagon: " << e.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }
