@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -80,6 +81,16 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file)
     }
 }
 
+// Links the file, when it exists, under a second name, and gives that name.
+std::optional<std::filesystem::path> LinkOldFile(const std::filesystem::path& file) {
+    std::filesystem::path link = file;
+    link += ".old";
+    ::unlink(link.c_str());  // left by a crash in an earlier commit
+    if (::link(file.c_str(), link.c_str()) != 0)
+        return std::nullopt;
+    return link;
+}
+
 }  // namespace
 
 AtomicFileSet::~AtomicFileSet() {
@@ -102,14 +113,25 @@ void AtomicFileSet::Add(const std::filesystem::path& file, std::string_view byte
 void AtomicFileSet::Commit() {
     std::lock_guard lock(CommitMutex());
     std::vector<Pending> pending = std::exchange(pending_, {});
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (std::rename(pending[i].temp.c_str(), pending[i].file.c_str()) == 0)
-            continue;
-        int error = errno;
-        for (std::size_t j = i; j < pending.size(); ++j)
-            ::unlink(pending[j].temp.c_str());
-        Fail(pending[i].file, "rename", error);
-    }
+    // A rename that drops an old file's last link frees its blocks, which takes milliseconds on
+    // some disks and would widen the instant in which a crash leaves the set part old, part new;
+    // so the old files stay linked until every rename ran.
+    std::vector<std::filesystem::path> oldFiles;
+    for (const Pending& entry : pending)
+        if (auto link = LinkOldFile(entry.file))
+            oldFiles.push_back(std::move(*link));
+    std::size_t renamed = 0;
+    while (renamed < pending.size() &&
+           std::rename(pending[renamed].temp.c_str(), pending[renamed].file.c_str()) == 0)
+        ++renamed;
+    int error = errno;
+    for (const auto& file : oldFiles)
+        ::unlink(file.c_str());
+    if (renamed == pending.size())
+        return;
+    for (std::size_t i = renamed; i < pending.size(); ++i)
+        ::unlink(pending[i].temp.c_str());
+    Fail(pending[renamed].file, "rename", error);
 }
 
 }  // namespace Pellagon::Platform
