@@ -1,9 +1,12 @@
-// The game's executable: builds the start scene and runs the start-up headless. Once the
-// configuration is in memory it reports the tables loaded and what was logged, plays a test game
-// between two clubs (two top-league clubs unless their codes are given) and quits; the screens
-// that would take over from there arrive with the UI. It opens a window when a display is present,
-// else runs headless; --screenshot saves the last frame.
+// The game's executable: builds the start scene and runs the start-up. Once the configuration is
+// in memory it reports the tables loaded and what was logged, plays a test game between two clubs
+// (two top-league clubs unless their codes are given) and quits; the screens that would take over
+// from there arrive with the UI shell. It opens a window when a display is present, else runs
+// headless; --screenshot saves the last frame.
 //   pellagon [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR] [AWAY HOME]
+// Exits 0 after the game; 1 when a port is left empty, the data folder cannot be claimed, the
+// screenshot cannot be written or the run fails; 2 for a wrong command line or club code.
+#include "app/CommandLine.h"
 #include "app/Wiring.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/core/BaseDebug.h"
@@ -12,6 +15,7 @@
 #include "foundation/startup/UpdateManager.h"
 #include "platform/AppPaths.h"
 #include "platform/CrashReporter.h"
+#include "platform/DataDirLock.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Settings.h"
@@ -28,8 +32,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -38,53 +40,6 @@ using namespace Pellagon;
 volatile std::sig_atomic_t g_stop = 0;
 
 void OnSignal(int) { g_stop = 1; }
-
-constexpr const char* kUsage =
-    "usage: pellagon [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR] [AWAY HOME]\n";
-
-struct Options {
-    std::optional<std::uint64_t> frames;
-    bool headless = false;
-    std::optional<std::string> screenshot;
-    std::string away = "NYY";  // two top-league clubs
-    std::string home = "LAD";
-};
-
-[[noreturn]] void Usage(std::string_view problem) {
-    std::cerr << problem << "\n" << kUsage;
-    std::exit(2);
-}
-
-Options Parse(std::span<char* const> args) {
-    Options options;
-    std::vector<std::string> clubs;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        if (arg == "--frames" && i + 1 < args.size()) {
-            options.frames = std::strtoull(args[++i], nullptr, 10);
-        } else if (arg == "--screenshot") {
-            if (i + 1 >= args.size() || std::string_view(args[i + 1]).starts_with("--"))
-                Usage("--screenshot needs the file to save the last frame in");
-            options.screenshot = args[++i];
-        } else if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--data-dir") {
-            ++i;  // read by AppPaths
-        } else if (arg.starts_with("--")) {
-            if (!arg.starts_with("--data-dir="))
-                Usage(fmt::format("unknown argument: {}", arg));
-        } else {
-            clubs.emplace_back(arg);
-        }
-    }
-    if (clubs.size() == 2) {
-        options.away = clubs[0];
-        options.home = clubs[1];
-    } else if (!clubs.empty()) {
-        Usage("give the codes of two clubs, the away club first");
-    }
-    return options;
-}
 
 // LoadManager, GameManager and UpdateManager live on one object that survives scene loads; the
 // loading screen beside them.
@@ -101,9 +56,10 @@ LoadingUI& BuildStartScene(Platform::Engine& engine) {
 std::unique_ptr<Platform::UI::UISystem> StartUI(Platform::Engine& engine, bool headless) {
     using namespace Platform::UI;
     bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-    auto ui = std::make_unique<UISystem>(engine, UISystem::Options{.headless = headless || !display,
-                                                                   .width = headless || !display ? 720 : 450,
-                                                                   .height = headless || !display ? 1440 : 900});
+    bool windowless = headless || !display;
+    auto ui = std::make_unique<UISystem>(engine, UISystem::Options{.headless = windowless,
+                                                                   .width = windowless ? 720 : 450,
+                                                                   .height = windowless ? 1440 : 900});
     Platform::EngineLog::Info(ui->Headless() ? "UI: headless, drawing into a 720x1440 frame" : "UI: in a window");
     return ui;
 }
@@ -115,18 +71,25 @@ void ReportConfigurationReady() {
     Platform::EngineLog::Info(report);
 }
 
-}  // namespace
+// A run is one command: the first exception a callback lets out ends it, where the engine alone
+// would log it and spin on frames that never reach the end.
+void EndRunOnException(Platform::Engine& engine, std::optional<std::string>& failure) {
+    BaseDebug::InstallEngineReporter(engine, [&engine, &failure](const std::exception& exception) {
+        if (!failure)
+            failure = exception.what();
+        engine.Quit();
+    });
+}
 
-int main(int argc, char** argv) {
+int Run(const CommandLine& options) {
     using namespace Pellagon::Platform;
-    std::span<char* const> args(argv, static_cast<std::size_t>(argc));
-    Options options = Parse(args);
-    AppPaths::Configure(args);
+    AppPaths::Configure(options.dataDir);
+    DataDirLock dataDirLock(AppPaths::DataDir());
     EngineLog::OpenFile(AppPaths::DataDir() / "pellagon.log");
     CrashReporter::OpenFile(AppPaths::DataDir() / "crash-report.log");
 
-    Pellagon::Wiring::FillPorts();
-    if (!Pellagon::Wiring::CheckPorts(std::cerr))
+    Wiring::FillPorts();
+    if (!Wiring::CheckPorts(std::cerr))
         return EXIT_FAILURE;
 
     std::signal(SIGINT, OnSignal);
@@ -134,7 +97,8 @@ int main(int argc, char** argv) {
 
     Engine engine(Engine::Options{.headless = true});
     auto ui = StartUI(engine, options.headless);
-    BaseDebug::InstallEngineReporter(engine);
+    std::optional<std::string> failure;
+    EndRunOnException(engine, failure);
     engine.AddPhaseHook(Engine::Phase::Input, [&engine] {
         if (g_stop)
             engine.Quit();
@@ -153,8 +117,12 @@ int main(int argc, char** argv) {
     bool ready = loading.Loaded();
     Settings::Save();
     EngineLog::Info("pellagon stopped after " + std::to_string(frames) + " frames");
+    if (failure) {
+        std::cerr << "pellagon stopped: " << *failure << '\n';
+        return EXIT_FAILURE;
+    }
     if (options.screenshot && !ui->SaveScreenshot(*options.screenshot)) {
-        std::cerr << "cannot write the screenshot " << *options.screenshot << "\n";
+        std::cerr << "cannot write the screenshot " << options.screenshot->string() << "\n";
         return EXIT_FAILURE;
     }
     if (!ready) {
@@ -162,4 +130,16 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     return played ? EXIT_SUCCESS : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine options = CommandLine::Parse(std::span<char* const>(argv, static_cast<std::size_t>(argc)));
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        std::cerr << "pellagon: " << e.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <mutex>
-#include <string_view>
 
 namespace Pellagon::Platform {
 namespace {
@@ -47,22 +46,14 @@ std::filesystem::path DefaultResourcesDir(const std::optional<std::filesystem::p
 
 }  // namespace
 
-void AppPaths::Configure(std::span<char* const> args) {
+void AppPaths::Configure(std::optional<std::filesystem::path> dataDir) {
     State& s = Shared();
     std::lock_guard lock(s.mutex);
-    if (!args.empty() && args[0] != nullptr) {
-        std::error_code ec;
-        auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-        if (!ec)
-            s.exeDir = exe.parent_path();
-    }
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        if (arg == "--data-dir" && i + 1 < args.size())
-            s.dataDir = std::filesystem::path(args[++i]);
-        else if (arg.starts_with("--data-dir="))
-            s.dataDir = std::filesystem::path(arg.substr(11));
-    }
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (!ec)
+        s.exeDir = exe.parent_path();
+    s.dataDir = std::move(dataDir);
 }
 
 std::filesystem::path AppPaths::DataDir() {

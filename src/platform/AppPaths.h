@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace Pellagon::Platform {
@@ -13,8 +12,9 @@ namespace Pellagon::Platform {
 //   resources: next to the executable, else $PELLAGON_RESOURCES, else the source tree
 class AppPaths {
 public:
-    // Reads --data-dir from the command line and remembers the executable's folder.
-    static void Configure(std::span<char* const> args);
+    // Takes the data folder given on the command line (nullopt: the rules above) and remembers the
+    // executable's folder.
+    static void Configure(std::optional<std::filesystem::path> dataDir);
 
     static std::filesystem::path DataDir();
     static std::filesystem::path ResourcesDir();

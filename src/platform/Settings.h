@@ -25,7 +25,9 @@ public:
     static void Save();
 
     // Drops what is in memory and reads the file again (start-up and tests). A missing file gives
-    // an empty store; a damaged one is reported and gives an empty store too.
+    // an empty store. A damaged one (not a flat object of integers, floats and texts, or larger
+    // than a settings file ever is) is logged with its path, set aside as settings.json.damaged-N
+    // and gives an empty store too.
     static void Reload();
 
     static std::filesystem::path File();

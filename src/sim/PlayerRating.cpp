@@ -1,17 +1,16 @@
 #include "sim/PlayerRating.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "foundation/config/records/ConfPlayer.h"
-#include "foundation/core/BaseDebug.h"
 #include "sim/OvrCal.h"
 #include "sim/SimHelper.h"
 #include "sim/SimPorts.h"
 #include "sim/SimTexts.h"
 #include "state/BattleAbility.h"
+#include "state/rules/TeamUtil.h"
 
 namespace Pellagon::Sim {
 namespace {
@@ -27,23 +26,7 @@ std::array<float, 12> ReadAttributes(const Source& s) {
     return {s.Spd, s.Hpw, s.Con, s.Eye, s.Gnd, s.Fly, s.Thr, s.Cat, s.Ppw, s.Ctl, s.Mov, s.Endu};
 }
 
-bool ParseWhole(std::string_view text, int& value) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 }  // namespace
-
-int ConvertHeightToInches(std::string_view heightStr) {
-    std::size_t mark = heightStr.find('\'');
-    int feet = 0;
-    int inches = 0;
-    if (mark != std::string_view::npos && heightStr.find('\'', mark + 1) == std::string_view::npos &&
-        ParseWhole(heightStr.substr(0, mark), feet) && ParseWhole(heightStr.substr(mark + 1), inches))
-        return feet * 12 + inches;
-    BaseDebug::LogError(fmt::format(SimTexts::BadHeight, heightStr));
-    return 0;
-}
 
 float PlayerRating::Item(SingleAttribute key) const {
     int i = static_cast<int>(key);
@@ -71,12 +54,12 @@ float PlayerRating::Item(Position pos) const {
 }
 
 void PlayerRating::InitFromConfPlayer(const ConfPlayer& confPlayer, bool isMe) {
-    Init(ReadAttributes(confPlayer), isMe, static_cast<float>(ConvertHeightToInches(confPlayer.Hgt)),
+    Init(ReadAttributes(confPlayer), isMe, static_cast<float>(TeamUtil::ConvertHeightToInches(confPlayer.Hgt)),
          SimHelper::Str2Pos(confPlayer.Pos));
 }
 
 void PlayerRating::InitFromBattleAbility(const BattleAbility& battleAbility) {
-    Init(ReadAttributes(battleAbility), true, static_cast<float>(ConvertHeightToInches(SimTexts::RoleHeight)),
+    Init(ReadAttributes(battleAbility), true, static_cast<float>(TeamUtil::ConvertHeightToInches(SimTexts::RoleHeight)),
          battleAbility.Position);
 }
 

@@ -57,7 +57,4 @@ private:
     std::array<bool, PositionSlots> hasOvr_{};
 };
 
-// Feet-apostrophe-inches to inches; anything else logs an error and gives 0.
-int ConvertHeightToInches(std::string_view heightStr);
-
 }  // namespace Pellagon::Sim

@@ -29,7 +29,6 @@ inline constexpr std::string_view NoOvrAtPosition = "PlayerRating: no OVR at pos
 inline constexpr std::string_view InfoDefenseMissing = "InfoDefense: no weight for ";
 // The role's own height (feet, apostrophe, inches).
 inline constexpr std::string_view RoleHeight = "6'1";
-inline constexpr std::string_view BadHeight = "Sim: height '{}' is not feet'inches; using 0";
 
 // Tuning factor keys.
 inline constexpr std::string_view dh = "dh";

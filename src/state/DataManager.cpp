@@ -1,9 +1,13 @@
 #include "state/DataManager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
+#include "foundation/core/BaseDebug.h"
 #include "state/GameDataExtensions.h"
 #include "state/RecordUtil.h"
 #include "state/SaveFiles.h"
@@ -11,6 +15,43 @@
 #include "state/StateTexts.h"
 
 namespace Pellagon::Data {
+namespace {
+
+std::vector<std::string> RecordFileNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(RecordUtil::MakeDirPath(StateTexts::RecordDir), ec))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Lists in a new account the roles whose summary files decode, so that the roles outlive a lost
+// account file; only the account's own values start anew.
+void RecoverRoles(GameData& account) {
+    std::vector<int> roles;
+    for (const std::string& name : RecordFileNames()) {
+        std::optional<int> summaryId = SaveFiles::SummaryRoleId(name);
+        if (summaryId && RecordUtil::LoadData<RoleMiniData>(StateTexts::RecordDir, SaveFiles::Summary(*summaryId)))
+            roles.push_back(*summaryId);
+        // A new role must never be handed the id of a role whose files are still on disk.
+        if (auto anyId = summaryId ? summaryId : SaveFiles::CareerRoleId(name))
+            account.recordIndex = std::max(account.recordIndex, *anyId);
+    }
+    if (roles.empty())
+        return;
+    std::sort(roles.begin(), roles.end());
+    std::vector<std::string> files;
+    for (int id : roles) {
+        account.AddRoleId(id);
+        files.push_back(SaveFiles::Summary(id) + std::string(StateTexts::FileExtension));
+    }
+    account.SetLastPlayedRole(roles.front());
+    BaseDebug::LogWarning(
+        fmt::format(StateTexts::LogAccountRebuilt, fmt::join(files, ", "), fmt::join(roles, ", "), roles.front()));
+}
+
+}  // namespace
 
 void DataManager::LoadAllData() {
     LoadAccount();
@@ -22,6 +63,7 @@ void DataManager::LoadAccount() {
     GameData = RecordUtil::LoadData<Pellagon::GameData>(StateTexts::RecordDir, SaveFiles::Account());
     if (!GameData) {
         GameData = std::make_shared<Pellagon::GameData>();
+        RecoverRoles(*GameData);
         GameDataExtensions::SaveData(*GameData);
     }
     GameData->InitAfterLoaded();

@@ -25,8 +25,10 @@ public:
     std::shared_ptr<Pellagon::GameData> GameData;
     std::shared_ptr<DayEventResults> DayEventResult;
 
-    // The account (a new one, saved at once, when its file is missing or damaged), then every
-    // listed role's summary (a default one when missing or damaged), then empty round results.
+    // The account, then every listed role's summary (a default one when missing or damaged), then
+    // empty round results. An account file that is missing or damaged gives a new account, saved
+    // at once, that lists the roles whose summary files still decode (in id order, the first the
+    // last played), so no role is lost with it; that recovery is logged naming the files.
     void LoadAllData();
     // Makes a listed role current: its career file (nullptr when missing or damaged) and its
     // summary; then the honour manager is initialised. An unlisted id is std::out_of_range.

@@ -5,6 +5,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/AtomicFileSet.h"
 #include "state/FastLink.h"
 #include "state/GameDataExtensions.h"
 #include "state/RoleDataExtensions.h"
@@ -14,6 +15,33 @@
 namespace Pellagon {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The set SaveAllData is gathering on this thread; the save calls add their files to it.
+thread_local Platform::AtomicFileSet* t_openSet = nullptr;
+
+class GatherInto {
+public:
+    explicit GatherInto(Platform::AtomicFileSet& set) { t_openSet = &set; }
+    ~GatherInto() { t_openSet = nullptr; }
+    GatherInto(const GatherInto&) = delete;
+    GatherInto& operator=(const GatherInto&) = delete;
+};
+
+// Runs a write; a failure is logged and raised to the player before it goes on to the caller.
+template <class Write>
+void Reported(Write&& write) {
+    try {
+        write();
+    } catch (const std::exception& error) {
+        BaseDebug::LogError(fmt::format(StateTexts::SaveFailed, error.what()));
+        RecordUtil::OnSaveFailed.Raise(error.what());
+        throw;
+    }
+}
+
+}  // namespace
 
 fs::path RecordUtil::BasePath() {
     return fs::path(Platform::AppPaths::DataDir().string() + std::string(StateTexts::SaveFolder));
@@ -49,12 +77,21 @@ void RecordUtil::DeleteDir(std::string_view dirName) {
 }
 
 void RecordUtil::SaveAllData() {
-    if (auto role = FastLink::RoleData())
-        Data::RoleDataExtensions::SaveData(*role);
-    if (auto summary = FastLink::RoleMiniData())
-        Data::RoleMiniDataExtensions::SaveData(*summary);
-    if (auto account = FastLink::GameData())
-        Data::GameDataExtensions::SaveData(*account);
+    Platform::AtomicFileSet set;
+    {
+        GatherInto gather(set);
+        if (auto role = FastLink::RoleData())
+            Data::RoleDataExtensions::SaveData(*role);
+        if (auto summary = FastLink::RoleMiniData())
+            Data::RoleMiniDataExtensions::SaveData(*summary);
+        if (auto account = FastLink::GameData())
+            Data::GameDataExtensions::SaveData(*account);
+    }
+    if (set.Empty())
+        return;
+    if (AfterSetWritten)
+        AfterSetWritten();
+    Reported([&] { set.Commit(); });
 }
 
 std::optional<std::string> RecordUtil::ReadFile(const fs::path& path) {
@@ -68,19 +105,17 @@ std::optional<std::string> RecordUtil::ReadFile(const fs::path& path) {
 }
 
 void RecordUtil::WriteFile(const fs::path& path, const std::string& bytes) {
-    Platform::AtomicFile::Write(path, bytes);
+    Reported([&] {
+        if (t_openSet != nullptr)
+            t_openSet->Add(path, bytes);
+        else
+            Platform::AtomicFile::Write(path, bytes);
+    });
 }
 
 void RecordUtil::SetAside(const fs::path& path, std::string_view reason) {
     std::error_code ec;
-    fs::path aside;
-    for (int n = 1;; ++n) {
-        aside = path;
-        aside += std::string(StateTexts::DamagedSuffix) + std::to_string(n);
-        if (!fs::exists(aside, ec))
-            break;
-    }
-    fs::rename(path, aside, ec);
+    fs::path aside = Platform::AtomicFile::SetAside(path, ec);
     if (ec)
         BaseDebug::LogError(fmt::format(StateTexts::LoadDamagedNotKept, path.string(), ec.message(), reason));
     else

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +16,9 @@ namespace Pellagon {
 
 // Where the save files lie and how one record is written to and read from its file. Files live in
 // the data folder + StateTexts::SaveFolder; every write replaces the whole file atomically (a
-// temporary file renamed over the old one, one lock for all writers), so a crash or two writers
-// never leave a damaged file. A file that does not decode is reported, set aside under another
-// name and read as missing, so it never takes the other files down.
+// temporary file of its own renamed over the old one), so a crash or two writers never leave a
+// damaged file. A file that does not decode is reported, set aside under another name and read as
+// missing, so it never takes the other files down.
 class RecordUtil {
 public:
     // While false, no file is written. Nothing in the game clears it.
@@ -26,6 +27,15 @@ public:
     // Raised after a save file was read, with its file name and length in bytes (the save-size
     // report of the online services listens).
     static inline Event<const std::string&, std::uintmax_t> OnDataLoaded;
+
+    // Raised on the saving thread when a save file could not be written, with the error naming
+    // it; the save call then throws, so a failed save is never taken for done. The UI shows it to
+    // the player as a tip.
+    static inline Event<const std::string&> OnSaveFailed;
+
+    // Test seam: called by SaveAllData when its files are written and flushed, before the first
+    // of them is renamed over its old file.
+    static inline std::function<void()> AfterSetWritten;
 
     // The first value of the file as a T; nullptr when the file is missing, holds nil, or does not
     // decode (then it is logged and set aside).
@@ -46,7 +56,8 @@ public:
     }
 
     // Writes the record over its file; nothing while LocalSaveEnable is false. A file that cannot
-    // be written throws std::runtime_error naming it, and the old file stays.
+    // be written is logged, raises OnSaveFailed and throws std::runtime_error naming it; the old
+    // file stays.
     template <class T>
     static void SaveData(std::string_view dir, std::string_view file, const T& data) {
         if (!LocalSaveEnable)
@@ -65,7 +76,10 @@ public:
     static std::filesystem::path MakeFileDirPath(std::string_view dir, std::string_view fileName);
 
     // Saves the current career record, summary and account record, in this order, each through
-    // its save call; records not loaded are skipped.
+    // its save call; records not loaded are skipped. The three are saved as one set: all are
+    // written and flushed first, then renamed in the same order, so a crash tears the set only
+    // in the instant of the renames. A failure is reported as SaveData's is, and no file of the
+    // set changes unless its rename ran.
     static void SaveAllData();
 
 private:

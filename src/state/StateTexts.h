@@ -15,8 +15,6 @@ inline constexpr std::string_view RecordDir = "record";
 inline constexpr std::string_view AccountFile = "game";
 inline constexpr std::string_view SummaryFilePrefix = "role_mini_";
 inline constexpr std::string_view CareerFilePrefix = "role_";
-// A file that does not decode is kept beside the others under its name, this text and a number.
-inline constexpr std::string_view DamagedSuffix = ".damaged-";
 
 // A true flag in the settings store.
 inline constexpr std::string_view TrueFlagText = "1";
@@ -32,6 +30,10 @@ inline constexpr std::string_view LongDateFormat = "dddd, MMMM d, yyyy";
 inline constexpr std::string_view LoadDamaged = "Save file {} does not decode and was kept as {}: {}";
 inline constexpr std::string_view LoadDamagedNotKept = "Save file {} does not decode and could not be set aside ({}): {}";
 inline constexpr std::string_view LoadUnreadable = "Save file {} cannot be read";
+inline constexpr std::string_view SaveFailed = "Save failed: {}";
+inline constexpr std::string_view LogAccountRebuilt =
+    "DataManager: the account did not load; rebuilt from the role files {}: roles {} listed, {} last played; "
+    "diamonds, goods and the account's counters start anew";
 
 // Items and rewards.
 inline constexpr std::string_view RewardEntrySeparator = "|";

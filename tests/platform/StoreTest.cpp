@@ -1,6 +1,8 @@
 // The settings store, atomic files and text resources: what the game keeps on the device.
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/AtomicFileSet.h"
+#include "platform/DataDirLock.h"
 #include "platform/EngineLog.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
@@ -8,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <set>
 
 namespace Pellagon::Platform {
 namespace {
@@ -54,21 +59,59 @@ TEST_F(StoreTest, MissingOrOtherKindGivesTheCallersDefault) {
     EXPECT_FALSE(Settings::HasKey("name"));
 }
 
-TEST_F(StoreTest, DamagedSettingsFileGivesAnEmptyStore) {
+// The store is a flat object of integers, floats and texts. Any other file, however deep or large,
+// is damaged: set aside whole, logged with its path, and never parsed into a shape or written back.
+TEST_F(StoreTest, ADamagedSettingsFileIsSetAsideAndGivesAnEmptyStore) {
     Settings::SetInt("kept", 1);
     Settings::Save();
     auto whole = *AtomicFile::Read(Settings::File());
+    const std::string damagedFiles[] = {
+        whole.substr(0, whole.size() / 2),
+        "[1,2]",
+        "\xff\xfe",
+        "",
+        "\"a text\"",
+        std::string(200'000, '[') + std::string(200'000, ']'),
+        "{\"a\":" + std::string(50'000, '[') + std::string(50'000, ']') + "}",
+        "{\"a\":{\"b\":1}}",
+        "{\"a\":true}",
+        "{\"a\":null}",
+        "{\"a\":4294967296}",
+        "{\"a\":-2147483649}",
+        "{\"a\":1e300}",
+        "{\"a\":\"" + std::string(1'100'000, 'x') + "\"}",
+    };
     EngineLog::SetStderrEnabled(false);
-    for (std::string damaged : {whole.substr(0, whole.size() / 2), std::string("[1,2]"), std::string("\xff\xfe")}) {
+    int n = 0;
+    for (const std::string& damaged : damagedFiles) {
         WriteRaw(Settings::File(), damaged);
         EngineLog::ClearRecent();
         Settings::Reload();
-        EXPECT_FALSE(Settings::HasKey("kept"));
-        EXPECT_FALSE(EngineLog::RecentLines().empty()) << "a damaged file is reported";
-        Settings::SetInt("after", 2);  // the store still works
-        EXPECT_EQ(Settings::GetInt("after"), 2);
+        std::string shown = damaged.substr(0, 20);
+        EXPECT_FALSE(Settings::HasKey("kept")) << shown;
+        EXPECT_FALSE(Settings::HasKey("a")) << shown;
+        auto lines = EngineLog::RecentLines();
+        ASSERT_EQ(lines.size(), 1u) << shown;
+        EXPECT_NE(lines[0].find(Settings::File().string() + " is damaged"), std::string::npos) << lines[0];
+        auto aside = Settings::File();
+        aside += std::string(AtomicFile::DamagedSuffix) + std::to_string(++n);
+        EXPECT_EQ(AtomicFile::Read(aside), damaged) << shown;
+        EXPECT_FALSE(std::filesystem::exists(Settings::File())) << shown;
+
+        Settings::SetInt("after", 2);  // the store works and writes a small file
+        Settings::Save();
+        EXPECT_LT(std::filesystem::file_size(Settings::File()), 100u) << shown;
     }
     EngineLog::SetStderrEnabled(true);
+}
+
+TEST_F(StoreTest, SettingsKeepEveryKindOfValueAtTheEdgesOfItsRange) {
+    WriteRaw(Settings::File(), R"({"low":-2147483648,"high":2147483647,"tiny":1e-30,"text":"x\u00e9"})");
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("low"), -2147483647 - 1);
+    EXPECT_EQ(Settings::GetInt("high"), 2147483647);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("tiny"), 1e-30f);
+    EXPECT_EQ(Settings::GetString("text"), "x\xc3\xa9");
 }
 
 TEST_F(StoreTest, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
@@ -90,6 +133,69 @@ TEST_F(StoreTest, FailedAtomicWriteThrowsAndKeepsTheOldFile) {
         EXPECT_NE(std::string(e.what()).find("save.bin"), std::string::npos);
     }
     EXPECT_EQ(AtomicFile::Read(blocker), "i am a file, not a folder");
+}
+
+// A set is all written before any file of it is replaced; one that fails to be written, or is
+// dropped before its commit, changes nothing and leaves no temporary.
+TEST_F(StoreTest, AFileSetReplacesItsFilesOnlyAtItsCommit) {
+    auto folder = dir.Path() / "set";
+    AtomicFile::Write(folder / "a", "old a");
+    AtomicFile::Write(folder / "b", "old b");
+    auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            found.insert(entry.path().filename().string());
+        return found;
+    };
+    {
+        AtomicFileSet set;
+        set.Add(folder / "a", "new a");
+        set.Add(folder / "b", "new b");
+        EXPECT_EQ(AtomicFile::Read(folder / "a"), "old a");
+        EXPECT_EQ(names().size(), 4u);  // two temporaries beside the two files
+    }
+    EXPECT_EQ(names(), (std::set<std::string>{"a", "b"}));
+    EXPECT_EQ(AtomicFile::Read(folder / "b"), "old b");
+
+    WriteRaw(dir.Path() / "blocker", "a file");
+    AtomicFileSet failing;
+    failing.Add(folder / "a", "new a");
+    EXPECT_THROW(failing.Add(dir.Path() / "blocker" / "c", "c"), std::runtime_error);
+    EXPECT_EQ(AtomicFile::Read(folder / "a"), "old a");
+
+    AtomicFileSet set;
+    set.Add(folder / "a", "new a");
+    set.Add(folder / "b", "new b");
+    set.Commit();
+    EXPECT_EQ(AtomicFile::Read(folder / "a"), "new a");
+    EXPECT_EQ(AtomicFile::Read(folder / "b"), "new b");
+}
+
+TEST_F(StoreTest, ADataFolderIsClaimedByOneGameAtATime) {
+    auto folder = dir.Path() / "claimed";
+    {
+        DataDirLock first(folder);
+        try {
+            DataDirLock second(folder);
+            FAIL() << "a second claim on one folder must be refused";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(folder.string() + " is in use by another game (process " +
+                                                 std::to_string(getpid()) + ")"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_NO_THROW(DataDirLock again(folder));  // released with its holder
+
+    WriteRaw(dir.Path() / "blocker", "a file");
+    try {
+        DataDirLock underAFile(dir.Path() / "blocker" / "data");
+        FAIL() << "a folder under a regular file cannot be claimed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find((dir.Path() / "blocker" / "data").string() + " cannot be written"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(StoreTest, ResourcesResolveInsideTheirFolderOnly) {

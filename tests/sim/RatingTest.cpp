@@ -71,11 +71,10 @@ TEST(RatingTest, OvrAtPitchingSpotUsesOffensiveBlendOnly) {
     EXPECT_EQ(rating.Item(Position::P), OvrCal::RoundOvr(Position::P, (0.7 * off + 0.1) * 10000 / 60 - 20));
 }
 
-TEST(RatingTest, HeightConversion) {
-    EXPECT_EQ(ConvertHeightToInches("6'2"), 74);
-    EXPECT_EQ(ConvertHeightToInches("62"), 0);
-    EXPECT_EQ(ConvertHeightToInches("6'2'1"), 0);
-    EXPECT_EQ(RatingOf(MakeConfPlayer(1, "1B", 50, "six")).Hgt(), 0);
+TEST(RatingTest, AHeightThatDoesNotConvertRatesAsZero) {
+    EXPECT_EQ(RatingOf(MakeConfPlayer(1, "1B", 50, "6'2")).Hgt(), 74);
+    for (const char* bad : {"six", "999999999'0"})
+        EXPECT_EQ(RatingOf(MakeConfPlayer(1, "1B", 50, bad)).Hgt(), 0) << bad;
 }
 
 TEST(RatingTest, RoleAttributesScaleByAbilityFactor) {

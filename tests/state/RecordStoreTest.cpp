@@ -177,19 +177,49 @@ TEST_F(RecordStoreTest, ADamagedFileIsSetAsideAndReadAsMissing) {
     EXPECT_EQ(five->roleId, 0);
     EXPECT_EQ(seven->name, "Role 7");
     fs::path aside = FileOf(SaveFiles::Summary(5));
-    aside += std::string(StateTexts::DamagedSuffix) + "1";
+    aside += std::string(Platform::AtomicFile::DamagedSuffix) + "1";
     EXPECT_EQ(ReadAll(aside), std::string("\x93\x01\xa9hand-edit"));
     EXPECT_GE(ErrorLines(), 1);
+}
 
-    // A damaged account: a new one is saved, the old one is kept beside it.
+// Before, a lost account listed no role, so every intact role file became unreachable for good.
+TEST_F(RecordStoreTest, ADamagedAccountIsRebuiltListingEveryRoleWhoseSummaryDecodes) {
+    SaveTwoRoles();
+    Manager().GameData->AddDiamond(200);
+    Data::GameDataExtensions::SaveData(*Manager().GameData);
+    Data::RoleData lostSummary;  // role 9: its career file is intact, its summary is not
+    lostSummary.SetRoleId(9);
+    Data::RoleDataExtensions::SaveData(lostSummary);
+    WriteRaw(FileOf(SaveFiles::Summary(9)), "\x93\x01");
     std::string accountBytes = ReadAll(FileOf(SaveFiles::Account()));
     WriteRaw(FileOf(SaveFiles::Account()), accountBytes.substr(0, accountBytes.size() / 2));
+
+    Platform::EngineLog::SetStderrEnabled(false);
     ReloadFromDisk();
-    EXPECT_EQ(Manager().GameData->GetRoleCount(), 0);
-    EXPECT_TRUE(fs::exists(FileOf(SaveFiles::Account())));
+    Platform::EngineLog::SetStderrEnabled(true);
+    const GameData& account = *Manager().GameData;
+    EXPECT_EQ(account.GetRoleIds(), (std::vector<int>{5, 7}));
+    EXPECT_EQ(account.lastPlayedRole, 5);
+    EXPECT_EQ(account.recordIndex, 9);  // no new role is handed an id whose files are on disk
+    EXPECT_EQ(account.Diamond(), 0);    // the account's own values start anew
+    std::shared_ptr<Data::RoleMiniData> five;
+    ASSERT_TRUE(Manager().TryGetRoleMiniData(5, five));
+    EXPECT_EQ(five->name, "Role 5");
+    Manager().LoadRoleData(7);
+    ASSERT_TRUE(Manager().RoleData);
+    EXPECT_EQ(Manager().RoleData->Money, 7000);
+
+    const auto& lines = Platform::EngineLog::RecentLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("warning") && line.find("role_mini_5.dat, role_mini_7.dat") != std::string::npos &&
+               line.find("diamonds") != std::string::npos;
+    }));
     fs::path accountAside = FileOf(SaveFiles::Account());
-    accountAside += std::string(StateTexts::DamagedSuffix) + "1";
+    accountAside += std::string(Platform::AtomicFile::DamagedSuffix) + "1";
     EXPECT_EQ(ReadAll(accountAside), accountBytes.substr(0, accountBytes.size() / 2));
+
+    ReloadFromDisk();  // the rebuilt account was saved at once
+    EXPECT_EQ(Manager().GameData->GetRoleIds(), (std::vector<int>{5, 7}));
 }
 
 TEST_F(RecordStoreTest, ACareerFileCutAtAnyByteNeverTakesTheOthersDown) {
@@ -205,7 +235,7 @@ TEST_F(RecordStoreTest, ACareerFileCutAtAnyByteNeverTakesTheOthersDown) {
         EXPECT_EQ(Manager().RoleData, nullptr) << "cut at " << cut;
         EXPECT_EQ(Manager().RoleMiniData->name, "Role 7");
         for (const auto& entry : fs::directory_iterator(SaveDir()))
-            if (entry.path().string().find(StateTexts::DamagedSuffix) != std::string::npos)
+            if (entry.path().string().find(Platform::AtomicFile::DamagedSuffix) != std::string::npos)
                 fs::remove(entry.path());
     }
     Platform::EngineLog::SetStderrEnabled(true);
@@ -323,6 +353,111 @@ TEST_F(RecordStoreTest, AKilledSaverLeavesTheOldOrTheNewRecordNeverADamagedOne) 
         ASSERT_TRUE(loaded);
         EXPECT_TRUE(loaded->rebirthCount == 1 || loaded->rebirthCount == 2);
     }
+}
+
+// Two games saving one account file (two processes, so no lock in memory keeps them apart): every
+// read and the final file are one of the two records, whole. They once shared one temporary file.
+TEST_F(RecordStoreTest, TwoProcessesSavingOneAccountLeaveOneWholeRecord) {
+    GameData small, large;
+    small.rebirthCount = 1;
+    large.rebirthCount = 2;
+    for (int i = 0; i < 2000; ++i)
+        large.goodsDict.Set(i, i);
+    const std::string smallBytes = Save::Encode(small), largeBytes = Save::Encode(large);
+    Data::GameDataExtensions::SaveData(small);
+
+    std::vector<pid_t> savers;
+    for (const GameData* data : {&small, &large}) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                for (int i = 0; i < 300; ++i)
+                    Data::GameDataExtensions::SaveData(*data);
+            } catch (const std::exception&) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        savers.push_back(child);
+    }
+    int damagedReads = 0, reads = 0;
+    for (std::size_t running = savers.size(); running > 0;) {
+        std::string onDisk = ReadAll(FileOf(SaveFiles::Account()));
+        damagedReads += onDisk != smallBytes && onDisk != largeBytes;
+        ++reads;
+        running = 0;
+        for (pid_t& saver : savers) {
+            int status = 0;
+            if (saver != 0 && waitpid(saver, &status, WNOHANG) == saver) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a saver failed";
+                saver = 0;
+            }
+            running += saver != 0;
+        }
+    }
+    EXPECT_EQ(damagedReads, 0) << "of " << reads << " reads";
+    std::string last = ReadAll(FileOf(SaveFiles::Account()));
+    EXPECT_TRUE(last == smallBytes || last == largeBytes) << last.size() << " bytes";
+}
+
+// A save of the three files is killed in the seam between their writes and their renames: the set
+// on disk is the old one in all three files, and the next save writes the new one in all three.
+TEST_F(RecordStoreTest, ASaveKilledBetweenItsWritesAndRenamesLeavesTheWholeOldSet) {
+    SaveTwoRoles();
+    const std::string files[] = {SaveFiles::Career(7), SaveFiles::Summary(7), SaveFiles::Account()};
+    std::map<std::string, std::string> before;
+    for (const std::string& name : files)
+        before[name] = ReadAll(FileOf(name));
+    auto buyForTwentyDiamonds = [] {
+        Manager().GameData->AddDiamond(100);
+        Manager().GameData->SubDiamond(20);
+        Manager().RoleData->Money += 500;
+        Manager().RoleMiniData->SetName("Role 7, richer");
+    };
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        buyForTwentyDiamonds();
+        RecordUtil::AfterSetWritten = [] { raise(SIGKILL); };
+        RecordUtil::SaveAllData();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the seam was not reached";
+    for (const std::string& name : files)
+        EXPECT_EQ(ReadAll(FileOf(name)), before[name]) << name << " changed before the renames";
+
+    buyForTwentyDiamonds();
+    RecordUtil::SaveAllData();
+    ReloadFromDisk();
+    Manager().LoadRoleData(7);
+    EXPECT_EQ(Manager().GameData->Diamond(), 80);
+    EXPECT_EQ(Manager().RoleData->Money, 7500);
+    EXPECT_EQ(Manager().RoleMiniData->name, "Role 7, richer");
+}
+
+// A save into a folder that has become a file fails for root too: it is logged, raised for the
+// player, and thrown, never taken for done; the files it would replace are not touched.
+TEST_F(RecordStoreTest, AFailedSaveIsLoggedRaisedAndThrown) {
+    SaveTwoRoles();
+    std::vector<std::string> raised;
+    auto handle = RecordUtil::OnSaveFailed.Add([&](const std::string& error) { raised.push_back(error); });
+    fs::path folder = SaveDir();
+    fs::rename(folder, folder.string() + "-moved");
+    WriteRaw(folder, "a file where the folder was");
+
+    Platform::EngineLog::SetStderrEnabled(false);
+    EXPECT_THROW(RecordUtil::SaveAllData(), std::runtime_error);
+    EXPECT_THROW(Data::GameDataExtensions::SaveData(*Manager().GameData), std::runtime_error);
+    Platform::EngineLog::SetStderrEnabled(true);
+    RecordUtil::OnSaveFailed.Remove(handle);
+    ASSERT_EQ(raised.size(), 2u);
+    EXPECT_NE(raised[0].find(FileOf(SaveFiles::Career(7)).string()), std::string::npos) << raised[0];
+    EXPECT_NE(raised[1].find(FileOf(SaveFiles::Account()).string()), std::string::npos) << raised[1];
+    EXPECT_EQ(ErrorLines(), 2);
 }
 
 }  // namespace

@@ -136,6 +136,13 @@ std::vector<CSVService::Line> CSVService::SplitLines(std::string_view text) {
     return lines;
 }
 
+std::string_view CSVService::WithoutByteOrderMark(std::string_view text) {
+    if (!text.starts_with(ConfigTexts::ByteOrderMark))
+        return text;
+    BaseDebug::LogWarning(fmt::format(ConfigTexts::LogByteOrderMark, SourceName()));
+    return text.substr(ConfigTexts::ByteOrderMark.size());
+}
+
 void CSVService::ClearLine() {
     State().cells.clear();
     State().cell.clear();

@@ -76,6 +76,8 @@ private:
     };
     // The text split at line feeds, empty parts left out.
     static std::vector<Line> SplitLines(std::string_view text);
+    // An editor's byte-order mark would stick to the first column's name; it goes with a warning.
+    static std::string_view WithoutByteOrderMark(std::string_view text);
     static void ClearLine();
 
     // What the logs name: the table, the line and the column being read on this thread.
@@ -88,10 +90,12 @@ private:
 
 template <class T>
 std::vector<T> CSVService::LoadObjects(std::string_view csvData, std::string_view source) {
-    std::vector<Line> lines = SplitLines(csvData);
-    if (lines.empty())
-        throw std::runtime_error(std::string(ConfigTexts::LogNoHeader));
     SetSource(source);
+    std::vector<Line> lines = SplitLines(WithoutByteOrderMark(csvData));
+    if (lines.empty()) {
+        SetSource({});
+        throw std::runtime_error(std::string(ConfigTexts::LogNoHeader));
+    }
     SetLineNumber(lines.front().number);
     HeaderMap header = ParseHeader(CellText::TrimCell(lines.front().text));
     std::vector<T> records;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <limits>
 #include <stdexcept>
@@ -39,6 +40,15 @@ T Parse(std::string_view text, std::string_view kind, auto&&... format) {
     return value;
 }
 
+// Not a number and the infinities parse, but no rule of the game can take them.
+template <class T>
+T Finite(std::string_view text, std::string_view kind) {
+    T value = Parse<T>(text, kind, std::chars_format::general);
+    if (!std::isfinite(value))
+        throw std::invalid_argument(fmt::format("'{}' is not a finite number", text));
+    return value;
+}
+
 }  // namespace
 
 std::string_view TrimCell(std::string_view text) {
@@ -66,11 +76,11 @@ std::uint8_t ToUInt8(std::string_view text) {
 }
 
 float ToFloat(std::string_view text) {
-    return Parse<float>(text, "a 32-bit number", std::chars_format::general);
+    return Finite<float>(text, "a 32-bit number");
 }
 
 double ToDouble(std::string_view text) {
-    return Parse<double>(text, "a 64-bit number", std::chars_format::general);
+    return Finite<double>(text, "a 64-bit number");
 }
 
 bool ToBool(std::string_view text) {

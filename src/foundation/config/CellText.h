@@ -8,10 +8,10 @@
 namespace Pellagon::CellText {
 
 // The culture-independent text conversions of configuration cells and encoded numbers: decimal
-// integers with an optional sign, numbers with a point as decimal separator, truth values as the
-// words true or false in any letter case; surrounding white space is allowed. A text that does not
-// convert throws std::invalid_argument, a number out of the type's range std::out_of_range; both
-// messages name the text.
+// integers with an optional sign, finite numbers with a point as decimal separator (not a number
+// and the infinities are refused), truth values as the words true or false in any letter case;
+// surrounding white space is allowed. A text that does not convert throws std::invalid_argument,
+// a number out of the type's range std::out_of_range; both messages name the text.
 
 // Trims carriage returns, spaces and tabs at both ends (the CSV cell trim).
 std::string_view TrimCell(std::string_view text);

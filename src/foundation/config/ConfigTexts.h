@@ -30,6 +30,8 @@ inline constexpr std::string_view RowLineBreak = "\n";
 inline constexpr std::string_view RowFalseMarker = "0";
 inline constexpr std::string_view RowArraySeparator = "|";
 inline constexpr std::string_view RowUnknownColumnText = "";
+// The UTF-8 byte-order mark some editors put before a table's first line.
+inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // Log texts (fmt formats).
 inline constexpr std::string_view LogBlankResourcePath = "CSV: a resource was asked for with a blank path";
@@ -40,6 +42,7 @@ inline constexpr std::string_view LogShortLine = "CSV {} line {}: column '{}' is
 inline constexpr std::string_view LogBindFailed = "CSV {} line {}: column '{}' cannot be set from the line: {} ({})";
 inline constexpr std::string_view LogCellFailed = "CSV {} line {}, column '{}': {}; cell '{}'";
 inline constexpr std::string_view LogNoHeader = "the text has no header line";
+inline constexpr std::string_view LogByteOrderMark = "CSV {}: a byte-order mark starts the table; it was removed";
 inline constexpr std::string_view LogFetchMissing = "{}: no such table";
 inline constexpr std::string_view LogRowUnknownColumn = "CSV row: no column named '{}'";
 

@@ -47,8 +47,12 @@ void BaseDebug::LogException(const std::exception& exception) {
     }
 }
 
-void BaseDebug::InstallEngineReporter(Platform::Engine& engine) {
-    engine.SetExceptionReporter([](const std::exception& exception) { LogException(exception); });
+void BaseDebug::InstallEngineReporter(Platform::Engine& engine, std::function<void(const std::exception&)> then) {
+    engine.SetExceptionReporter([then = std::move(then)](const std::exception& exception) {
+        LogException(exception);
+        if (then)
+            then(exception);
+    });
 }
 
 }  // namespace Pellagon

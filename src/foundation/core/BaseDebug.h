@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <string_view>
 
 namespace Pellagon::Platform {
@@ -22,8 +23,9 @@ public:
     static void LogError(std::string_view text);
     static void LogException(const std::exception& exception);
 
-    // Routes the exceptions the engine catches (callbacks, routines, dispatched actions) here.
-    static void InstallEngineReporter(Platform::Engine& engine);
+    // Routes the exceptions the engine catches (callbacks, routines, dispatched actions) here;
+    // `then`, when given, runs after each is logged.
+    static void InstallEngineReporter(Platform::Engine& engine, std::function<void(const std::exception&)> then = {});
 };
 
 // Forwards to BaseDebug.

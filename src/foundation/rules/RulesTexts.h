@@ -33,7 +33,7 @@ inline constexpr std::string_view PlayoffGroupTooSmall =
 inline constexpr std::string_view DuplicateDivisionMatch =
     "TeamUtil: two competitions of division {} in one schedule list";
 inline constexpr std::string_view HeightSeparator = "'";
-inline constexpr std::string_view LogBadHeight = "TeamUtil: height '{}' is not feet'inches";
+inline constexpr std::string_view LogBadHeight = "TeamUtil: height '{}' is not feet'inches, or too large";
 inline constexpr std::string_view DefaultGroupName = "-";
 inline constexpr std::string_view LogGroupWithoutName = "TeamUtil: group {} has no name: {}";
 

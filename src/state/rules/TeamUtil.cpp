@@ -1,6 +1,8 @@
 #include "state/rules/TeamUtil.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -211,7 +213,9 @@ int TeamUtil::ConvertHeightToInches(std::string_view heightStr) {
     if (std::count(heightStr.begin(), heightStr.end(), RulesTexts::HeightSeparator[0]) == 1) {
         try {
             std::vector<int> parts = Utility::SplitToInt(heightStr, RulesTexts::HeightSeparator);
-            return parts[0] * 12 + parts[1];
+            std::int64_t inches = std::int64_t{parts[0]} * 12 + parts[1];
+            if (inches >= std::numeric_limits<int>::min() && inches <= std::numeric_limits<int>::max())
+                return static_cast<int>(inches);
         } catch (const std::invalid_argument&) {
         }
     }

@@ -62,7 +62,7 @@ public:
     static ConfCountryEnum Str2CountryEnum(std::string_view text);
     // The club's country; US with an error logged for a club without one.
     static ConfCountryEnum TeamCode2CountryCode(ConfTeamEnum teamCode);
-    // feet'inches as inches; 0 with an error logged for any other text.
+    // feet'inches as inches; 0 with an error logged for any other text or a height beyond int.
     static int ConvertHeightToInches(std::string_view heightStr);
     static bool IsUserPlayer(int pid);
     // The group's name; the default text for group 0 or, with an error logged, a group without one.

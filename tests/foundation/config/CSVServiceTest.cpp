@@ -121,12 +121,40 @@ TEST(CSVServiceTest, BadCellsAndShortLinesAreLoggedAndTheRowIsKept) {
 TEST(CSVServiceTest, RowsWithoutAnyBoundColumnAreDropped) {
     ConfigLogCapture log;
     EXPECT_TRUE(CSVService::LoadObjects<Sample>("Other,Note\n1,x\n2,y\n").empty());
-    // A byte-order mark stays part of the first name, so that column does not bind.
-    std::vector<Sample> rows = CSVService::LoadObjects<Sample>("\xEF\xBB\xBFId,Code\n5,A\n");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].Id, 0);
-    EXPECT_EQ(rows[0].Code, "A");
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// Left in place, the mark would stick to the first column's name and unbind it on every row.
+TEST(CSVServiceTest, ALeadingByteOrderMarkIsRemovedWithOneWarningNamingTheTable) {
+    ConfigLogCapture log;
+    std::vector<Sample> rows = CSVService::LoadObjects<Sample>("\xEF\xBB\xBFId,Code\n5,A\n6,B\n", "config/Sample");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Id, 5);
+    EXPECT_EQ(rows[1].Id, 6);
+    EXPECT_EQ(log.Count("warning: ", {}), 1u);
+    EXPECT_TRUE(log.Logged("warning: ", {"config/Sample", "byte-order mark"}));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+// A number cell must be finite and an integer cell within its range; otherwise it is a bad cell
+// like any other: logged naming table, line and column, and the member keeps its default.
+TEST(CSVServiceTest, NonFiniteAndOverflowingNumbersAreBadCells) {
+    struct Case {
+        std::string column, cell;
+    };
+    for (const Case& c : {Case{"Ratio", "nan"}, Case{"Ratio", "inf"}, Case{"Ratio", "-Infinity"},
+                          Case{"Ratio", "1e39"}, Case{"Id", "99999999999"}, Case{"Items", "1|nan"},
+                          Case{"Items", "1|4294967296"}}) {
+        ConfigLogCapture log;
+        std::string csv = "Code," + c.column + "\nA," + c.cell + "\n";
+        std::vector<Sample> rows = CSVService::LoadObjects<Sample>(csv, "config/Sample");
+        ASSERT_EQ(rows.size(), 1u) << c.cell;
+        EXPECT_EQ(rows[0].Id, 0) << c.cell;
+        EXPECT_EQ(rows[0].Ratio, 0.0f) << c.cell;
+        EXPECT_FALSE(rows[0].Items) << c.cell;
+        EXPECT_EQ(log.Errors().size(), 1u) << c.cell;
+        EXPECT_TRUE(log.Logged("error: ", {"config/Sample", "line 2", "'" + c.column + "'", c.cell})) << c.cell;
+    }
 }
 
 TEST(CSVServiceTest, BlankLineOfACrLfFileStillMakesARecord) {

@@ -161,9 +161,9 @@ TEST_F(TeamUtilTest, LinesWithoutDecidedGamesSortLast) {
 
 TEST_F(TeamUtilTest, ConversionsOfHeightsNamesAndGroups) {
     EXPECT_EQ(TeamUtil::ConvertHeightToInches("6'2"), 74);
-    for (const char* bad : {"62", "6'2'1", "x'2"})
+    for (const char* bad : {"62", "6'2'1", "x'2", "999999999'0", "6'99999999999"})
         EXPECT_EQ(TeamUtil::ConvertHeightToInches(bad), 0) << bad;
-    EXPECT_EQ(Testing::ErrorLines(), 3);
+    EXPECT_EQ(Testing::ErrorLines(), 5);
     EXPECT_EQ(TeamUtil::Str2TeamEnum("NYY"), ConfTeamEnum::NYY);
     EXPECT_THROW(TeamUtil::Str2TeamEnum("nyy"), std::invalid_argument);
     EXPECT_EQ(TeamUtil::TeamGroup2Name(0), "-");

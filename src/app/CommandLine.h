@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace Pellagon {
+
+// The executable's command line:
+//   pellagon [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR] [AWAY HOME]
+// A flag's value follows it or its '=' sign.
+struct CommandLine {
+    static constexpr const char* Usage = 
+        "usage: pellagon [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR] [AWAY HOME]\n";
+
+    bool headless = false;                         // no window even where a display is present
+    std::optional<std::filesystem::path> screenshot;  // where the last frame is saved as PNG
+    std::optional<std::uint64_t> frames;          // a positive whole number; none runs until done
+    std::optional<std::filesystem::path> dataDir;  // a non-empty path
+    std::string away = "NYY";                      // two top-league clubs
+    std::string home = "LAD";
+
+    // A wrong argument prints what is wrong with it, naming the flag and the value, then the
+    // usage, and exits with status 2.
+    static CommandLine Parse(std::span<char* const> args);
+};
+
+}  // namespace Pellagon

@@ -1,0 +1,137 @@
+#include "platform/AtomicFileSet.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace Pellagon::Platform {
+namespace {
+
+std::mutex& CommitMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+[[noreturn]] void Fail(const std::filesystem::path& file, std::string_view what, int error) {
+    throw std::runtime_error("cannot write " + file.string() + ": " + std::string(what) + ": " +
+                             std::strerror(error));
+}
+
+// An open temporary file, closed and removed unless kept.
+class TempFile {
+public:
+    TempFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+    ~TempFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!path_.empty())
+            ::unlink(path_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int Fd() const { return fd_; }
+
+    // Closes the file and hands over its path; throws, removing it, when the close fails.
+    std::filesystem::path CloseAndKeep(const std::filesystem::path& file) {
+        int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0)
+            Fail(file, "close", errno);
+        return std::exchange(path_, {});
+    }
+
+private:
+    int fd_;
+    std::filesystem::path path_;
+};
+
+// A new file beside `file` whose name no other writer uses: the process id keeps processes apart,
+// the counter threads and earlier writes; O_EXCL skips a name a dead process left behind.
+TempFile CreateTemp(const std::filesystem::path& file) {
+    static std::atomic<unsigned long> counter{0};
+    for (;;) {
+        std::filesystem::path temp = file;
+        temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            return TempFile(fd, temp);
+        if (errno != EEXIST)
+            Fail(file, "open", errno);
+    }
+}
+
+void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(file, "write", errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// Links the file, when it exists, under a second name, and gives that name.
+std::optional<std::filesystem::path> LinkOldFile(const std::filesystem::path& file) {
+    std::filesystem::path link = file;
+    link += ".old";
+    ::unlink(link.c_str());  // left by a crash in an earlier commit
+    if (::link(file.c_str(), link.c_str()) != 0)
+        return std::nullopt;
+    return link;
+}
+
+}  // namespace
+
+AtomicFileSet::~AtomicFileSet() {
+    for (const Pending& entry : pending_)
+        ::unlink(entry.temp.c_str());
+}
+
+void AtomicFileSet::Add(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code ec;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
+    TempFile temp = CreateTemp(file);
+    WriteAll(temp.Fd(), bytes, file);
+    if (::fsync(temp.Fd()) != 0)
+        Fail(file, "fsync", errno);
+    std::filesystem::path written = temp.CloseAndKeep(file);
+    pending_.push_back({file, std::move(written)});
+}
+
+void AtomicFileSet::Commit() {
+    std::lock_guard lock(CommitMutex());
+    std::vector<Pending> pending = std::exchange(pending_, {});
+    // A rename that drops an old file's last link frees its blocks, which takes milliseconds on
+    // some disks and would widen the instant in which a crash leaves the set part old, part new;
+    // so the old files stay linked until every rename ran.
+    std::vector<std::filesystem::path> oldFiles;
+    for (const Pending& entry : pending)
+        if (auto link = LinkOldFile(entry.file))
+            oldFiles.push_back(std::move(*link));
+    std::size_t renamed = 0;
+    while (renamed < pending.size() &&
+           std::rename(pending[renamed].temp.c_str(), pending[renamed].file.c_str()) == 0)
+        ++renamed;
+    int error = errno;
+    for (const auto& file : oldFiles)
+        ::unlink(file.c_str());
+    if (renamed == pending.size())
+        return;
+    for (std::size_t i = renamed; i < pending.size(); ++i)
+        ::unlink(pending[i].temp.c_str());
+    Fail(pending[renamed].file, "rename", error);
+}
+
+}  // namespace Pellagon::Platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace Pellagon::Platform {
+
+// Files written as one set. Add writes and flushes each under a temporary name of its own beside
+// its target (unique across threads and processes, so two writers never share one); Commit then
+// renames them over their targets in the order added, under the one lock of every write in this
+// process. A crash before Commit leaves every target as it was; only the instant of the renames
+// can leave some renamed and some not. Temporaries never committed are removed with the set.
+class AtomicFileSet {
+public:
+    AtomicFileSet() = default;
+    ~AtomicFileSet();
+    AtomicFileSet(const AtomicFileSet&) = delete;
+    AtomicFileSet& operator=(const AtomicFileSet&) = delete;
+
+    // Throws std::runtime_error naming the file when it cannot be written; no target changes.
+    void Add(const std::filesystem::path& file, std::string_view bytes);
+
+    // Throws std::runtime_error naming the file whose rename failed; those before it are renamed,
+    // it and those after it keep their old contents.
+    void Commit();
+
+    bool Empty() const { return pending_.empty(); }
+
+private:
+    struct Pending {
+        std::filesystem::path file;
+        std::filesystem::path temp;
+    };
+    std::vector<Pending> pending_;
+};
+
+}  // namespace Pellagon::Platform

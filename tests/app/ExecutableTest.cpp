@@ -1,0 +1,169 @@
+// The executable run as a child process: its command line, its claim on the data folder, and how
+// a failing run ends.
+#include "ChildProcess.h"
+#include "platform/AppPaths.h"
+#include "platform/DataDirLock.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+namespace Pellagon {
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::ChildResult;
+
+class ExecutableTest : public ::testing::Test {
+protected:
+    ChildResult Run(std::vector<std::string> args, std::vector<std::pair<std::string, std::string>> env = {}) {
+        return Testing::RunChild(PELLAGON_EXECUTABLE, args, env, scratch.Path());
+    }
+    ChildResult RunOn(const fs::path& dataDir, std::vector<std::pair<std::string, std::string>> env = {}) {
+        return Run({"--data-dir", dataDir.string()}, std::move(env));
+    }
+    static void WriteText(const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    // A copy of the shipped resources (links to the shipped files) whose player table is the
+    // shipped one passed through `edit`, line by line.
+    fs::path ResourcesWithPlayers(const std::function<std::string(const std::string&)>& edit) {
+        const fs::path shipped = Platform::AppPaths::ResourcesDir(), copy = scratch.Path() / "resources";
+        fs::create_directories(copy / "config");
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "config")
+                fs::create_symlink(entry.path(), copy / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(shipped / "config"))
+            if (entry.path().filename() != "ConfPlayer.csv")
+                fs::create_symlink(entry.path(), copy / "config" / entry.path().filename());
+        std::ifstream in(shipped / "config" / "ConfPlayer.csv");
+        std::ofstream out(copy / "config" / "ConfPlayer.csv");
+        for (std::string line; std::getline(in, line);)
+            out << edit(line) << '\n';
+        return copy;
+    }
+
+    Testing::TempDir scratch, data;
+};
+
+TEST_F(ExecutableTest, AWrongFlagGivesUsageNamingTheFlagAndTheValue) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "abc"}, "'abc'"},  {{"--frames", "12x"}, "'12x'"}, {{"--frames", "0"}, "'0'"},
+        {{"--frames", "-1"}, "'-1'"},    {{"--frames", "1e23"}, "'1e23'"},
+        {{"--frames", "99999999999999999999999"}, "'99999999999999999999999'"},
+        {{"--frames=7z"}, "'7z'"},       {{"--frames"}, "--frames needs a value"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        {{"--data-dir", ""}, "--data-dir takes a folder"}, {{"--data-dir="}, "--data-dir takes a folder"},
+        {{"--fast"}, "unknown argument: --fast"},
+    };
+    for (const Case& c : cases) {
+        ChildResult result = Run(c.args);
+        std::string shown = c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : "");
+        EXPECT_EQ(result.status, 2) << shown;
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << shown << ": " << result.err;
+        EXPECT_NE(result.err.find(c.args.front().substr(0, c.args.front().find('='))), std::string::npos) << shown;
+        EXPECT_NE(result.err.find("usage: pellagon"), std::string::npos) << shown;
+    }
+}
+
+TEST_F(ExecutableTest, FlagValuesInEitherFormRunTheGame) {
+    ChildResult result = Run({"--headless", "--frames=100000", "--data-dir", data.Path().string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("configuration ready"), std::string::npos);
+    EXPECT_TRUE(fs::exists(data.Path() / "pellagon.log"));
+}
+
+// A folder under a regular file can be made by nobody, root included.
+TEST_F(ExecutableTest, ADataFolderThatCannotBeWrittenEndsTheStartNamingIt) {
+    WriteText(scratch.Path() / "a-file", "not a folder");
+    const fs::path folder = scratch.Path() / "a-file" / "data";
+    ChildResult result = RunOn(folder);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("the data folder " + folder.string() + " cannot be written"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.out.find("configuration ready"), std::string::npos);
+}
+
+TEST_F(ExecutableTest, AReadOnlyDataFolderEndsTheStartNamingIt) {
+    fs::permissions(data.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (access(data.Path().c_str(), W_OK) == 0) {
+        fs::permissions(data.Path(), fs::perms::owner_all);
+        GTEST_SKIP() << "this user writes into read-only folders (root)";
+    }
+    ChildResult result = RunOn(data.Path());
+    fs::permissions(data.Path(), fs::perms::owner_all);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("the data folder " + data.Path().string() + " cannot be written"), std::string::npos)
+        << result.err;
+}
+
+TEST_F(ExecutableTest, ASecondGameOnTheSameDataFolderIsRefusedAtOnce) {
+    Platform::DataDirLock first(data.Path());
+    ChildResult result = RunOn(data.Path());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("the data folder " + data.Path().string() + " is in use by another game (process " +
+                              std::to_string(getpid()) + ")"),
+              std::string::npos)
+        << result.err;
+    EXPECT_FALSE(fs::exists(data.Path() / "pellagon.log"));
+    EXPECT_FALSE(fs::exists(data.Path() / "settings.json"));
+}
+
+// The exception is caught where the engine catches every callback's; the run used to spin on.
+TEST_F(ExecutableTest, ATestGameThatThrowsEndsTheRunWithItsMessage) {
+    struct Case {
+        std::string fault, message;
+        std::function<std::string(const std::string&)> edit;
+    };
+    std::string firstNyyId;
+    const std::vector<Case> cases = {
+        {"a position ZZ", "unknown position code: ZZ",
+         [](std::string line) {
+             std::size_t at = line.find(",SP,");
+             if (line.find(",NYY,") != std::string::npos && at != std::string::npos)
+                 line.replace(at, 4, ",ZZ,");
+             return line;
+         }},
+        {"a player id twice in a club", "twice",
+         [&firstNyyId](const std::string& line) {
+             if (line.find(",NYY,") == std::string::npos)
+                 return line;
+             std::string id = line.substr(0, line.find(','));
+             if (firstNyyId.empty())
+                 firstNyyId = id;
+             return firstNyyId + line.substr(id.size());
+         }},
+    };
+    for (const Case& c : cases) {
+        Testing::TempDir dataDir;
+        fs::remove_all(scratch.Path() / "resources");
+        ChildResult result = RunOn(dataDir.Path(), {{"PELLAGON_RESOURCES", ResourcesWithPlayers(c.edit).string()}});
+        EXPECT_FALSE(result.timedOut) << c.fault;
+        EXPECT_EQ(result.status, 1) << c.fault << ": " << result.err;
+        EXPECT_NE(result.err.find("pellagon stopped: "), std::string::npos) << c.fault;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << c.fault;
+    }
+}
+
+TEST_F(ExecutableTest, ADeepSettingsFileIsSetAsideAndTheGameStarts) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    WriteText(data.Path() / "settings.json", deep);
+    ChildResult result = RunOn(data.Path());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find((data.Path() / "settings.json").string() + " is damaged"), std::string::npos);
+    std::ifstream aside(data.Path() / "settings.json.damaged-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), deep);
+    EXPECT_LT(fs::file_size(data.Path() / "settings.json"), 1000u);
+}
+
+}  // namespace
+}  // namespace Pellagon
