@@ -78,7 +78,8 @@ TEST_F(ExecutableTest, AWrongFlagGivesUsageNamingTheFlagAndTheValue) {
 TEST_F(ExecutableTest, FlagValuesInEitherFormRunTheGame) {
     ChildResult result = Run({"--headless", "--frames=100000", "--data-dir", data.Path().string()});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find("configuration ready"), std::string::npos);
+    EXPECT_NE(result.err.find("configuration ready"), std::string::npos);  // the log is on stderr
+    EXPECT_NE(result.out.find("|  R  H  E"), std::string::npos);           // the game on stdout
     EXPECT_TRUE(fs::exists(data.Path() / "pellagon.log"));
 }
 
