@@ -1,5 +1,6 @@
 // The start-up sequence: device settings, the services in order, the rewarded-video hooks, and the
 // tables loaded one per frame before ConfigLoadFinish.
+#include "foundation/config/ConfTables.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfClubTarget.h"
 #include "foundation/config/records/ConfCountry.h"
@@ -24,7 +25,7 @@ namespace {
 
 using Platform::Engine;
 
-constexpr std::size_t kTableCount = 68;
+constexpr std::size_t kTableCount = ConfTables::Count;
 
 TEST(LoadManagerTargetFrameRateTest, RoundsTheRefreshRateHalvesToEven) {
     struct Case {
