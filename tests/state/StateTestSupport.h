@@ -10,6 +10,12 @@
 
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/GameConst.h"
+#include "foundation/config/records/ConfBattleWLFactor.h"
+#include "foundation/config/records/ConfCountry.h"
+#include "foundation/config/records/ConfDivision.h"
+#include "foundation/config/records/ConfEvent.h"
+#include "foundation/config/records/ConfHofNpc.h"
+#include "foundation/config/records/ConfTimeline.h"
 #include "platform/AppPaths.h"
 #include "platform/EngineLog.h"
 #include "state/DataManager.h"
