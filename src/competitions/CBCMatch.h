@@ -25,9 +25,9 @@ public:
 
 SAVE_KEYS(CBCMatch,
     PELLAGON_NATIONAL_MATCH_KEYS,
-    RETIRED(14),
+    RETIRED(14),  // a slot a CBCMatch never fills; nil keeps the keys after it at their numbers
     KEY(15, groupStageVsList),
-    RETIRED(16),
+    RETIRED(16),  // the same
     KEY(17, roundScoreDict),
     KEY(18, groupWLSDict));
 

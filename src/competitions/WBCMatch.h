@@ -26,7 +26,7 @@ public:
 
 SAVE_KEYS(WBCMatch,
     PELLAGON_NATIONAL_MATCH_KEYS,
-    RETIRED(14),
+    RETIRED(14),  // a slot a WBCMatch never fills; nil keeps the keys after it at their numbers
     KEY(15, groupList),
     KEY(16, playoffVsListDict),
     KEY(17, singleKnockouts),

@@ -13,7 +13,7 @@ struct CBCVS {
     int HomeScore = -1;
 };
 SAVE_KEYS(CBCVS,
-    RETIRED(0),
+    RETIRED(0),  // a field the pairing no longer has; nil keeps the sides and scores at keys 1 to 4
     KEY(1, AwayTeam),
     KEY(2, HomeTeam),
     KEY(3, AwayScore),

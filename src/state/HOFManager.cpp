@@ -9,6 +9,7 @@
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/ConfAchvTriggerEnum.h"
 #include "foundation/config/enums/ConfRoleStatEnum.h"
+#include "foundation/config/records/ConfHofNpc.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/util/RandUtil.h"
 #include "foundation/util/Utility.h"

@@ -48,10 +48,12 @@ public:
     std::shared_ptr<TeamData> GetTeamData(int teamCode) const;
 };
 
-// The keys every competition starts with; a regular season has these alone.
+// The keys every competition starts with; a regular season has these alone. Key 5 is today's
+// result, which lives in memory only; it stays, written as nil, so that keys 6 and 7 keep their
+// numbers.
 #define PELLAGON_MATCH_BASE_KEYS                                                                   \
     KEY(0, MatchId), KEY(1, Stage), KEY(2, Division), KEY(3, _schedules), KEY(4, _teamDatas),      \
-        RETIRED(5) /* today's result, never saved */, KEY(6, state), KEY(7, startDate)
+        RETIRED(5) /* today's result */, KEY(6, state), KEY(7, startDate)
 
 SAVE_KEYS(MatchBase, PELLAGON_MATCH_BASE_KEYS);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfDivision.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/rules/MatchUtil.h"
 #include "state/MatchKinds.h"

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "state/Date.h"
-#include "state/UnionTypes.h"
 
 namespace Pellagon {
 

@@ -31,7 +31,9 @@ protected:
     NationalMatch(ConfMatchEnum matchId, int stage, int division) : MatchBase(matchId, stage, division) {}
 };
 
-// The keys every tournament starts with; CBCMatch and WBCMatch continue the array.
+// The keys every tournament starts with; CBCMatch and WBCMatch continue the array. Keys 8 to 10
+// are slots that a tournament never fills; they stay, written as nil, so that finalVs and the keys
+// after it keep their numbers.
 #define PELLAGON_NATIONAL_MATCH_KEYS                                                             \
     PELLAGON_MATCH_BASE_KEYS, RETIRED(8), RETIRED(9), RETIRED(10), KEY(11, finalVs),             \
         KEY(12, finalChampion), KEY(13, nextVs)

@@ -36,15 +36,17 @@ public:
     Date LastMatchDate;
 };
 
+// Keys 5 to 9 and 11 are reserved slots that nothing fills. They stay, written as nil, so that the
+// figures after them keep their keys.
 SAVE_KEYS(PlayerData,
     KEY(0, playerId),
     KEY(1, teamCode),
     KEY(2, posInMatch),
     KEY(3, timeOnCourt),
     KEY(4, RateScore),
-    RETIRED(5), RETIRED(6), RETIRED(7), RETIRED(8), RETIRED(9),
+    RETIRED(5), RETIRED(6), RETIRED(7), RETIRED(8), RETIRED(9),  // reserved
     KEY(10, IPpit),
-    RETIRED(11),
+    RETIRED(11),  // reserved
     KEY(12, Hpit),
     KEY(13, Rpit),
     KEY(14, ERpit),

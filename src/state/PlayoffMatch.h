@@ -37,6 +37,8 @@ protected:
     PlayoffMatch(ConfMatchEnum matchId, int stage, int division);
 };
 
+// Keys 8 and 9 are slots that a playoff never fills; they stay, written as nil, so that loser1Set
+// and the keys after it keep their numbers.
 #define PELLAGON_PLAYOFF_MATCH_KEYS                                                              \
     PELLAGON_MATCH_BASE_KEYS, RETIRED(8), RETIRED(9), KEY(10, loser1Set), KEY(11, loser2Set),    \
         KEY(12, playoffVsListDict), KEY(13, finalChampion), KEY(14, divChampionCode1),           \

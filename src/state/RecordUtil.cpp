@@ -7,10 +7,15 @@
 #include "platform/AtomicFile.h"
 #include "platform/AtomicFileSet.h"
 #include "state/FastLink.h"
+#include "state/GameData.h"
 #include "state/GameDataExtensions.h"
+#include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"
+#include "state/RoleMiniData.h"
 #include "state/RoleMiniDataExtensions.h"
+#include "state/SaveCodec.h"
 #include "state/StateTexts.h"
+#include "state/UnionTypes.h"
 
 namespace Pellagon {
 
@@ -42,6 +47,36 @@ void Reported(Write&& write) {
 }
 
 }  // namespace
+
+template <class T>
+std::shared_ptr<T> RecordUtil::LoadData(std::string_view dir, std::string_view file) {
+    fs::path path = MakeFileDirPath(dir, file);
+    std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes)
+        return nullptr;
+    try {
+        auto record = Save::Decode<std::shared_ptr<T>>(*bytes);
+        OnDataLoaded.Raise(path.filename().string(), bytes->size());
+        return record;
+    } catch (const Save::SaveFormatError& error) {
+        SetAside(path, error.what());
+        return nullptr;
+    }
+}
+
+template <class T>
+void RecordUtil::SaveData(std::string_view dir, std::string_view file, const T& data) {
+    if (!LocalSaveEnable)
+        return;
+    WriteFile(MakeFileDirPath(dir, file), Save::Encode(data));
+}
+
+template std::shared_ptr<GameData> RecordUtil::LoadData(std::string_view, std::string_view);
+template std::shared_ptr<Data::RoleMiniData> RecordUtil::LoadData(std::string_view, std::string_view);
+template std::shared_ptr<Data::RoleData> RecordUtil::LoadData(std::string_view, std::string_view);
+template void RecordUtil::SaveData(std::string_view, std::string_view, const GameData&);
+template void RecordUtil::SaveData(std::string_view, std::string_view, const Data::RoleMiniData&);
+template void RecordUtil::SaveData(std::string_view, std::string_view, const Data::RoleData&);
 
 fs::path RecordUtil::BasePath() {
     return fs::path(Platform::AppPaths::DataDir().string() + std::string(StateTexts::SaveFolder));

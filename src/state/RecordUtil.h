@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "platform/Event.h"
-#include "state/SaveCodec.h"
 
 namespace Pellagon {
 
@@ -40,30 +39,17 @@ public:
     // The first value of the file as a T; nullptr when the file is missing, holds nil, or does not
     // decode (then it is logged and set aside).
     template <class T>
-    static std::shared_ptr<T> LoadData(std::string_view dir, std::string_view file) {
-        std::filesystem::path path = MakeFileDirPath(dir, file);
-        std::optional<std::string> bytes = ReadFile(path);
-        if (!bytes)
-            return nullptr;
-        try {
-            auto record = Save::Decode<std::shared_ptr<T>>(*bytes);
-            OnDataLoaded.Raise(path.filename().string(), bytes->size());
-            return record;
-        } catch (const Save::SaveFormatError& error) {
-            SetAside(path, error.what());
-            return nullptr;
-        }
-    }
+    static std::shared_ptr<T> LoadData(std::string_view dir, std::string_view file);
 
     // Writes the record over its file; nothing while LocalSaveEnable is false. A file that cannot
     // be written is logged, raises OnSaveFailed and throws std::runtime_error naming it; the old
     // file stays.
     template <class T>
-    static void SaveData(std::string_view dir, std::string_view file, const T& data) {
-        if (!LocalSaveEnable)
-            return;
-        WriteFile(MakeFileDirPath(dir, file), Save::Encode(data));
-    }
+    static void SaveData(std::string_view dir, std::string_view file, const T& data);
+
+    // Both are compiled in RecordUtil.cpp, for the records that have a file of their own (the
+    // account, the role summary and the career record), so that the MessagePack codec stays out
+    // of the units that only use the records.
 
     static void DeleteFile(std::string_view dir, std::string_view fileName);
     static void CreateDirectory(std::string_view dirName);

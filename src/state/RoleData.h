@@ -228,6 +228,8 @@ private:
     Data::PeakMatchData& Peak();
 };
 
+// Keys 17, 21, 25, 29 and 33 are fields the record no longer has. They stay, written as nil, so
+// that the keys after them keep their numbers in existing saves.
 SAVE_KEYS(RoleData,
     KEY(0, RoleId),
     KEY(1, FreeExp),
@@ -246,23 +248,23 @@ SAVE_KEYS(RoleData,
     KEY(14, _abilityDic),
     KEY(15, _messageList),
     KEY(16, _equipDict),
-    RETIRED(17),
+    RETIRED(17),  // a field no longer kept
     KEY(18, _clubDict),
     KEY(19, _matchScores),
     KEY(20, _historyContracts),
-    RETIRED(21),
+    RETIRED(21),  // a field no longer kept
     KEY(22, _pendingContracts),
     KEY(23, lastJumpContractDate),
     KEY(24, OpeningDayCount),
-    RETIRED(25),
+    RETIRED(25),  // a field no longer kept
     KEY(26, DraftData),
     KEY(27, _enterLeagueYearDict),
     KEY(28, _halfRegularTopTeams),
-    RETIRED(29),
+    RETIRED(29),  // a field no longer kept
     KEY(30, _allStarYears),
     KEY(31, HOFYear),
     KEY(32, _hofNpcDict),
-    RETIRED(33),
+    RETIRED(33),  // a field no longer kept
     KEY(34, OpeningDayMatchup),
     KEY(35, _ageCdTime),
     KEY(36, Fatigue),

@@ -94,6 +94,8 @@ public:
     int GetAllStatCount(ConfRoleStatEnum key) const;
 };
 
+// Key 13 and keys 20 to 32 are fields the summary no longer has. They stay, written as nil, so
+// that the keys after them (Fans at 33) keep their numbers in existing saves.
 SAVE_KEYS(RoleMiniData,
     KEY(0, roleId),
     KEY(1, name),
@@ -108,13 +110,14 @@ SAVE_KEYS(RoleMiniData,
     KEY(10, matchId),
     KEY(11, abilityTotalLevel),
     KEY(12, _honorGetIds),
-    RETIRED(13),
+    RETIRED(13),  // a field no longer kept
     KEY(14, _hexagon),
     KEY(15, Injured),
     KEY(16, InjuringEndTime),
     KEY(17, leagueLevel),
     KEY(18, enterClubDate),
     KEY(19, _seasonStatData),
+    // 20 to 32: fields no longer kept
     RETIRED(20), RETIRED(21), RETIRED(22), RETIRED(23), RETIRED(24), RETIRED(25), RETIRED(26),
     RETIRED(27), RETIRED(28), RETIRED(29), RETIRED(30), RETIRED(31), RETIRED(32),
     KEY(33, Fans));

@@ -4,6 +4,7 @@
 #include "foundation/util/TimeUtils.h"
 #include "platform/Clock.h"
 #include "state/FastLink.h"
+#include "state/SaveCodec.h"
 #include "state/SaveFiles.h"
 
 namespace Pellagon {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "foundation/config/records/ConfHofNpc.h"
 #include "state/HOFManager.h"
 #include "state/SaveFiles.h"
 #include "state/rules/RulesFixture.h"

@@ -6,6 +6,7 @@
 #include "state/NameGenerator.h"
 #include "state/ResourceUtil.h"
 #include "state/RewardUtil.h"
+#include "state/SaveCodec.h"
 
 namespace Pellagon {
 namespace {

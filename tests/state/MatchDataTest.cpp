@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
+#include "foundation/config/records/ConfDivision.h"
 #include "state/rules/RulesFixture.h"
 #include "state/MatchData.h"
 

@@ -17,6 +17,7 @@
 #include "state/LocalSaveUtil.h"
 #include "state/RoleDataExtensions.h"
 #include "state/RoleMiniDataExtensions.h"
+#include "state/SaveCodec.h"
 #include "state/SaveFiles.h"
 
 namespace Pellagon {

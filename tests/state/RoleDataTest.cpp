@@ -3,6 +3,8 @@
 #include "StateTestSupport.h"
 #include "foundation/core/ActionManager.h"
 #include "state/FastLink.h"
+#include "state/SaveCodec.h"
+#include "state/UnionTypes.h"
 
 namespace Pellagon {
 namespace {

@@ -8,6 +8,7 @@
 #include "state/DraftPlayer.h"
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
+#include "state/SaveCodec.h"
 #include "state/SaveFiles.h"
 
 namespace Pellagon {

@@ -13,8 +13,8 @@
 
 namespace Pellagon {
 
-// Fills the configuration registry at start-up, one table per frame, in a fixed order. The start-up
-// object runs LoadConf and waits for it to end.
+// Fills the configuration registry at start-up, one table per frame, in the order of ConfTables. The
+// start-up object runs LoadConf and waits for it to end.
 class AutoLoadConf : public SceneSingleton<AutoLoadConf> {
 public:
     Platform::Routine LoadConf();

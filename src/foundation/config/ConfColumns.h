@@ -5,7 +5,6 @@
 #include "foundation/config/MacroForEach.h"
 
 #include <concepts>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +17,7 @@ namespace Pellagon {
 template <class T>
 struct ConfColumn {
     std::string name;
-    std::function<void(T& record, std::string_view cell)> set;
+    void (*set)(T& record, std::string_view cell);
 };
 
 // A record type's columns in declaration order. The CSV reader binds header names to them (without
@@ -62,9 +61,10 @@ M CellValue(std::string_view cell) {
         return CSVService::ParseString<M>(cell).value_or(M{});
 }
 
-template <class T, class M>
-ConfColumn<T> Make(std::string_view member, M T::*field) {
-    return {ColumnName(member), [field](T& record, std::string_view cell) { record.*field = CellValue<M>(cell); }};
+template <class T, auto Field>
+void Set(T& record, std::string_view cell) {
+    using Member = std::remove_cvref_t<decltype(record.*Field)>;
+    record.*Field = CellValue<Member>(cell);
 }
 
 }  // namespace ConfColumnDetail
@@ -80,6 +80,7 @@ ConfColumn<T> Make(std::string_view member, M T::*field) {
     }                                                                                             \
     inline constexpr std::string_view ConfTableNameOf(const Type*) { return #Type; }
 
-#define PELLAGON_CONF_COLUMN(Type, member) ::Pellagon::ConfColumnDetail::Make<Type>(#member, &Type::member),
+#define PELLAGON_CONF_COLUMN(Type, member) \
+    {::Pellagon::ConfColumnDetail::ColumnName(#member), &::Pellagon::ConfColumnDetail::Set<Type, &Type::member>},
 
 }  // namespace Pellagon

@@ -1,8 +1,25 @@
 // The queries on abilities and their levels, the role's rating templates and base properties, the
 // radar axes, training, equipment, pitch types and the bats against pitches of the clutch duel.
+#include "foundation/config/ConfigMangerAbilities.h"
+
 #include "foundation/config/CellText.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/EnumCell.h"
+#include "foundation/config/records/ConfAbility.h"
+#include "foundation/config/records/ConfAbilityLevel.h"
+#include "foundation/config/records/ConfArmor.h"
+#include "foundation/config/records/ConfArmorAbility.h"
+#include "foundation/config/records/ConfArmorEffect.h"
+#include "foundation/config/records/ConfArmorLevel.h"
+#include "foundation/config/records/ConfBaseProp.h"
+#include "foundation/config/records/ConfBatBall.h"
+#include "foundation/config/records/ConfClubPlayerBonus.h"
+#include "foundation/config/records/ConfHexagon.h"
+#include "foundation/config/records/ConfMyAbility.h"
+#include "foundation/config/records/ConfPersonalTrian.h"
+#include "foundation/config/records/ConfPitchBall.h"
+#include "foundation/config/records/ConfPitchBallLevel.h"
+#include "foundation/config/records/ConfSkillTrain.h"
 #include "foundation/util/RandUtil.h"
 
 #include <algorithm>
@@ -66,13 +83,21 @@ std::optional<std::pair<int, int>> LevelSpan(const std::vector<Row>& rows) {
 
 }  // namespace
 
-ConfigManger::Rows<ConfAbility> ConfigManger::GetAllConfAbility(PlayerDuty duty) const {
+const ConfigManger& ConfigMangerAbilities::Config() const {
+    return static_cast<const ConfigManger&>(*this);
+}
+
+ConfigManger& ConfigMangerAbilities::Config() {
+    return static_cast<ConfigManger&>(*this);
+}
+
+ConfRows<ConfAbility> ConfigMangerAbilities::GetAllConfAbility(PlayerDuty duty) const {
     switch (duty) {
     case PlayerDuty::PITCHER:
-        return RowsWhere<ConfAbility>(
+        return Config().RowsWhere<ConfAbility>(
             [](const ConfAbility& ability) { return HasPosition(ability, Sim::Position::P); });
     case PlayerDuty::BATTER:
-        return RowsWhere<ConfAbility>(IsBatterAbility);
+        return Config().RowsWhere<ConfAbility>(IsBatterAbility);
     case PlayerDuty::TWO_WAY:
         throw std::logic_error(std::string(ConfigTexts::QueryTwoWayAbilities));
     default:
@@ -80,142 +105,142 @@ ConfigManger::Rows<ConfAbility> ConfigManger::GetAllConfAbility(PlayerDuty duty)
     }
 }
 
-ConfRow<ConfAbility> ConfigManger::GetConfAbilityById(int id) const {
-    return ById<ConfAbility>(id);
+ConfRow<ConfAbility> ConfigMangerAbilities::GetConfAbilityById(int id) const {
+    return Config().ById<ConfAbility>(id);
 }
 
-ConfRow<ConfAbilityLevel> ConfigManger::GetConfAbilityLevelByLevel(int lv) const {
-    return FirstWhere<ConfAbilityLevel>([&](const ConfAbilityLevel& level) { return level.Level == lv; });
+ConfRow<ConfAbilityLevel> ConfigMangerAbilities::GetConfAbilityLevelByLevel(int lv) const {
+    return Config().FirstWhere<ConfAbilityLevel>([&](const ConfAbilityLevel& level) { return level.Level == lv; });
 }
 
-const ConfigManger::Rows<ConfAbilityLevel>& ConfigManger::GetAllConfAbilityLevel() const {
-    return WholeTable<ConfAbilityLevel>();
+const ConfRows<ConfAbilityLevel>& ConfigMangerAbilities::GetAllConfAbilityLevel() const {
+    return Config().WholeTable<ConfAbilityLevel>();
 }
 
-ConfRow<ConfMyAbility> ConfigManger::GetConfMyAbility(int pos, int leagueLevel) const {
+ConfRow<ConfMyAbility> ConfigMangerAbilities::GetConfMyAbility(int pos, int leagueLevel) const {
     const auto asked = static_cast<Sim::Position>(pos);
     const Sim::Position wanted = asked == Sim::Position::P ? Sim::Position::SP : asked;
-    return FirstWhere<ConfMyAbility>([&](const ConfMyAbility& row) {
+    return Config().FirstWhere<ConfMyAbility>([&](const ConfMyAbility& row) {
         return row.LeagueLevel == leagueLevel && PositionOfCode(row.Pos) == wanted;
     });
 }
 
-ConfRow<ConfBaseProp> ConfigManger::GetConfBasePropByReborn(int rebornCount) const {
-    if (ConfRow<ConfBaseProp> row = FirstWhere<ConfBaseProp>([&](const ConfBaseProp& prop) { return prop.Reborn == rebornCount; }))
+ConfRow<ConfBaseProp> ConfigMangerAbilities::GetConfBasePropByReborn(int rebornCount) const {
+    if (ConfRow<ConfBaseProp> row = Config().FirstWhere<ConfBaseProp>([&](const ConfBaseProp& prop) { return prop.Reborn == rebornCount; }))
         return row;
-    const Rows<ConfBaseProp>& rows = WholeTable<ConfBaseProp>();
+    const ConfRows<ConfBaseProp>& rows = Config().WholeTable<ConfBaseProp>();
     return rows.empty() ? nullptr : rows.back();
 }
 
-std::vector<ConfHexagonEnum> ConfigManger::GetAllHexagonTypes(PlayerDuty duty) const {
+std::vector<ConfHexagonEnum> ConfigMangerAbilities::GetAllHexagonTypes(PlayerDuty duty) const {
     std::vector<ConfHexagonEnum> axes;
     for (const ConfRow<ConfHexagon>& axis : GetAllConfHexagon(duty))
         axes.push_back(static_cast<ConfHexagonEnum>(axis->Id));
     return axes;
 }
 
-ConfigManger::Rows<ConfHexagon> ConfigManger::GetAllConfHexagon(PlayerDuty duty) const {
-    return RowsWhere<ConfHexagon>([&](const ConfHexagon& axis) { return axis.Duty == EnumValue(duty); });
+ConfRows<ConfHexagon> ConfigMangerAbilities::GetAllConfHexagon(PlayerDuty duty) const {
+    return Config().RowsWhere<ConfHexagon>([&](const ConfHexagon& axis) { return axis.Duty == EnumValue(duty); });
 }
 
-ConfRow<ConfSkillTrain> ConfigManger::GetConfSkillTrainById(int id) const {
-    return ById<ConfSkillTrain>(id);
+ConfRow<ConfSkillTrain> ConfigMangerAbilities::GetConfSkillTrainById(int id) const {
+    return Config().ById<ConfSkillTrain>(id);
 }
 
-const ConfigManger::Rows<ConfSkillTrain>& ConfigManger::GetAllConfSkillTrain() const {
-    return WholeTable<ConfSkillTrain>();
+const ConfRows<ConfSkillTrain>& ConfigMangerAbilities::GetAllConfSkillTrain() const {
+    return Config().WholeTable<ConfSkillTrain>();
 }
 
-ConfRow<ConfPersonalTrian> ConfigManger::GetConfPersonalTrainById(int id) const {
-    return ById<ConfPersonalTrian>(id);
+ConfRow<ConfPersonalTrian> ConfigMangerAbilities::GetConfPersonalTrainById(int id) const {
+    return Config().ById<ConfPersonalTrian>(id);
 }
 
-const ConfigManger::Rows<ConfPersonalTrian>& ConfigManger::GetAllConfPersonalTrain() const {
-    return WholeTable<ConfPersonalTrian>();
+const ConfRows<ConfPersonalTrian>& ConfigMangerAbilities::GetAllConfPersonalTrain() const {
+    return Config().WholeTable<ConfPersonalTrian>();
 }
 
-ConfigManger::Rows<ConfClubPlayerBonus> ConfigManger::GetAllConfClubPlayerBonus(PlayerDuty duty) const {
-    return RowsWhere<ConfClubPlayerBonus>([&](const ConfClubPlayerBonus& bonus) { return bonus.Duty == EnumValue(duty); });
+ConfRows<ConfClubPlayerBonus> ConfigMangerAbilities::GetAllConfClubPlayerBonus(PlayerDuty duty) const {
+    return Config().RowsWhere<ConfClubPlayerBonus>([&](const ConfClubPlayerBonus& bonus) { return bonus.Duty == EnumValue(duty); });
 }
 
-ConfRow<ConfClubPlayerBonus> ConfigManger::GetConfClubPlayerBonusById(int id) const {
-    return ById<ConfClubPlayerBonus>(id);
+ConfRow<ConfClubPlayerBonus> ConfigMangerAbilities::GetConfClubPlayerBonusById(int id) const {
+    return Config().ById<ConfClubPlayerBonus>(id);
 }
 
-ConfRow<ConfArmor> ConfigManger::GetConfBatById(ConfArmorEnum id) const {
-    return ById<ConfArmor>(EnumValue(id));
+ConfRow<ConfArmor> ConfigMangerAbilities::GetConfBatById(ConfArmorEnum id) const {
+    return Config().ById<ConfArmor>(EnumValue(id));
 }
 
-ConfigManger::Rows<ConfArmorEffect> ConfigManger::GetConfArmorEffects(ConfArmorEnum armorId) const {
-    return RowsWhere<ConfArmorEffect>([&](const ConfArmorEffect& effect) { return effect.ArmorType == EnumValue(armorId); });
+ConfRows<ConfArmorEffect> ConfigMangerAbilities::GetConfArmorEffects(ConfArmorEnum armorId) const {
+    return Config().RowsWhere<ConfArmorEffect>([&](const ConfArmorEffect& effect) { return effect.ArmorType == EnumValue(armorId); });
 }
 
-ConfigManger::Rows<ConfArmorEffect> ConfigManger::GetUnlockConfArmorEffectsByLevel(ConfArmorEnum armorId, int level) const {
-    Rows<ConfArmorEffect> effects = GetConfArmorEffects(armorId);
+ConfRows<ConfArmorEffect> ConfigMangerAbilities::GetUnlockConfArmorEffectsByLevel(ConfArmorEnum armorId, int level) const {
+    ConfRows<ConfArmorEffect> effects = GetConfArmorEffects(armorId);
     std::erase_if(effects, [&](const ConfRow<ConfArmorEffect>& effect) { return effect->UnlockLevel > level; });
     return effects;
 }
 
-ConfRow<ConfArmorLevel> ConfigManger::GetConfArmorLevel(ConfArmorEnum armorId, int level) const {
-    return FirstWhere<ConfArmorLevel>(
+ConfRow<ConfArmorLevel> ConfigMangerAbilities::GetConfArmorLevel(ConfArmorEnum armorId, int level) const {
+    return Config().FirstWhere<ConfArmorLevel>(
         [&](const ConfArmorLevel& row) { return row.Type == EnumValue(armorId) && row.Level == level; });
 }
 
-ConfRow<ConfArmorAbility> ConfigManger::GetConfArmorAbilityByAbilityId(int abilityId) const {
-    return FirstWhere<ConfArmorAbility>([&](const ConfArmorAbility& row) { return row.AbilityId == abilityId; });
+ConfRow<ConfArmorAbility> ConfigMangerAbilities::GetConfArmorAbilityByAbilityId(int abilityId) const {
+    return Config().FirstWhere<ConfArmorAbility>([&](const ConfArmorAbility& row) { return row.AbilityId == abilityId; });
 }
 
-int ConfigManger::GetArmorMaxLevel(ConfArmorEnum armorId) const {
+int ConfigMangerAbilities::GetArmorMaxLevel(ConfArmorEnum armorId) const {
     if (armorId == ConfArmorEnum::BALL)
         return GetPitchBallMaxLevel();
-    Rows<ConfArmorLevel> levels =
-        RowsWhere<ConfArmorLevel>([&](const ConfArmorLevel& row) { return row.Type == EnumValue(armorId); });
+    ConfRows<ConfArmorLevel> levels =
+        Config().RowsWhere<ConfArmorLevel>([&](const ConfArmorLevel& row) { return row.Type == EnumValue(armorId); });
     if (auto span = LevelSpan(levels))
         return span->second;
     throw std::runtime_error(fmt::format(ConfigTexts::QueryEmptyTable, ConfTableName<ConfArmorLevel>(),
                                          fmt::format("the largest Level of {}", EnumToString(armorId))));
 }
 
-ConfRow<ConfPitchBall> ConfigManger::GetConfPitchBallById(ConfPitchBallEnum id) const {
-    return ById<ConfPitchBall>(EnumValue(id));
+ConfRow<ConfPitchBall> ConfigMangerAbilities::GetConfPitchBallById(ConfPitchBallEnum id) const {
+    return Config().ById<ConfPitchBall>(EnumValue(id));
 }
 
-const ConfigManger::Rows<ConfPitchBall>& ConfigManger::GetAllConfPitchBalls() const {
-    return WholeTable<ConfPitchBall>();
+const ConfRows<ConfPitchBall>& ConfigMangerAbilities::GetAllConfPitchBalls() const {
+    return Config().WholeTable<ConfPitchBall>();
 }
 
-int ConfigManger::GetPitchBallMaxLevel() const {
-    if (auto span = LevelSpan(WholeTable<ConfPitchBallLevel>()))
+int ConfigMangerAbilities::GetPitchBallMaxLevel() const {
+    if (auto span = LevelSpan(Config().WholeTable<ConfPitchBallLevel>()))
         return span->second;
     throw std::runtime_error(fmt::format(ConfigTexts::QueryEmptyTable, ConfTableName<ConfPitchBallLevel>(), "the largest Level"));
 }
 
-ConfRow<ConfPitchBallLevel> ConfigManger::GetConfPitchBallLevel(int level) const {
-    return FirstWhere<ConfPitchBallLevel>([&](const ConfPitchBallLevel& row) { return row.Level == level; });
+ConfRow<ConfPitchBallLevel> ConfigMangerAbilities::GetConfPitchBallLevel(int level) const {
+    return Config().FirstWhere<ConfPitchBallLevel>([&](const ConfPitchBallLevel& row) { return row.Level == level; });
 }
 
-int ConfigManger::GetConfPitchBallFinalLevel(std::string_view grade) const {
-    Rows<ConfPitchBallLevel> levels =
-        RowsWhere<ConfPitchBallLevel>([&](const ConfPitchBallLevel& row) { return row.Grade == grade; });
+int ConfigMangerAbilities::GetConfPitchBallFinalLevel(std::string_view grade) const {
+    ConfRows<ConfPitchBallLevel> levels =
+        Config().RowsWhere<ConfPitchBallLevel>([&](const ConfPitchBallLevel& row) { return row.Grade == grade; });
     auto span = LevelSpan(levels);
     return span ? span->second : 0;
 }
 
-int ConfigManger::GetConfPitchBallFirstLevel(std::string_view grade) const {
-    Rows<ConfPitchBallLevel> levels =
-        RowsWhere<ConfPitchBallLevel>([&](const ConfPitchBallLevel& row) { return row.Grade == grade; });
+int ConfigMangerAbilities::GetConfPitchBallFirstLevel(std::string_view grade) const {
+    ConfRows<ConfPitchBallLevel> levels =
+        Config().RowsWhere<ConfPitchBallLevel>([&](const ConfPitchBallLevel& row) { return row.Grade == grade; });
     auto span = LevelSpan(levels);
     return span ? span->first : 0;
 }
 
-int ConfigManger::Bat2PitchType(ConfArmorEnum bat, ConfPitchBallEnum pitchType) const {
+int ConfigMangerAbilities::Bat2PitchType(ConfArmorEnum bat, ConfPitchBallEnum pitchType) const {
     ConfRow<ConfBatBall> row =
-        FirstWhereLocked<ConfBatBall>([&](const ConfBatBall& entry) { return IsRowOfPitch(entry, pitchType); });
+        Config().FirstWhereLocked<ConfBatBall>([&](const ConfBatBall& entry) { return IsRowOfPitch(entry, pitchType); });
     return row ? BatColumn(*row, bat).value_or(0) : 0;
 }
 
-ConfArmorEnum ConfigManger::SelectBadBat(ConfPitchBallEnum pitchType) {
-    for (const ConfRow<ConfBatBall>& row : ShuffleRows<ConfBatBall>()) {
+ConfArmorEnum ConfigMangerAbilities::SelectBadBat(ConfPitchBallEnum pitchType) {
+    for (const ConfRow<ConfBatBall>& row : Config().ShuffleRows<ConfBatBall>()) {
         if (!IsRowOfPitch(*row, pitchType))
             continue;
         for (ConfArmorEnum bat : {ConfArmorEnum::BAT_SPEED, ConfArmorEnum::BAT_HEAVY, ConfArmorEnum::BAT_CONTROL})
@@ -226,8 +251,8 @@ ConfArmorEnum ConfigManger::SelectBadBat(ConfPitchBallEnum pitchType) {
     return ConfArmorEnum::BAT_SPEED;
 }
 
-ConfPitchBallEnum ConfigManger::SelectBadPitchType(ConfArmorEnum bat) {
-    for (const ConfRow<ConfBatBall>& row : ShuffleRows<ConfBatBall>())
+ConfPitchBallEnum ConfigMangerAbilities::SelectBadPitchType(ConfArmorEnum bat) {
+    for (const ConfRow<ConfBatBall>& row : Config().ShuffleRows<ConfBatBall>())
         if (BatColumn(*row, bat) == 1)
             return ParseEnumCell<ConfPitchBallEnum>(row->PitchBall);
     static constexpr std::array<ConfPitchBallEnum, 6> AnyPitch{ConfPitchBallEnum::FOUR, ConfPitchBallEnum::CH,

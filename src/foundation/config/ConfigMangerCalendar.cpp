@@ -1,7 +1,18 @@
 // The queries on the timeline, the events, the match-day schedules, the energy cost of a game,
 // the season cool-down per age, the age table, the club targets and the key-step texts.
+#include "foundation/config/ConfigMangerCalendar.h"
+
 #include "foundation/config/CellText.h"
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfAge.h"
+#include "foundation/config/records/ConfClubTarget.h"
+#include "foundation/config/records/ConfEvent.h"
+#include "foundation/config/records/ConfEventType.h"
+#include "foundation/config/records/ConfMatchCD.h"
+#include "foundation/config/records/ConfPlayStep.h"
+#include "foundation/config/records/ConfSchedule.h"
+#include "foundation/config/records/ConfScheduleStage.h"
+#include "foundation/config/records/ConfTimeline.h"
 #include "foundation/core/BaseDebug.h"
 
 #include <algorithm>
@@ -25,22 +36,30 @@ std::chrono::sys_days CalendarDay(int year, int month, int day) {
 
 }  // namespace
 
-const ConfigManger::Rows<ConfTimeline>& ConfigManger::GetAllTimeline() const {
-    return WholeTable<ConfTimeline>();
+const ConfigManger& ConfigMangerCalendar::Config() const {
+    return static_cast<const ConfigManger&>(*this);
 }
 
-ConfRow<ConfTimeline> ConfigManger::GetTimelineById(int id) const {
-    return ById<ConfTimeline>(id);
+ConfigManger& ConfigMangerCalendar::Config() {
+    return static_cast<ConfigManger&>(*this);
 }
 
-ConfRow<ConfTimeline> ConfigManger::GetTimelineByEventId(int eventId) const {
-    return FirstWhere<ConfTimeline>([&](const ConfTimeline& entry) { return entry.EventId == eventId; });
+const ConfRows<ConfTimeline>& ConfigMangerCalendar::GetAllTimeline() const {
+    return Config().WholeTable<ConfTimeline>();
 }
 
-ConfigManger::Rows<ConfTimeline> ConfigManger::GetTimelineIn7Days(int year, int month, int day, int nextDays) const {
+ConfRow<ConfTimeline> ConfigMangerCalendar::GetTimelineById(int id) const {
+    return Config().ById<ConfTimeline>(id);
+}
+
+ConfRow<ConfTimeline> ConfigMangerCalendar::GetTimelineByEventId(int eventId) const {
+    return Config().FirstWhere<ConfTimeline>([&](const ConfTimeline& entry) { return entry.EventId == eventId; });
+}
+
+ConfRows<ConfTimeline> ConfigMangerCalendar::GetTimelineIn7Days(int year, int month, int day, int nextDays) const {
     const std::chrono::sys_days start = CalendarDay(year, month, day);
-    Rows<ConfTimeline> entries;
-    for (const ConfRow<ConfTimeline>& entry : WholeTable<ConfTimeline>()) {
+    ConfRows<ConfTimeline> entries;
+    for (const ConfRow<ConfTimeline>& entry : Config().WholeTable<ConfTimeline>()) {
         if (entry->Invalid)
             continue;
         for (int offset = 1; offset < nextDays; ++offset) {
@@ -53,45 +72,45 @@ ConfigManger::Rows<ConfTimeline> ConfigManger::GetTimelineIn7Days(int year, int 
     return entries;
 }
 
-ConfRow<ConfEvent> ConfigManger::GetEventById(int id) const {
-    return ById<ConfEvent>(id);
+ConfRow<ConfEvent> ConfigMangerCalendar::GetEventById(int id) const {
+    return Config().ById<ConfEvent>(id);
 }
 
-ConfRow<ConfEvent> ConfigManger::GetEventByType(ConfEventTypeEnum eventType) const {
-    return FirstWhere<ConfEvent>([&](const ConfEvent& event) { return event.EventTypeId == EnumValue(eventType); });
+ConfRow<ConfEvent> ConfigMangerCalendar::GetEventByType(ConfEventTypeEnum eventType) const {
+    return Config().FirstWhere<ConfEvent>([&](const ConfEvent& event) { return event.EventTypeId == EnumValue(eventType); });
 }
 
-ConfRow<ConfEvent> ConfigManger::GetEventByMatchAndType(ConfEventTypeEnum eventType, int matchId, int stage) const {
-    return FirstWhere<ConfEvent>([&](const ConfEvent& event) {
+ConfRow<ConfEvent> ConfigMangerCalendar::GetEventByMatchAndType(ConfEventTypeEnum eventType, int matchId, int stage) const {
+    return Config().FirstWhere<ConfEvent>([&](const ConfEvent& event) {
         return event.EventTypeId == EnumValue(eventType) && event.MatchId == matchId && event.Stage == stage;
     });
 }
 
-ConfRow<ConfEventType> ConfigManger::GetConfEventTypeById(ConfEventTypeEnum EventType) const {
-    return ById<ConfEventType>(EnumValue(EventType));
+ConfRow<ConfEventType> ConfigMangerCalendar::GetConfEventTypeById(ConfEventTypeEnum EventType) const {
+    return Config().ById<ConfEventType>(EnumValue(EventType));
 }
 
-ConfRow<ConfSchedule> ConfigManger::GetConfScheduleById(int scheduleId) {
+ConfRow<ConfSchedule> ConfigMangerCalendar::GetConfScheduleById(int scheduleId) {
     std::lock_guard lock(_cacheLock);
     auto cached = _scheduleCacheDict.find(scheduleId);
     if (cached != _scheduleCacheDict.end())
         return cached->second;
-    return _scheduleCacheDict.emplace(scheduleId, ById<ConfSchedule>(scheduleId)).first->second;
+    return _scheduleCacheDict.emplace(scheduleId, Config().ById<ConfSchedule>(scheduleId)).first->second;
 }
 
-const ConfigManger::Rows<ConfSchedule>& ConfigManger::GetConfSchedulesByMatchId(int matchId, int stage) {
+const ConfRows<ConfSchedule>& ConfigMangerCalendar::GetConfSchedulesByMatchId(int matchId, int stage) {
     std::lock_guard lock(_cacheLock);
     auto& stages = _confScheduleListCache[matchId];
     auto cached = stages.find(stage);
     if (cached != stages.end())
         return cached->second;
-    Rows<ConfSchedule> schedules = RowsWhere<ConfSchedule>(
+    ConfRows<ConfSchedule> schedules = Config().RowsWhere<ConfSchedule>(
         [&](const ConfSchedule& schedule) { return schedule.MatchId == matchId && schedule.Stage == stage; });
     return stages.emplace(stage, std::move(schedules)).first->second;
 }
 
-int ConfigManger::GetHpCost(int matchId, int stage) const {
-    ConfRow<ConfScheduleStage> row = FirstWhere<ConfScheduleStage>(
+int ConfigMangerCalendar::GetHpCost(int matchId, int stage) const {
+    ConfRow<ConfScheduleStage> row = Config().FirstWhere<ConfScheduleStage>(
         [&](const ConfScheduleStage& entry) { return entry.MatchId == matchId && entry.Stage == stage; });
     if (row)
         return row->HpCost;
@@ -99,23 +118,23 @@ int ConfigManger::GetHpCost(int matchId, int stage) const {
     return 0;
 }
 
-ConfRow<ConfMatchCD> ConfigManger::GetConfMatchCDByAge(int age) const {
-    ConfRow<ConfMatchCD> row = FirstWhere<ConfMatchCD>([&](const ConfMatchCD& entry) { return entry.Age == age; });
+ConfRow<ConfMatchCD> ConfigMangerCalendar::GetConfMatchCDByAge(int age) const {
+    ConfRow<ConfMatchCD> row = Config().FirstWhere<ConfMatchCD>([&](const ConfMatchCD& entry) { return entry.Age == age; });
     if (!row)
         BaseDebug::LogWarning(fmt::format(ConfigTexts::LogNoMatchCD, age));
     return row;
 }
 
-const ConfigManger::Rows<ConfMatchCD>& ConfigManger::GetAllConfMatchCD() const {
-    return WholeTable<ConfMatchCD>();
+const ConfRows<ConfMatchCD>& ConfigMangerCalendar::GetAllConfMatchCD() const {
+    return Config().WholeTable<ConfMatchCD>();
 }
 
-ConfRow<ConfAge> ConfigManger::GetConfAgeByAge(int age) const {
-    return FirstWhere<ConfAge>([&](const ConfAge& entry) { return entry.Age == age; });
+ConfRow<ConfAge> ConfigMangerCalendar::GetConfAgeByAge(int age) const {
+    return Config().FirstWhere<ConfAge>([&](const ConfAge& entry) { return entry.Age == age; });
 }
 
-int ConfigManger::GetMaxAge() const {
-    const Rows<ConfAge>& ages = WholeTable<ConfAge>();
+int ConfigMangerCalendar::GetMaxAge() const {
+    const ConfRows<ConfAge>& ages = Config().WholeTable<ConfAge>();
     if (ages.empty())
         throw std::runtime_error(fmt::format(ConfigTexts::QueryEmptyTable, ConfTableName<ConfAge>(), "the largest Age"));
     return (*std::max_element(ages.begin(), ages.end(), [](const ConfRow<ConfAge>& a, const ConfRow<ConfAge>& b) {
@@ -123,17 +142,17 @@ int ConfigManger::GetMaxAge() const {
            }))->Age;
 }
 
-ConfigManger::Rows<ConfClubTarget> ConfigManger::GetAllConfClubTargetByMatch(int matchId, int stage) const {
-    return RowsWhere<ConfClubTarget>(
+ConfRows<ConfClubTarget> ConfigMangerCalendar::GetAllConfClubTargetByMatch(int matchId, int stage) const {
+    return Config().RowsWhere<ConfClubTarget>(
         [&](const ConfClubTarget& target) { return target.MatchId == matchId && target.MatchStage == stage; });
 }
 
-ConfRow<ConfClubTarget> ConfigManger::GetConfClubTargetById(int id) const {
-    return ById<ConfClubTarget>(id);
+ConfRow<ConfClubTarget> ConfigMangerCalendar::GetConfClubTargetById(int id) const {
+    return Config().ById<ConfClubTarget>(id);
 }
 
-ConfRow<ConfPlayStep> ConfigManger::FindPlayStep(std::string_view stepName) const {
-    return FirstWhere<ConfPlayStep>(
+ConfRow<ConfPlayStep> ConfigMangerCalendar::FindPlayStep(std::string_view stepName) const {
+    return Config().FirstWhere<ConfPlayStep>(
         [&](const ConfPlayStep& step) { return CellText::EqualsIgnoreCase(step.StepType, stepName); });
 }
 

@@ -1,7 +1,22 @@
 // The queries on clubs, their players and coaches, leagues, divisions, groups, win-rate factors,
 // countries and the role-creation templates.
+#include "foundation/config/ConfigMangerClubs.h"
+
 #include "foundation/FoundationPorts.h"
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfBattleWLFactor.h"
+#include "foundation/config/records/ConfCountry.h"
+#include "foundation/config/records/ConfCountryTeam2Country.h"
+#include "foundation/config/records/ConfDivision.h"
+#include "foundation/config/records/ConfMPBGroup.h"
+#include "foundation/config/records/ConfMatch.h"
+#include "foundation/config/records/ConfMiPB2MPB.h"
+#include "foundation/config/records/ConfName.h"
+#include "foundation/config/records/ConfPlayer.h"
+#include "foundation/config/records/ConfRoles.h"
+#include "foundation/config/records/ConfTeam.h"
+#include "foundation/config/records/ConfTeamCoach.h"
+#include "foundation/config/records/ConfTeamTier.h"
 #include "foundation/core/BaseDebug.h"
 
 #include <algorithm>
@@ -16,33 +31,41 @@ auto OfCompetition(ConfMatchEnum matchId) {
 
 }  // namespace
 
-const ConfigManger::Rows<ConfTeam>& ConfigManger::GetAllTeams() const {
-    return WholeTable<ConfTeam>();
+const ConfigManger& ConfigMangerClubs::Config() const {
+    return static_cast<const ConfigManger&>(*this);
 }
 
-ConfigManger::Rows<ConfTeam> ConfigManger::GetCLBTeams() const {
-    return RowsWhere<ConfTeam>(OfCompetition(ConfMatchEnum::CLB));
+ConfigManger& ConfigMangerClubs::Config() {
+    return static_cast<ConfigManger&>(*this);
 }
 
-ConfigManger::Rows<ConfTeam> ConfigManger::GetMiPBTeams() const {
-    return RowsWhere<ConfTeam>(OfCompetition(ConfMatchEnum::MiPB));
+const ConfRows<ConfTeam>& ConfigMangerClubs::GetAllTeams() const {
+    return Config().WholeTable<ConfTeam>();
 }
 
-ConfigManger::Rows<ConfTeam> ConfigManger::GetMPBTeams() const {
-    return RowsWhere<ConfTeam>(OfCompetition(ConfMatchEnum::MPB));
+ConfRows<ConfTeam> ConfigMangerClubs::GetCLBTeams() const {
+    return Config().RowsWhere<ConfTeam>(OfCompetition(ConfMatchEnum::CLB));
 }
 
-ConfigManger::Rows<ConfTeam> ConfigManger::GetWbcTeams() const {
-    return RowsWhere<ConfTeam>(OfCompetition(ConfMatchEnum::WBC));
+ConfRows<ConfTeam> ConfigMangerClubs::GetMiPBTeams() const {
+    return Config().RowsWhere<ConfTeam>(OfCompetition(ConfMatchEnum::MiPB));
 }
 
-ConfigManger::Rows<ConfTeam> ConfigManger::GetTeamsByDivision(int matchId, int division) const {
-    return RowsWhere<ConfTeam>(
+ConfRows<ConfTeam> ConfigMangerClubs::GetMPBTeams() const {
+    return Config().RowsWhere<ConfTeam>(OfCompetition(ConfMatchEnum::MPB));
+}
+
+ConfRows<ConfTeam> ConfigMangerClubs::GetWbcTeams() const {
+    return Config().RowsWhere<ConfTeam>(OfCompetition(ConfMatchEnum::WBC));
+}
+
+ConfRows<ConfTeam> ConfigMangerClubs::GetTeamsByDivision(int matchId, int division) const {
+    return Config().RowsWhere<ConfTeam>(
         [&](const ConfTeam& team) { return team.MatchId == matchId && team.Division == division; });
 }
 
-ConfigManger::Rows<ConfTeam> ConfigManger::GetConfTeamsByDivSorted(int matchId, int division) const {
-    Rows<ConfTeam> teams = GetTeamsByDivision(matchId, division);
+ConfRows<ConfTeam> ConfigMangerClubs::GetConfTeamsByDivSorted(int matchId, int division) const {
+    ConfRows<ConfTeam> teams = GetTeamsByDivision(matchId, division);
     std::stable_sort(teams.begin(), teams.end(),
                      [](const ConfRow<ConfTeam>& a, const ConfRow<ConfTeam>& b) { return a->Id < b->Id; });
     std::optional<int> myClub = FoundationPorts::LoadedRole.Get()->ClubId();
@@ -55,19 +78,19 @@ ConfigManger::Rows<ConfTeam> ConfigManger::GetConfTeamsByDivSorted(int matchId, 
     return teams;
 }
 
-ConfRow<ConfTeam> ConfigManger::GetConfTeamByID(int teamID) {
+ConfRow<ConfTeam> ConfigMangerClubs::GetConfTeamByID(int teamID) {
     std::lock_guard lock(_cacheLock);
     auto cached = _confTeamCache.find(teamID);
     if (cached != _confTeamCache.end())
         return cached->second;
-    return _confTeamCache.emplace(teamID, ById<ConfTeam>(teamID)).first->second;
+    return _confTeamCache.emplace(teamID, Config().ById<ConfTeam>(teamID)).first->second;
 }
 
-ConfRow<ConfTeamTier> ConfigManger::GetConfTeamTierByMatchId(int MatchId) const {
-    return FirstWhere<ConfTeamTier>([&](const ConfTeamTier& tier) { return tier.MatchId == MatchId; });
+ConfRow<ConfTeamTier> ConfigMangerClubs::GetConfTeamTierByMatchId(int MatchId) const {
+    return Config().FirstWhere<ConfTeamTier>([&](const ConfTeamTier& tier) { return tier.MatchId == MatchId; });
 }
 
-ConfTeamEnum ConfigManger::GetMPBTeamByMiPBTeam(ConfTeamEnum teamCode) {
+ConfTeamEnum ConfigMangerClubs::GetMPBTeamByMiPBTeam(ConfTeamEnum teamCode) {
     std::vector<std::string> repeated;
     ConfTeamEnum parent = ConfTeamEnum::NONE;
     {
@@ -75,7 +98,7 @@ ConfTeamEnum ConfigManger::GetMPBTeamByMiPBTeam(ConfTeamEnum teamCode) {
         // Filled whole or not at all, so a bad name fails every call rather than leaving half a map.
         if (miPBTeamMPBTeamDic.empty()) {
             std::unordered_map<int, ConfTeamEnum> parents;
-            for (const ConfRow<ConfMiPB2MPB>& row : WholeTable<ConfMiPB2MPB>()) {
+            for (const ConfRow<ConfMiPB2MPB>& row : Config().WholeTable<ConfMiPB2MPB>()) {
                 ConfTeamEnum mipb = EnumParse<ConfTeamEnum>(row->MipbTeam);
                 ConfTeamEnum mpb = EnumParse<ConfTeamEnum>(row->MpbTeam);
                 if (!parents.emplace(EnumValue(mipb), mpb).second)
@@ -93,61 +116,61 @@ ConfTeamEnum ConfigManger::GetMPBTeamByMiPBTeam(ConfTeamEnum teamCode) {
     return parent;
 }
 
-const ConfigManger::Rows<ConfPlayer>& ConfigManger::GetConfPlayerListByTeam(ConfTeamEnum teamCode) {
+const ConfRows<ConfPlayer>& ConfigMangerClubs::GetConfPlayerListByTeam(ConfTeamEnum teamCode) {
     std::string key = EnumToString(teamCode);
     std::lock_guard lock(_cacheLock);
     auto cached = _confTeamPlayerMap.find(key);
     if (cached != _confTeamPlayerMap.end())
         return cached->second;
-    Rows<ConfPlayer> players = RowsWhere<ConfPlayer>([&](const ConfPlayer& player) { return player.TeamCode == key; });
+    ConfRows<ConfPlayer> players = Config().RowsWhere<ConfPlayer>([&](const ConfPlayer& player) { return player.TeamCode == key; });
     return _confTeamPlayerMap.emplace(std::move(key), std::move(players)).first->second;
 }
 
-ConfRow<ConfPlayer> ConfigManger::GetConfPlayerById(int id) {
+ConfRow<ConfPlayer> ConfigMangerClubs::GetConfPlayerById(int id) {
     std::lock_guard lock(_cacheLock);
     if (_confPlayerMap.empty()) {
-        for (const ConfRow<ConfPlayer>& player : WholeTable<ConfPlayer>())
+        for (const ConfRow<ConfPlayer>& player : Config().WholeTable<ConfPlayer>())
             _confPlayerMap[player->Id] = player;
     }
     auto found = _confPlayerMap.find(id);
     return found == _confPlayerMap.end() ? nullptr : found->second;
 }
 
-ConfRow<ConfTeamCoach> ConfigManger::GetConfTeamCoachByTeamCode(ConfTeamEnum teamCode) const {
+ConfRow<ConfTeamCoach> ConfigMangerClubs::GetConfTeamCoachByTeamCode(ConfTeamEnum teamCode) const {
     std::string name = EnumToString(teamCode);
-    return FirstWhereLocked<ConfTeamCoach>([&](const ConfTeamCoach& coach) { return coach.TeamCode == name; });
+    return Config().FirstWhereLocked<ConfTeamCoach>([&](const ConfTeamCoach& coach) { return coach.TeamCode == name; });
 }
 
-ConfRow<ConfTeamCoach> ConfigManger::GetConfTeamCoachById(int id) const {
-    return ById<ConfTeamCoach>(id);
+ConfRow<ConfTeamCoach> ConfigMangerClubs::GetConfTeamCoachById(int id) const {
+    return Config().ById<ConfTeamCoach>(id);
 }
 
-ConfRow<ConfTeamCoach> ConfigManger::ChangeClubCoach(int nowId) {
-    for (const ConfRow<ConfTeamCoach>& coach : ShuffleRows<ConfTeamCoach>())
+ConfRow<ConfTeamCoach> ConfigMangerClubs::ChangeClubCoach(int nowId) {
+    for (const ConfRow<ConfTeamCoach>& coach : Config().ShuffleRows<ConfTeamCoach>())
         if (coach->Id != nowId)
             return coach;
     return nullptr;
 }
 
-ConfRow<ConfMatch> ConfigManger::GetConfMatchById(int id) const {
-    return ById<ConfMatch>(id);
+ConfRow<ConfMatch> ConfigMangerClubs::GetConfMatchById(int id) const {
+    return Config().ById<ConfMatch>(id);
 }
 
-ConfigManger::Rows<ConfDivision> ConfigManger::GetConfMatchDivisions(int matchId) const {
-    return RowsWhere<ConfDivision>([&](const ConfDivision& division) { return division.MatchId == matchId; });
+ConfRows<ConfDivision> ConfigMangerClubs::GetConfMatchDivisions(int matchId) const {
+    return Config().RowsWhere<ConfDivision>([&](const ConfDivision& division) { return division.MatchId == matchId; });
 }
 
-ConfRow<ConfDivision> ConfigManger::GetConfMatchDivisionById(int id) const {
-    return FirstWhere<ConfDivision>([&](const ConfDivision& division) { return division.Id == id; });
+ConfRow<ConfDivision> ConfigMangerClubs::GetConfMatchDivisionById(int id) const {
+    return Config().FirstWhere<ConfDivision>([&](const ConfDivision& division) { return division.Id == id; });
 }
 
-ConfRow<ConfMPBGroup> ConfigManger::GetConfMPBGroupById(ConfMPBGroupEnum group) const {
-    return ById<ConfMPBGroup>(EnumValue(group));
+ConfRow<ConfMPBGroup> ConfigMangerClubs::GetConfMPBGroupById(ConfMPBGroupEnum group) const {
+    return Config().ById<ConfMPBGroup>(EnumValue(group));
 }
 
-ConfRow<ConfBattleWLFactor> ConfigManger::GetConfBattleWLFactorById(int matchId, int atYear) const {
-    Rows<ConfBattleWLFactor> factors =
-        RowsWhere<ConfBattleWLFactor>([&](const ConfBattleWLFactor& factor) { return factor.MatchId == matchId; });
+ConfRow<ConfBattleWLFactor> ConfigMangerClubs::GetConfBattleWLFactorById(int matchId, int atYear) const {
+    ConfRows<ConfBattleWLFactor> factors =
+        Config().RowsWhere<ConfBattleWLFactor>([&](const ConfBattleWLFactor& factor) { return factor.MatchId == matchId; });
     if (factors.empty())
         return nullptr;
     if (atYear >= 0 && atYear < static_cast<int>(factors.size()))
@@ -155,43 +178,43 @@ ConfRow<ConfBattleWLFactor> ConfigManger::GetConfBattleWLFactorById(int matchId,
     return factors.back();
 }
 
-ConfigManger::Rows<ConfCountry> ConfigManger::GetConfCountriesForCreateRole() const {
-    Rows<ConfCountry> countries = RowsWhere<ConfCountry>([](const ConfCountry& country) { return country.Createsort > 0; });
+ConfRows<ConfCountry> ConfigMangerClubs::GetConfCountriesForCreateRole() const {
+    ConfRows<ConfCountry> countries = Config().RowsWhere<ConfCountry>([](const ConfCountry& country) { return country.Createsort > 0; });
     std::stable_sort(countries.begin(), countries.end(), [](const ConfRow<ConfCountry>& a, const ConfRow<ConfCountry>& b) {
         return a->Createsort < b->Createsort;
     });
     return countries;
 }
 
-ConfRow<ConfCountry> ConfigManger::GetConfCountryById(ConfCountryEnum country) const {
-    return ById<ConfCountry>(EnumValue(country));
+ConfRow<ConfCountry> ConfigMangerClubs::GetConfCountryById(ConfCountryEnum country) const {
+    return Config().ById<ConfCountry>(EnumValue(country));
 }
 
-ConfRow<ConfCountry> ConfigManger::GetConfCountryByCode(ConfCountryEnum countryCode) const {
-    return FirstWhere<ConfCountry>([&](const ConfCountry& country) { return country.Id == EnumValue(countryCode); });
+ConfRow<ConfCountry> ConfigMangerClubs::GetConfCountryByCode(ConfCountryEnum countryCode) const {
+    return Config().FirstWhere<ConfCountry>([&](const ConfCountry& country) { return country.Id == EnumValue(countryCode); });
 }
 
-int ConfigManger::GetCountryRegion(ConfCountryEnum countryCode) const {
+int ConfigMangerClubs::GetCountryRegion(ConfCountryEnum countryCode) const {
     ConfRow<ConfCountry> country = GetConfCountryById(countryCode);
     return country ? country->Region : 0;
 }
 
-ConfRow<ConfCountryTeam2Country> ConfigManger::GetTeam2CountryByTeamCode(ConfTeamEnum teamCode) const {
+ConfRow<ConfCountryTeam2Country> ConfigMangerClubs::GetTeam2CountryByTeamCode(ConfTeamEnum teamCode) const {
     std::string name = EnumToString(teamCode);
-    return FirstWhere<ConfCountryTeam2Country>(
+    return Config().FirstWhere<ConfCountryTeam2Country>(
         [&](const ConfCountryTeam2Country& row) { return row.CountryTeam == name; });
 }
 
-const ConfigManger::Rows<ConfRoles>& ConfigManger::GetAllConfRoles() const {
-    return WholeTable<ConfRoles>();
+const ConfRows<ConfRoles>& ConfigMangerClubs::GetAllConfRoles() const {
+    return Config().WholeTable<ConfRoles>();
 }
 
-ConfRow<ConfRoles> ConfigManger::GetConfRolesById(int id) const {
-    return ById<ConfRoles>(id);
+ConfRow<ConfRoles> ConfigMangerClubs::GetConfRolesById(int id) const {
+    return Config().ById<ConfRoles>(id);
 }
 
-const ConfigManger::Rows<ConfName>& ConfigManger::GetAllConfName() const {
-    return WholeTable<ConfName>();
+const ConfRows<ConfName>& ConfigMangerClubs::GetAllConfName() const {
+    return Config().WholeTable<ConfName>();
 }
 
 }  // namespace Pellagon

@@ -1,6 +1,17 @@
 // The queries on resources, goods, the diamond shop, boxes, exchanges, fixed rewards, the
 // seven-day track and the daily shop's draw.
+#include "foundation/config/ConfigMangerEconomy.h"
+
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/Conf7Days.h"
+#include "foundation/config/records/ConfBoxReward.h"
+#include "foundation/config/records/ConfExchange.h"
+#include "foundation/config/records/ConfGoods.h"
+#include "foundation/config/records/ConfMiscReward.h"
+#include "foundation/config/records/ConfResource.h"
+#include "foundation/config/records/ConfShop.h"
+#include "foundation/config/records/ConfShopBox.h"
+#include "foundation/config/records/ConfShopDaily.h"
 #include "foundation/util/OrderedMap.h"
 #include "foundation/util/RandUtil.h"
 
@@ -14,7 +25,7 @@ constexpr std::size_t DailyOfferCount = 3;
 
 // The offers of one type in the order of the shuffled table, and the sum of their weights.
 struct OfferGroup {
-    ConfigManger::Rows<ConfShopDaily> offers;
+    ConfRows<ConfShopDaily> offers;
     float weightSum = 0;
 };
 
@@ -31,32 +42,40 @@ ConfRow<ConfShopDaily> DrawOffer(const OfferGroup& group) {
 
 }  // namespace
 
-ConfRow<ConfResource> ConfigManger::GetConfResourceById(ConfResourceEnum id) const {
-    return ById<ConfResource>(EnumValue(id));
+const ConfigManger& ConfigMangerEconomy::Config() const {
+    return static_cast<const ConfigManger&>(*this);
 }
 
-ConfRow<ConfGoods> ConfigManger::GetConfGoodsById(ConfGoodsEnum id) const {
-    return ById<ConfGoods>(EnumValue(id));
+ConfigManger& ConfigMangerEconomy::Config() {
+    return static_cast<ConfigManger&>(*this);
 }
 
-const ConfigManger::Rows<ConfGoods>& ConfigManger::GetAllConfGoods() const {
-    return WholeTable<ConfGoods>();
+ConfRow<ConfResource> ConfigMangerEconomy::GetConfResourceById(ConfResourceEnum id) const {
+    return Config().ById<ConfResource>(EnumValue(id));
 }
 
-ConfRow<ConfShop> ConfigManger::GetConfShopById(int id) const {
-    return ById<ConfShop>(id);
+ConfRow<ConfGoods> ConfigMangerEconomy::GetConfGoodsById(ConfGoodsEnum id) const {
+    return Config().ById<ConfGoods>(EnumValue(id));
 }
 
-const ConfigManger::Rows<ConfShop>& ConfigManger::GetAllConfShop() const {
-    return WholeTable<ConfShop>();
+const ConfRows<ConfGoods>& ConfigMangerEconomy::GetAllConfGoods() const {
+    return Config().WholeTable<ConfGoods>();
 }
 
-ConfRow<ConfShopDaily> ConfigManger::GetConfShopDailyById(int id) const {
-    return ById<ConfShopDaily>(id);
+ConfRow<ConfShop> ConfigMangerEconomy::GetConfShopById(int id) const {
+    return Config().ById<ConfShop>(id);
 }
 
-ConfigManger::Rows<ConfShopDaily> ConfigManger::Get3ConfShopDaily() {
-    const Rows<ConfShopDaily> shuffled = ShuffleRows<ConfShopDaily>();
+const ConfRows<ConfShop>& ConfigMangerEconomy::GetAllConfShop() const {
+    return Config().WholeTable<ConfShop>();
+}
+
+ConfRow<ConfShopDaily> ConfigMangerEconomy::GetConfShopDailyById(int id) const {
+    return Config().ById<ConfShopDaily>(id);
+}
+
+ConfRows<ConfShopDaily> ConfigMangerEconomy::Get3ConfShopDaily() {
+    const ConfRows<ConfShopDaily> shuffled = Config().ShuffleRows<ConfShopDaily>();
     if (shuffled.empty())
         throw std::runtime_error(fmt::format(ConfigTexts::QueryEmptyTable, ConfTableName<ConfShopDaily>(), "offers"));
 
@@ -71,7 +90,7 @@ ConfigManger::Rows<ConfShopDaily> ConfigManger::Get3ConfShopDaily() {
         types.push_back(type);
     Utility::Shuffle(types);
 
-    Rows<ConfShopDaily> chosen;
+    ConfRows<ConfShopDaily> chosen;
     OfferGroup* largest = nullptr;
     for (int type : types) {
         OfferGroup& group = groups.at(type);
@@ -95,32 +114,32 @@ ConfigManger::Rows<ConfShopDaily> ConfigManger::Get3ConfShopDaily() {
     return chosen;
 }
 
-ConfRow<ConfShopBox> ConfigManger::GetConfShopBoxById(int id) const {
-    return ById<ConfShopBox>(id);
+ConfRow<ConfShopBox> ConfigMangerEconomy::GetConfShopBoxById(int id) const {
+    return Config().ById<ConfShopBox>(id);
 }
 
-const ConfigManger::Rows<ConfShopBox>& ConfigManger::GetAllConfShopBox() const {
-    return WholeTable<ConfShopBox>();
+const ConfRows<ConfShopBox>& ConfigMangerEconomy::GetAllConfShopBox() const {
+    return Config().WholeTable<ConfShopBox>();
 }
 
-ConfigManger::Rows<ConfBoxReward> ConfigManger::GetConfBoxRewardListByBoxId(int boxId) const {
-    return RowsWhere<ConfBoxReward>([&](const ConfBoxReward& reward) { return reward.BoxId == boxId; });
+ConfRows<ConfBoxReward> ConfigMangerEconomy::GetConfBoxRewardListByBoxId(int boxId) const {
+    return Config().RowsWhere<ConfBoxReward>([&](const ConfBoxReward& reward) { return reward.BoxId == boxId; });
 }
 
-ConfRow<ConfExchange> ConfigManger::GetConfExchangeById(int id) const {
-    return ById<ConfExchange>(id);
+ConfRow<ConfExchange> ConfigMangerEconomy::GetConfExchangeById(int id) const {
+    return Config().ById<ConfExchange>(id);
 }
 
-const ConfigManger::Rows<ConfExchange>& ConfigManger::GetAllConfExchange() const {
-    return WholeTable<ConfExchange>();
+const ConfRows<ConfExchange>& ConfigMangerEconomy::GetAllConfExchange() const {
+    return Config().WholeTable<ConfExchange>();
 }
 
-ConfRow<ConfMiscReward> ConfigManger::GetConfMiscRewardById(ConfMiscRewardEnum id) const {
-    return ById<ConfMiscReward>(EnumValue(id));
+ConfRow<ConfMiscReward> ConfigMangerEconomy::GetConfMiscRewardById(ConfMiscRewardEnum id) const {
+    return Config().ById<ConfMiscReward>(EnumValue(id));
 }
 
-const ConfigManger::Rows<Conf7Days>& ConfigManger::GetAllConf7Days() const {
-    return WholeTable<Conf7Days>();
+const ConfRows<Conf7Days>& ConfigMangerEconomy::GetAllConf7Days() const {
+    return Config().WholeTable<Conf7Days>();
 }
 
 }  // namespace Pellagon

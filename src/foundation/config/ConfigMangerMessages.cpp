@@ -1,6 +1,13 @@
 // The queries on the main screen's message templates and the random career events.
+#include "foundation/config/ConfigMangerMessages.h"
+
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/EnumCell.h"
+#include "foundation/config/records/ConfMainMsg.h"
+#include "foundation/config/records/ConfMainMsgType.h"
+#include "foundation/config/records/ConfMainTextMsg.h"
+#include "foundation/config/records/ConfRandomEvent.h"
+#include "foundation/config/records/ConfRandomEventChoose.h"
 #include "foundation/util/RandUtil.h"
 #include "foundation/util/hollin/RandomUtils.h"
 
@@ -13,7 +20,15 @@ bool IsOfType(const ConfMainMsg& msg, ConfMainMsgTypeEnum type) {
 
 }  // namespace
 
-bool ConfigManger::IsValidMainMsg(const ConfMainMsg& msg, int nowValue) const {
+const ConfigManger& ConfigMangerMessages::Config() const {
+    return static_cast<const ConfigManger&>(*this);
+}
+
+ConfigManger& ConfigMangerMessages::Config() {
+    return static_cast<ConfigManger&>(*this);
+}
+
+bool ConfigMangerMessages::IsValidMainMsg(const ConfMainMsg& msg, int nowValue) const {
     const std::string_view compare = msg.CompareType;
     if (compare == ConfigTexts::CompareAtLeast)
         return nowValue >= msg.TrigValue;
@@ -28,42 +43,42 @@ bool ConfigManger::IsValidMainMsg(const ConfMainMsg& msg, int nowValue) const {
     return compare == ConfigTexts::CompareAlways;
 }
 
-ConfigManger::Rows<ConfMainMsg> ConfigManger::GetAllBattleMsg(ConfMainMsgTypeEnum type, int nowValue, bool win) const {
-    return RowsWhere<ConfMainMsg>([&](const ConfMainMsg& msg) {
+ConfRows<ConfMainMsg> ConfigMangerMessages::GetAllBattleMsg(ConfMainMsgTypeEnum type, int nowValue, bool win) const {
+    return Config().RowsWhere<ConfMainMsg>([&](const ConfMainMsg& msg) {
         return IsOfType(msg, type) && msg.BattleWin == win && IsValidMainMsg(msg, nowValue);
     });
 }
 
-ConfRow<ConfMainMsg> ConfigManger::GetConfMainMsg(ConfMainMsgTypeEnum type, int nowValue) const {
-    Rows<ConfMainMsg> valid =
-        RowsWhere<ConfMainMsg>([&](const ConfMainMsg& msg) { return IsOfType(msg, type) && IsValidMainMsg(msg, nowValue); });
+ConfRow<ConfMainMsg> ConfigMangerMessages::GetConfMainMsg(ConfMainMsgTypeEnum type, int nowValue) const {
+    ConfRows<ConfMainMsg> valid =
+        Config().RowsWhere<ConfMainMsg>([&](const ConfMainMsg& msg) { return IsOfType(msg, type) && IsValidMainMsg(msg, nowValue); });
     if (valid.empty())
         return nullptr;
     return valid[static_cast<std::size_t>(RandUtil::Range(0, static_cast<int>(valid.size())))];
 }
 
-ConfRow<ConfMainMsgType> ConfigManger::GetConfMainMsgTypeById(ConfMainMsgTypeEnum type) const {
-    return ById<ConfMainMsgType>(EnumValue(type));
+ConfRow<ConfMainMsgType> ConfigMangerMessages::GetConfMainMsgTypeById(ConfMainMsgTypeEnum type) const {
+    return Config().ById<ConfMainMsgType>(EnumValue(type));
 }
 
-ConfRow<ConfMainTextMsg> ConfigManger::GetConfMainTextMsgById(ConfMainTextMsgEnum id) const {
-    return ById<ConfMainTextMsg>(EnumValue(id));
+ConfRow<ConfMainTextMsg> ConfigMangerMessages::GetConfMainTextMsgById(ConfMainTextMsgEnum id) const {
+    return Config().ById<ConfMainTextMsg>(EnumValue(id));
 }
 
-ConfRow<ConfRandomEvent> ConfigManger::GetRandomEventById(int id) const {
-    return ById<ConfRandomEvent>(id);
+ConfRow<ConfRandomEvent> ConfigMangerMessages::GetRandomEventById(int id) const {
+    return Config().ById<ConfRandomEvent>(id);
 }
 
-ConfRow<ConfRandomEvent> ConfigManger::GetRandomEventByAge(int age) const {
-    Rows<ConfRandomEvent> events =
-        RowsWhere<ConfRandomEvent>([&](const ConfRandomEvent& event) { return event.MinAge <= age && age <= event.MaxAge; });
+ConfRow<ConfRandomEvent> ConfigMangerMessages::GetRandomEventByAge(int age) const {
+    ConfRows<ConfRandomEvent> events =
+        Config().RowsWhere<ConfRandomEvent>([&](const ConfRandomEvent& event) { return event.MinAge <= age && age <= event.MaxAge; });
     if (events.empty())
         return nullptr;
     return events[static_cast<std::size_t>(Hollin::RandomUtils::Range(0, static_cast<int>(events.size()) - 1))];
 }
 
-ConfigManger::Rows<ConfRandomEventChoose> ConfigManger::GetRandomEventChooseList(int eventId) const {
-    return RowsWhere<ConfRandomEventChoose>(
+ConfRows<ConfRandomEventChoose> ConfigMangerMessages::GetRandomEventChooseList(int eventId) const {
+    return Config().RowsWhere<ConfRandomEventChoose>(
         [&](const ConfRandomEventChoose& choice) { return choice.RandomEventId == eventId; });
 }
 

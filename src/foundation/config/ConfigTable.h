@@ -2,6 +2,7 @@
 
 #include "foundation/config/CSVService.h"
 #include "foundation/config/ConfColumns.h"
+#include "foundation/config/ConfRow.h"
 #include "foundation/config/ConfigTexts.h"
 #include "foundation/config/IConfigTable.h"
 #include "foundation/core/BaseDebug.h"
@@ -15,10 +16,6 @@
 #include <vector>
 
 namespace Pellagon {
-
-// A shared, read-only configuration row. Tables live until the process ends.
-template <class T>
-using ConfRow = std::shared_ptr<const T>;
 
 // The rows of one configuration table in file order (repeated ids included) and its index by Id.
 // A table is filled once by LoadData; afterwards only the few queries that shuffle their table's

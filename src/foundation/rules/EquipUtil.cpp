@@ -6,6 +6,7 @@
 
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/GameConst.h"
+#include "foundation/config/records/ConfPitchBallLevel.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/rules/RulesTexts.h"
 

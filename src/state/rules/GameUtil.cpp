@@ -9,6 +9,9 @@
 
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/PlayerDuty.h"
+#include "foundation/config/records/ConfBattleWLFactor.h"
+#include "foundation/config/records/ConfEvent.h"
+#include "foundation/config/records/ConfTeam.h"
 #include "foundation/rules/MatchUtil.h"
 #include "foundation/rules/RulesTexts.h"
 #include "foundation/util/RandUtil.h"

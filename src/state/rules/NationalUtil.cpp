@@ -1,6 +1,7 @@
 #include "state/rules/NationalUtil.h"
 
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfCountry.h"
 #include "foundation/rules/MatchUtil.h"
 #include "state/FastLink.h"
 #include "state/RoleData.h"

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfEvent.h"
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
 #include "state/rules/GameUtil.h"

@@ -1,5 +1,6 @@
-// The start-up load: every table registered, one per frame, in the fixed order.
+// The start-up load: every table of the list registered, one per frame, in list order.
 #include "foundation/config/AutoLoadConf.h"
+#include "foundation/config/ConfTables.h"
 #include "foundation/config/ConfigFixtures.h"
 #include "foundation/config/ConfigLogCapture.h"
 #include "foundation/config/records/ConfClubTarget.h"
@@ -15,20 +16,6 @@
 namespace Pellagon {
 namespace {
 
-const std::vector<std::string> kLoadOrder = {
-    "ConfCountry", "ConfPrestige", "ConfAge", "ConfHexagon", "ConfPosition", "ConfRoles", "ConfRoleStat",
-    "ConfBaseProp", "ConfName", "ConfAwardNpc", "ConfHofNpc", "ConfAchv", "ConfAchvPointReward",
-    "ConfAchvGroup", "ConfAchvTrigger", "ConfHonor", "ConfDraftNpc", "Conf7Days", "ConfExchange",
-    "ConfMiscReward", "ConfWBCCountry", "ConfClubPlayerBonus", "ConfSkillTrain", "ConfPersonalTrian",
-    "ConfBattleWLFactor", "ConfMyAbility", "ConfPlayer", "ConfMainTextMsg", "ConfMainMsg", "ConfMainMsgType",
-    "ConfShop", "ConfShopBox", "ConfBoxReward", "ConfShopDaily", "ConfPlayStep", "ConfAbility",
-    "ConfAbilityLevel", "ConfMPBGroup", "ConfCountryTeam2Country", "ConfTeam", "ConfMiPB2MPB", "ConfTeamTier",
-    "ConfTeamCoach", "ConfTimeline", "ConfEventType", "ConfEvent", "ConfRandomEvent", "ConfRandomEventChoose",
-    "ConfDivision", "ConfMatchCD", "ConfMatch", "ConfMatchType", "ConfSchedule", "ConfScheduleStage",
-    "ConfPersonalGoal", "ConfPersonalGoalType", "ConfContract", "ConfPitchBall", "ConfPitchBallLevel",
-    "ConfBatBall", "ConfArmor", "ConfArmorAbility", "ConfArmorLevel", "ConfArmorEffect", "ConfResource",
-    "ConfResType", "ConfGoods", "ConfClubTarget"};
-
 std::vector<std::string> RegisteredPaths() {
     std::vector<std::string> paths;
     for (const auto& [type, table] : ConfigManger::Instance().Tables())
@@ -36,15 +23,17 @@ std::vector<std::string> RegisteredPaths() {
     return paths;
 }
 
+// The resource paths of the first count tables of the list.
 std::vector<std::string> ExpectedPaths(std::size_t count) {
     std::vector<std::string> paths;
-    for (std::size_t i = 0; i < count; ++i)
-        paths.push_back("config/" + kLoadOrder[i]);
+    ConfTables::ForEach([&]<ConfRecord T>() {
+        if (paths.size() < count)
+            paths.push_back("config/" + std::string(ConfTableName<T>()));
+    });
     return paths;
 }
 
 TEST(AutoLoadConfTest, RegistersEveryTableInOrderOnePerFrame) {
-    ASSERT_EQ(kLoadOrder.size(), 68u);
     Testing::TempDir emptyResources;  // every table is missing: registered empty
     Testing::ConfigResources resources(emptyResources.Path());
     Testing::ConfigLogCapture log;
@@ -53,7 +42,7 @@ TEST(AutoLoadConfTest, RegistersEveryTableInOrderOnePerFrame) {
 
     loader.StartRoutine(loader.LoadConf());
     EXPECT_EQ(RegisteredPaths(), ExpectedPaths(1));
-    for (std::size_t frame = 2; frame <= kLoadOrder.size(); ++frame) {
+    for (std::size_t frame = 2; frame <= ConfTables::Count; ++frame) {
         engine.Frame();
         ASSERT_EQ(RegisteredPaths(), ExpectedPaths(frame)) << "frame " << frame;
     }
@@ -65,7 +54,7 @@ TEST(AutoLoadConfTest, RegistersEveryTableInOrderOnePerFrame) {
     ASSERT_NE(manager.GetTable<ConfCountry>(), nullptr);
     EXPECT_TRUE(manager.GetTable<ConfCountry>()->GetList().empty());
     ASSERT_NE(manager.GetTable<ConfClubTarget>(), nullptr);
-    EXPECT_EQ(log.Count("error: ", {"cannot be loaded"}), 68u);
+    EXPECT_EQ(log.Count("error: ", {"cannot be loaded"}), ConfTables::Count);
 }
 
 }  // namespace

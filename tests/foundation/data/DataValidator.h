@@ -7,6 +7,7 @@
 #include "foundation/config/CSVService.h"
 #include "foundation/config/CellText.h"
 #include "foundation/config/ConfColumns.h"
+#include "foundation/config/ConfTables.h"
 #include "foundation/config/ConfigTexts.h"
 #include "platform/EngineLog.h"
 
@@ -110,6 +111,12 @@ public:
         return *std::static_pointer_cast<std::vector<DataRow<T>>>(found->second);
     }
 
+    // Reads every table the game loads (ConfTables), so that each one's file, columns, cells and
+    // ids are checked.
+    void ReadEveryTable() {
+        ConfTables::ForEach([this]<ConfRecord T>() { Rows<T>(); });
+    }
+
     void AddFault(FaultKind kind, std::string_view table, std::string row, std::string column,
                   std::string problem) {
         faults_.push_back({kind, std::string(table), std::move(row), std::move(column), std::move(problem)});
@@ -167,9 +174,9 @@ private:
         return lines;
     }
 
-    template <ConfRecord T>
-    std::vector<DataRow<T>> Read() {
-        const std::string table(ConfTableName<T>());
+    // The lines of the table's file, the header first; none when the file is missing or empty (a
+    // fault of the whole file, as is a byte-order mark).
+    std::vector<Line> ReadTableLines(const std::string& table) {
         std::optional<std::filesystem::path> file = FileOf(table);
         if (!file) {
             AddFault(FaultKind::MissingTable, table, "", "", "no " + table + ".csv in the data folders");
@@ -179,81 +186,102 @@ private:
         if (text.starts_with("\xEF\xBB\xBF"))
             AddFault(FaultKind::ByteOrderMark, table, "", "", "the file must be UTF-8 without a byte-order mark");
         std::vector<Line> lines = SplitLines(text);
-        if (lines.empty()) {
+        if (lines.empty())
             AddFault(FaultKind::MissingTable, table, "", "", "the file has no header line");
-            return {};
-        }
-        std::vector<const ConfColumn<T>*> columns = BindHeader<T>(table, lines.front().text);
-        std::vector<DataRow<T>> rows;
-        TakeReaderLog();
-        for (auto line = std::next(lines.begin()); line != lines.end(); ++line)
-            rows.push_back(ReadLine<T>(table, *line, columns));
-        CheckUniqueIds(table, rows);
-        return rows;
+        return lines;
     }
 
-    // The record column of every header cell (nullptr for a comment or an unknown name), in
+    // The record's column of every header cell (NoColumn for a comment or an unknown name), in
     // header order. An unknown name is a fault: the reader would drop its cells without a word.
-    template <ConfRecord T>
-    std::vector<const ConfColumn<T>*> BindHeader(const std::string& table, const std::string& header) {
-        std::vector<const ConfColumn<T>*> bound;
-        std::vector<std::string> names = CSVService::parseLine(CellText::TrimCell(header));
-        for (const std::string& raw : names) {
+    static constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> BindHeader(const std::string& table, const std::string& header,
+                                        const std::vector<std::string_view>& columnNames) {
+        std::vector<std::size_t> bound;
+        std::vector<std::string> cells = CSVService::parseLine(CellText::TrimCell(header));
+        for (const std::string& raw : cells) {
             std::string name(CellText::TrimSpace(raw));
-            const ConfColumn<T>* column = nullptr;
-            for (const ConfColumn<T>& candidate : ConfColumns<T>())
-                if (CellText::EqualsIgnoreCase(candidate.name, name))
-                    column = &candidate;
-            if (!column && !name.starts_with(ConfigTexts::ColumnCommentMarker))
+            std::size_t column = NoColumn;
+            for (std::size_t i = 0; i < columnNames.size(); ++i)
+                if (CellText::EqualsIgnoreCase(columnNames[i], name))
+                    column = i;
+            if (column == NoColumn && !name.starts_with(ConfigTexts::ColumnCommentMarker))
                 AddFault(FaultKind::UnknownColumn, table, "", name, "matches no column of the record");
             bound.push_back(column);
         }
         return bound;
     }
 
-    template <ConfRecord T>
-    DataRow<T> ReadLine(const std::string& table, const Line& line,
-                        const std::vector<const ConfColumn<T>*>& columns) {
-        DataRow<T> row{T{}, line.number};
-        std::vector<std::string> cells = CSVService::parseLine(line.text);
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (!columns[i])
-                continue;
-            if (i >= cells.size()) {
-                AddFault(FaultKind::ShortLine, table, fmt::format("line {}", line.number), columns[i]->name,
-                         fmt::format("the line has {} cells, the header {}", cells.size(), columns.size()));
-                continue;
-            }
-            BindCell(table, line.number, *columns[i], cells[i], row.record);
-        }
-        return row;
+    // Whether the line has the header's cell at; a short line is a fault of that column.
+    bool HasCell(const std::string& table, const Line& line, std::size_t at, std::size_t cells,
+                 std::size_t headerCells, std::string_view column) {
+        if (at < cells)
+            return true;
+        AddFault(FaultKind::ShortLine, table, fmt::format("line {}", line.number), std::string(column),
+                 fmt::format("the line has {} cells, the header {}", cells, headerCells));
+        return false;
     }
 
-    template <ConfRecord T>
-    void BindCell(const std::string& table, int line, const ConfColumn<T>& column, const std::string& cell,
-                  T& record) {
-        std::string problem;
-        try {
-            column.set(record, cell);
-        } catch (const std::exception& error) {
-            problem = error.what();
-        }
+    // What went wrong binding one cell: the thrown error and what the reader logged meanwhile.
+    void ReportCell(const std::string& table, int line, std::string_view column, const std::string& cell,
+                    std::string problem) {
         for (const std::string& logged : TakeReaderLog())
             problem += (problem.empty() ? "" : "; ") + logged;
         if (!problem.empty())
-            AddFault(FaultKind::BadCell, table, fmt::format("line {}", line), column.name,
+            AddFault(FaultKind::BadCell, table, fmt::format("line {}", line), std::string(column),
                      fmt::format("cell '{}': {}", cell, problem));
     }
 
-    template <ConfRecord T>
-    void CheckUniqueIds(const std::string& table, const std::vector<DataRow<T>>& rows) {
+    // Ids with the lines that hold them, in file order; every repeat is a fault.
+    void CheckUniqueIds(const std::string& table, const std::vector<std::pair<int, int>>& idLines) {
         std::unordered_map<int, int> firstLine;
-        for (const DataRow<T>& row : rows) {
-            auto [found, inserted] = firstLine.emplace(row.record.Id, row.line);
+        for (const auto& [id, line] : idLines) {
+            auto [found, inserted] = firstLine.emplace(id, line);
             if (!inserted)
-                AddFault(FaultKind::RepeatedId, table, row.Name(), "Id",
+                AddFault(FaultKind::RepeatedId, table, fmt::format("line {} (Id {})", line, id), "Id",
                          fmt::format("line {} has this Id already", found->second));
         }
+    }
+
+    // The record-specific part of reading is kept to the least: most of the work above is shared
+    // by every record type, so that a test reading many tables stays quick to compile.
+    template <ConfRecord T>
+    std::vector<DataRow<T>> Read() {
+        const std::string table(ConfTableName<T>());
+        std::vector<Line> lines = ReadTableLines(table);
+        if (lines.empty())
+            return {};
+        const std::vector<ConfColumn<T>>& columns = ConfColumns<T>();
+        std::vector<std::string_view> names;
+        for (const ConfColumn<T>& column : columns)
+            names.push_back(column.name);
+        std::vector<std::size_t> bound = BindHeader(table, lines.front().text, names);
+        std::vector<DataRow<T>> rows;
+        std::vector<std::pair<int, int>> idLines;
+        TakeReaderLog();
+        for (auto line = std::next(lines.begin()); line != lines.end(); ++line) {
+            DataRow<T>& row = rows.emplace_back(DataRow<T>{T{}, line->number});
+            std::vector<std::string> cells = CSVService::parseLine(line->text);
+            for (std::size_t i = 0; i < bound.size(); ++i) {
+                const std::size_t column = bound[i];
+                if (column == NoColumn || !HasCell(table, *line, i, cells.size(), bound.size(), names[column]))
+                    continue;
+                ReportCell(table, line->number, names[column], cells[i], TrySet(columns[column], row.record, cells[i]));
+            }
+            idLines.emplace_back(row.record.Id, row.line);
+        }
+        CheckUniqueIds(table, idLines);
+        return rows;
+    }
+
+    // The error a column's binding threw, or nothing.
+    template <ConfRecord T>
+    static std::string TrySet(const ConfColumn<T>& column, T& record, const std::string& cell) {
+        try {
+            column.set(record, cell);
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return {};
     }
 
     std::vector<std::filesystem::path> folders_;

@@ -1,4 +1,5 @@
 #include "foundation/config/AutoLoadConf.h"
+#include "foundation/config/ConfTables.h"
 #include "foundation/config/ConfigFixtures.h"
 #include "foundation/config/ConfigLogCapture.h"
 #include "foundation/data/DataValidator.h"
@@ -72,7 +73,7 @@ TEST(GameData, HeadlessStartLoadsEveryTableWithoutALoggedProblem) {
         engine.Frame();
 
     EXPECT_EQ(engine.Routines().Count(), 0u);
-    EXPECT_EQ(ConfigManger::Instance().Tables().size(), 68u);
+    EXPECT_EQ(ConfigManger::Instance().Tables().size(), ConfTables::Count);
     for (const auto& [type, table] : ConfigManger::Instance().Tables())
         EXPECT_FALSE(table->TableNameOrPath().empty());
     std::vector<std::string> problems = Platform::EngineLog::RecentLines();

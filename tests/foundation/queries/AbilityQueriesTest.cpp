@@ -1,5 +1,12 @@
 // Queries on abilities, rating templates, base properties, equipment, pitch types and the bats
 // against pitches.
+#include "foundation/config/records/ConfAbility.h"
+#include "foundation/config/records/ConfArmorEffect.h"
+#include "foundation/config/records/ConfArmorLevel.h"
+#include "foundation/config/records/ConfBaseProp.h"
+#include "foundation/config/records/ConfBatBall.h"
+#include "foundation/config/records/ConfMyAbility.h"
+#include "foundation/config/records/ConfPitchBallLevel.h"
 #include "foundation/queries/QueryTables.h"
 
 #include "foundation/util/RandUtil.h"

@@ -1,4 +1,11 @@
 // Queries on the timeline, events, schedules, energy costs, cool-downs, ages and key-step texts.
+#include "foundation/config/records/ConfAge.h"
+#include "foundation/config/records/ConfEvent.h"
+#include "foundation/config/records/ConfMatchCD.h"
+#include "foundation/config/records/ConfPlayStep.h"
+#include "foundation/config/records/ConfSchedule.h"
+#include "foundation/config/records/ConfScheduleStage.h"
+#include "foundation/config/records/ConfTimeline.h"
 #include "foundation/queries/QueryTables.h"
 
 #include <algorithm>

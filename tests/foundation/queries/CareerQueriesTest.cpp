@@ -1,4 +1,11 @@
 // Queries on contracts, personal goals, draft candidates, award figures, achievements and prestige.
+#include "foundation/config/records/ConfAchv.h"
+#include "foundation/config/records/ConfAwardNpc.h"
+#include "foundation/config/records/ConfContract.h"
+#include "foundation/config/records/ConfDraftNpc.h"
+#include "foundation/config/records/ConfHofNpc.h"
+#include "foundation/config/records/ConfPersonalGoal.h"
+#include "foundation/config/records/ConfPrestige.h"
 #include "foundation/queries/QueryTables.h"
 
 #include <set>

@@ -1,4 +1,10 @@
 // Queries on clubs, players, coaches, leagues and countries: the caches, the orders, the fallbacks.
+#include "foundation/config/records/ConfBattleWLFactor.h"
+#include "foundation/config/records/ConfCountry.h"
+#include "foundation/config/records/ConfMiPB2MPB.h"
+#include "foundation/config/records/ConfPlayer.h"
+#include "foundation/config/records/ConfTeam.h"
+#include "foundation/config/records/ConfTeamCoach.h"
 #include "foundation/queries/QueryTables.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // Queries on the economy tables and the daily shop's draw.
+#include "foundation/config/records/ConfBoxReward.h"
+#include "foundation/config/records/ConfShopDaily.h"
 #include "foundation/queries/QueryTables.h"
 
 #include <algorithm>

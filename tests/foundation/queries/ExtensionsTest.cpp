@@ -1,4 +1,6 @@
 // The records' extension functions and the radar values of a role summary.
+#include "foundation/config/records/ConfCountryTeam2Country.h"
+#include "foundation/config/records/ConfMainTextMsg.h"
 #include "foundation/queries/QueryTables.h"
 
 #include "foundation/config/UIDataManager.h"

@@ -1,4 +1,7 @@
 // Queries on the main screen's message templates and the random events.
+#include "foundation/config/records/ConfMainMsg.h"
+#include "foundation/config/records/ConfRandomEvent.h"
+#include "foundation/config/records/ConfRandomEventChoose.h"
 #include "foundation/queries/QueryTables.h"
 
 #include <set>

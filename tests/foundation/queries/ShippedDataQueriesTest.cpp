@@ -18,6 +18,11 @@
 #include "foundation/config/extensions/ConfArmorEnumExtensions.h"
 #include "foundation/config/extensions/ConfPitchBallEnumExtensions.h"
 #include "foundation/config/extensions/ConfRandomEventExtensions.h"
+#include "foundation/config/records/ConfContract.h"
+#include "foundation/config/records/ConfEvent.h"
+#include "foundation/config/records/ConfPitchBallLevel.h"
+#include "foundation/config/records/ConfPrestige.h"
+#include "foundation/config/records/ConfTimeline.h"
 #include "platform/Engine.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfPitchBallLevel.h"
 #include "foundation/rules/EquipUtil.h"
 #include "foundation/rules/ErrorLines.h"
 #include "platform/EngineLog.h"

@@ -2,6 +2,7 @@
 // tables loaded one per frame before ConfigLoadFinish.
 #include "fakes/FoundationFakes.h"
 #include "fakes/ScopedFill.h"
+#include "foundation/config/ConfTables.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfClubTarget.h"
 #include "foundation/config/records/ConfCountry.h"
@@ -27,7 +28,7 @@ namespace {
 
 using Platform::Engine;
 
-constexpr std::size_t kTableCount = 68;
+constexpr std::size_t kTableCount = ConfTables::Count;
 
 TEST(LoadManagerTargetFrameRateTest, RoundsTheRefreshRateHalvesToEven) {
     struct Case {

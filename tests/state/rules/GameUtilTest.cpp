@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/config/records/ConfBattleWLFactor.h"
 #include "state/rules/RulesFixture.h"
 #include "foundation/config/enums/PlayerDuty.h"
 #include "state/rules/GameUtil.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/config/records/ConfCountry.h"
 #include "state/rules/NationalUtil.h"
 #include "state/rules/RulesFixture.h"
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/config/records/ConfDivision.h"
+#include "foundation/config/records/ConfTeam.h"
 #include "state/StateTestSupport.h"
 
 namespace Pellagon::Testing {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/config/records/ConfEvent.h"
+#include "foundation/config/records/ConfTimeline.h"
 #include "state/rules/RulesFixture.h"
 #include "state/rules/SeasonUtil.h"
 

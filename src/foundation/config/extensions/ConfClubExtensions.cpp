@@ -3,6 +3,7 @@
 #include "foundation/FoundationPorts.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/extensions/ExtensionRow.h"
+#include "foundation/config/records/ConfCountryTeam2Country.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/util/Utility.h"
 

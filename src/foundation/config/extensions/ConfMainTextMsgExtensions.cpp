@@ -2,6 +2,7 @@
 
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/extensions/ExtensionRow.h"
+#include "foundation/config/records/ConfMainTextMsg.h"
 
 namespace Pellagon {
 

@@ -1,0 +1,3 @@
+#include "foundation/config/ConfTableLoadSlice.h"
+
+template std::vector<Pellagon::ConfTableLoad> Pellagon::ConfTableLoadSlice<2>();

@@ -1,0 +1,37 @@
+#!/usr/bin/env python3
+"""The layer check on two small trees: one whose dependencies all point down, one with an upward
+include in a layer, one in a layer's tests, and upward forward declarations."""
+
+import subprocess
+import sys
+import unittest
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+CHECK = HERE.parent.parent / "scripts" / "check-layers"
+
+
+def check(tree):
+    return subprocess.run([sys.executable, str(CHECK), str(HERE / "fixtures" / tree)],
+                          capture_output=True, text=True)
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_a_tree_whose_dependencies_point_down_passes(self):
+        result = check("clean")
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(result.stdout, "")
+
+    def test_each_upward_dependency_fails_with_its_file_and_line(self):
+        result = check("upward")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(), [
+            'src/foundation/Config.h:3: foundation includes "state/Record.h" of the higher layer state',
+            "src/state/Record.h:5: state forward-declares Pellagon::Sim::Team, a type of the higher layer sim",
+            "src/state/Record.h:6: state forward-declares Pellagon::Sim::Position, a type of the higher layer sim",
+            'tests/foundation/ConfigTest.h:2: foundation includes "sim/Team.h" of the higher layer sim',
+        ])
+
+
+if __name__ == "__main__":
+    unittest.main()
