@@ -80,13 +80,16 @@ inline std::ostream& operator<<(std::ostream& out, const DataFault& fault) {
     return out << ": " << FaultKindName(fault.kind) << ": " << fault.problem;
 }
 
+// How a fault names a row: "line 12 (Id 101)".
+inline std::string RowName(int line, int id) { return fmt::format("line {} (Id {})", line, id); }
+
 // A record with the line of its CSV file.
 template <class T>
 struct DataRow {
     T record;
     int line = 0;
 
-    std::string Name() const { return fmt::format("line {} (Id {})", line, record.Id); }
+    std::string Name() const { return RowName(line, record.Id); }
 };
 
 // One data set: a list of folders of CSV files. A table is read from the last folder that has its
@@ -211,7 +214,8 @@ private:
         return bound;
     }
 
-    // Whether the line has the header's cell at; a short line is a fault of that column.
+    // Whether the line reaches the header's cell number at; a line too short is a fault of that
+    // cell's column.
     bool HasCell(const std::string& table, const Line& line, std::size_t at, std::size_t cells,
                  std::size_t headerCells, std::string_view column) {
         if (at < cells)
@@ -237,7 +241,7 @@ private:
         for (const auto& [id, line] : idLines) {
             auto [found, inserted] = firstLine.emplace(id, line);
             if (!inserted)
-                AddFault(FaultKind::RepeatedId, table, fmt::format("line {} (Id {})", line, id), "Id",
+                AddFault(FaultKind::RepeatedId, table, RowName(line, id), "Id",
                          fmt::format("line {} has this Id already", found->second));
         }
     }
