@@ -22,11 +22,11 @@ PixelRect Graphic::DrawnSize(const DrawContext& context, const Affine2& localToW
     return {0, 0, width, height};
 }
 
-void Graphic::DrawBitmap(DrawContext& context, const Bitmap& bitmap, const UI::Rect& local, Color tint) const {
-    if (bitmap.Empty())
-        return;
+void Graphic::DrawBitmap(DrawContext& context, TintedBitmap& bitmap, const UI::Rect& local, Color tint) const {
     tint.a *= context.alpha;
-    context.renderer.Draw(bitmap, BitmapToTarget(context, bitmap, local), tint, context.clip);
+    if (bitmap.Source().Empty() || tint.a <= 0)
+        return;
+    context.renderer.Draw(bitmap.Tinted(tint), BitmapToTarget(context, bitmap.Source(), local), context.clip);
 }
 
 }  // namespace Pellagon::Platform::UI
