@@ -14,6 +14,13 @@ Affine2 Graphic::BitmapToTarget(const DrawContext& context, const Bitmap& bitmap
     return context.worldToPixels * Rect().LocalToWorld() * toLocal;
 }
 
+bool Graphic::InClip(const DrawContext& context, const UI::Rect& local) const {
+    UI::Rect box = (context.worldToPixels * Rect().LocalToWorld()).Bounds(local);
+    const PixelRect& clip = context.clip;
+    return box.XMax() > float(clip.x) && box.x < float(clip.XMax()) && box.YMax() > float(clip.y) &&
+           box.y < float(clip.YMax());
+}
+
 PixelRect Graphic::DrawnSize(const DrawContext& context, const Affine2& localToWorld, const UI::Rect& local) {
     Affine2 m = context.worldToPixels * localToWorld;
     Vec2 xAxis = m.ApplyVector({1, 0}), yAxis = m.ApplyVector({0, 1});

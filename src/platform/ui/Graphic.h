@@ -34,6 +34,8 @@ public:
 protected:
     // The map from a bitmap's pixels onto a rectangle of the node's space, into the target.
     Affine2 BitmapToTarget(const DrawContext& context, const Bitmap& bitmap, const UI::Rect& local) const;
+    // Whether any of a rectangle of the node's space falls within the clip.
+    bool InClip(const DrawContext& context, const UI::Rect& local) const;
     // The size in target pixels that a rectangle of the node's space is drawn at.
     static PixelRect DrawnSize(const DrawContext& context, const Affine2& localToWorld, const UI::Rect& local);
     // Draws a bitmap over a rectangle of the node's space, tinted and under the groups' alpha.

@@ -87,7 +87,8 @@ void Image::Draw(DrawContext& context) {
     const Sprite* drawn = DrawnSprite();
     UI::Rect local = DrawnRect(drawn);
     PixelRect size = DrawnSize(context, Rect().LocalToWorld(), local);
-    if (size.Empty())
+    // What the clip hides (list rows scrolled away) is not built until it shows.
+    if (size.Empty() || !InClip(context, local))
         return;
     CacheKey key{drawn, size.width, size.height, type, fillMethod, fillOrigin, fillAmount, fillClockwise};
     if (type != Type::Filled)

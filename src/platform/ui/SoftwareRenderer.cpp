@@ -159,17 +159,10 @@ void SoftwareRenderer::DrawDirect(const Bitmap& source, int x0, int y0, bool mir
 
 void SoftwareRenderer::DrawMapped(const Bitmap& source, const Affine2& m, PixelRect clip) {
     float w = float(source.Width()), h = float(source.Height());
-    Vec2 corners[4] = {m.Apply({0, 0}), m.Apply({w, 0}), m.Apply({0, h}), m.Apply({w, h})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    PixelRect area = PixelRect{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)) - int(std::floor(x0)),
-                               int(std::ceil(y1)) - int(std::floor(y0))}
-                         .Intersect(clip);
+    UI::Rect box = m.Bounds({0, 0, w, h});
+    int x0 = int(std::floor(box.x)), y0 = int(std::floor(box.y));
+    int x1 = int(std::ceil(box.XMax())), y1 = int(std::ceil(box.YMax()));
+    PixelRect area = PixelRect{x0, y0, x1 - x0, y1 - y0}.Intersect(clip);
     Affine2 inverse = m.Inverse();
     if (area.Empty() || inverse.Determinant() == 0)
         return;
