@@ -20,7 +20,8 @@ struct PixelRect {
     PixelRect Intersect(const PixelRect& o) const;
 };
 
-// Pixels in memory, 0xAARRGGBB with straight alpha, rows from the top.
+// Pixels in memory, 0xAARRGGBB, rows from the top; straight alpha, but for the renderer's own
+// premultiplied copies (SoftwareRenderer::Premultiplied).
 class Bitmap {
 public:
     Bitmap() = default;

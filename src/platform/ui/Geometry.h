@@ -75,6 +75,8 @@ struct Affine2 {
         return {m.a * o.a + m.c * o.b, m.b * o.a + m.d * o.b, m.a * o.c + m.c * o.d,
                 m.b * o.c + m.d * o.d, m.a * o.tx + m.c * o.ty + m.tx, m.b * o.tx + m.d * o.ty + m.ty};
     }
+    // The axis-aligned box around a rectangle under the map.
+    Rect Bounds(const Rect& r) const;
     // No rotation or shear: the map keeps rectangles axis-aligned (mirroring allowed).
     bool AxisAligned() const { return std::abs(b) < 1e-6f && std::abs(c) < 1e-6f; }
 };

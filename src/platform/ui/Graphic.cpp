@@ -14,6 +14,13 @@ Affine2 Graphic::BitmapToTarget(const DrawContext& context, const Bitmap& bitmap
     return context.worldToPixels * Rect().LocalToWorld() * toLocal;
 }
 
+bool Graphic::InClip(const DrawContext& context, const UI::Rect& local) const {
+    UI::Rect box = (context.worldToPixels * Rect().LocalToWorld()).Bounds(local);
+    const PixelRect& clip = context.clip;
+    return box.XMax() > float(clip.x) && box.x < float(clip.XMax()) && box.YMax() > float(clip.y) &&
+           box.y < float(clip.YMax());
+}
+
 PixelRect Graphic::DrawnSize(const DrawContext& context, const Affine2& localToWorld, const UI::Rect& local) {
     Affine2 m = context.worldToPixels * localToWorld;
     Vec2 xAxis = m.ApplyVector({1, 0}), yAxis = m.ApplyVector({0, 1});
@@ -22,11 +29,11 @@ PixelRect Graphic::DrawnSize(const DrawContext& context, const Affine2& localToW
     return {0, 0, width, height};
 }
 
-void Graphic::DrawBitmap(DrawContext& context, const Bitmap& bitmap, const UI::Rect& local, Color tint) const {
-    if (bitmap.Empty())
-        return;
+void Graphic::DrawBitmap(DrawContext& context, TintedBitmap& bitmap, const UI::Rect& local, Color tint) const {
     tint.a *= context.alpha;
-    context.renderer.Draw(bitmap, BitmapToTarget(context, bitmap, local), tint, context.clip);
+    if (bitmap.Source().Empty() || tint.a <= 0)
+        return;
+    context.renderer.Draw(bitmap.Tinted(tint), BitmapToTarget(context, bitmap.Source(), local), context.clip);
 }
 
 }  // namespace Pellagon::Platform::UI

@@ -3,6 +3,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SoftwareRenderer.h"
+#include "platform/ui/TintedBitmap.h"
 
 namespace Pellagon::Platform::UI {
 
@@ -33,9 +34,12 @@ public:
 protected:
     // The map from a bitmap's pixels onto a rectangle of the node's space, into the target.
     Affine2 BitmapToTarget(const DrawContext& context, const Bitmap& bitmap, const UI::Rect& local) const;
+    // Whether any of a rectangle of the node's space falls within the clip.
+    bool InClip(const DrawContext& context, const UI::Rect& local) const;
     // The size in target pixels that a rectangle of the node's space is drawn at.
     static PixelRect DrawnSize(const DrawContext& context, const Affine2& localToWorld, const UI::Rect& local);
-    void DrawBitmap(DrawContext& context, const Bitmap& bitmap, const UI::Rect& local, Color tint) const;
+    // Draws a bitmap over a rectangle of the node's space, tinted and under the groups' alpha.
+    void DrawBitmap(DrawContext& context, TintedBitmap& bitmap, const UI::Rect& local, Color tint) const;
 };
 
 }  // namespace Pellagon::Platform::UI

@@ -13,13 +13,11 @@
 namespace Pellagon::Platform::UI {
 namespace {
 
-const Bitmap& White() {
-    static const Bitmap white = [] {
-        Bitmap b(1, 1, 0xFFFFFFFFu);
-        b.DetectUniform();
-        return b;
-    }();
-    return white;
+// One pixel of a colour: stretched over the rectangle, it draws as a fill.
+Bitmap Uniform(std::uint32_t color) {
+    Bitmap pixel(1, 1, color);
+    pixel.DetectUniform();
+    return pixel;
 }
 
 constexpr float kPi = 3.14159265358979f;
@@ -88,30 +86,32 @@ UI::Rect Image::DrawnRect(const Sprite* drawn) const {
 void Image::Draw(DrawContext& context) {
     const Sprite* drawn = DrawnSprite();
     UI::Rect local = DrawnRect(drawn);
-    Color tint = color * stateTint;
-    if (drawn == nullptr) {
-        DrawBitmap(context, White(), local, tint);
-        return;
-    }
     PixelRect size = DrawnSize(context, Rect().LocalToWorld(), local);
-    if (size.Empty())
+    // What the clip hides (list rows scrolled away) is not built until it shows.
+    if (size.Empty() || !InClip(context, local))
         return;
     CacheKey key{drawn, size.width, size.height, type, fillMethod, fillOrigin, fillAmount, fillClockwise};
     if (type != Type::Filled)
         key.method = FillMethod::Horizontal, key.origin = 0, key.amount = 1, key.clockwise = true;
-    if (!(key == cacheKey_) || cache_.Empty()) {
-        cache_ = Build(key, float(size.width) / std::abs(local.width), float(size.height) / std::abs(local.height));
+    if (!(key == cacheKey_) || cache_.Source().Empty()) {
+        float pixelsPerUnitX = float(size.width) / std::abs(local.width);
+        cache_ = TintedBitmap(Build(key, pixelsPerUnitX, float(size.height) / std::abs(local.height)));
         cacheKey_ = key;
     }
-    DrawBitmap(context, cache_, local, tint);
+    DrawBitmap(context, cache_, local, color * stateTint);
 }
 
 Bitmap Image::Build(const CacheKey& key, float pixelsPerUnitX, float pixelsPerUnitY) const {
+    if (key.sprite == nullptr)
+        return Uniform(0xFFFFFFFFu);
     const Bitmap& source = key.sprite->bitmap;
+    auto uniform = source.UniformColor();
+    if (uniform && key.type != Type::Filled)
+        return Uniform(*uniform);
     Bitmap built;
     if (key.type == Type::Sliced)
         built = Sliced(*key.sprite, key.width, key.height, pixelsPerUnitX, pixelsPerUnitY);
-    else if (auto uniform = source.UniformColor())
+    else if (uniform)
         built = Bitmap(key.width, key.height, *uniform);
     else
         built = source.Resampled({0, 0, source.Width(), source.Height()}, key.width, key.height);

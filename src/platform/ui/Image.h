@@ -8,7 +8,7 @@ namespace Pellagon::Platform::UI {
 
 // A sprite stretched over the node's rectangle (simple), with its borders kept (sliced), or
 // partly drawn (filled). Drawn from a copy made at the size it is drawn at, made again only when
-// that size, the sprite or the fill changes.
+// that size, the sprite or the fill changes, and tinted again only when its tint changes.
 class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Filled };
@@ -53,7 +53,7 @@ private:
     void ApplyFill(Bitmap& bitmap) const;
 
     CacheKey cacheKey_;
-    Bitmap cache_;
+    TintedBitmap cache_;
 };
 
 constexpr auto EnumNames(Image::Type) {

@@ -156,17 +156,7 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
     return {corner(r.x, r.y), corner(r.x, r.YMax()), corner(r.XMax(), r.YMax()), corner(r.XMax(), r.y)};
 }
 
-Rect RectTransform::WorldBounds() const {
-    auto corners = WorldCorners();
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec3& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect RectTransform::WorldBounds() const { return LocalToWorld().Bounds(LocalRect()); }
 
 Vec2 RectTransform::ConvertPointFrom(const RectTransform& other, Vec2 local) const {
     return WorldToLocalPoint(other.LocalToWorldPoint(local));

@@ -48,7 +48,10 @@ public:
 
     // The rectangle in its own space: the pivot at the origin.
     Rect LocalRect() const;
-    Vec2 Size() const { return {LocalRect().width, LocalRect().height}; }
+    Vec2 Size() const {
+        Rect local = LocalRect();
+        return {local.width, local.height};
+    }
     // The pivot's position in the parent's space (from the parent's pivot).
     Vec2 LocalPosition() const;
     const Affine2& LocalToWorld() const;

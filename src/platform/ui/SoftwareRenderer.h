@@ -4,9 +4,10 @@
 
 namespace Pellagon::Platform::UI {
 
-// Draws bitmaps into an opaque target with its own loops: tint and alpha per pixel, any affine
-// map (rotation, mirroring), clipped to a rectangle. Unscaled, unrotated copies take a direct
-// path; a bitmap of one colour is a fill.
+// Draws bitmaps into an opaque target with its own loops, any affine map (rotation, mirroring),
+// clipped to a rectangle. What it draws is tinted and premultiplied beforehand (see
+// TintedBitmap), so that a pixel costs one multiply-add per channel, four pixels at a time.
+// Unscaled, unrotated copies take a direct path; a bitmap of one colour is a fill.
 class SoftwareRenderer {
 public:
     SoftwareRenderer(int width, int height) : target_(width, height, 0xFF000000u) {}
@@ -16,13 +17,15 @@ public:
     void Resize(int width, int height) { target_ = Bitmap(width, height, 0xFF000000u); }
     void Clear(std::uint32_t color);
 
-    // sourceToTarget maps the source's pixel space (corners, y down) into the target's.
-    void Draw(const Bitmap& source, const Affine2& sourceToTarget, Color tint, PixelRect clip);
+    // A straight-alpha bitmap under a tint, premultiplied, as Draw takes it.
+    static Bitmap Premultiplied(const Bitmap& source, Color tint);
+    // sourceToTarget maps the premultiplied source's pixel space (corners, y down) into the target's.
+    void Draw(const Bitmap& premultiplied, const Affine2& sourceToTarget, PixelRect clip);
 
 private:
-    void DrawDirect(const Bitmap& source, int x0, int y0, bool mirrorX, bool mirrorY, Color tint, PixelRect clip);
-    void Fill(std::uint32_t color, PixelRect area, Color tint);
-    void DrawMapped(const Bitmap& source, const Affine2& sourceToTarget, Color tint, PixelRect clip);
+    void DrawDirect(const Bitmap& source, int x0, int y0, bool mirrorX, bool mirrorY, PixelRect clip);
+    void Fill(std::uint32_t color, PixelRect area);
+    void DrawMapped(const Bitmap& source, const Affine2& sourceToTarget, PixelRect clip);
 
     Bitmap target_;
 };

@@ -67,16 +67,16 @@ void Text::Draw(DrawContext& context) {
     if (ppu <= 0 || text_.empty())
         return;
     TextSettings settings = Settings(ppu, std::abs(local.width));
-    if (!(settings == drawnSettings_) || (drawn_.bitmap.Empty() && drawn_.width == 0)) {
-        drawn_ = TextLayout::Render(settings);
+    if (!(settings == drawnSettings_)) {
+        TextLayout::Result result = TextLayout::Render(settings);
+        drawnSize_ = {result.width, result.height};
+        drawn_ = TintedBitmap(std::move(result.bitmap));
         drawnSettings_ = settings;
     }
-    if (drawn_.bitmap.Empty())
-        return;
-    float w = drawn_.width / ppu, h = drawn_.height / ppu;
+    float w = drawnSize_.x / ppu, h = drawnSize_.y / ppu;
     float x = local.x + (local.width - w) * AlignmentOnAxis(alignment, 0);
     float top = local.YMax() - (local.height - h) * AlignmentOnAxis(alignment, 1);
-    DrawBitmap(context, drawn_.bitmap, {x, top - h, w, h}, color * stateTint);
+    DrawBitmap(context, drawn_, {x, top - h, w, h}, color * stateTint);
 }
 
 }  // namespace Pellagon::Platform::UI

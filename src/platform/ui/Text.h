@@ -37,8 +37,10 @@ private:
     static float PixelsPerUnit();
 
     std::string text_;
+    // The text as last set, in target pixels.
     TextSettings drawnSettings_;
-    TextLayout::Result drawn_;
+    Vec2 drawnSize_;
+    TintedBitmap drawn_;
 };
 
 }  // namespace Pellagon::Platform::UI

@@ -2,6 +2,7 @@
 #include "UITestFixture.h"
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/TextLayout.h"
 
 #include "support/TempDir.h"
@@ -89,6 +90,20 @@ TEST_F(RenderTest, ANewSiblingIndexChangesWhatIsDrawnOnTop) {
     EXPECT_EQ(PixelAt(150, 150), 0xFF00FF00u);
     red.SetAsLastSibling();
     EXPECT_EQ(PixelAt(150, 150), 0xFFFF0000u);
+}
+
+TEST_F(RenderTest, AnImageTheMaskHidesDrawsOnceItMovesIntoView) {
+    GameObject& root = CanvasRoot();
+    GameObject& view = Box(root, "view", {0, 0, 200, 200});
+    view.AddComponent<RectMask>();
+    GameObject& panel = Box(view, "panel", {300, 0, 100, 100});
+    Image& image = panel.AddComponent<Image>();
+    image.sprite = "Test/panel";
+    image.type = Image::Type::Sliced;
+    EXPECT_EQ(PixelAt(350, 50), 0xFF000000u) << "outside the mask nothing is drawn";
+    RectOf(panel).SetAnchoredPosition({150, 0});
+    EXPECT_EQ(PixelAt(180, 50), 0xFF3A6EA5u) << "half in view, the inside half is drawn";
+    EXPECT_EQ(PixelAt(220, 50), 0xFF000000u) << "and the half outside is not";
 }
 
 TEST_F(RenderTest, SpritesComeFromFilesThenStylesThenTheDefaultWithOneWarning) {

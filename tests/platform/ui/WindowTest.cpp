@@ -14,6 +14,10 @@
 #include <sys/wait.h>
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 extern char** environ;
 
 namespace Pellagon::Platform::UI::Testing {
@@ -89,9 +93,6 @@ pid_t Spawn(std::vector<std::string> args) {
 }
 
 TEST(WindowTest, UnderXvfbTheRealWindowOpensAtItsSizeAndARealClickClicksIt) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the X11 backend that SDL loads keeps 240 bytes LeakSanitizer reports; the release run covers it";
-#endif
     if (!Installed("Xvfb") || !Installed("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/setup installs them)";
     const std::string display = ":" + std::to_string(90 + getpid() % 50);
@@ -107,6 +108,11 @@ TEST(WindowTest, UnderXvfbTheRealWindowOpensAtItsSizeAndARealClickClicksIt) {
     ASSERT_TRUE(opened) << "the X server on " << display << " did not come up";
 
     {
+#ifdef __SANITIZE_ADDRESS__
+        // The X11 and D-Bus libraries that SDL loads keep allocations past its shutdown; what
+        // this thread allocates here is left out of the leak check, the other checks still run.
+        __lsan::ScopedDisabler notLeakChecked;
+#endif
         EngineLog::SetStderrEnabled(false);
         WindowScene scene;
         ASSERT_TRUE(scene.Open()) << "the window opens on the X server";
