@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <csignal>
-#include <spawn.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -81,20 +83,31 @@ bool Installed(const char* program) {
     return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// The server gets no stream of ours (a test runner waits for its output pipe to close) and ends
+// with the test process, even one a sanitizer stops.
 pid_t Spawn(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return 0;
-    return pid;
+    pid_t pid = fork();
+    if (pid != 0)
+        return pid < 0 ? 0 : pid;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    int quiet = open("/dev/null", O_RDWR);
+    for (int fd = 0; fd <= 2; ++fd)
+        dup2(quiet, fd);
+    execvp(argv[0], argv.data());
+    _exit(127);
 }
 
 TEST(WindowTest, UnderXvfbTheRealWindowOpensAtItsSizeAndARealClickClicksIt) {
     if (!Installed("Xvfb") || !Installed("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/setup installs them)";
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "the X11 window draws through Mesa's software GL driver, whose own threads "
+                    "ThreadSanitizer reports; the window code runs under the other sanitizers";
+#endif
     const std::string display = ":" + std::to_string(90 + getpid() % 50);
     pid_t server = Spawn({"Xvfb", display, "-screen", "0", "800x1000x24", "-nolisten", "tcp"});
     ASSERT_NE(server, 0) << "Xvfb did not start";
