@@ -8,6 +8,8 @@ namespace Pellagon::AppTexts {
 // The ports are named "layer::Name".
 inline constexpr std::string_view PortsLeftEmpty = "pellagon: cannot start, ports left empty: {}";
 inline constexpr std::string_view PortNameSeparator = ", ";
+inline constexpr std::string_view ConfigurationReady = "configuration ready: {}; {} errors and {} warnings logged";
+inline constexpr std::string_view RequiredTablesMissing = "the game cannot run without the tables {}";
 inline constexpr std::string_view PortNotBuilt = "port {} has no filler yet: the career logic is not built";
 
 }  // namespace Pellagon::AppTexts

@@ -4,11 +4,14 @@
 // from there arrive with the UI shell. It opens a window when a display is present, else runs
 // headless; --screenshot saves the last frame.
 //   pellagon [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR] [AWAY HOME]
-// Exits 0 after the game; 1 when a port is left empty, the data folder cannot be claimed, the
-// screenshot cannot be written or the run fails; 2 for a wrong command line or club code.
+// Exits 0 after the game; 1 when a port is left empty, the data folder cannot be claimed, the clubs
+// or players table loaded no row, the screenshot cannot be written or the run fails; 2 for a wrong
+// command line or club code.
+#include "app/AppTexts.h"
 #include "app/CommandLine.h"
 #include "app/Wiring.h"
-#include "foundation/config/ConfigManger.h"
+#include "foundation/config/ConfLoadReport.h"
+#include "foundation/config/ConfigTexts.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/LoadManager.h"
@@ -24,6 +27,7 @@
 #include "ui/screens/flow/LoadingUI.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -64,11 +68,16 @@ std::unique_ptr<Platform::UI::UISystem> StartUI(Platform::Engine& engine, bool h
     return ui;
 }
 
-void ReportConfigurationReady() {
-    std::string report = fmt::format("configuration ready: {} tables loaded; {} errors and {} warnings logged",
-                                     ConfigManger::Instance().Tables().size(), Platform::EngineLog::ErrorCount(),
-                                     Platform::EngineLog::WarningCount());
-    Platform::EngineLog::Info(report);
+// Logs the ready line; the names of the tables the game cannot run without that loaded no row,
+// or nothing.
+std::optional<std::string> ReportConfigurationReady() {
+    ConfLoadReport report = ConfLoadReport::Make();
+    Platform::EngineLog::Info(fmt::format(AppTexts::ConfigurationReady, report.ReadyText(),
+                                          Platform::EngineLog::ErrorCount(), Platform::EngineLog::WarningCount()));
+    if (report.requiredWithoutRows.empty())
+        return std::nullopt;
+    return fmt::format(AppTexts::RequiredTablesMissing,
+                       fmt::join(report.requiredWithoutRows, ConfigTexts::TableNameSeparator));
 }
 
 // A run is one command: the first exception a callback lets out ends it, where the engine alone
@@ -109,9 +118,12 @@ int Run(const CommandLine& options) {
     LoadingUI& loading = BuildStartScene(engine);
     bool played = false;
     loading.OnLoaded.Add([&] {
-        ReportConfigurationReady();
-        played = Sim::PlayTestGame(options.away, options.home, std::cout);
         engine.Quit();
+        if (std::optional<std::string> missing = ReportConfigurationReady()) {
+            failure = std::move(missing);
+            return;
+        }
+        played = Sim::PlayTestGame(options.away, options.home, std::cout);
     });
     std::uint64_t frames = engine.Run(options.frames);
     bool ready = loading.Loaded();

@@ -15,10 +15,12 @@ using S = TeamStatEnum;
 
 GameSim::GameSim() : g(GameAttributeKey::Inst().Resolve()) {}
 
-GameSim::GameSim(std::uint32_t seed) : rnd(seed), g(GameAttributeKey::Inst().Resolve()) {}
+GameSim::GameSim(std::uint32_t seed)
+    : rnd(seed), randomContext_(std::make_unique<GameRandomContext>(seed)), g(GameAttributeKey::Inst().Resolve()) {}
 
 void GameSim::InitData(ConfMatchEnum matchId, ConfTeamEnum awayTeam, ConfTeamEnum homeTeam, BattleAbility* myAbility,
                        std::optional<ConfTeamEnum> myTeamCode, bool playoffs, bool dH, bool allStar) {
+    GameRandomContext::Scope seeded(randomContext_.get());
     if (myTeamCode && *myTeamCode != awayTeam && *myTeamCode != homeTeam)
         throw std::invalid_argument(fmt::format(SimTexts::RoleClubNotPlaying, EnumToString(*myTeamCode),
                                                 EnumToString(awayTeam), EnumToString(homeTeam)));
@@ -33,6 +35,7 @@ void GameSim::InitData(ConfMatchEnum matchId, ConfTeamEnum awayTeam, ConfTeamEnu
 }
 
 void GameSim::Run() {
+    GameRandomContext::Scope seeded(randomContext_.get());
     if (_isGameOver) {
         BaseDebug::LogError(std::string(SimTexts::RunAfterGameOver));
         return;
@@ -47,6 +50,7 @@ void GameSim::Run() {
 }
 
 void GameSim::RunStep() {
+    GameRandomContext::Scope seeded(randomContext_.get());
     if (_isGameOver) {
         BaseDebug::Log(std::string(SimTexts::StepAfterGameOver));
         return;

@@ -9,6 +9,7 @@
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "sim/DoClutchResult.h"
+#include "sim/GameRandomContext.h"
 #include "sim/GameAttributeKey.h"
 #include "sim/HittedBall.h"
 #include "sim/InfoDefense.h"
@@ -53,7 +54,8 @@ struct OccupiedBase {
 };
 
 // One game between two configured clubs, half-inning by half-inning and pitch by pitch. Every draw
-// of the pitches and balls in play comes from the game's own generator. Run plays the game and
+// of the pitches and balls in play comes from the game's own generator; a seeded game draws
+// everything else (the helpers, the rules' generator) from generators derived from its seed too. Run plays the game and
 // decides its MVP and winning pitcher; ApplyCareerEffects then applies what that means for the
 // role's career (through the CareerEffects port), once, for the run the caller keeps.
 class GameSim {
@@ -189,6 +191,9 @@ private:
     void CalPitcherW();
 
     SimRandom rnd;
+    // A seeded game's other generators, drawn from while one of its calls runs; none for a game
+    // seeded from the clock.
+    std::unique_ptr<GameRandomContext> randomContext_;
     InfoDefense infoDefense;
     GameAttributeKey::Factors g;
     int inning = 1;

@@ -58,6 +58,7 @@ TeamIndexer Other(TeamIndexer side) { return side == TeamIndexer::HOME ? TeamInd
 }  // namespace
 
 std::optional<DoClutchResult> GameSim::DoShootout(ConfMatchEnum matchId, std::optional<float> winPercent) {
+    GameRandomContext::Scope seeded(randomContext_.get());
     if (Pts(TeamIndexer::HOME) != Pts(TeamIndexer::AWAY))
         return std::nullopt;
     logger.CreateShootoutLog(inning, ShootoutLogType::ShootoutStart, 1);
@@ -156,6 +157,7 @@ DoClutchResult GameSim::IamBatterLose(int myPid, const PlayerPtr& opponentPitche
 }
 
 DoClutchResult GameSim::HandleClutchResult(int myPid, bool iAmPitcher, bool iWin, const PlayerPtr& opponent) {
+    GameRandomContext::Scope seeded(randomContext_.get());
     std::optional<TeamIndexer> mine;
     PlayerPtr me;
     for (TeamIndexer side : {TeamIndexer::HOME, TeamIndexer::AWAY})
@@ -267,6 +269,7 @@ void GameSim::CalPitcherW() {
 }
 
 void GameSim::ApplyCareerEffects() {
+    GameRandomContext::Scope seeded(randomContext_.get());
     if (!ranToEnd) {
         BaseDebug::LogError(std::string(SimTexts::CareerEffectsBeforeEnd));
         return;

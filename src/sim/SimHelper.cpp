@@ -1,6 +1,7 @@
 #include "sim/SimHelper.h"
 
 #include "foundation/config/ConfigTexts.h"
+#include "sim/GameRandomContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,8 @@
 namespace Pellagon::Sim {
 
 SimRandom& SimHelper::Rnd() {
+    if (GameRandomContext* game = GameRandomContext::Current())
+        return game->helper;
     thread_local SimRandom rnd;
     return rnd;
 }
@@ -37,6 +40,8 @@ Position SimHelper::Str2Pos(std::string_view text) {
 }
 
 SimRandom& GaussianUtils::Random() {
+    if (GameRandomContext* game = GameRandomContext::Current())
+        return game->gauss;
     thread_local SimRandom random;
     return random;
 }

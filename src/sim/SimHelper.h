@@ -16,7 +16,8 @@
 namespace Pellagon::Sim {
 
 // The simulation's static helpers: its own generator and picks, curves, clamping, position codes.
-// The generator is one per thread, so two games on two threads never share one unlocked.
+// The generator is one per thread, so two games on two threads never share one unlocked; while a
+// seeded game runs on the thread, it is that game's (GameRandomContext).
 class SimHelper {
 public:
     static SimRandom& Rnd();

@@ -30,7 +30,7 @@ protected:
     }
 
     // A copy of the shipped resources (links to the shipped files) whose player table is the
-    // shipped one passed through `edit`, line by line.
+    // shipped one passed through `edit`, line by line; without `edit`, there is no player table.
     fs::path ResourcesWithPlayers(const std::function<std::string(const std::string&)>& edit) {
         const fs::path shipped = Platform::AppPaths::ResourcesDir(), copy = scratch.Path() / "resources";
         fs::create_directories(copy / "config");
@@ -40,6 +40,8 @@ protected:
         for (const auto& entry : fs::directory_iterator(shipped / "config"))
             if (entry.path().filename() != "ConfPlayer.csv")
                 fs::create_symlink(entry.path(), copy / "config" / entry.path().filename());
+        if (!edit)
+            return copy;
         std::ifstream in(shipped / "config" / "ConfPlayer.csv");
         std::ofstream out(copy / "config" / "ConfPlayer.csv");
         for (std::string line; std::getline(in, line);)
@@ -153,6 +155,17 @@ TEST_F(ExecutableTest, ATestGameThatThrowsEndsTheRunWithItsMessage) {
         EXPECT_NE(result.err.find("pellagon stopped: "), std::string::npos) << c.fault;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << c.fault;
     }
+}
+
+// A missing table used to pass as "68 tables loaded"; without the clubs or the players there is
+// no game to play, so the run ends naming the table.
+TEST_F(ExecutableTest, AMissingRequiredTableEndsTheRunNamingIt) {
+    ChildResult result = RunOn(data.Path(), {{"PELLAGON_RESOURCES", ResourcesWithPlayers(nullptr).string()}});
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.err.find("67 of 68 tables loaded rows; without rows: ConfPlayer"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("the game cannot run without the tables ConfPlayer"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out.find("Inning"), std::string::npos) << "no game is played";
 }
 
 TEST_F(ExecutableTest, ADeepSettingsFileIsSetAsideAndTheGameStarts) {

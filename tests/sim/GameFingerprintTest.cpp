@@ -3,12 +3,15 @@
 // digests of the play-by-play texts and of the key steps. Any change to the rules or to the order
 // of the random draws shows here. After an intended change of the rules, rewrite the file by
 // running this test with PELLAGON_WRITE_FINGERPRINTS=1 and review the difference.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -86,11 +89,11 @@ std::uint64_t StepDigest(const GameSim& game) {
     return digest.Value();
 }
 
-// Every fourth game is played where drawn games go to a shoot-out.
-std::string PlayFingerprint(std::uint32_t seed) {
+// Every fourth game is played where drawn games go to a shoot-out. The seams outside the game
+// are left as they are: a seeded game draws nothing from them.
+std::string PlayGame(std::uint32_t seed) {
     Testing::ScopedRole role;
     role->disallowDraw = seed % 4 == 0;
-    Testing::SeedRandom(seed);
     GameSim game(seed + 2);
     game.InitData(ConfMatchEnum::MPB, Testing::FixtureAwayClub, Testing::FixtureHomeClub, nullptr, std::nullopt,
                   false, true, false);
@@ -104,6 +107,11 @@ std::string PlayFingerprint(std::uint32_t seed) {
     return fmt::format("{} | {} | {} | mvp {} wp {} | log {:016x} steps {:016x}", seed,
                        LineScore(game.GetAwayTeam()), LineScore(game.GetHomeTeam()), mvp ? mvp->Pid : -1,
                        winner ? winner->Pid : -1, LogDigest(game), StepDigest(game));
+}
+
+std::string PlayFingerprint(std::uint32_t seed) {
+    Testing::SeedRandom(seed);
+    return PlayGame(seed);
 }
 
 std::vector<std::string> ReadLines(const std::string& path) {
@@ -130,6 +138,38 @@ TEST(GameFingerprintTest, SeededGamesPlayAsRecorded) {
     for (std::uint32_t seed = 1; seed <= SeedCount; ++seed)
         EXPECT_EQ(PlayFingerprint(seed), expected[seed - 1]);
     Testing::SeedRandom(std::nullopt);
+}
+
+// The helpers' and the rules' generators of another thread or process are seeded from the clock:
+// a seeded game must not draw from them.
+TEST(GameFingerprintTest, ASeededGameReplaysOnAnotherThreadAndInAnotherProcess) {
+    Testing::ShippedPlayers();
+    const std::vector<std::uint32_t> seeds = {7, 8, 31};
+    std::vector<std::string> here;
+    for (std::uint32_t seed : seeds)
+        here.push_back(PlayGame(seed));
+
+    std::vector<std::string> there;
+    std::thread([&] {
+        for (std::uint32_t seed : seeds)
+            there.push_back(PlayGame(seed));
+    }).join();
+    EXPECT_EQ(there, here) << "another thread";
+
+    // The death test's body runs in a child process, which first reseeds every seam from the
+    // clock as a new process would, then tells its games on stderr.
+    std::string expected;
+    for (const std::string& game : here)
+        expected += game + '\n';
+    EXPECT_EXIT(
+        {
+            Testing::SeedRandom(std::nullopt);
+            for (std::uint32_t seed : seeds)
+                std::cerr << PlayGame(seed) << '\n';
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), ::testing::HasSubstr(expected))
+        << "another process";
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ public:
     }
 
     const std::string& TableNameOrPath() const override { return tableNameOrPath; }
+    std::size_t RowCount() const override { return _list.size(); }
 
 private:
     static std::vector<Row> ReadRows(const std::string& tablePath) {

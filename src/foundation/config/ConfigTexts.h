@@ -44,6 +44,10 @@ inline constexpr std::string_view LogCellFailed = "CSV {} line {}, column '{}': 
 inline constexpr std::string_view LogNoHeader = "the text has no header line";
 inline constexpr std::string_view LogByteOrderMark = "CSV {}: a byte-order mark starts the table; it was removed";
 inline constexpr std::string_view LogFetchMissing = "{}: no such table";
+// The start-up load's count (ConfLoadReport).
+inline constexpr std::string_view ReadyTablesWithRows = "{} of {} tables loaded rows";
+inline constexpr std::string_view ReadyTablesWithoutRows = "; without rows: {}";
+inline constexpr std::string_view TableNameSeparator = ", ";
 inline constexpr std::string_view LogRowUnknownColumn = "CSV row: no column named '{}'";
 
 inline constexpr std::string_view LogTableLoadFailed = "Config table {}: cannot be loaded: {}";

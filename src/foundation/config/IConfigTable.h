@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Pellagon {
@@ -11,6 +12,7 @@ public:
     virtual void LoadData(const std::string& tablePath) = 0;
     // The resource path the table was loaded from.
     virtual const std::string& TableNameOrPath() const = 0;
+    virtual std::size_t RowCount() const = 0;
 };
 
 }  // namespace Pellagon

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 
 namespace Pellagon {
 
@@ -16,6 +17,20 @@ public:
 
     // Test seam: a fixed seed makes the draws repeat; nullopt seeds from the clock again.
     static void SetSeed(std::optional<std::uint32_t> seed);
+
+    // While one lives, this thread draws from `engine` instead of the shared generator, so that a
+    // seeded game replays whichever thread runs it. The engine is the caller's, one thread's at a
+    // time, so its draws take no lock. Scopes nest.
+    class ThreadEngine {
+    public:
+        explicit ThreadEngine(std::mt19937& engine);
+        ~ThreadEngine();
+        ThreadEngine(const ThreadEngine&) = delete;
+        ThreadEngine& operator=(const ThreadEngine&) = delete;
+
+    private:
+        std::mt19937* previous_;
+    };
 };
 
 }  // namespace Pellagon
