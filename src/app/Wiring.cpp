@@ -4,6 +4,7 @@
 #include "career/CareerPorts.h"
 #include "career/GameLogic.h"
 #include "competitions/CompetitionKinds.h"
+#include "competitions/CompetitionsPorts.h"
 #include "foundation/FoundationPorts.h"
 #include "foundation/i18n/LocalText.h"
 #include "platform/ui/UITemplates.h"
@@ -64,6 +65,7 @@ class CareerNotBuilt final : public IItemManager,
                              public IEquipManager,
                              public IAchvManager,
                              public IManagerReset,
+                             public ISeasonManager,
                              public Sim::CareerEffects {
 public:
     explicit CareerNotBuilt(const PortBase& port) : port_(port) {}
@@ -81,6 +83,12 @@ public:
     int GetAllEquipAbilityAddon() override { Fail(); }
     void UpdateProgress(int, int, bool) override { Fail(); }
     void ClearAllManagers() override { Fail(); }
+    void SeasonStart(Date, ConfMatchEnum, MatchStage) override { Fail(); }
+    void SeasonEnd(std::shared_ptr<MatchBase>, ConfMatchEnum, MatchStage, int, Date) override { Fail(); }
+    void SeasonHalfEnd(ConfMatchEnum, int, Date) override { Fail(); }
+    bool HasHalfRegularEnd(ConfMatchEnum, Date) override { Fail(); }
+    std::vector<TeamRankData> GetRegularPromoteTeams(ConfMatchEnum) override { Fail(); }
+    std::shared_ptr<MatchBase> GetMatchByDivision(ConfMatchEnum, ConfDivisionEnum) override { Fail(); }
     void GetSingleMvp() override { Fail(); }
     void GetSeasonWKing() override { Fail(); }
     void AddSingleMvp() override { Fail(); }
@@ -138,6 +146,7 @@ void FillPorts() {
     FillWithCareerNotBuilt(StatePorts::EquipMgr);
     FillWithCareerNotBuilt(StatePorts::AchvMgr);
     FillWithCareerNotBuilt(StatePorts::ManagerReset);
+    FillWithCareerNotBuilt(CompetitionsPorts::SeasonMgr);
     StatePorts::MatchKinds.Fill(std::make_shared<CompetitionKinds>());
     StatePorts::IpCountry.Fill(std::make_shared<NoIpCountry>());
 

@@ -11,6 +11,15 @@ std::shared_ptr<Data::RoleMiniData> FastLink::RoleMiniData() { return Data::Data
 std::shared_ptr<GameData> FastLink::GameData() { return Data::DataManager::Instance().GameData; }
 std::shared_ptr<Data::DayEventResults> FastLink::Result() { return Data::DataManager::Instance().DayEventResult; }
 
+int FastLink::RoleId() {
+    auto summary = RoleMiniData();
+    if (!summary) {
+        BaseDebug::LogWarning(StateTexts::LogRoleIdWithoutRole);
+        return 0;
+    }
+    return summary->roleId;
+}
+
 Date FastLink::Today() {
     auto role = RoleData();
     if (!role) {

@@ -90,6 +90,7 @@ inline constexpr std::string_view EventResultLine = "{} (event {}) on day {}, pa
 
 // The data manager.
 inline constexpr std::string_view UnknownRole = "DataManager: role {} is not one of the account's roles";
+inline constexpr std::string_view LogRoleIdWithoutRole = "FastLink::RoleId: no role is loaded; 0 stands in";
 inline constexpr std::string_view LogTodayWithoutRole = "FastLink::Today: no role is loaded; the zero date stands in";
 
 }  // namespace Pellagon::StateTexts

@@ -17,7 +17,8 @@ void TeamData::ResetCurrentRoundData(int scheduleId) {
 }
 
 void TeamData::AddPlayer(int scheduleId, std::shared_ptr<PlayerData> player) {
-    _playerDict[scheduleId].Set(player->playerId, std::move(player));
+    int playerId = player->playerId;
+    _playerDict[scheduleId].Set(playerId, std::move(player));
 }
 
 void TeamData::SetHRE(int hits, int runs, int errors) {
