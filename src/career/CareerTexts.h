@@ -9,4 +9,14 @@ namespace Pellagon::CareerTexts {
 inline constexpr std::string_view ManagerNotBuilt = "GameLogic::{}: the {} is not built yet";
 inline constexpr std::string_view OperationNotBuilt = "GameLogic::{}::{}: not built yet";
 
+inline constexpr std::string_view RoundStepNotBuilt = "RoundManager: the round's step {} is not built yet";
+
+// The round.
+inline constexpr std::string_view RoundWithoutRole = "RoundManager::{}: no role is loaded";
+inline constexpr std::string_view LogAgeWithoutCoolDown = "RoundManager.CheckSeasonCD: ConfMatchCD has no row of age {}; no cool-down";
+inline constexpr std::string_view LogTimelineWithoutEvent = "RoundManager: ConfTimeline row {} has EventId 0; skipped";
+inline constexpr std::string_view TimelineEventMissing = "RoundManager: ConfTimeline row {} names event {}, which has no ConfEvent row";
+inline constexpr std::string_view LogRoundEndedEarly = "RoundManager.Next: the round ended early on day {} of {}";
+inline constexpr std::string_view LogRoundUnknownFailure = "RoundManager.Next: the round ended early on an unknown exception";
+
 }  // namespace Pellagon::CareerTexts

@@ -10,6 +10,7 @@
 
 #include "career/CareerTexts.h"
 #include "career/GameManager.h"
+#include "career/RoundManager.h"
 #include "competitions/BattleManager.h"
 #include "state/FastLink.h"
 
@@ -68,7 +69,7 @@ PELLAGON_MANAGER_SLOT(IHonorManager, []() -> IHonorManager& { NotBuilt("HonorMgr
 PELLAGON_MANAGER_SLOT(IItemManager, []() -> IItemManager& { NotBuilt("ItemMgr", "item manager"); })
 PELLAGON_MANAGER_SLOT(IMatchCdManager, []() -> IMatchCdManager& { NotBuilt("MatchCdMgr", "cool-down manager"); })
 PELLAGON_MANAGER_SLOT(IRoleManager, []() -> IRoleManager& { NotBuilt("RoleMgr", "role manager"); })
-PELLAGON_MANAGER_SLOT(IRoundManager, []() -> IRoundManager& { NotBuilt("RoundMgr", "round manager"); })
+PELLAGON_MANAGER_SLOT(IRoundManager, []() -> IRoundManager& { return GameLogic::RoundManager::Instance(); })
 PELLAGON_MANAGER_SLOT(ISeasonManager, []() -> ISeasonManager& { NotBuilt("SeasonMgr", "season manager"); })
 PELLAGON_MANAGER_SLOT(ITrainManager, []() -> ITrainManager& { NotBuilt("TrainMgr", "training manager"); })
 
@@ -96,7 +97,10 @@ std::shared_ptr<Data::RoleData> GameLogic::RoleData() { return FastLink::RoleDat
 std::shared_ptr<Data::RoleMiniData> GameLogic::RoleMiniData() { return FastLink::RoleMiniData(); }
 
 // The managers not built yet have no instance to drop; each adds its line when it lands.
-void GameLogic::ClearAllManager() { Battle::BattleManager::Destroy(); }
+void GameLogic::ClearAllManager() {
+    RoundManager::Destroy();
+    Battle::BattleManager::Destroy();
+}
 
 template <class I>
 void GameLogic::Substitute(std::shared_ptr<I> manager) {

@@ -2,6 +2,7 @@
 
 #include "foundation/core/BaseDebug.h"
 #include "state/DataManager.h"
+#include "state/RecordUtil.h"
 #include "state/StateTexts.h"
 
 namespace Pellagon {
@@ -28,5 +29,7 @@ Date FastLink::Today() {
     }
     return role->today;
 }
+
+void FastLink::SaveAllData() { RecordUtil::SaveAllData(); }
 
 }  // namespace Pellagon

@@ -27,6 +27,9 @@ public:
     static int RoleId();
     // A copy of the current role's today; the zero date, with a warning, when no role is loaded.
     static Date Today();
+
+    // Saves the career file, the role summary and the account record, as one set.
+    static void SaveAllData();
 };
 
 }  // namespace Pellagon

@@ -3,11 +3,21 @@
 #include <stdexcept>
 
 #include "career/GameLogic.h"
+#include "career/RoundManager.h"
 #include "competitions/BattleManager.h"
 #include "fakes/ManagerFakes.h"
 
 namespace Pellagon {
 namespace {
+
+TEST(GameLogicTest, AfterDestroyInstanceTheNextReadMakesAFreshManager) {
+    IRoundManager& first = GameLogic::RoundMgr();
+    first.ResetNextResult();
+    EXPECT_EQ(&GameLogic::RoundMgr(), &first);
+    first.DestroyInstance();
+    EXPECT_NE(&GameLogic::RoundMgr(), &first);
+    EXPECT_EQ(GameLogic::RoundMgr().NextResult(), GameState::None);
+}
 
 TEST(GameLogicTest, AManagerNotBuiltYetIsALogicErrorNamingIt) {
     try {
@@ -26,10 +36,12 @@ TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
     EXPECT_THROW(GameLogic::RoleMgr(), std::logic_error);
 }
 
-TEST(GameLogicTest, ClearingAllManagersRenewsTheMatchDayButKeepsTheAccountManager) {
+TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundAndTheMatchDayButKeepsTheAccountManager) {
+    IRoundManager* round = &GameLogic::RoundMgr();
     Battle::BattleManager* matchDay = &Battle::BattleManager::Instance();
     IGameManager* account = &GameLogic::GameMgr();
     GameLogic::ClearAllManager();
+    EXPECT_NE(&GameLogic::RoundMgr(), round);
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
     EXPECT_EQ(&GameLogic::GameMgr(), account);
 }
