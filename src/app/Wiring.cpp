@@ -51,6 +51,11 @@ public:
     void ShowTip(const std::string& text) override { UIUtil::ShowTip(text); }
 };
 
+class CareerScreens final : public ICareerScreens {
+public:
+    void ShowTip(const std::string& text) override { UIUtil::ShowTip(text); }
+};
+
 class ServicesEventLog final : public IEventLog {
 public:
     void LogReg() override { ReportLogManager::Instance().LogReg(); }
@@ -125,6 +130,7 @@ void FillPorts() {
     SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsNotBuilt>(SimPorts::CareerEffects));
 
     CareerPorts::EventLog.Fill(std::make_shared<ServicesEventLog>());
+    CareerPorts::Screens.Fill(std::make_shared<CareerScreens>());
 
     // The UI toolkit knows no game: a template's text key becomes a localised text here.
     Platform::UI::UITemplates::SetTextKeyHandler(

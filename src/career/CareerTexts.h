@@ -19,4 +19,7 @@ inline constexpr std::string_view TimelineEventMissing = "RoundManager: ConfTime
 inline constexpr std::string_view LogRoundEndedEarly = "RoundManager.Next: the round ended early on day {} of {}";
 inline constexpr std::string_view LogRoundUnknownFailure = "RoundManager.Next: the round ended early on an unknown exception";
 
+// The localisation key of the tip shown when a round ends on an error.
+inline constexpr std::string_view RoundFailedTipKey = "tip_round_failed";
+
 }  // namespace Pellagon::CareerTexts
