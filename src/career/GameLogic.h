@@ -30,6 +30,9 @@ class GameLogic {
 public:
     class GameManager;
     class RoundManager;
+    class AllStarProperties;
+    class HomeRunProperties;
+    class No42DayProperties;
 
     static IAbilityManager& AbilityMgr();
     static IAchvManager& AchvMgr();
