@@ -2,7 +2,7 @@
 // log and key steps, and a steered game of 30 runs as a match day may play it.
 #include <benchmark/benchmark.h>
 
-#include "app/Wiring.h"
+#include "BenchPorts.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfPlayer.h"
 #include "foundation/core/BaseDebug.h"
@@ -17,7 +17,7 @@ using namespace Pellagon::Sim;
 void LoadPlayers() {
     static const bool loaded = [] {
         BaseDebug::Enable = false;
-        Wiring::FillPorts();
+        Bench::FillPortsOnce();
         ConfigManger::Instance().LoadTable<ConfPlayer>("ConfPlayer");
         return true;
     }();

@@ -1,9 +1,11 @@
 #include "app/Wiring.h"
 
 #include "app/AppTexts.h"
+#include "app/ManagerForwards.h"
 #include "career/CareerPorts.h"
 #include "career/GameLogic.h"
 #include "competitions/CompetitionKinds.h"
+#include "competitions/CompetitionsPorts.h"
 #include "foundation/FoundationPorts.h"
 #include "foundation/i18n/LocalText.h"
 #include "platform/ui/UITemplates.h"
@@ -49,6 +51,11 @@ public:
     void ShowTip(const std::string& text) override { UIUtil::ShowTip(text); }
 };
 
+class CareerScreens final : public ICareerScreens {
+public:
+    void ShowTip(const std::string& text) override { UIUtil::ShowTip(text); }
+};
+
 class ServicesEventLog final : public IEventLog {
 public:
     void LogReg() override { ReportLogManager::Instance().LogReg(); }
@@ -57,30 +64,12 @@ public:
 // What fills the ports whose real filler is not built yet: each answers as the game did before
 // the ports, until the issue that builds the filler replaces it here.
 
-// The career managers: using one fails, naming its port.
-class CareerNotBuilt final : public IItemManager,
-                             public IHonorManager,
-                             public IAbilityManager,
-                             public IEquipManager,
-                             public IAchvManager,
-                             public IManagerReset,
-                             public Sim::CareerEffects {
+// The career's effects of a simulated game: using one fails, naming its port.
+class CareerEffectsNotBuilt final : public Sim::CareerEffects {
 public:
-    explicit CareerNotBuilt(const PortBase& port) : port_(port) {}
+    explicit CareerEffectsNotBuilt(const PortBase& port) : port_(port) {}
 
-    void AddResource(ConfResourceEnum, std::int64_t, ItemChangeReason, bool) override { Fail(); }
-    void ReduceResource(ConfResourceEnum, std::int64_t, ItemChangeReason, bool) override { Fail(); }
-    bool CheckEnough(ConfResourceEnum, std::int64_t) override { Fail(); }
-    std::int64_t GetCount(ConfResourceEnum) override { Fail(); }
-    int GetCount(ConfGoodsEnum) override { Fail(); }
-    bool AddItem(const ItemData&, ItemChangeReason, bool) override { Fail(); }
-    void AddItem(const std::vector<ItemData>&, ItemChangeReason, bool) override { Fail(); }
-    void ReduceItem(const std::vector<ItemData>&, ItemChangeReason, bool) override { Fail(); }
-    void Initialize() override { Fail(); }
-    int GetAvgLevel() override { Fail(); }
-    int GetAllEquipAbilityAddon() override { Fail(); }
     void UpdateProgress(int, int, bool) override { Fail(); }
-    void ClearAllManagers() override { Fail(); }
     void GetSingleMvp() override { Fail(); }
     void GetSeasonWKing() override { Fail(); }
     void AddSingleMvp() override { Fail(); }
@@ -94,11 +83,6 @@ private:
 
     const PortBase& port_;
 };
-
-template <class Interface>
-void FillWithCareerNotBuilt(Port<Interface>& port) {
-    port.Fill(std::make_shared<CareerNotBuilt>(port));
-}
 
 // No role plays until the career logic loads one.
 class NoRole final : public Sim::RoleContext {
@@ -132,19 +116,21 @@ void FillPorts() {
     FoundationPorts::UserInfo.Fill(std::make_shared<RoleSnapshot>());
     FoundationPorts::MainClubRect.Fill(std::make_shared<NoHubScreen>());
 
-    FillWithCareerNotBuilt(StatePorts::ItemMgr);
-    FillWithCareerNotBuilt(StatePorts::HonorMgr);
-    FillWithCareerNotBuilt(StatePorts::AbilityMgr);
-    FillWithCareerNotBuilt(StatePorts::EquipMgr);
-    FillWithCareerNotBuilt(StatePorts::AchvMgr);
-    FillWithCareerNotBuilt(StatePorts::ManagerReset);
+    StatePorts::ItemMgr.Fill(std::make_shared<ItemsOfGameLogic>());
+    StatePorts::HonorMgr.Fill(std::make_shared<HonorsOfGameLogic>());
+    StatePorts::AbilityMgr.Fill(std::make_shared<AbilitiesOfGameLogic>());
+    StatePorts::EquipMgr.Fill(std::make_shared<EquipmentOfGameLogic>());
+    StatePorts::AchvMgr.Fill(std::make_shared<AchievementsOfGameLogic>());
+    StatePorts::ManagerReset.Fill(std::make_shared<ResetOfGameLogic>());
+    CompetitionsPorts::SeasonMgr.Fill(std::make_shared<SeasonsOfGameLogic>());
     StatePorts::MatchKinds.Fill(std::make_shared<CompetitionKinds>());
     StatePorts::IpCountry.Fill(std::make_shared<NoIpCountry>());
 
     SimPorts::Role.Fill(std::make_shared<NoRole>());
-    FillWithCareerNotBuilt(SimPorts::CareerEffects);
+    SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsNotBuilt>(SimPorts::CareerEffects));
 
     CareerPorts::EventLog.Fill(std::make_shared<ServicesEventLog>());
+    CareerPorts::Screens.Fill(std::make_shared<CareerScreens>());
 
     // The UI toolkit knows no game: a template's text key becomes a localised text here.
     Platform::UI::UITemplates::SetTextKeyHandler(

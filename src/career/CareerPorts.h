@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "foundation/core/Port.h"
@@ -16,11 +17,20 @@ public:
     virtual void LogReg() = 0;
 };
 
+// The screens, as the career logic tells the player something.
+class ICareerScreens {
+public:
+    virtual ~ICareerScreens() = default;
+    // A short notice for the player (a toast).
+    virtual void ShowTip(const std::string& text) = 0;
+};
+
 namespace CareerPorts {
 
 inline constexpr std::string_view Layer = "career";
 
 inline Port<IEventLog> EventLog{Layer, "EventLog"};
+inline Port<ICareerScreens> Screens{Layer, "Screens"};
 
 }  // namespace CareerPorts
 }  // namespace Pellagon

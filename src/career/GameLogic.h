@@ -1,15 +1,68 @@
 #pragma once
 
-#include "career/IGameManager.h"
+#include <memory>
+
+#include "state/GameData.h"
+#include "state/IAbilityManager.h"
+#include "state/IAchvManager.h"
+#include "state/IClubManager.h"
+#include "state/IContractManager.h"
+#include "state/IEquipManager.h"
+#include "state/IGameManager.h"
+#include "state/IGuideManager.h"
+#include "state/IHonorManager.h"
+#include "state/IItemManager.h"
+#include "state/IMatchCdManager.h"
+#include "state/IRoleManager.h"
+#include "state/IRoundManager.h"
+#include "state/ISeasonManager.h"
+#include "state/ITrainManager.h"
+#include "state/RoleData.h"
+#include "state/RoleMiniData.h"
 
 namespace Pellagon {
 
-// The facade through which screens and services reach the game-logic managers.
+// The facade through which screens, services and the career logic itself reach the game-logic
+// managers, each behind its interface, and the loaded role's records. Each manager is a
+// Singleton made on first use; the ones not built yet answer with a std::logic_error naming them.
+// Safe from the main thread and the round's worker thread.
 class GameLogic {
 public:
     class GameManager;
+    class RoundManager;
+    class AllStarProperties;
+    class HomeRunProperties;
+    class No42DayProperties;
 
+    static IAbilityManager& AbilityMgr();
+    static IAchvManager& AchvMgr();
+    static IClubManager& ClubMgr();
+    static IContractManager& ContractMgr();
+    static IEquipManager& EquipMgr();
     static IGameManager& GameMgr();
+    static IGuideManager& GuideMgr();
+    static IHonorManager& HonorMgr();
+    static IItemManager& ItemMgr();
+    static IMatchCdManager& MatchCdMgr();
+    static IRoleManager& RoleMgr();
+    static IRoundManager& RoundMgr();
+    static ISeasonManager& SeasonMgr();
+    static ITrainManager& TrainMgr();
+
+    // The same as FastLink's.
+    static std::shared_ptr<Pellagon::GameData> GameData();
+    static std::shared_ptr<Data::RoleData> RoleData();
+    static std::shared_ptr<Data::RoleMiniData> RoleMiniData();
+
+    // Drops the managers a new career starts afresh with (ability, achievement, club, contract,
+    // equipment, item, round and training, and the All-Star, award and match-day managers); the
+    // role, season, honour, account, guide and cool-down managers live until exit.
+    static void ClearAllManager();
+
+    // Test seam: the manager of interface I answers with this double until it is replaced again;
+    // nullptr gives the game's own back. A double stays alive until exit.
+    template <class I>
+    static void Substitute(std::shared_ptr<I> manager);
 };
 
 }  // namespace Pellagon

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "career/GameLogic.h"
-#include "career/IGameManager.h"
+#include "state/IGameManager.h"
 #include "foundation/core/Singleton.h"
 
 #include <mutex>
@@ -15,6 +15,15 @@ class GameLogic::GameManager : public IGameManager, public Singleton<GameLogic::
 public:
     // A newly made id is reported to the EventLog port as a registration.
     std::string GetUuid() override;
+    // The account's role ids, team win records and review counter come with the account manager.
+    void UnlockByVideo() override;
+    int GenerateId() override;
+    void AddPlayerId(int roleId) override;
+    std::shared_ptr<Data::TeamWinData> FindTeamWinData(ConfMatchEnum leagueLevel, int year, int teamCode) override;
+    float GetTeamGB(ConfMatchEnum leagueLevel, int year, int teamCode) override;
+    void UpdateTeamWinDataByYear(ConfMatchEnum matchId, int year, ConfTeamEnum teamCode, bool winOrLose) override;
+    bool HasOpenedReviewRate() override;
+    void SaveOpenedReviewRate(int addon) override;
 
 private:
     friend class Singleton<GameLogic::GameManager>;

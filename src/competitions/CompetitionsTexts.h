@@ -2,9 +2,28 @@
 
 #include <string_view>
 
-// Fixed texts of the competitions (fmt formats).
+// The fixed texts of the competitions and the match day: log lines and error messages.
 namespace Pellagon::CompetitionsTexts {
 
 inline constexpr std::string_view NoKindForKey = "MatchKinds: union key {} is no competition kind";
+
+// The match-day record.
+inline constexpr std::string_view LogInningsWithoutLine =
+    "BattleData: club {} has no line in schedule {} of competition {}; its inning scores are dropped";
+inline constexpr std::string_view LogClutchWithoutLines =
+    "BattleData: the clutch duel of {} at {} needs both clubs' lines in schedule {}; nothing recorded";
+inline constexpr std::string_view LogAllTeams = "BattleData: {} lines in schedule {}:{}";
+inline constexpr std::string_view LogTeamLine = " {} {} ({:.3f})";
+
+// The battle result.
+inline constexpr std::string_view ScheduleWithoutRow = "BattleResult: schedule {} has no ConfSchedule row";
+inline constexpr std::string_view BattleResultLine = "battle of schedule {} on day {}";
+
+// The match day.
+inline constexpr std::string_view LogLineWithoutCompetition =
+    "BattleManager.UpdateBattleTeams: club {} of division {} has no competition of {} among the role's; its line "
+    "stays in the day's record only";
+inline constexpr std::string_view UpdateWithoutRole = "BattleManager.UpdateBattleTeams: no role is loaded";
+inline constexpr std::string_view MatchDayNotBuilt = "Battle::BattleManager::{}: the match day is not built yet";
 
 }  // namespace Pellagon::CompetitionsTexts

@@ -16,7 +16,7 @@ void DayEventResults::Reset() {
 
 void DayEventResults::SafeAdd(std::shared_ptr<EventResult> result) {
     result->Day = Day;
-    if (result->EventType == static_cast<int>(ConfEventTypeEnum::BattleEvent))
+    if (result->EventType == ConfEventTypeEnum::BattleEvent)
         HasBattle = true;
     else if (result->Pause)
         Pause = true;
@@ -27,7 +27,7 @@ void DayEventResults::SafeAdd(std::shared_ptr<EventResult> result) {
 }
 
 std::shared_ptr<DayEventResults::ResultList> DayEventResults::GetEvents(ConfEventTypeEnum type) const {
-    const auto* list = results_.Find(static_cast<int>(type));
+    const auto* list = results_.Find(type);
     return list ? *list : std::make_shared<ResultList>();
 }
 

@@ -42,7 +42,7 @@ public:
 private:
     static const DayEventResults& Current();
 
-    OrderedMap<int, std::shared_ptr<ResultList>> results_;
+    OrderedMap<ConfEventTypeEnum, std::shared_ptr<ResultList>> results_;
 };
 
 }  // namespace Pellagon::Data

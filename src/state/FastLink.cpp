@@ -2,6 +2,7 @@
 
 #include "foundation/core/BaseDebug.h"
 #include "state/DataManager.h"
+#include "state/RecordUtil.h"
 #include "state/StateTexts.h"
 
 namespace Pellagon {
@@ -11,6 +12,15 @@ std::shared_ptr<Data::RoleMiniData> FastLink::RoleMiniData() { return Data::Data
 std::shared_ptr<GameData> FastLink::GameData() { return Data::DataManager::Instance().GameData; }
 std::shared_ptr<Data::DayEventResults> FastLink::Result() { return Data::DataManager::Instance().DayEventResult; }
 
+int FastLink::RoleId() {
+    auto summary = RoleMiniData();
+    if (!summary) {
+        BaseDebug::LogWarning(StateTexts::LogRoleIdWithoutRole);
+        return 0;
+    }
+    return summary->roleId;
+}
+
 Date FastLink::Today() {
     auto role = RoleData();
     if (!role) {
@@ -19,5 +29,7 @@ Date FastLink::Today() {
     }
     return role->today;
 }
+
+void FastLink::SaveAllData() { RecordUtil::SaveAllData(); }
 
 }  // namespace Pellagon

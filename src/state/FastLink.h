@@ -23,8 +23,13 @@ public:
     // nullptr before the saved data is loaded.
     static std::shared_ptr<Pellagon::GameData> GameData();
     static std::shared_ptr<Data::DayEventResults> Result();
+    // The current summary's role id; 0, with a warning, when no role is loaded.
+    static int RoleId();
     // A copy of the current role's today; the zero date, with a warning, when no role is loaded.
     static Date Today();
+
+    // Saves the career file, the role summary and the account record, as one set.
+    static void SaveAllData();
 };
 
 }  // namespace Pellagon

@@ -118,7 +118,7 @@ void ElectRole(Data::RoleData& role, const Data::RoleMiniData& summary, int this
         return;
     list.push_back(UserRow(summary, thisYear));
     role.SetHofYear(thisYear);
-    StatePorts::AchvMgr.Get()->UpdateProgress(EnumValue(ConfAchvTriggerEnum::HOF_ENTER), 1, true);
+    StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum::HOF_ENTER, 1, true);
 }
 
 }  // namespace

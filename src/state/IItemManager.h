@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/config/enums/ConfGoodsEnum.h"
@@ -11,21 +12,41 @@ namespace Pellagon {
 
 class ItemData;
 
-// The item manager of the career logic, as the saved state calls it: every grant, take and count
-// of the player's resources and goods goes through it.
+// The item manager of the career logic: every grant, take, count and exchange of the player's
+// resources and goods goes through it, with its reason.
 class IItemManager {
 public:
     virtual ~IItemManager() = default;
 
-    virtual void AddResource(ConfResourceEnum resource, std::int64_t count, ItemChangeReason reason, bool save) = 0;
-    virtual void ReduceResource(ConfResourceEnum resource, std::int64_t count, ItemChangeReason reason,
+    virtual void AddResource(ConfResourceEnum resType, std::int64_t count, ItemChangeReason reason, bool save) = 0;
+    virtual void ReduceResource(ConfResourceEnum resType, std::int64_t count, ItemChangeReason reason,
                                 bool save) = 0;
-    virtual bool CheckEnough(ConfResourceEnum resource, std::int64_t count) = 0;
-    virtual std::int64_t GetCount(ConfResourceEnum resource) = 0;
-    virtual int GetCount(ConfGoodsEnum goods) = 0;
-    virtual bool AddItem(const ItemData& item, ItemChangeReason reason, bool save) = 0;
-    virtual void AddItem(const std::vector<ItemData>& items, ItemChangeReason reason, bool save) = 0;
-    virtual void ReduceItem(const std::vector<ItemData>& items, ItemChangeReason reason, bool save) = 0;
+    virtual std::int64_t GetCount(ConfResourceEnum resType) = 0;
+    virtual bool CheckEnough(ConfResourceEnum resType, const std::string& encodeCount) = 0;
+    virtual bool CheckEnough(ConfResourceEnum resType, std::int64_t count) = 0;
+    virtual bool CheckEnough(const ItemData& itemData) = 0;
+    virtual bool CheckMoneyEnough(std::int64_t count) = 0;
+    virtual bool CheckDiamondEnough(int count) = 0;
+    virtual bool CheckDiamondEnough(const std::string& decode) = 0;
+    virtual void AddGoods(ConfGoodsEnum goodId, int count, ItemChangeReason reason, bool save) = 0;
+    virtual void ReduceGoods(ConfGoodsEnum goodId, int count, ItemChangeReason reason, bool save) = 0;
+    virtual int GetCount(ConfGoodsEnum goodEnum) = 0;
+    virtual bool CheckEnough(ConfGoodsEnum goodEnum, int needCount) = 0;
+    virtual bool AddItem(const ItemData& itemData, ItemChangeReason reason, bool save) = 0;
+    virtual void AddItem(const std::vector<ItemData>& itemDatas, ItemChangeReason reason, bool save) = 0;
+    virtual void ReduceItem(const std::vector<ItemData>& itemDatas, ItemChangeReason reason, bool save) = 0;
+    virtual std::string GetLackOfStr(const ItemData& itemData) = 0;
+    virtual bool CostItem(const ItemData& cost, ItemChangeReason reason) = 0;
+    virtual bool CostItem(const std::vector<ItemData>& costs, ItemChangeReason reason) = 0;
+    virtual bool CheckItemEnough(const ItemData& cost) = 0;
+    virtual bool ExchangeItem(const ItemData& cost, const ItemData& reward, ItemChangeReason reason) = 0;
+    virtual bool ExchangeItem(const std::vector<ItemData>& costs, const std::vector<ItemData>& rewards,
+                              ItemChangeReason reason) = 0;
+    virtual std::string BuyShopBox(const std::vector<ItemData>& itemDatas, bool isTen, bool byAds, int shopBoxId) = 0;
+    virtual std::vector<ItemData> OpenBox(int boxId, int count) = 0;
+    virtual std::vector<ItemData> AddReward(const std::string& rewardStr, ItemChangeReason reason, bool save) = 0;
+    virtual int GetUpgardeCheering_Diamond(int resCode, int buyShopId) = 0;
+    virtual void DestroyInstance() = 0;
 };
 
 }  // namespace Pellagon

@@ -20,6 +20,13 @@ std::shared_ptr<TeamData> MatchBase::GetTeamData(int teamCode) const {
     return nullptr;
 }
 
+void MatchBase::UpdateTeam(const std::shared_ptr<TeamData>& addTeam) {
+    if (auto existing = GetTeamData(addTeam->teamCode))
+        existing->Update(addTeam);
+    else
+        _teamDatas.push_back(addTeam);
+}
+
 void AfterLoad(MatchBase& match, std::size_t) {
     std::erase(match._schedules, nullptr);
     std::erase(match._teamDatas, nullptr);

@@ -46,6 +46,9 @@ public:
     const TeamDataList& GetTeamDatas() const { return _teamDatas; }
     // The first line of that club, or nullptr.
     std::shared_ptr<TeamData> GetTeamData(int teamCode) const;
+    void ClearTodayData() { TodayBattleResult = nullptr; }
+    // Merges the line into this competition's line of the club, or adds the line itself.
+    void UpdateTeam(const std::shared_ptr<TeamData>& addTeam);
 };
 
 // The keys every competition starts with; a regular season has these alone. Key 5 is today's

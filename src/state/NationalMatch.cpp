@@ -1,5 +1,11 @@
 #include "state/NationalMatch.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "state/StateTexts.h"
+
 namespace Pellagon {
 
 std::optional<NextTeamVs> NationalMatch::GetNextVs(const Date& today) const {
@@ -13,6 +19,16 @@ std::optional<NextTeamVs> NationalMatch::GetNextVs(const Date& today) const {
         }
     }
     return next;
+}
+
+}  // namespace Pellagon
+
+namespace Pellagon {
+
+// Each tournament records a clutch duel its own way; the base has no way of its own.
+void NationalMatch::UpdateAfterClutch(int round, ConfTeamEnum awayTeamCode, int, ConfTeamEnum homeTeamCode, int) {
+    throw std::logic_error(fmt::format(StateTexts::ClutchNotRecordable, "NationalMatch", EnumToString(MatchId), round,
+                                       EnumToString(awayTeamCode), EnumToString(homeTeamCode)));
 }
 
 }  // namespace Pellagon

@@ -26,6 +26,10 @@ public:
     // while either side of nextVs is NONE.
     std::optional<NextTeamVs> GetNextVs(const Date& today) const;
 
+    // Records the clutch duel that settled a drawn game; each tournament records it its own way.
+    virtual void UpdateAfterClutch(int round, ConfTeamEnum awayTeamCode, int awayScore, ConfTeamEnum homeTeamCode,
+                                   int homeScore);
+
 protected:
     NationalMatch() = default;
     NationalMatch(ConfMatchEnum matchId, int stage, int division) : MatchBase(matchId, stage, division) {}

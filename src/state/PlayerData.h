@@ -34,6 +34,14 @@ public:
     bool IsStarter = false;
     bool IsPWin = false;
     Date LastMatchDate;
+
+    // Shoot-out events of a clutch duel, added to the line of the game it settled.
+    void AddShootoutPitcherIp();  // one more whole inning pitched; an unreadable text is logged and kept
+    void AddShootoutBatterRun() { ++Rbat; }
+    void AddShootoutOneHit() { ++Hbat; }
+    void AddShootoutBatterHomeRun() { ++HRbat; }
+    void AddShootoutOnePitcherHitted() { ++Hpit; }
+    void AddShootoutPitcherRunned() { ++Rpit; }
 };
 
 // Keys 5 to 9 and 11 are reserved slots that nothing fills. They stay, written as nil, so that the

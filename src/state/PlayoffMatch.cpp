@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "state/SaveFormatError.h"
+#include "state/StateTexts.h"
 
 namespace Pellagon {
 namespace {
@@ -40,6 +41,16 @@ void AfterLoad(PlayoffMatch& match, std::size_t keysRead) {
     AfterLoad(static_cast<MatchBase&>(match), keysRead);
     if (match.Stage != PlayoffStage)
         throw Save::SaveFormatError(WrongStage(match.MatchId, match.Stage));
+}
+
+}  // namespace Pellagon
+
+namespace Pellagon {
+
+// The series rules come with the playoff brackets; until then a clutch duel cannot be recorded.
+void PlayoffMatch::UpdateAfterClutch(int round, ConfTeamEnum awayTeamCode, int, ConfTeamEnum homeTeamCode, int) {
+    throw std::logic_error(fmt::format(StateTexts::ClutchNotRecordable, "PlayoffMatch", EnumToString(MatchId), round,
+                                       EnumToString(awayTeamCode), EnumToString(homeTeamCode)));
 }
 
 }  // namespace Pellagon

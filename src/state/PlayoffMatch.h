@@ -31,6 +31,10 @@ public:
     // the zero date); nothing once a champion is known or while the club has no opponent.
     std::optional<NextTeamVs> GetLeagueNextTeamVs(int myTeamId, const Date& today) const;
 
+    // Records the clutch duel that settled a drawn game of the round.
+    void UpdateAfterClutch(int round, ConfTeamEnum awayTeamCode, int awayScore, ConfTeamEnum homeTeamCode,
+                           int homeScore);
+
 protected:
     PlayoffMatch() = default;
     // std::invalid_argument for a stage other than PLAYOFF.

@@ -75,8 +75,22 @@ inline constexpr std::string_view LogPeakMatch = "PeakMatchData: best game {} {}
 // Training.
 inline constexpr std::string_view LogNoSkillTraining = "TrainData: no skill training {}";
 
+// Player lines. The innings text splits where RulesTexts' innings formats put the thirds.
+inline constexpr char InningsThirdsSeparator = '.';
+inline constexpr std::string_view LogInningsUnreadable = "PlayerData: innings text '{}' of player {} is not innings.thirds; kept";
+
+// Competitions.
+inline constexpr std::string_view ClutchNotRecordable =
+    "{}::UpdateAfterClutch: {} cannot record the clutch duel of round {} ({} at {}) yet";
+
+// The round's results.
+inline constexpr std::string_view EventResultWithoutEvent = "EventResult: no configured event to build the result from";
+inline constexpr std::string_view EventTypeWithoutRow = "EventResult: event {} has type {}, which has no ConfEventType row";
+inline constexpr std::string_view EventResultLine = "{} (event {}) on day {}, pause {}";
+
 // The data manager.
 inline constexpr std::string_view UnknownRole = "DataManager: role {} is not one of the account's roles";
+inline constexpr std::string_view LogRoleIdWithoutRole = "FastLink::RoleId: no role is loaded; 0 stands in";
 inline constexpr std::string_view LogTodayWithoutRole = "FastLink::Today: no role is loaded; the zero date stands in";
 
 }  // namespace Pellagon::StateTexts

@@ -2,6 +2,112 @@
 
 namespace Pellagon {
 
+float TeamData::Pct() const {
+    if (gamePlayed == 0)
+        return 0;
+    return static_cast<float>(gamePlayedWin) / static_cast<float>(gamePlayed);
+}
+
+void TeamData::ResetCurrentRoundData(int scheduleId) {
+    if (scheduleId == lastDoBattleScheduleId)
+        return;
+    lastDoBattleScheduleId = scheduleId;
+    CurrentRoundScore = H = R = E = ExtraInningScore = ExtraInningAtt = 0;
+    _inningNineScoreList.clear();
+}
+
+void TeamData::AddPlayer(int scheduleId, std::shared_ptr<PlayerData> player) {
+    int playerId = player->playerId;
+    _playerDict[scheduleId].Set(playerId, std::move(player));
+}
+
+void TeamData::SetHRE(int hits, int runs, int errors) {
+    H = hits;
+    R = runs;
+    E = errors;
+}
+
+void TeamData::AddGamePlayed(bool isWin) {
+    ++gamePlayed;
+    ++(isWin ? gamePlayedWin : gamePlayedLose);
+}
+
+void TeamData::SetScheduleUnit(int scheduleId, int score, float teamOvr) {
+    _scheduleUnitDict.Set(scheduleId, std::make_shared<ScheduleUnit>(ScheduleUnit{score, teamOvr}));
+}
+
+void TeamData::SetInningScores(std::vector<int> inningNineScores, int extraAtt, int extraScore) {
+    _inningNineScoreList = std::move(inningNineScores);
+    ExtraInningAtt = extraAtt;
+    ExtraInningScore = extraScore;
+}
+
+void TeamData::Update(const std::shared_ptr<TeamData>& other) {
+    if (!other)
+        return;
+    for (const auto& [scheduleId, unit] : other->_scheduleUnitDict)
+        if (!_scheduleUnitDict.Find(scheduleId))
+            _scheduleUnitDict.Set(scheduleId, unit);
+    for (const auto& [round, series] : other->_playoffRoundDict)
+        _playoffRoundDict.Set(round, series);
+}
+
+void TeamData::AddShootoutTeamStat(int score) {
+    if (score >= 1)
+        ++H;
+    R += score;
+    ExtraInningScore += score;
+    ++ExtraInningAtt;
+}
+
+void TeamData::AddShootoutPitcherIP(int pId) {
+    if (auto player = GetPlayer(lastDoBattleScheduleId, pId))
+        player->AddShootoutPitcherIp();
+}
+
+void TeamData::AddShootoutBatterRun(int pId) {
+    if (auto player = GetPlayer(lastDoBattleScheduleId, pId))
+        player->AddShootoutBatterRun();
+}
+
+void TeamData::AddShootoutBatterHomeRun(int pId) {
+    if (auto player = GetPlayer(lastDoBattleScheduleId, pId))
+        player->AddShootoutBatterHomeRun();
+}
+
+void TeamData::AddShootoutPitcherHitted(int pId) {
+    if (auto player = GetPlayer(lastDoBattleScheduleId, pId))
+        player->AddShootoutOnePitcherHitted();
+}
+
+void TeamData::AddShootoutPitcherRunned(int pId, int runCount) {
+    auto player = GetPlayer(lastDoBattleScheduleId, pId);
+    for (int run = 0; player && run < runCount; ++run)
+        player->AddShootoutPitcherRunned();
+}
+
+void TeamData::AddShootoutBatterHit(int pId) {
+    if (auto player = GetPlayer(lastDoBattleScheduleId, pId))
+        player->AddShootoutOneHit();
+}
+
+std::shared_ptr<PlayerData> TeamData::GetPlayer(int scheduleId, int playerId) const {
+    const PlayerMap* players = _playerDict.Find(scheduleId);
+    if (!players)
+        return nullptr;
+    const std::shared_ptr<PlayerData>* player = players->Find(playerId);
+    return player ? *player : nullptr;
+}
+
+std::vector<std::shared_ptr<PlayerData>> TeamData::GetPlayers(int scheduleId, const Date& date) const {
+    std::vector<std::shared_ptr<PlayerData>> lines;
+    if (const PlayerMap* players = _playerDict.Find(scheduleId))
+        for (const auto& [id, player] : *players)
+            if (player->LastMatchDate == date)
+                lines.push_back(player);
+    return lines;
+}
+
 std::shared_ptr<ScheduleUnit> TeamData::GetScheduleUnit(int scheduleId) const {
     const std::shared_ptr<ScheduleUnit>* unit = _scheduleUnitDict.Find(scheduleId);
     return unit ? *unit : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/config/enums/ConfTeamEnum.h"
@@ -39,8 +40,40 @@ public:
     explicit TeamData(int code) : teamCode(code) {}
 
     ConfTeamEnum TeamCode() const { return static_cast<ConfTeamEnum>(teamCode); }
+    // gamePlayedWin / gamePlayed; 0 without games.
+    float Pct() const;
     // The club's result of that schedule, or nullptr.
     std::shared_ptr<ScheduleUnit> GetScheduleUnit(int scheduleId) const;
+
+    void SetCurrentRoundScore(int score) { CurrentRoundScore = score; }
+    // The current values start afresh for a new schedule; the same schedule again keeps them (a
+    // playoff game played again the next day).
+    void ResetCurrentRoundData(int scheduleId);
+    // Replaces any line of the same player under that schedule.
+    void AddPlayer(int scheduleId, std::shared_ptr<PlayerData> player);
+    void SetHRE(int hits, int runs, int errors);
+    // A draw is not a game played.
+    void AddGamePlayed(bool isWin);
+    void SetScheduleUnit(int scheduleId, int score, float teamOvr);
+    // Keeps the list itself.
+    void SetInningScores(std::vector<int> inningNineScores, int extraAtt, int extraScore);
+    // Merges another line of the same club: its schedule results this line lacks are added, its
+    // playoff series replace this line's (the same objects, shared from then on).
+    void Update(const std::shared_ptr<TeamData>& other);
+
+    // One shoot-out event on the player's line of the current schedule, when it has one.
+    void AddShootoutTeamStat(int score);
+    void AddShootoutPitcherIP(int pId);
+    void AddShootoutBatterRun(int pId);
+    void AddShootoutBatterHomeRun(int pId);
+    void AddShootoutPitcherHitted(int pId);
+    void AddShootoutPitcherRunned(int pId, int runCount);
+    void AddShootoutBatterHit(int pId);
+
+    // The player's line in that schedule, or nullptr.
+    std::shared_ptr<PlayerData> GetPlayer(int scheduleId, int playerId) const;
+    // The schedule's lines of players who played on that day.
+    std::vector<std::shared_ptr<PlayerData>> GetPlayers(int scheduleId, const Date& date) const;
     // A new line for a playoff bracket: the club, its current score and season totals, and the
     // same playoff series; everything of single games starts empty.
     std::shared_ptr<TeamData> Clone() const;

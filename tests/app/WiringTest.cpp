@@ -1,7 +1,9 @@
 // The executables' wiring fills every port of every layer; the start-up check names what is left.
 #include "app/Wiring.h"
 #include "career/CareerPorts.h"
+#include "competitions/BattleManager.h"
 #include "competitions/CLBRegularMatch.h"
+#include "competitions/CompetitionsPorts.h"
 #include "foundation/FoundationPorts.h"
 #include "foundation/core/BaseDebug.h"
 #include "platform/EngineLog.h"
@@ -53,30 +55,36 @@ TEST_F(WiringTest, CheckNamesEveryPortLeftEmptyAndFails) {
     EXPECT_EQ(errors, 2);
 }
 
-// Until the career logic, the screens and the IP lookup are built, their ports answer as the game
-// did before: a career manager fails naming its port, and there is no role, hub screen or country.
-TEST_F(WiringTest, FillersNotBuiltYetAnswerAsBefore) {
+// The lower layers' ports of the career managers reach GameLogic's managers: one not built yet
+// fails naming itself. Until the career's effects, the screens and the IP lookup are built, their
+// ports answer as the game did before: no role, hub screen or country.
+TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore) {
     struct Case {
-        const PortBase& port;
+        std::string named;
         std::function<void()> use;
     };
     const Case managers[] = {
-        {StatePorts::ItemMgr, [] { StatePorts::ItemMgr.Get()->GetCount(ConfResourceEnum{}); }},
-        {StatePorts::HonorMgr, [] { StatePorts::HonorMgr.Get()->Initialize(); }},
-        {StatePorts::AbilityMgr, [] { StatePorts::AbilityMgr.Get()->GetAvgLevel(); }},
-        {StatePorts::EquipMgr, [] { StatePorts::EquipMgr.Get()->GetAllEquipAbilityAddon(); }},
-        {StatePorts::AchvMgr, [] { StatePorts::AchvMgr.Get()->UpdateProgress(1, 1, true); }},
-        {StatePorts::ManagerReset, [] { StatePorts::ManagerReset.Get()->ClearAllManagers(); }},
-        {SimPorts::CareerEffects, [] { SimPorts::CareerEffects.Get()->AddSingleMvp(); }},
+        {"GameLogic::ItemMgr", [] { StatePorts::ItemMgr.Get()->GetCount(ConfResourceEnum{}); }},
+        {"GameLogic::HonorMgr", [] { StatePorts::HonorMgr.Get()->Initialize(); }},
+        {"GameLogic::AbilityMgr", [] { StatePorts::AbilityMgr.Get()->GetAvgLevel(); }},
+        {"GameLogic::EquipMgr", [] { StatePorts::EquipMgr.Get()->GetAllEquipAbilityAddon(); }},
+        {"GameLogic::AchvMgr", [] { StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum{}, 1, true); }},
+        {"GameLogic::SeasonMgr",
+         [] { CompetitionsPorts::SeasonMgr.Get()->GetMatchByDivision(ConfMatchEnum::CLB, ConfDivisionEnum::EAST); }},
+        {SimPorts::CareerEffects.FullName(), [] { SimPorts::CareerEffects.Get()->AddSingleMvp(); }},
     };
     for (const Case& c : managers) {
         try {
             c.use();
-            ADD_FAILURE() << c.port.FullName() << " answered";
+            ADD_FAILURE() << c.named << " answered";
         } catch (const std::logic_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.port.FullName()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
         }
     }
+    Battle::BattleManager* matchDay = &Battle::BattleManager::Instance();
+    StatePorts::ManagerReset.Get()->ClearAllManagers();
+    EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
+
     EXPECT_EQ(SimPorts::Role.Get()->ClubId(), 0);
     EXPECT_FALSE(SimPorts::Role.Get()->DisallowMatchDraw());
     EXPECT_EQ(FoundationPorts::MainClubRect.Get()->GetMainClubRectTransform(), std::nullopt);

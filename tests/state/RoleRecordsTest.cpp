@@ -283,15 +283,13 @@ TEST_F(RoleRecordsTest, SmallRecordsAndRoundResults) {
     DayEventResults results;
     results.AddDay();
     results.AddDay();
-    auto battle = std::make_shared<EventResult>();
-    battle->EventType = static_cast<int>(ConfEventTypeEnum::BattleEvent);
+    auto battle = std::make_shared<EventResult>(ConfEventTypeEnum::BattleEvent);
     battle->Pause = true;
     results.SafeAdd(battle);
     EXPECT_EQ(battle->Day, 2);
     EXPECT_TRUE(results.HasBattle);
     EXPECT_FALSE(results.Pause);
-    auto text = std::make_shared<EventResult>();
-    text->EventType = static_cast<int>(ConfEventTypeEnum::TextEvent);
+    auto text = std::make_shared<EventResult>(ConfEventTypeEnum::TextEvent);
     text->Pause = true;
     results.SafeAdd(text);
     EXPECT_TRUE(results.Pause);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/Event.h"
+#include "foundation/core/RoundGate.h"
 #include "foundation/core/ScreenRect.h"
 #include "platform/Engine.h"
+#include "platform/Event.h"
 
 #include <type_traits>
 
@@ -13,90 +14,102 @@ struct ConfRoles;
 enum class ConfClubPlayerBonusEnum : int;
 enum class PlayerDuty : int;
 
+// An event of the hub. Its listeners are screens, so it reaches them on the main thread only:
+// raised on another thread (the round's worker, a callback's thread), it is posted there through
+// the round's gate.
+template <class... Args>
+class ActionEvent : public Event<Args...> {
+public:
+    void Raise(Args... args) const {
+        if (Platform::Engine::HasCurrent() && !Platform::Engine::Current().IsMainThread()) {
+            RoundGate::Post([this, args...] { Event<Args...>::Raise(args...); });
+            return;
+        }
+        Event<Args...>::Raise(args...);
+    }
+};
+
 // The event hub: the game logic tells the screens what changed, and screens and list rows tell
 // each other of a choice. Screens subscribe in AddListeners and unsubscribe in RemoveListeners.
-// Events are raised on the main thread; code on the round's worker thread uses Post.
+// Events reach their listeners on the main thread; code on the round's worker thread uses Post.
 struct ActionManager {
     struct Update {
-        static inline Event<> OnUpdate;
-        static inline Event<> OnSecondUpdate;
+        static inline ActionEvent<> OnUpdate;
+        static inline ActionEvent<> OnSecondUpdate;
     };
     struct Common {
-        static inline Event<bool> ApplicationPause;
-        static inline Event<bool> ApplicationFocus;
-        static inline Event<> ApplicationQuit;
-        static inline Event<> OnChangeDate;
-        static inline Event<> OnChangeDiamond;
-        static inline Event<> OnChangeMoney;
-        static inline Event<> OnChangeGoods;
-        static inline Event<> RefreshRedDot;
-        static inline Event<bool> RefreshEmail;  // true while unread mail is held
+        static inline ActionEvent<bool> ApplicationPause;
+        static inline ActionEvent<bool> ApplicationFocus;
+        static inline ActionEvent<> ApplicationQuit;
+        static inline ActionEvent<> OnChangeDate;
+        static inline ActionEvent<> OnChangeDiamond;
+        static inline ActionEvent<> OnChangeMoney;
+        static inline ActionEvent<> OnChangeGoods;
+        static inline ActionEvent<> RefreshRedDot;
+        static inline ActionEvent<bool> RefreshEmail;  // true while unread mail is held
     };
     struct Main {
-        static inline Event<> RefreshMainUI;
-        static inline Event<> RefreshMainMessage;
-        static inline Event<> PlayNewClubAnim;
-        static inline Event<> PlayNewLeagueAnim;
-        static inline Event<> OnAchvUpdate;
+        static inline ActionEvent<> RefreshMainUI;
+        static inline ActionEvent<> RefreshMainMessage;
+        static inline ActionEvent<> PlayNewClubAnim;
+        static inline ActionEvent<> PlayNewLeagueAnim;
+        static inline ActionEvent<> OnAchvUpdate;
     };
     struct Train {
-        static inline Event<ConfClubPlayerBonusEnum> AddTrainPoint;
-        static inline Event<> LearnSpecialTrain;
-        static inline Event<> LearnPersonalTrain;
+        static inline ActionEvent<ConfClubPlayerBonusEnum> AddTrainPoint;
+        static inline ActionEvent<> LearnSpecialTrain;
+        static inline ActionEvent<> LearnPersonalTrain;
     };
     struct I18n {
-        static inline Event<> OnLoadLanguageI18nFile;
+        static inline ActionEvent<> OnLoadLanguageI18nFile;
     };
     struct CreateUI {
-        static inline Event<const ConfRoles&> selectRole;  // the start-role template
-        static inline Event<const ConfCountry&> selectCountry;
-        static inline Event<PlayerDuty> selectPlayerDuty;
+        static inline ActionEvent<const ConfRoles&> selectRole;  // the start-role template
+        static inline ActionEvent<const ConfCountry&> selectCountry;
+        static inline ActionEvent<PlayerDuty> selectPlayerDuty;
     };
     struct SelectRoleUI {
-        static inline Event<int> OnSelectRole;  // the role id
-        static inline Event<> OnCreateSlot;
+        static inline ActionEvent<int> OnSelectRole;  // the role id
+        static inline ActionEvent<> OnCreateSlot;
     };
     struct Role {
-        static inline Event<> AfterDeleteRecord;
+        static inline ActionEvent<> AfterDeleteRecord;
     };
     struct Equip {
-        static inline Event<> OnEquipLevelChange;
+        static inline ActionEvent<> OnEquipLevelChange;
     };
     struct AllotExpUI {
-        static inline Event<> OnAddExp;
+        static inline ActionEvent<> OnAddExp;
     };
     struct ContractUI {
-        static inline Event<> OnContractChange;
+        static inline ActionEvent<> OnContractChange;
     };
     struct AchvUI {
-        static inline Event<ScreenRect> PlayAchvMadelFlyAnim;  // where the medal flies from
+        static inline ActionEvent<ScreenRect> PlayAchvMadelFlyAnim;  // where the medal flies from
     };
     struct RewardVideoAd {
-        static inline Event<> OnReady;
-        static inline Event<> OnOpen;
-        static inline Event<> OnClose;
-        static inline Event<int> OnShowError;  // 1 showing failed, 2 retries used up, 3 not initialised
+        static inline ActionEvent<> OnReady;
+        static inline ActionEvent<> OnOpen;
+        static inline ActionEvent<> OnClose;
+        static inline ActionEvent<int> OnShowError;  // 1 showing failed, 2 retries used up, 3 not initialised
     };
     struct Guide {
-        static inline Event<bool> NeedDarkNav;
+        static inline ActionEvent<bool> NeedDarkNav;
     };
     struct PersonalUI {
-        static inline Event<> AfterGetGoal;
+        static inline ActionEvent<> AfterGetGoal;
     };
     struct Day7UI {
-        static inline Event<> AfterGet;
+        static inline ActionEvent<> AfterGet;
     };
 
     // Raises the event on the main thread: posted to the dispatch queue, so a change made on the
-    // worker thread reaches the screens during the next frame. With no engine running (tools and
-    // tests without a frame loop) there are no screens to protect and the event is raised at once.
+    // worker thread reaches the screens during the next frame, or after the hand-off while a round
+    // runs. With no engine running (tools and tests without a frame loop) there are no screens to
+    // protect and the event is raised at once.
     template <class... Args>
     static void Post(const Event<Args...>& event, std::type_identity_t<Args>... args) {
-        if (!Platform::Engine::HasCurrent()) {
-            event.Raise(args...);
-            return;
-        }
-        Platform::Engine::Current().Dispatcher().Post([&event, args...] { event.Raise(args...); });
+        RoundGate::Post([&event, args...] { event.Raise(args...); });
     }
 };
 

@@ -1,0 +1,36 @@
+#include "career/RoundSteps.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "career/CareerTexts.h"
+#include "competitions/BattleManager.h"
+
+namespace Pellagon {
+namespace {
+
+[[noreturn]] void NotBuilt(std::string_view step) {
+    throw std::logic_error(fmt::format(CareerTexts::RoundStepNotBuilt, step));
+}
+
+// The timeline events, the messages and the training check arrive with their own managers; each
+// replaces its line here.
+class GameRoundSteps : public RoundSteps {
+public:
+    void ClearTodayBattleData() override { Battle::BattleManager::Instance().ClearTodayBattleData(false); }
+    void CheckTodayBattle() override { Battle::BattleManager::Instance().CheckTodayBattle(); }
+    void TrigEvent(const ConfRow<ConfEvent>&) override { NotBuilt("EventFactory::TrigEvent"); }
+    void RemoveExpiredMessages() override { NotBuilt("MessageManager::RemoveExpiredMessages"); }
+    void CheckUserChoose() override { NotBuilt("MessageManager::CheckUserChoose"); }
+    void CheckTrain(const Date&, int) override { NotBuilt("TrainManager::CheckTrain"); }
+};
+
+}  // namespace
+
+std::shared_ptr<RoundSteps> RoundSteps::Game() {
+    static auto steps = std::make_shared<GameRoundSteps>();
+    return steps;
+}
+
+}  // namespace Pellagon

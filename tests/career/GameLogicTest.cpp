@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "career/GameLogic.h"
+#include "career/RoundManager.h"
+#include "competitions/BattleManager.h"
+#include "fakes/ManagerFakes.h"
+
+namespace Pellagon {
+namespace {
+
+TEST(GameLogicTest, AfterDestroyInstanceTheNextReadMakesAFreshManager) {
+    IRoundManager& first = GameLogic::RoundMgr();
+    first.ResetNextResult();
+    EXPECT_EQ(&GameLogic::RoundMgr(), &first);
+    first.DestroyInstance();
+    EXPECT_NE(&GameLogic::RoundMgr(), &first);
+    EXPECT_EQ(GameLogic::RoundMgr().NextResult(), GameState::None);
+}
+
+TEST(GameLogicTest, AManagerNotBuiltYetIsALogicErrorNamingIt) {
+    try {
+        GameLogic::TrainMgr();
+        FAIL();
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("TrainMgr"), std::string::npos) << error.what();
+    }
+}
+
+TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
+    auto roles = std::make_shared<Testing::FakeRoleManager>();
+    GameLogic::Substitute<IRoleManager>(roles);
+    EXPECT_EQ(&GameLogic::RoleMgr(), roles.get());
+    GameLogic::Substitute<IRoleManager>(nullptr);
+    EXPECT_THROW(GameLogic::RoleMgr(), std::logic_error);
+}
+
+TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundAndTheMatchDayButKeepsTheAccountManager) {
+    IRoundManager* round = &GameLogic::RoundMgr();
+    Battle::BattleManager* matchDay = &Battle::BattleManager::Instance();
+    IGameManager* account = &GameLogic::GameMgr();
+    GameLogic::ClearAllManager();
+    EXPECT_NE(&GameLogic::RoundMgr(), round);
+    EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
+    EXPECT_EQ(&GameLogic::GameMgr(), account);
+}
+
+}  // namespace
+}  // namespace Pellagon

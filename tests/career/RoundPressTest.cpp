@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "RoundFixture.h"
+#include "career/CareerPorts.h"
+#include "career/RoundPress.h"
+#include "fakes/CareerFakes.h"
+#include "fakes/ScopedFill.h"
+#include "foundation/core/ActionManager.h"
+#include "foundation/core/RoundGate.h"
+#include "platform/Engine.h"
+
+namespace Pellagon {
+namespace {
+
+// Presses next on a frame loop the test drives, as the main screen does.
+class RoundPressTest : public Testing::RoundTest {
+protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        engine_ = std::make_unique<Platform::Engine>();
+        engine_->Dispatcher().Start();
+    }
+    void TearDown() override {
+        engine_.reset();
+        RoundPress::UseWorkerStart(nullptr);
+        RoundTest::TearDown();
+    }
+
+    void StartPress() {
+        engine_->Routines().Start(nullptr, RoundPress::Run(ConfMatchEnum::CLB, [this](GameState state) {
+            outcome_ = state;
+            heardAtHandOff_ = heard_;
+        }));
+    }
+    GameState Press() {
+        StartPress();
+        RunUntilHandOff();
+        return outcome_.value_or(GameState::None);
+    }
+    // Frames as the main thread runs them, until the hand-off or ten seconds of real time.
+    void RunUntilHandOff() {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!outcome_ && std::chrono::steady_clock::now() < deadline) {
+            engine_->Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+    // Day one's games wait until the test lets them go on.
+    std::promise<void>& HoldDayOne() {
+        steps_->onBattleDay[Date(2030, 9, 21)] = [this] {
+            ActionManager::Post(ActionManager::Common::OnChangeMoney);
+            ActionManager::Main::OnAchvUpdate.Raise();
+            reached_.set_value();
+            release_.get_future().wait();
+        };
+        return release_;
+    }
+    void Listen() {
+        auto note = [this](const char* what) {
+            return [this, what] {
+                EXPECT_EQ(std::this_thread::get_id(), mainThread_) << what;
+                heard_.push_back(what);
+            };
+        };
+        handles_ = {ActionManager::Common::OnChangeMoney.Add(note("money")),
+                    ActionManager::Main::OnAchvUpdate.Add(note("achievement"))};
+    }
+    void Unlisten() {
+        ActionManager::Common::OnChangeMoney.Remove(handles_[0]);
+        ActionManager::Main::OnAchvUpdate.Remove(handles_[1]);
+    }
+
+    std::unique_ptr<Platform::Engine> engine_;
+    Testing::ScopedFill<Testing::FakeCareerScreens> screens_{CareerPorts::Screens};
+    std::optional<GameState> outcome_;
+    std::vector<std::string> heard_, heardAtHandOff_;
+    std::vector<std::uint64_t> handles_;
+    std::promise<void> reached_, release_;
+    std::thread::id mainThread_ = std::this_thread::get_id();
+};
+
+TEST_F(RoundPressTest, APressPlaysTheRoundOnAWorkerThreadAndHandsItsOutcomeOver) {
+    std::thread::id playedOn;
+    steps_->onBattleDay[Date(2030, 9, 21)] = [&] { playedOn = std::this_thread::get_id(); };
+    EXPECT_EQ(Press(), GameState::COMMON);
+    EXPECT_NE(playedOn, mainThread_);
+    EXPECT_EQ(role_->today, Date(2030, 9, 27));
+    EXPECT_EQ(SavedFiles().size(), 3u);
+    EXPECT_FALSE(RoundGate::IsClosed());
+    EXPECT_TRUE(screens_->tips.empty());
+}
+
+// The main thread touches no game state while the round runs: what the round posts, an event it
+// raises and the per-second update wait for the hand-off, then run in order before the outcome
+// is acted on.
+TEST_F(RoundPressTest, WhatTheRoundPostsWaitsForTheHandOffAndRunsInOrderOnTheMainThread) {
+    Listen();
+    std::promise<void>& release = HoldDayOne();
+    StartPress();
+    reached_.get_future().wait();
+    int secondKey = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        engine_->Frame();
+        RoundGate::RunOrHoldOnce(&secondKey, [this] { heard_.push_back("second"); });
+    }
+    EXPECT_TRUE(RoundGate::IsClosed());
+    EXPECT_TRUE(heard_.empty());
+    EXPECT_FALSE(outcome_);
+    release.set_value();
+    RunUntilHandOff();
+    Unlisten();
+    EXPECT_EQ(outcome_, GameState::COMMON);
+    EXPECT_EQ(heardAtHandOff_, (std::vector<std::string>{"money", "achievement", "second"}));
+}
+
+TEST_F(RoundPressTest, ARoundThatFailsHandsOverAnErrorAndTellsThePlayer) {
+    steps_->onBattleDay[Date(2030, 9, 22)] = [] { throw std::runtime_error("ConfEventType has no row 7"); };
+    EXPECT_EQ(Press(), GameState::ERROR);
+    EXPECT_EQ(screens_->tips.size(), 1u);
+    EXPECT_TRUE(SavedFiles().empty());
+    EXPECT_FALSE(RoundGate::IsClosed());
+}
+
+TEST_F(RoundPressTest, AWorkerThatCannotStartGivesAnErrorAtOnce) {
+    RoundPress::UseWorkerStart([](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "no thread");
+    });
+    StartPress();
+    EXPECT_EQ(outcome_, GameState::ERROR);
+    EXPECT_EQ(screens_->tips.size(), 1u);
+    EXPECT_FALSE(RoundGate::IsClosed());
+    EXPECT_EQ(role_->today, Date(2030, 9, 20));
+}
+
+TEST_F(RoundPressTest, StoppingThePressMidRoundWaitsForTheRoundToEnd) {
+    std::promise<void>& release = HoldDayOne();
+    StartPress();
+    for (int frame = 0; frame < 5; ++frame)
+        engine_->Frame();
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        release.set_value();
+    });
+    engine_->Routines().Clear();
+    letGo.join();
+    EXPECT_EQ(Round().NextResult(), GameState::COMMON);
+    EXPECT_EQ(role_->today, Date(2030, 9, 27));
+    EXPECT_FALSE(RoundGate::IsClosed());
+    EXPECT_FALSE(outcome_);
+}
+
+}  // namespace
+}  // namespace Pellagon
