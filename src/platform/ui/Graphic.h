@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tween/TweenTargets.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SoftwareRenderer.h"
@@ -16,8 +17,8 @@ struct DrawContext {
     PixelRect clip;
 };
 
-// A visible element of a node: a colour, and whether it takes pointer input.
-class Graphic : public Component {
+// A visible element of a node: a colour (which takes tweens), and whether it takes pointer input.
+class Graphic : public Component, public ITweenGraphic {
 public:
     static void DeclareFields(FieldList& fields);
 
@@ -25,6 +26,10 @@ public:
     bool raycastTarget = true;
     // Multiplied in by a selectable's state (pressed, disabled); not saved with the template.
     Color stateTint;
+
+    Color GetColor() const override { return color; }
+    void SetColor(Color value) override { color = value; }
+    TweenTarget AsTweenTarget() const override { return *this; }
 
     virtual void Draw(DrawContext& context) = 0;
     // Whether a pointer at this world point hits the graphic.
