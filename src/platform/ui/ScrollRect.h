@@ -52,8 +52,12 @@ public:
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
 
-private:
+protected:
     RectTransform& View() const;
+    // Moves the content and tells onValueChanged.
+    void MoveContent(Vec2 position);
+
+private:
     // The content's and the view's rectangles in the viewport's space; content smaller than the
     // view counts as the view's size, placed by its pivot.
     UI::Rect ContentBounds() const;
@@ -61,7 +65,6 @@ private:
     Vec2 Offset(Vec2 delta) const;
     float NormalizedOnAxis(int axis) const;
     void SetNormalizedOnAxis(int axis, float value);
-    void MoveContent(Vec2 position);
     Vec2 PointerInView(const PointerEventData& data) const;
 
     Vec2 velocity_;
