@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/ui/Shapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,21 @@ void ParticleBurst::Update() {
             dots_.erase(dots_.begin() + static_cast<std::ptrdiff_t>(i));
             baseAlpha_.erase(baseAlpha_.begin() + static_cast<std::ptrdiff_t>(i));
         }
+}
+
+void ParticleBurst::Draw(UI::DrawContext& context) {
+    if (dots_.empty())
+        return;
+    Vector2 centre = Rect().LocalRect().Center();
+    UI::Rect first{centre.x - dotSize / 2, centre.y - dotSize / 2, dotSize, dotSize};
+    UI::PixelRect size = DrawnSize(context, Rect().LocalToWorld(), first);
+    if (dot_.Source().Width() != size.width || dot_.Source().Height() != size.height)
+        dot_ = UI::TintedBitmap(UI::Shapes::White("circle", size.width, size.height));
+    for (const Dot& dot : dots_) {
+        UI::Rect at{first.x + dot.position.x, first.y + dot.position.y, dotSize, dotSize};
+        if (InClip(context, at))
+            DrawBitmap(context, dot_, at, dot.color * color);
+    }
 }
 
 }  // namespace Pellagon::Platform

@@ -43,8 +43,11 @@ protected:
     bool InClip(const DrawContext& context, const UI::Rect& local) const;
     // The size in target pixels that a rectangle of the node's space is drawn at.
     static PixelRect DrawnSize(const DrawContext& context, const Affine2& localToWorld, const UI::Rect& local);
-    // Draws a bitmap over a rectangle of the node's space, tinted and under the groups' alpha.
+    // Draws a bitmap over a rectangle of the node's space, tinted, through the colour effects of
+    // the node and under the groups' alpha.
     void DrawBitmap(DrawContext& context, TintedBitmap& bitmap, const UI::Rect& local, Color tint) const;
+    // The node's colour effects, in the order of its components.
+    ColorTransform ColorEffects() const;
 };
 
 }  // namespace Pellagon::Platform::UI
