@@ -40,14 +40,17 @@ FigureTemplate FigureTemplates::Read(const std::string& name) {
     const auto& animations = json["animations"];
     for (std::size_t i = 0; i < animations.size(); ++i) {
         const auto& entry = animations[i];
-        auto field = [&](const char* key) { return entry.is_object() ? entry.value(key, nlohmann::json()) : nlohmann::json(); };
+        auto field = [&](const char* key) {
+            return entry.is_object() ? entry.value(key, nlohmann::json()) : nlohmann::json();
+        };
         auto animation = field("name"), length = field("length"), loop = field("loop");
         if (!animation.is_string() || !length.is_number() || length.get<double>() < 0 ||
             !(loop.is_null() || loop.is_boolean())) {
             EngineLog::Error(fmt::format(fmt::runtime(EffectTexts::BadAnimation), file, i));
             continue;
         }
-        figure.animations.push_back({animation.get<std::string>(), length.get<float>(), loop.is_boolean() && loop.get<bool>()});
+        figure.animations.push_back(
+            {animation.get<std::string>(), length.get<float>(), loop.is_boolean() && loop.get<bool>()});
     }
     auto starting = json.value("startingAnimation", nlohmann::json(""));
     figure.startingAnimation = starting.is_string() ? starting.get<std::string>() : "";

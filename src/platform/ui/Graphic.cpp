@@ -39,9 +39,11 @@ void Graphic::DrawBitmap(DrawContext& context, TintedBitmap& bitmap, const UI::R
 
 ColorTransform Graphic::ColorEffects() const {
     ColorTransform effects;
-    for (const auto& component : Object().Components())
-        if (auto* effect = dynamic_cast<const IColorEffect*>(component.get()); effect != nullptr && component->Enabled())
+    for (const auto& component : Object().Components()) {
+        auto* effect = dynamic_cast<const IColorEffect*>(component.get());
+        if (effect != nullptr && component->Enabled())
             effects = effect->Effect() * effects;
+    }
     return effects;
 }
 

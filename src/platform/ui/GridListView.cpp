@@ -16,10 +16,8 @@ void GridListView::Start() {
 }
 
 void GridListView::ResetCells(int count, bool keepVelocity) {
-    if (count < 0) {
-        CheckIndex(count, 0, "reset to");
+    if (!CheckCount(count, "reset to"))
         return;
-    }
     cellsCount_ = count;
     ResetItems((count + PerLine() - 1) / PerLine(), keepVelocity);
 }

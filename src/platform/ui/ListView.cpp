@@ -37,8 +37,14 @@ void ListView::DeclareFields(FieldList& fields) {
 bool ListView::CheckIndex(int index, int count, std::string_view asked) const {
     if (index >= 0 && index < count)
         return true;
-    EngineLog::Error(fmt::format(fmt::runtime(UITexts::ListIndexOutOfRange), Object().Path(), asked, index,
-                                 ItemsCount()));
+    EngineLog::Error(fmt::format(fmt::runtime(UITexts::ListIndexOutOfRange), Object().Path(), asked, index, count - 1));
+    return false;
+}
+
+bool ListView::CheckCount(int count, std::string_view asked) const {
+    if (count >= 0)
+        return true;
+    EngineLog::Error(fmt::format(fmt::runtime(UITexts::ListBadCount), Object().Path(), asked, count));
     return false;
 }
 
@@ -56,17 +62,15 @@ RectTransform& ListView::Content() {
 }
 
 void ListView::ResetItems(int count, bool keepVelocity) {
-    if (count < 0) {
-        CheckIndex(count, 0, "reset to");
+    if (!CheckCount(count, "reset to"))
         return;
-    }
     sizes_.assign(std::size_t(count), DefaultItemSize());
     CollectItemsSizes(sizes_);
     Resize(keepVelocity);
 }
 
 void ListView::InsertItems(int index, int count) {
-    if (!CheckIndex(index, ItemsCount() + 1, "insert at") || count <= 0)
+    if (!CheckIndex(index, ItemsCount() + 1, "insert at") || !CheckCount(count, "insert") || count == 0)
         return;
     sizes_.insert(sizes_.begin() + index, std::size_t(count), DefaultItemSize());
     CollectItemsSizes(sizes_);
@@ -74,7 +78,8 @@ void ListView::InsertItems(int index, int count) {
 }
 
 void ListView::RemoveItems(int index, int count) {
-    if (!CheckIndex(index, ItemsCount(), "remove from") || !CheckIndex(index + count - 1, ItemsCount(), "remove to"))
+    if (!CheckCount(count, "remove") || count == 0 || !CheckIndex(index, ItemsCount(), "remove from") ||
+        !CheckIndex(index + count - 1, ItemsCount(), "remove to"))
         return;
     sizes_.erase(sizes_.begin() + index, sizes_.begin() + index + count);
     CollectItemsSizes(sizes_);

@@ -99,6 +99,8 @@ protected:
     RectTransform& Content();
     // Logs an error naming the list and the index when it lies outside 0..count-1.
     bool CheckIndex(int index, int count, std::string_view asked) const;
+    // Logs an error naming the list when a count of items is negative.
+    bool CheckCount(int count, std::string_view asked) const;
 
 private:
     int Axis() const { return orientation == Orientation::Vertical ? 1 : 0; }

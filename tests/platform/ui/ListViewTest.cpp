@@ -155,6 +155,23 @@ TEST_F(ListViewTest, InsertingThreeRowsAtTenShiftsTheLaterOnes) {
     EXPECT_EQ(list.GetNormalizedPosition(), 1);
 }
 
+TEST_F(ListViewTest, ADragScrollsTheRowsAndStoppingTheMovementHoldsThem) {
+    TextList& list = NewTextList();
+    list.data.ResetItems(Rows(1000));
+    engine.Frame();
+    ASSERT_TRUE(driver.Drag("Canvas/List", {0, 400}));
+    // The first step goes to the drag threshold; the rest moves the content.
+    EXPECT_NEAR(list.ScrollOffset(), 350, 0.5f);
+    EXPECT_EQ(InView(list), Span(4, 14));
+    for (const auto& holder : list.VisibleHolders())
+        EXPECT_EQ(LabelOf(holder.get()), "row " + std::to_string(holder->itemIndex));
+    EXPECT_GT(list.Velocity().y, 0);  // let go, it glides on
+    list.StopMovement();
+    float offset = list.ScrollOffset();
+    engine.Frame();
+    EXPECT_EQ(list.ScrollOffset(), offset);
+}
+
 TEST_F(ListViewTest, RowsTakeTheSizesTheAdapterGivesAndTheSpacingAndPadding) {
     TextList& list = NewTextList();
     list.oddSize = 200;
@@ -179,13 +196,15 @@ TEST_F(ListViewTest, AnIndexOutOfRangeIsAnErrorNamingTheListAndTheIndex) {
     struct Case {
         const char* call;
         std::function<void()> ask;
-        std::string index;
+        std::string says;
     };
     const Case cases[] = {
-        {"visible holder", [&] { EXPECT_EQ(list.VisibleHolder(1000), nullptr); }, "1000"},
-        {"scroll to", [&] { list.ScrollTo(-1); }, "-1"},
-        {"insert", [&] { list.data.InsertItems(1001, {"x"}); }, "1001"},
-        {"remove", [&] { list.data.RemoveItems(998, 5); }, "1002"},
+        {"visible holder", [&] { EXPECT_EQ(list.VisibleHolder(1000), nullptr); },
+         "item 1000 is out of range (0 to 999)"},
+        {"scroll to", [&] { list.ScrollTo(-1); }, "item -1 "},
+        {"insert", [&] { list.data.InsertItems(1001, {"x"}); }, "item 1001 is out of range (0 to 1000)"},
+        {"remove", [&] { list.data.RemoveItems(998, 5); }, "item 1002 "},
+        {"remove a negative count", [&] { list.data.RemoveItems(5, -2); }, "remove -2 items"},
     };
     for (const Case& c : cases) {
         EngineLog::ClearRecent();
@@ -195,7 +214,7 @@ TEST_F(ListViewTest, AnIndexOutOfRangeIsAnErrorNamingTheListAndTheIndex) {
         auto lines = EngineLog::RecentLines();
         ASSERT_FALSE(lines.empty()) << c.call;
         EXPECT_NE(lines.back().find("Canvas/List"), std::string::npos) << lines.back();
-        EXPECT_NE(lines.back().find("item " + c.index + " "), std::string::npos) << lines.back();
+        EXPECT_NE(lines.back().find(c.says), std::string::npos) << lines.back();
     }
     EXPECT_EQ(list.ItemsCount(), 1000);
     EXPECT_EQ(list.data.Count(), 1000);

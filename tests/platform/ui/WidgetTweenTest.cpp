@@ -45,7 +45,9 @@ TEST_F(WidgetTweenTest, EachFamilyOfShortcutsDrivesARealWidget) {
         {"anchored position", [&](Widgets& w) { return Shortcuts::AnchorPos(rect(w.panel), {150, 120}, 0.5f); },
          [&](Widgets& w) { return rect(w.panel).WorldBounds().Min() == Vec2{150, 120}; }},
         {"size of a stretched child", [&](Widgets& w) { return Shortcuts::Size(rect(w.inner), {120, 60}, 0.5f); },
-         [&](Widgets& w) { return rect(w.inner).Size() == Vec2{120, 60} && rect(w.inner).SizeDelta() == Vec2{-80, -40}; }},
+         [&](Widgets& w) {
+             return rect(w.inner).Size() == Vec2{120, 60} && rect(w.inner).SizeDelta() == Vec2{-80, -40};
+         }},
         {"image colour",
          [&](Widgets& w) { return Shortcuts::Recolor(*w.panel.GetComponent<Image>(), {1, 0, 0, 1}, 0.5f); },
          [&](Widgets& w) { return w.panel.GetComponent<Image>()->color == Color{1, 0, 0, 1}; }},
