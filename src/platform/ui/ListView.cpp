@@ -57,7 +57,8 @@ float ListView::DefaultItemSize() const {
 }
 
 RectTransform& ListView::Content() {
-    SetUpContent();
+    if (content == nullptr)
+        SetUpContent();
     return *content;
 }
 
@@ -290,7 +291,8 @@ void ListView::RefreshOnce() {
     }
     visible_.clear();
     auto next = kept.begin();
-    for (int index = first; index < last; ++index) {
+    // A fill that changed the items or scrolled ends the pass; the next one starts afresh.
+    for (int index = first; index < last && !refreshAgain_; ++index) {
         if (next != kept.end() && (*next)->itemIndex == index) {
             Place(**next);
             visible_.push_back(std::move(*next++));
@@ -308,6 +310,10 @@ void ListView::RefreshOnce() {
         Place(*holder);
         visible_.push_back(std::move(holder));
         UpdateViewsHolder(*visible_.back());
+    }
+    for (; next != kept.end(); ++next) {
+        (*next)->root->SetActive(false);
+        pooled_.push_back(std::move(*next));
     }
 }
 

@@ -5,7 +5,9 @@
 #include "platform/ui/LazyListData.h"
 #include "platform/ui/ListData.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace Pellagon::Platform::UI::Testing {
 namespace {
@@ -31,6 +33,7 @@ class TextList : public ListView {
 public:
     ListData<std::string> data{*this};
     float oddSize = 0;
+    std::function<void(int)> onFill;
 
 protected:
     std::unique_ptr<ViewsHolder> CreateViewsHolder(int index) override {
@@ -38,6 +41,8 @@ protected:
     }
     void UpdateViewsHolder(ViewsHolder& holder) override {
         static_cast<LabelHolder&>(holder).label->SetText(data[holder.itemIndex]);
+        if (onFill)
+            onFill(holder.itemIndex);
     }
     void CollectItemsSizes(std::vector<float>& sizes) override {
         if (oddSize > 0)
@@ -170,6 +175,37 @@ TEST_F(ListViewTest, ADragScrollsTheRowsAndStoppingTheMovementHoldsThem) {
     float offset = list.ScrollOffset();
     engine.Frame();
     EXPECT_EQ(list.ScrollOffset(), offset);
+}
+
+TEST_F(ListViewTest, AFillThatScrollsOrChangesTheItemsLeavesOnlyTheRowsInView) {
+    TextList& list = NewTextList();
+    list.data.ResetItems(Rows(100));
+    engine.Frame();
+    auto shown = [&] {
+        int active = 0;
+        for (const auto& row : list.content->Object().Children())
+            active += row->ActiveSelf();
+        return active;
+    };
+    bool scrolled = false, removed = false;
+    list.onFill = [&](int index) {
+        if (index == 15 && !std::exchange(scrolled, true))
+            list.ScrollTo(40);
+        if (index == 37 && !std::exchange(removed, true))
+            list.data.RemoveItems(0, 95);
+    };
+    list.ScrollTo(10);
+    EXPECT_EQ(InView(list), Span(40, 49));
+    for (const auto& holder : list.VisibleHolders())
+        EXPECT_EQ(LabelOf(holder.get()), "row " + std::to_string(holder->itemIndex));
+    EXPECT_EQ(shown(), 10);
+
+    // Rows 40 to 46 stay in view while 37 is filled, which leaves five items.
+    list.ScrollTo(37);
+    EXPECT_EQ(InView(list), Span(0, 4));
+    for (const auto& holder : list.VisibleHolders())
+        EXPECT_EQ(LabelOf(holder.get()), "row " + std::to_string(holder->itemIndex + 95));
+    EXPECT_EQ(shown(), 5);
 }
 
 TEST_F(ListViewTest, RowsTakeTheSizesTheAdapterGivesAndTheSpacingAndPadding) {
