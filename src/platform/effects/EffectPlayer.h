@@ -9,6 +9,8 @@ namespace Pellagon::Platform {
 // by the effects that derive from it; the player alone draws nothing and takes no input.
 class EffectPlayer : public UI::Graphic {
 public:
+    static void DeclareFields(FieldList& fields);
+
     EffectPlayer() { raycastTarget = false; }
 
     float duration = 1;    // seconds of one pass

@@ -10,6 +10,16 @@
 
 namespace Pellagon::Platform {
 
+void ParticleBurst::DeclareFields(FieldList& fields) {
+    Graphic::DeclareFields(fields);
+    fields.Add("count", &ParticleBurst::count)
+        .Add("lifetime", &ParticleBurst::lifetime)
+        .Add("speed", &ParticleBurst::speed)
+        .Add("gravity", &ParticleBurst::gravity)
+        .Add("spread", &ParticleBurst::spread)
+        .Add("dotSize", &ParticleBurst::dotSize);
+}
+
 void ParticleBurst::Awake() { random_.seed(Random::NewSeed()); }
 
 void ParticleBurst::Play() {

@@ -16,6 +16,8 @@ namespace Pellagon::Platform {
 // the graphic's colour; it takes no input.
 class ParticleBurst : public UI::Graphic {
 public:
+    static void DeclareFields(FieldList& fields);
+
     ParticleBurst() { raycastTarget = false; }
 
     int count = 40;

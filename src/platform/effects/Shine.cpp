@@ -19,6 +19,11 @@ UI::Bitmap Band(int width, int height) {
 
 }  // namespace
 
+void Shine::DeclareFields(FieldList& fields) {
+    EffectPlayer::DeclareFields(fields);
+    fields.Add("width", &Shine::width).Add("brightness", &Shine::brightness);
+}
+
 void Shine::Draw(UI::DrawContext& context) {
     UI::Rect local = Rect().LocalRect();
     UI::Rect area{local.x + (Location() - width / 2) * local.width, local.y, width * local.width, local.height};

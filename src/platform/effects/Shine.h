@@ -9,6 +9,8 @@ namespace Pellagon::Platform {
 // middle, drawn over the graphic and within its rectangle.
 class Shine : public EffectPlayer {
 public:
+    static void DeclareFields(FieldList& fields);
+
     float width = 0.25f;
     float brightness = 1;
 

@@ -187,5 +187,22 @@ TEST_F(EffectDrawingTest, FigureTemplatesComeFromJsonAndABadOneLeavesAFigureWith
     EXPECT_TRUE(EngineLog::RecentLines().size() == 1 && EngineLog::RecentLines()[0].find("torn") != std::string::npos);
 }
 
+TEST_F(EffectDrawingTest, ACopiedRowKeepsItsFigureAndEffectsWithTheirSettings) {
+    GameObject& row = Node();
+    {
+        Scene::DeferAwake defer(engine.ActiveScene());
+        row.AddComponent<SkeletonFigure>().figure = "crowd";
+    }
+    row.AddComponent<ToneFilter>().SetToneIntensity(0.75f);
+    row.AddComponent<Shine>().width = 0.5f;
+    row.AddComponent<ParticleBurst>().dotSize = 3;
+    GameObject& copy = engine.ActiveScene().Instantiate(row, row.Parent());
+    ASSERT_NE(copy.GetComponent<SkeletonFigure>(), nullptr);
+    EXPECT_EQ(copy.GetComponent<SkeletonFigure>()->Template().animations.size(), 2u);
+    EXPECT_EQ(copy.GetComponent<ToneFilter>()->ToneIntensity(), 0.75f);
+    EXPECT_EQ(copy.GetComponent<Shine>()->width, 0.5f);
+    EXPECT_EQ(copy.GetComponent<ParticleBurst>()->dotSize, 3);
+}
+
 }  // namespace
 }  // namespace Pellagon::Platform::UI::Testing
