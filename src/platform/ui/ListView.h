@@ -91,7 +91,7 @@ protected:
     virtual void UpdateViewsHolder(ViewsHolder& holder) = 0;
     // Sizes of every item along the axis, after each change: kept ones as they were, new ones at
     // the default size; the adapter may change any.
-    virtual void CollectItemsSizes(std::vector<float>& sizes) { (void)sizes; }
+    virtual void CollectItemsSizes(std::vector<float>& /*sizes*/) {}
 
     // The template whose size along the axis is the default item size.
     virtual const GameObject* ItemTemplate() const { return rowTemplate; }
@@ -122,7 +122,7 @@ private:
     };
 
     std::vector<float> sizes_;
-    std::vector<float> starts_;  // each item's start, and the end of the last one
+    std::vector<float> starts_;  // each item's start, then where one more would start
     std::vector<std::unique_ptr<ViewsHolder>> visible_;  // by item index
     std::vector<std::unique_ptr<ViewsHolder>> pooled_;
     std::optional<PendingScroll> pendingScroll_;
