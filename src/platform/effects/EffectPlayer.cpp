@@ -7,6 +7,13 @@
 
 namespace Pellagon::Platform {
 
+void EffectPlayer::DeclareFields(FieldList& fields) {
+    Graphic::DeclareFields(fields);
+    fields.Add("duration", &EffectPlayer::duration)
+        .Add("interval", &EffectPlayer::interval)
+        .Add("loop", &EffectPlayer::loop);
+}
+
 float EffectPlayer::Progress() const {
     if (duration <= 0)
         return 1;

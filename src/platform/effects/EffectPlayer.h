@@ -1,13 +1,18 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "platform/ui/Graphic.h"
 
 namespace Pellagon::Platform {
 
-// Runs an effect on a graphic (a highlight, a shine sweep) through its passes on scaled frame
-// time: stop, rewind to the start, play. The renderer draws the effect at Progress().
-class EffectPlayer : public Component {
+// Runs an effect over the graphic of its object (a highlight, a shine sweep) through its passes
+// on scaled frame time: stop, rewind to the start, play. Drawn after the graphic, at Progress(),
+// by the effects that derive from it; the player alone draws nothing and takes no input.
+class EffectPlayer : public UI::Graphic {
 public:
+    static void DeclareFields(FieldList& fields);
+
+    EffectPlayer() { raycastTarget = false; }
+
     float duration = 1;    // seconds of one pass
     float interval = 0;    // rest between passes, at the end of the pass
     bool loop = true;
@@ -21,6 +26,7 @@ public:
     float Progress() const;
 
     void Update() override;
+    void Draw(UI::DrawContext&) override {}
 
 private:
     double time_ = 0;  // into the pass and its rest

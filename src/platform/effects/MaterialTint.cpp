@@ -7,4 +7,11 @@ Color MaterialTint::GetColor(std::string_view name) const {
     return found == colors_.end() ? Color::White() : found->second;
 }
 
+UI::ColorTransform MaterialTint::Effect() const {
+    UI::ColorTransform effect;
+    for (const auto& [name, color] : colors_)
+        effect = UI::ColorTransform::Over(color) * effect;
+    return effect;
+}
+
 }  // namespace Pellagon::Platform

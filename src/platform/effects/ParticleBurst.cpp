@@ -2,12 +2,23 @@
 
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/ui/Shapes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace Pellagon::Platform {
+
+void ParticleBurst::DeclareFields(FieldList& fields) {
+    Graphic::DeclareFields(fields);
+    fields.Add("count", &ParticleBurst::count)
+        .Add("lifetime", &ParticleBurst::lifetime)
+        .Add("speed", &ParticleBurst::speed)
+        .Add("gravity", &ParticleBurst::gravity)
+        .Add("spread", &ParticleBurst::spread)
+        .Add("dotSize", &ParticleBurst::dotSize);
+}
 
 void ParticleBurst::Awake() { random_.seed(Random::NewSeed()); }
 
@@ -42,6 +53,21 @@ void ParticleBurst::Update() {
             dots_.erase(dots_.begin() + static_cast<std::ptrdiff_t>(i));
             baseAlpha_.erase(baseAlpha_.begin() + static_cast<std::ptrdiff_t>(i));
         }
+}
+
+void ParticleBurst::Draw(UI::DrawContext& context) {
+    if (dots_.empty())
+        return;
+    Vector2 centre = Rect().LocalRect().Center();
+    UI::Rect first{centre.x - dotSize / 2, centre.y - dotSize / 2, dotSize, dotSize};
+    UI::PixelRect size = DrawnSize(context, Rect().LocalToWorld(), first);
+    if (dot_.Source().Width() != size.width || dot_.Source().Height() != size.height)
+        dot_ = UI::TintedBitmap(UI::Shapes::White("circle", size.width, size.height));
+    for (const Dot& dot : dots_) {
+        UI::Rect at{first.x + dot.position.x, first.y + dot.position.y, dotSize, dotSize};
+        if (InClip(context, at))
+            DrawBitmap(context, dot_, at, dot.color * color);
+    }
 }
 
 }  // namespace Pellagon::Platform

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Color.h"
-#include "platform/Scene.h"
 #include "platform/Vector2.h"
+#include "platform/ui/Graphic.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,10 +11,15 @@
 
 namespace Pellagon::Platform {
 
-// A burst of coloured dots (confetti) thrown up from a graphic's centre and falling back, on
-// scaled frame time; y points up. The renderer draws Dots() around the graphic's centre.
-class ParticleBurst : public Component {
+// A burst of coloured dots (confetti) thrown up from its rectangle's centre and falling back, on
+// scaled frame time; y points up. Drawn as round dots `dotSize` wide, each in its colour under
+// the graphic's colour; it takes no input.
+class ParticleBurst : public UI::Graphic {
 public:
+    static void DeclareFields(FieldList& fields);
+
+    ParticleBurst() { raycastTarget = false; }
+
     int count = 40;
     float lifetime = 1.5f;  // seconds
     float speed = 500;      // units a second at launch, at most
@@ -39,8 +44,10 @@ public:
 
     void Awake() override;
     void Update() override;
+    void Draw(UI::DrawContext& context) override;
 
 private:
+    UI::TintedBitmap dot_;
     std::vector<Dot> dots_;
     std::vector<float> baseAlpha_;
     std::mt19937 random_;

@@ -4,14 +4,23 @@
 
 namespace Pellagon::Platform {
 
-// A band of light sweeping across a graphic, once a pass: the renderer draws it at Location(),
-// from 0 (the left edge) to 1 (the right), `width` of the graphic wide.
+// A band of light sweeping across its object's rectangle, once a pass: from wholly left of it at
+// the start to wholly right of it at the end, `width` of the rectangle wide, brightest in its
+// middle, drawn over the graphic and within its rectangle.
 class Shine : public EffectPlayer {
 public:
+    static void DeclareFields(FieldList& fields);
+
     float width = 0.25f;
     float brightness = 1;
 
-    float Location() const { return Progress(); }
+    // The band's middle across the rectangle: 0 its left edge, 1 its right.
+    float Location() const { return -width / 2 + (1 + width) * Progress(); }
+
+    void Draw(UI::DrawContext& context) override;
+
+private:
+    UI::TintedBitmap band_;
 };
 
 }  // namespace Pellagon::Platform

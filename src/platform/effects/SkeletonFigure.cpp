@@ -3,6 +3,9 @@
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/effects/EffectTexts.h"
+#include "platform/effects/FigureTemplates.h"
+#include "platform/ui/Shapes.h"
+#include "platform/ui/TextLayout.h"
 
 #include <fmt/format.h>
 
@@ -12,8 +15,63 @@ namespace Pellagon::Platform {
 namespace {
 
 constexpr double kEpsilon = 1e-6;
+// Shares of the rectangle's height: the label's strip at the bottom, and how far the figure bobs.
+constexpr float kLabelShare = 0.2f;
+constexpr float kBobShare = 0.05f;
+
+// A head (a circle a third of the height) over a rounded body, in white.
+UI::Bitmap FigurePicture(int width, int height) {
+    UI::Bitmap picture(std::max(1, width), std::max(1, height));
+    int head = std::max(1, std::min(width, height / 3));
+    UI::Bitmap circle = UI::Shapes::White("circle", head, head);
+    picture.Paste(circle, (picture.Width() - head) / 2, 0);
+    int bodyWidth = std::max(1, std::min(width, head * 3 / 2)), bodyHeight = std::max(1, picture.Height() - head - 2);
+    UI::Bitmap body = UI::Shapes::White("rounded", bodyWidth, bodyHeight, float(bodyWidth) / 3);
+    picture.Paste(body, (picture.Width() - bodyWidth) / 2, head + 2);
+    return picture;
+}
 
 }  // namespace
+
+void SkeletonFigure::DeclareFields(FieldList& fields) {
+    Graphic::DeclareFields(fields);
+    fields.Add("figure", &SkeletonFigure::figure);
+}
+
+void SkeletonFigure::Awake() {
+    if (!figure.empty())
+        template_ = FigureTemplates::Get(figure);
+}
+
+void SkeletonFigure::Draw(UI::DrawContext& context) {
+    UI::Rect local = Rect().LocalRect();
+    if (local.Empty() || !InClip(context, local))
+        return;
+    Pose pose = CurrentPose();
+    float labelHeight = local.height * kLabelShare, bob = local.height * kBobShare;
+    float lift = pose.setupPose ? 0 : bob * float(0.5 - 0.5 * std::cos(2 * 3.14159265358979 * pose.phase));
+    UI::Rect figureArea{local.x, local.y + labelHeight + lift, local.width, local.height - labelHeight - bob};
+    UI::PixelRect size = DrawnSize(context, Rect().LocalToWorld(), figureArea);
+    if (body_.Source().Width() != size.width || body_.Source().Height() != size.height)
+        body_ = UI::TintedBitmap(FigurePicture(size.width, size.height));
+    DrawBitmap(context, body_, figureArea, color);
+
+    UI::Rect labelArea{local.x, local.y, local.width, labelHeight};
+    int pixels = DrawnSize(context, Rect().LocalToWorld(), labelArea).height;
+    if (pose.animation != labelText_ || pixels != labelPixels_) {
+        UI::TextSettings settings{pose.animation, false, std::max(1, pixels * 3 / 4)};
+        settings.alignment = UI::TextAnchor::MiddleCenter;
+        label_ = UI::TintedBitmap(UI::TextLayout::Render(settings).bitmap);
+        labelText_ = pose.animation;
+        labelPixels_ = pixels;
+    }
+    if (label_.Source().Empty() || pixels <= 0)
+        return;
+    // The label at its own pixel size, centred in its strip.
+    float unitsPerPixel = labelHeight / float(pixels);
+    float w = float(label_.Source().Width()) * unitsPerPixel, h = float(label_.Source().Height()) * unitsPerPixel;
+    DrawBitmap(context, label_, {local.x + (local.width - w) / 2, local.y + (labelHeight - h) / 2, w, h}, color);
+}
 
 bool SkeletonFigure::TrackZero(int track) const {
     if (track == 0)

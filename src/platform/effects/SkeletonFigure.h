@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Scene.h"
 #include "platform/effects/FigureTemplate.h"
 #include "platform/effects/FigureTrack.h"
+#include "platform/ui/Graphic.h"
 
 #include <functional>
 #include <memory>
@@ -13,11 +13,19 @@ namespace Pellagon::Platform {
 
 // The stand-in of a 2D skeletal figure: named animations from its template play on track 0,
 // looped or once, at the figure's speed on scaled frame time, with start and completion events.
-// It has no skeleton: the renderer draws a bobbing figure that names its animation, from Pose().
-class SkeletonFigure : public Component {
+// It has no skeleton: it is drawn in its rectangle as a figure (a head over a body, in its
+// colour) that bobs with the animation's phase, over the animation's name; it takes no input.
+class SkeletonFigure : public UI::Graphic {
 public:
-    SkeletonFigure() = default;
-    explicit SkeletonFigure(FigureTemplate figureTemplate) : template_(std::move(figureTemplate)) {}
+    static void DeclareFields(FieldList& fields);
+
+    SkeletonFigure() { raycastTarget = false; }
+    explicit SkeletonFigure(FigureTemplate figureTemplate) : SkeletonFigure() {
+        template_ = std::move(figureTemplate);
+    }
+
+    // The template read at Awake when set (see FigureTemplates).
+    std::string figure;
 
     const FigureTemplate& Template() const { return template_; }
     void SetTemplate(FigureTemplate figureTemplate) { template_ = std::move(figureTemplate); }
@@ -46,8 +54,10 @@ public:
     };
     Pose CurrentPose() const;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
+    void Draw(UI::DrawContext& context) override;
 
 private:
     bool TrackZero(int track) const;
@@ -56,6 +66,11 @@ private:
     // Raises a start or completion; false when an action replaced the entry.
     bool Raise(const std::shared_ptr<FigureTrack>& entry, bool start);
 
+    // The figure's picture and its label, made again when their drawn size or text changes.
+    UI::TintedBitmap body_;
+    UI::TintedBitmap label_;
+    std::string labelText_;
+    int labelPixels_ = 0;
     FigureTemplate template_;
     std::shared_ptr<FigureTrack> track_;
     bool setupPose_ = true;

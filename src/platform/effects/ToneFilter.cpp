@@ -4,12 +4,11 @@
 
 namespace Pellagon::Platform {
 
-void ToneFilter::SetToneIntensity(float intensity) { intensity_ = std::clamp(intensity, 0.0f, 1.0f); }
+void ToneFilter::DeclareFields(FieldList& fields) { fields.Add("toneIntensity", &ToneFilter::intensity_); }
 
-Color ToneFilter::Apply(const Color& color) const {
-    float grey = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
-    auto mix = [this, grey](float channel) { return channel + (grey - channel) * intensity_; };
-    return {mix(color.r), mix(color.g), mix(color.b), color.a};
-}
+// A template's value is taken as it stands, so it is kept within 0..1 here too.
+UI::ColorTransform ToneFilter::Effect() const { return UI::ColorTransform::Grey(std::clamp(intensity_, 0.0f, 1.0f)); }
+
+void ToneFilter::SetToneIntensity(float intensity) { intensity_ = std::clamp(intensity, 0.0f, 1.0f); }
 
 }  // namespace Pellagon::Platform

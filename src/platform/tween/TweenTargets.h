@@ -16,9 +16,9 @@ public:
     virtual ~ITweenTransform() = default;
     virtual TweenTarget AsTweenTarget() const = 0;
     virtual Vector3 LocalPosition() const = 0;
-    virtual void SetLocalPosition(const Vector3& position) = 0;
+    virtual void SetLocalPosition(Vector3 position) = 0;
     virtual Vector3 LocalScale() const = 0;
-    virtual void SetLocalScale(const Vector3& scale) = 0;
+    virtual void SetLocalScale(Vector3 scale) = 0;
     virtual float LocalRotationZ() const = 0;
     virtual void SetLocalRotationZ(float degrees) = 0;
     virtual float RotationZ() const = 0;
@@ -31,9 +31,9 @@ public:
     virtual ~ITweenRect() = default;
     virtual TweenTarget AsTweenTarget() const = 0;
     virtual Vector2 AnchoredPosition() const = 0;
-    virtual void SetAnchoredPosition(const Vector2& position) = 0;
+    virtual void SetAnchoredPosition(Vector2 position) = 0;
     virtual Vector2 Size() const = 0;
-    virtual void SetSize(const Vector2& size) = 0;
+    virtual void SetSize(Vector2 size) = 0;
 };
 
 // A graphic's colour (images, texts): colour and alpha tweens.
@@ -42,7 +42,7 @@ public:
     virtual ~ITweenGraphic() = default;
     virtual TweenTarget AsTweenTarget() const = 0;
     virtual Color GetColor() const = 0;
-    virtual void SetColor(const Color& color) = 0;
+    virtual void SetColor(Color color) = 0;
 };
 
 // The alpha of a group of graphics.
@@ -69,7 +69,7 @@ public:
     virtual ~ITweenScroll() = default;
     virtual TweenTarget AsTweenTarget() const = 0;
     virtual Vector2 NormalizedPosition() const = 0;
-    virtual void SetNormalizedPosition(const Vector2& position) = 0;
+    virtual void SetNormalizedPosition(Vector2 position) = 0;
 };
 
 }  // namespace Pellagon::Platform

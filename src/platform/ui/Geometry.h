@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/Color.h"
 #include "platform/FieldList.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,24 +11,10 @@
 
 namespace Pellagon::Platform::UI {
 
-struct Vec2 {
-    float x = 0;
-    float y = 0;
-    friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-    friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-    friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
-    friend Vec2 operator*(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-    friend bool operator==(Vec2, Vec2) = default;
-    float operator[](int axis) const { return axis == 0 ? x : y; }
-    float& operator[](int axis) { return axis == 0 ? x : y; }
-};
-
-struct Vec3 {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-    friend bool operator==(Vec3, Vec3) = default;
-};
+// The UI's values are the platform's own, so that widgets serve the tweens as they stand.
+using Vec2 = Platform::Vector2;
+using Vec3 = Platform::Vector3;
+using Color = Platform::Color;
 
 // An axis-aligned rectangle: its lower-left corner and its size (y up).
 struct Rect {
@@ -79,17 +68,6 @@ struct Affine2 {
     Rect Bounds(const Rect& r) const;
     // No rotation or shear: the map keeps rectangles axis-aligned (mirroring allowed).
     bool AxisAligned() const { return std::abs(b) < 1e-6f && std::abs(c) < 1e-6f; }
-};
-
-// A colour with straight alpha, each channel 0..1.
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-
-    // "#rrggbb" or "#rrggbbaa"; false when the text is not one.
-    static bool Parse(std::string_view text, Color& out);
-    std::string Hex() const;
-    friend Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-    friend bool operator==(const Color&, const Color&) = default;
 };
 
 }  // namespace Pellagon::Platform::UI

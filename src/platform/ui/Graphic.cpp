@@ -33,7 +33,18 @@ void Graphic::DrawBitmap(DrawContext& context, TintedBitmap& bitmap, const UI::R
     tint.a *= context.alpha;
     if (bitmap.Source().Empty() || tint.a <= 0)
         return;
-    context.renderer.Draw(bitmap.Tinted(tint), BitmapToTarget(context, bitmap.Source(), local), context.clip);
+    context.renderer.Draw(bitmap.Tinted(tint, ColorEffects()), BitmapToTarget(context, bitmap.Source(), local),
+                          context.clip);
+}
+
+ColorTransform Graphic::ColorEffects() const {
+    ColorTransform effects;
+    for (const auto& component : Object().Components()) {
+        auto* effect = dynamic_cast<const IColorEffect*>(component.get());
+        if (effect != nullptr && component->Enabled())
+            effects = effect->Effect() * effects;
+    }
+    return effects;
 }
 
 }  // namespace Pellagon::Platform::UI

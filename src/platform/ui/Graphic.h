@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tween/TweenTargets.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SoftwareRenderer.h"
@@ -16,8 +17,8 @@ struct DrawContext {
     PixelRect clip;
 };
 
-// A visible element of a node: a colour, and whether it takes pointer input.
-class Graphic : public Component {
+// A visible element of a node: a colour (which takes tweens), and whether it takes pointer input.
+class Graphic : public Component, public ITweenGraphic {
 public:
     static void DeclareFields(FieldList& fields);
 
@@ -25,6 +26,10 @@ public:
     bool raycastTarget = true;
     // Multiplied in by a selectable's state (pressed, disabled); not saved with the template.
     Color stateTint;
+
+    Color GetColor() const override { return color; }
+    void SetColor(Color value) override { color = value; }
+    TweenTarget AsTweenTarget() const override { return *this; }
 
     virtual void Draw(DrawContext& context) = 0;
     // Whether a pointer at this world point hits the graphic.
@@ -38,8 +43,11 @@ protected:
     bool InClip(const DrawContext& context, const UI::Rect& local) const;
     // The size in target pixels that a rectangle of the node's space is drawn at.
     static PixelRect DrawnSize(const DrawContext& context, const Affine2& localToWorld, const UI::Rect& local);
-    // Draws a bitmap over a rectangle of the node's space, tinted and under the groups' alpha.
+    // Draws a bitmap over a rectangle of the node's space, tinted, through the colour effects of
+    // the node and under the groups' alpha.
     void DrawBitmap(DrawContext& context, TintedBitmap& bitmap, const UI::Rect& local, Color tint) const;
+    // The node's colour effects, in the order of its components.
+    ColorTransform ColorEffects() const;
 };
 
 }  // namespace Pellagon::Platform::UI

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -42,6 +43,8 @@ void Image::SetSprite(std::string name) {
     sprite = std::move(name);
     LayoutRebuilder::MarkLayoutForRebuild(Rect());
 }
+
+void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
 const Sprite* Image::DrawnSprite() const {
     if (sprite.empty())

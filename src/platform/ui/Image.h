@@ -9,7 +9,7 @@ namespace Pellagon::Platform::UI {
 // A sprite stretched over the node's rectangle (simple), with its borders kept (sliced), or
 // partly drawn (filled). Drawn from a copy made at the size it is drawn at, made again only when
 // that size, the sprite or the fill changes, and tinted again only when its tint changes.
-class Image : public Graphic, public ILayoutElement {
+class Image : public Graphic, public ILayoutElement, public ITweenFill {
 public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -26,6 +26,10 @@ public:
     float alphaHitTestMinimumThreshold = 0;
 
     void SetSprite(std::string name);
+    float FillAmount() const override { return fillAmount; }
+    // Kept within 0..1.
+    void SetFillAmount(float amount) override;
+    TweenTarget AsTweenTarget() const override { return *this; }
     // The sprite drawn: the named one, the default placeholder for a missing one (warned once per
     // screen and name), none for no name.
     const Sprite* DrawnSprite() const;

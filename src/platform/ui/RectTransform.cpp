@@ -126,20 +126,43 @@ Rect RectTransform::LocalRect() const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::LocalPosition() const {
+Vec3 RectTransform::LocalPosition() const {
     RectTransform* parent = ParentRect();
     if (parent == nullptr)
-        return anchoredPosition_;
+        return {anchoredPosition_.x, anchoredPosition_.y, positionZ_};
     Rect parentRect = parent->LocalRect();
     Vec2 parentSize{parentRect.width, parentRect.height};
     Vec2 reference = (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_) * parentSize;
-    return parentRect.Min() + reference + anchoredPosition_;
+    Vec2 position = parentRect.Min() + reference + anchoredPosition_;
+    return {position.x, position.y, positionZ_};
+}
+
+void RectTransform::SetLocalPosition(Vec3 position) {
+    Vec3 now = LocalPosition();
+    positionZ_ = position.z;
+    SetAnchoredPosition(anchoredPosition_ + Vec2{position.x - now.x, position.y - now.y});
+}
+
+void RectTransform::SetSize(Vec2 size) {
+    SetSizeWithCurrentAnchors(0, size.x);
+    SetSizeWithCurrentAnchors(1, size.y);
+}
+
+float RectTransform::RotationZ() const {
+    RectTransform* parent = ParentRect();
+    return rotationZ_ + (parent != nullptr ? parent->RotationZ() : 0.0f);
+}
+
+void RectTransform::SetRotationZ(float degrees) {
+    RectTransform* parent = ParentRect();
+    SetLocalRotationZ(degrees - (parent != nullptr ? parent->RotationZ() : 0.0f));
 }
 
 const Affine2& RectTransform::LocalToWorld() const {
     if (!dirty_)
         return world_;
-    Affine2 local = Affine2::TRS(LocalPosition(), rotationZ_, {localScale_.x, localScale_.y});
+    Vec3 position = LocalPosition();
+    Affine2 local = Affine2::TRS({position.x, position.y}, rotationZ_, {localScale_.x, localScale_.y});
     RectTransform* parent = ParentRect();
     world_ = parent != nullptr ? parent->LocalToWorld() * local : local;
     dirty_ = false;

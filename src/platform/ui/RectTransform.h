@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Scene.h"
+#include "platform/tween/TweenTargets.h"
 #include "platform/ui/Geometry.h"
 
 #include <array>
@@ -11,18 +12,19 @@ namespace Pellagon::Platform::UI {
 // rectangle), a pivot (fraction of its own), the pivot's position from the anchors' reference
 // point, the size beyond the anchors' span, a per-axis scale (negative mirrors) and a rotation
 // about z. World space is the canvas's units, y up. World values are cached and computed again
-// only after something above or at this node changed.
-class RectTransform : public Component {
+// only after something above or at this node changed. Position, scale, rotation, anchored
+// position and size take tweens.
+class RectTransform : public Component, public ITweenTransform, public ITweenRect {
 public:
     static void DeclareFields(FieldList& fields);
 
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     Vec2 Pivot() const { return pivot_; }
-    Vec2 AnchoredPosition() const { return anchoredPosition_; }
+    Vec2 AnchoredPosition() const override { return anchoredPosition_; }
     Vec2 SizeDelta() const { return sizeDelta_; }
-    Vec3 LocalScale() const { return localScale_; }
-    float LocalRotationZ() const { return rotationZ_; }
+    Vec3 LocalScale() const override { return localScale_; }
+    float LocalRotationZ() const override { return rotationZ_; }
     float LocalPositionZ() const { return positionZ_; }
     // The lower-left corner's offset from the lower-left anchor, and the upper-right's from the
     // upper-right anchor.
@@ -33,12 +35,12 @@ public:
     void SetAnchorMax(Vec2 value);
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 value);
-    void SetAnchoredPosition(Vec2 value);
+    void SetAnchoredPosition(Vec2 value) override;
     void SetSizeDelta(Vec2 value);
     void SetOffsetMin(Vec2 value);
     void SetOffsetMax(Vec2 value);
-    void SetLocalScale(Vec3 value);
-    void SetLocalRotationZ(float degrees);
+    void SetLocalScale(Vec3 value) override;
+    void SetLocalRotationZ(float degrees) override;
     void SetLocalPositionZ(float z);
     // Sets the size along one axis (0 x, 1 y) from the anchors' span, as a layout does.
     void SetSizeWithCurrentAnchors(int axis, float size);
@@ -48,12 +50,21 @@ public:
 
     // The rectangle in its own space: the pivot at the origin.
     Rect LocalRect() const;
-    Vec2 Size() const {
+    Vec2 Size() const override {
         Rect local = LocalRect();
         return {local.width, local.height};
     }
-    // The pivot's position in the parent's space (from the parent's pivot).
-    Vec2 LocalPosition() const;
+    // Both axes through SetSizeWithCurrentAnchors.
+    void SetSize(Vec2 size) override;
+    // The pivot's position in the parent's space (from the parent's pivot), and its z.
+    Vec3 LocalPosition() const override;
+    // Moves the anchored position by what the pivot moves.
+    void SetLocalPosition(Vec3 position) override;
+    // The rotation about z in the canvas: the local rotations of this node and the nodes above it.
+    float RotationZ() const override;
+    void SetRotationZ(float degrees) override;
+
+    TweenTarget AsTweenTarget() const override { return *this; }
     const Affine2& LocalToWorld() const;
     Affine2 WorldToLocal() const { return LocalToWorld().Inverse(); }
     // Bottom-left, top-left, top-right, bottom-right, in world space.

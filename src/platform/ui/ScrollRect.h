@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Event.h"
+#include "platform/tween/TweenTargets.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
 
@@ -8,8 +9,10 @@ namespace Pellagon::Platform::UI {
 
 // A view that a drag moves its content in, clipped to its viewport. Past the content's ends it
 // stretches back (elastic) or stops (clamped); released, it glides on and slows down (inertia).
-// Normalised positions run 0..1: horizontal from the left, vertical from the bottom.
+// Normalised positions run 0..1: horizontal from the left, vertical from the bottom; they take
+// tweens.
 class ScrollRect : public Component,
+                   public ITweenScroll,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -33,8 +36,9 @@ public:
     Vec2 Velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }
     bool Dragging() const { return dragging_; }
-    Vec2 NormalizedPosition() const { return {NormalizedOnAxis(0), NormalizedOnAxis(1)}; }
-    void SetNormalizedPosition(Vec2 position);
+    Vec2 NormalizedPosition() const override { return {NormalizedOnAxis(0), NormalizedOnAxis(1)}; }
+    void SetNormalizedPosition(Vec2 position) override;
+    TweenTarget AsTweenTarget() const override { return *this; }
     float HorizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
     float VerticalNormalizedPosition() const { return NormalizedOnAxis(1); }
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedOnAxis(0, value); }
@@ -48,8 +52,12 @@ public:
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
 
-private:
+protected:
     RectTransform& View() const;
+    // Moves the content and tells onValueChanged.
+    void MoveContent(Vec2 position);
+
+private:
     // The content's and the view's rectangles in the viewport's space; content smaller than the
     // view counts as the view's size, placed by its pivot.
     UI::Rect ContentBounds() const;
@@ -57,7 +65,6 @@ private:
     Vec2 Offset(Vec2 delta) const;
     float NormalizedOnAxis(int axis) const;
     void SetNormalizedOnAxis(int axis, float value);
-    void MoveContent(Vec2 position);
     Vec2 PointerInView(const PointerEventData& data) const;
 
     Vec2 velocity_;

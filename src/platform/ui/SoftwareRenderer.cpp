@@ -85,7 +85,9 @@ void SoftwareRenderer::Clear(std::uint32_t color) {
         FillRow(target_.Row(y), color | 0xFF000000u, target_.Width());
 }
 
-Bitmap SoftwareRenderer::Premultiplied(const Bitmap& source, Color tint) {
+Bitmap SoftwareRenderer::Premultiplied(const Bitmap& source, Color tint, const ColorTransform& effect) {
+    if (!effect.IsIdentity())
+        return PremultipliedThrough(source, tint, effect);
     std::uint32_t tr = Factor(tint.r), tg = Factor(tint.g), tb = Factor(tint.b), ta = Factor(tint.a);
     Bitmap out(source.Width(), source.Height());
     for (int y = 0; y < source.Height(); ++y) {
@@ -98,6 +100,25 @@ Bitmap SoftwareRenderer::Premultiplied(const Bitmap& source, Color tint) {
             std::uint32_t g = Div255(((p >> 8 & 255) * tg >> 8) * a);
             std::uint32_t b = Div255(((p & 255) * tb >> 8) * a);
             dst[x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    }
+    out.DetectUniform();
+    return out;
+}
+
+Bitmap SoftwareRenderer::PremultipliedThrough(const Bitmap& source, Color tint, const ColorTransform& effect) {
+    Bitmap out(source.Width(), source.Height());
+    for (int y = 0; y < source.Height(); ++y) {
+        const std::uint32_t* src = source.Row(y);
+        std::uint32_t* dst = out.Row(y);
+        for (int x = 0; x < source.Width(); ++x) {
+            std::uint32_t p = src[x];
+            Color straight{float(p >> 16 & 255) / 255, float(p >> 8 & 255) / 255, float(p & 255) / 255,
+                           float(p >> 24) / 255};
+            Color c = effect.Apply(straight * tint);
+            auto channel = [&](float v) { return std::uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * c.a * 255)); };
+            std::uint32_t a = std::uint32_t(std::lround(std::clamp(c.a, 0.0f, 1.0f) * 255));
+            dst[x] = a << 24 | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
         }
     }
     out.DetectUniform();

@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 #include "platform/EngineLog.h"
 #include "platform/Resources.h"
+#include "platform/ui/Shapes.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UITexts.h"
 
@@ -18,26 +19,6 @@ namespace {
 constexpr const char* kSpritesFolder = "ui/sprites";
 
 std::filesystem::path SpritesDir() { return AppPaths::ResourcesDir() / kSpritesFolder; }
-
-// Coverage of a pixel by a shape, 0..1, for smooth edges.
-float Coverage(const std::string& shape, float x, float y, float w, float h, float radius) {
-    auto roundedBox = [&](float r) {
-        float qx = std::max(std::abs(x - w / 2) - (w / 2 - r), 0.0f);
-        float qy = std::max(std::abs(y - h / 2) - (h / 2 - r), 0.0f);
-        return std::clamp(r - std::hypot(qx, qy) + 0.5f, 0.0f, 1.0f);
-    };
-    if (shape == "circle") {
-        float r = std::min(w, h) / 2;
-        return std::clamp(r - std::hypot(x - w / 2, y - h / 2) + 0.5f, 0.0f, 1.0f);
-    }
-    if (shape == "rounded")
-        return roundedBox(radius);
-    if (shape == "frame") {
-        float edge = std::min({x, y, w - x, h - y});
-        return edge < std::max(2.0f, std::min(w, h) / 16) ? 1.0f : 0.25f;
-    }
-    return 1.0f;
-}
 
 }  // namespace
 
@@ -156,7 +137,7 @@ Sprite SpriteLibrary::Draw(const Style& style, const std::string& name) const {
     std::uint32_t rgb = Bitmap::Pack(style.color) & 0x00FFFFFFu;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float cover = Coverage(style.shape, float(x) + 0.5f, float(y) + 0.5f, float(w), float(h), radius);
+            float cover = Shapes::Coverage(style.shape, float(x) + 0.5f, float(y) + 0.5f, float(w), float(h), radius);
             sprite.bitmap.At(x, y) = std::uint32_t(std::lround(cover * style.color.a * 255)) << 24 | rgb;
         }
     std::string mark = style.label ? name.substr(name.rfind('/') + 1) : style.glyph;

@@ -1,6 +1,12 @@
 #include "platform/ui/UISystem.h"
 
 #include "platform/ComponentRegistry.h"
+#include "platform/effects/ClipAnimation.h"
+#include "platform/effects/MaterialTint.h"
+#include "platform/effects/ParticleBurst.h"
+#include "platform/effects/Shine.h"
+#include "platform/effects/SkeletonFigure.h"
+#include "platform/effects/ToneFilter.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -100,6 +106,14 @@ void UISystem::RegisterComponents() {
     ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
     ComponentRegistry::Register<LayoutElement>("LayoutElement");
     ComponentRegistry::Register<TemplateRoot>("TemplateRoot");
+    // The figure and effect stand-ins, so that templates place them and copies keep them.
+    ComponentRegistry::Register<SkeletonFigure>("SkeletonFigure");
+    ComponentRegistry::Register<ParticleBurst>("ParticleBurst");
+    ComponentRegistry::Register<EffectPlayer>("EffectPlayer");
+    ComponentRegistry::Register<Shine>("Shine");
+    ComponentRegistry::Register<ToneFilter>("ToneFilter");
+    ComponentRegistry::Register<MaterialTint>("MaterialTint");
+    ComponentRegistry::Register<ClipAnimation>("ClipAnimation");
 }
 
 UISystem::UISystem(Engine& engine, Options options)

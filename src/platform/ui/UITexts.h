@@ -12,6 +12,9 @@ struct UITexts {
     static constexpr std::string_view NoFont = "UI: no font found; texts are not drawn";
     static constexpr std::string_view SpriteMissing = "UI: sprite not found, drawn as the default placeholder";
     static constexpr std::string_view SpriteUnreadable = "UI: sprite file cannot be read";
+    static constexpr std::string_view ListIndexOutOfRange = "list {}: {} item {} is out of range (0 to {})";
+    static constexpr std::string_view ListBadCount = "list {}: {} {} items: a count cannot be negative";
+    static constexpr std::string_view ListWithoutTemplate = "list {}: no row template; it shows no rows";
     static constexpr std::string_view StylesInvalid = "UI: the sprite style table is not valid";
 };
 

@@ -96,9 +96,9 @@ struct Element : ITweenTransform, ITweenCanvasGroup {
     float alpha = 1;
     TweenTarget AsTweenTarget() const override { return TweenTarget::Key(this); }
     Vector3 LocalPosition() const override { return position; }
-    void SetLocalPosition(const Vector3& p) override { position = p; }
+    void SetLocalPosition(Vector3 p) override { position = p; }
     Vector3 LocalScale() const override { return scale; }
-    void SetLocalScale(const Vector3& s) override { scale = s; }
+    void SetLocalScale(Vector3 s) override { scale = s; }
     float LocalRotationZ() const override { return 0; }
     void SetLocalRotationZ(float) override {}
     float RotationZ() const override { return 0; }

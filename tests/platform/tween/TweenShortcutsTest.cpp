@@ -24,19 +24,19 @@ struct Element : Component, ITweenTransform, ITweenRect, ITweenGraphic, ITweenCa
 
     TweenTarget AsTweenTarget() const override { return *this; }
     Vector3 LocalPosition() const override { return position; }
-    void SetLocalPosition(const Vector3& p) override { position = p; }
+    void SetLocalPosition(Vector3 p) override { position = p; }
     Vector3 LocalScale() const override { return scale; }
-    void SetLocalScale(const Vector3& s) override { scale = s; }
+    void SetLocalScale(Vector3 s) override { scale = s; }
     float LocalRotationZ() const override { return localZ; }
     void SetLocalRotationZ(float z) override { localZ = z; }
     float RotationZ() const override { return worldZ; }
     void SetRotationZ(float z) override { worldZ = z; }
     Vector2 AnchoredPosition() const override { return anchored; }
-    void SetAnchoredPosition(const Vector2& p) override { anchored = p; }
+    void SetAnchoredPosition(Vector2 p) override { anchored = p; }
     Vector2 Size() const override { return size; }
-    void SetSize(const Vector2& s) override { size = s; }
+    void SetSize(Vector2 s) override { size = s; }
     Color GetColor() const override { return color; }
-    void SetColor(const Color& c) override { color = c; }
+    void SetColor(Color c) override { color = c; }
     float Alpha() const override { return alpha; }
     void SetAlpha(float a) override { alpha = a; }
 };
