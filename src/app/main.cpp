@@ -140,9 +140,11 @@ int Run(const CommandLine& options) {
         onLoaded();
     else
         loading->OnLoaded.Add(onLoaded);
-    std::uint64_t frames = 1;
-    if (!engine.QuitRequested() && options.frames.value_or(2) > 1)
-        frames += engine.Run(options.frames ? std::optional<std::uint64_t>(*options.frames - 1) : std::nullopt);
+    // The first frame counts against --frames too.
+    std::optional<std::uint64_t> rest;
+    if (options.frames)
+        rest = *options.frames - 1;
+    std::uint64_t frames = 1 + (rest == 0u || engine.QuitRequested() ? 0 : engine.Run(rest));
     bool ready = loading->Loaded();
     Settings::Save();
     EngineLog::Info("pellagon stopped after " + std::to_string(frames) + " frames");
