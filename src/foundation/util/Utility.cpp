@@ -6,6 +6,7 @@
 #include "platform/EngineLog.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -453,6 +454,13 @@ Utility::Point Utility::ConvertLocalPositionToWorldPosition(const Platform::UI::
 Utility::Point Utility::ConvertLocalPosition(const Platform::UI::RectTransform& transform, Point local,
                                              const Platform::UI::RectTransform& target) {
     return Flat(target.ConvertPointFrom(transform, Plane(local)));
+}
+
+const Platform::UI::Sprite* Utility::GetItemSprite(std::span<const Platform::UI::Sprite* const> sprites,
+                                                   std::string_view name) {
+    auto found = std::find_if(sprites.begin(), sprites.end(),
+                              [name](const Platform::UI::Sprite* sprite) { return sprite != nullptr && sprite->name == name; });
+    return found != sprites.end() ? *found : nullptr;
 }
 
 bool Utility::CheckInternet() { return Platform::Device::IsNetworkReachable(); }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,7 @@
 namespace Pellagon::Platform::UI {
 class RectTransform;
 struct CanvasCamera;
+struct Sprite;
 }  // namespace Pellagon::Platform::UI
 
 namespace Pellagon {
@@ -128,6 +130,10 @@ public:
     // A point of one rectangle's space in another's, through world space.
     static Point ConvertLocalPosition(const Platform::UI::RectTransform& transform, Point local,
                                       const Platform::UI::RectTransform& target);
+
+    // The first sprite of that name, or none.
+    static const Platform::UI::Sprite* GetItemSprite(std::span<const Platform::UI::Sprite* const> sprites,
+                                                     std::string_view name);
 
     static bool CheckInternet();
 

@@ -6,6 +6,7 @@
 #include "platform/EngineLog.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,15 @@ TEST_F(UtilityTest, CoordinatesConvertBetweenScreenWorldAndLocalSpaces) {
     EXPECT_EQ(Utility::ConvertScreenPositionToWorldPosition(a, {220, 440, 0}, camera), (P{110, 220, 0}));
     EXPECT_EQ(Utility::ConvertWorldPositionToScreenPosition({110, 220, 5}, camera), (P{220, 440, 0}));
     EXPECT_EQ(Utility::ConvertLocalPosition(a, {10, 20, 0}, b), (P{-190, 170, 0}));
+}
+
+TEST_F(UtilityTest, GetItemSpriteFindsTheFirstOfThatName) {
+    Platform::UI::Sprite first, second, other;
+    first.name = second.name = "star";
+    other.name = "lock";
+    std::vector<const Platform::UI::Sprite*> sprites{&other, &first, &second};
+    EXPECT_EQ(Utility::GetItemSprite(sprites, "star"), &first);
+    EXPECT_EQ(Utility::GetItemSprite(sprites, "moon"), nullptr);
 }
 
 TEST_F(UtilityTest, SplitToItemsKeepsTheTriplesBeforeABadPart) {
