@@ -150,6 +150,26 @@ TEST_F(ScreenFrameTest, InputIsBlockedWhileAWindowFadesInOrOut) {
     EXPECT_EQ(window.Object().GetComponent<Platform::UI::CanvasGroup>()->alpha, 1) << "a fade-out ends at alpha 1";
 }
 
+TEST_F(ScreenFrameTest, ADestroyedWindowLeavesTheRegistryTheHistoryAndTheQueue) {
+    UIFrame& frame = MakeFrame();
+    WindowUILayer& layer = *frame.WindowLayer();
+    auto& window = Screen<TestWindow>(frame, "TestWindow");
+    frame.ShowScreen("TestWindow");
+    frame.ShowScreen("QueuedWindow");
+    std::weak_ptr<Platform::Component> held = window.weak_from_this();
+    GameObject& queued = Screen<TestWindow>(frame, "QueuedWindow").Object();
+    engine.ActiveScene().Destroy(window.Object());
+    engine.ActiveScene().Destroy(queued);
+    engine.Frame();
+    EXPECT_TRUE(held.expired());
+    EXPECT_FALSE(frame.IsScreenRegistered("TestWindow"));
+    EXPECT_FALSE(frame.IsScreenRegistered("QueuedWindow"));
+    EXPECT_EQ(layer.CurrentWindow, nullptr);
+    EXPECT_TRUE(layer.History().empty());
+    EXPECT_TRUE(layer.Queue().empty());
+    EXPECT_TRUE(frame.ShowScreen("OtherWindow")) << "the layer goes on";
+}
+
 TEST_F(ScreenFrameTest, PropertiesOfTheOtherKindArriveAsNone) {
     UIFrame& frame = MakeFrame();
     std::uint64_t errors = Errors();
