@@ -20,6 +20,12 @@ namespace Pellagon {
 // namespace. It builds the frame when the scene starts and shows the loading screen.
 class UIController : public SceneSingleton<UIController> {
 public:
+    // A screen to show and its record, for callers that pass requests along.
+    struct UIData {
+        std::string ScreenId;
+        std::shared_ptr<UIFramework::IScreenProperties> Properties;
+    };
+
     UIFramework::UISettings defaultUISettings;  // set in the scene
     UIFramework::UIFrame* uiFrame = nullptr;    // made at start
 
