@@ -24,7 +24,9 @@
 #include "platform/Settings.h"
 #include "platform/ui/UISystem.h"
 #include "sim/TestGame.h"
+#include "ui/screens/ScreenTypes.h"
 #include "ui/screens/flow/LoadingUI.h"
+#include "ui/shell/UIController.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -46,13 +48,16 @@ volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
 // LoadManager, GameManager and UpdateManager live on one object that survives scene loads; the
-// loading screen beside them.
-LoadingUI& BuildStartScene(Platform::Engine& engine) {
+// UI controller beside them makes the screen frame when the scene starts and shows the loading
+// screen in it.
+void BuildStartScene(Platform::Engine& engine) {
     Platform::GameObject& root = engine.ActiveScene().CreateObject("Startup");
     root.AddComponent<LoadManager>();
     root.AddComponent<GameManager>();
     root.AddComponent<UpdateManager>();
-    return engine.ActiveScene().CreateObject("LoadingUI").AddComponent<LoadingUI>();
+    RegisterScreenTypes();
+    engine.ActiveScene().CreateObject("UIController").AddComponent<UIController>().defaultUISettings =
+        UIFramework::UISettings::Load();
 }
 
 // The UI: a window when a display is present and the command was not told to stay headless,
@@ -115,18 +120,32 @@ int Run(const CommandLine& options) {
     EngineLog::Info("pellagon " + std::string(PELLAGON_VERSION) + " started; data in " +
                     AppPaths::DataDir().string());
 
-    LoadingUI& loading = BuildStartScene(engine);
+    BuildStartScene(engine);
+    engine.Frame();  // the scene starts: the frame is made and the loading screen shown
+    LoadingUI* loading = UIController::Instance().GetPanel<LoadingUI>();
+    if (loading == nullptr) {
+        std::cerr << "pellagon stopped: the loading screen did not open\n";
+        return EXIT_FAILURE;
+    }
     bool played = false;
-    loading.OnLoaded.Add([&] {
+    auto onLoaded = [&] {
         engine.Quit();
         if (std::optional<std::string> missing = ReportConfigurationReady()) {
             failure = std::move(missing);
             return;
         }
         played = Sim::PlayTestGame(options.away, options.home, std::cout);
-    });
-    std::uint64_t frames = engine.Run(options.frames);
-    bool ready = loading.Loaded();
+    };
+    if (loading->Loaded())
+        onLoaded();
+    else
+        loading->OnLoaded.Add(onLoaded);
+    // The first frame counts against --frames too.
+    std::optional<std::uint64_t> rest;
+    if (options.frames)
+        rest = *options.frames - 1;
+    std::uint64_t frames = 1 + (rest == 0u || engine.QuitRequested() ? 0 : engine.Run(rest));
+    bool ready = loading->Loaded();
     Settings::Save();
     EngineLog::Info("pellagon stopped after " + std::to_string(frames) + " frames");
     if (failure) {

@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "platform/AppPaths.h"
 #include "platform/DataDirLock.h"
+#include "platform/ui/Bitmap.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,26 @@ TEST_F(ExecutableTest, FlagValuesInEitherFormRunTheGame) {
     EXPECT_NE(result.err.find("configuration ready"), std::string::npos);  // the log is on stderr
     EXPECT_NE(result.out.find("|  R  H  E"), std::string::npos);           // the game on stdout
     EXPECT_TRUE(fs::exists(data.Path() / "pellagon.log"));
+}
+
+// The screenshot is the last frame: the loading screen, its background and its title drawn.
+TEST_F(ExecutableTest, TheScreenshotShowsTheLoadingScreen) {
+    const fs::path shot = scratch.Path() / "loading.png";
+    ChildResult result = Run({"--headless", "--screenshot", shot.string(), "--data-dir", data.Path().string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    auto frame = Platform::UI::Bitmap::LoadPng(shot);
+    ASSERT_TRUE(frame.has_value());
+    ASSERT_EQ(frame->Width(), 720);
+    ASSERT_EQ(frame->Height(), 1440);
+    auto brightness = [](std::uint32_t pixel) { return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF); };
+    std::uint32_t background = frame->At(10, 10);
+    EXPECT_NE(background & 0xFFFFFF, 0u) << "the loading screen's background, not the empty frame";
+    EXPECT_EQ(frame->At(710, 1430), background);
+    int bright = 0;
+    for (int y = 560; y < 640; ++y)  // the title's band
+        for (int x = 0; x < 720; ++x)
+            bright += brightness(frame->At(x, y)) > 600;
+    EXPECT_GT(bright, 500) << "the title is drawn";
 }
 
 // A folder under a regular file can be made by nobody, root included.

@@ -21,13 +21,13 @@ TEST(LoadingUITest, AnnouncesLoadingOnceTheConfigurationIsReady) {
     for (int frame = 0; frame < 5; ++frame)
         engine.Frame();
     EXPECT_FALSE(loading.Loaded());
-    EXPECT_FALSE(AudioManager::Instance().IsBgmPlaying());
+    EXPECT_FALSE(AudioManager::Instance().AudioSources()[AudioManager::kBgmChannel]->IsPlaying());
 
     loader.ConfigLoadFinish = true;
     for (int frame = 0; frame < 3; ++frame)  // 0.15 s: one poll of 0.1 s at most
         engine.Frame();
     EXPECT_TRUE(loading.Loaded());
-    EXPECT_TRUE(AudioManager::Instance().IsBgmPlaying());
+    EXPECT_TRUE(AudioManager::Instance().AudioSources()[AudioManager::kBgmChannel]->IsPlaying());
     EXPECT_EQ(announced, 1);
 }
 

@@ -4,6 +4,9 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -415,6 +418,49 @@ Color Utility::ToColor(std::string_view text) {
 
 std::string Utility::ToColorString(const Color& color) {
     return fmt::format("{}{}", UtilTexts::ColorPrefix, color.ToHtmlRGB());
+}
+
+namespace {
+
+Utility::Point Flat(Platform::UI::Vec2 p) { return {p.x, p.y, 0}; }
+Platform::UI::Vec2 Plane(Utility::Point p) { return {p.x, p.y}; }
+
+}  // namespace
+
+Utility::Point Utility::ConvertScreenPositionToWorldPosition(const Platform::UI::RectTransform&, Point screen,
+                                                             const Platform::UI::CanvasCamera& camera) {
+    return Flat(camera.ScreenToWorldPoint(Plane(screen)));
+}
+
+Utility::Point Utility::ConvertWorldPositionToScreenPosition(Point world, const Platform::UI::CanvasCamera& camera) {
+    Point screen = camera.WorldToScreenPoint(world);
+    return {screen.x, screen.y, 0};
+}
+
+Utility::Point Utility::ConvertScreenPositionToLocalPosition(const Platform::UI::RectTransform& rect, Point screen,
+                                                             const Platform::UI::CanvasCamera& camera) {
+    return Flat(rect.WorldToLocalPoint(camera.ScreenToWorldPoint(Plane(screen))));
+}
+
+Utility::Point Utility::ConvertLocalPositionToScreenPosition(const Platform::UI::RectTransform& rect, Point local,
+                                                             const Platform::UI::CanvasCamera& camera) {
+    return ConvertWorldPositionToScreenPosition(ConvertLocalPositionToWorldPosition(rect, local), camera);
+}
+
+Utility::Point Utility::ConvertLocalPositionToWorldPosition(const Platform::UI::RectTransform& transform, Point local) {
+    return Flat(transform.LocalToWorldPoint(Plane(local)));
+}
+
+Utility::Point Utility::ConvertLocalPosition(const Platform::UI::RectTransform& transform, Point local,
+                                             const Platform::UI::RectTransform& target) {
+    return Flat(target.ConvertPointFrom(transform, Plane(local)));
+}
+
+const Platform::UI::Sprite* Utility::GetItemSprite(std::span<const Platform::UI::Sprite* const> sprites,
+                                                   std::string_view name) {
+    auto found = std::find_if(sprites.begin(), sprites.end(),
+                              [name](const Platform::UI::Sprite* sprite) { return sprite != nullptr && sprite->name == name; });
+    return found != sprites.end() ? *found : nullptr;
 }
 
 bool Utility::CheckInternet() { return Platform::Device::IsNetworkReachable(); }

@@ -6,16 +6,24 @@
 #include "foundation/util/RandUtil.h"
 #include "foundation/util/UtilTexts.h"
 #include "platform/Random.h"
+#include "platform/ui/Geometry.h"
 
 #include <fmt/args.h>
 #include <fmt/format.h>
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace Pellagon::Platform::UI {
+class RectTransform;
+struct CanvasCamera;
+struct Sprite;
+}  // namespace Pellagon::Platform::UI
 
 namespace Pellagon {
 
@@ -107,6 +115,25 @@ public:
     // An HTML colour text; opaque white and a warning when it does not parse.
     static Color ToColor(std::string_view text);
     static std::string ToColorString(const Color& color);
+
+    // Points between screen pixels, world units and a rectangle's own space, through the canvas's
+    // camera. The canvas is one plane, so a screen point always lands on it; results have z 0.
+    using Point = Platform::UI::Vec3;
+    static Point ConvertScreenPositionToWorldPosition(const Platform::UI::RectTransform& rect, Point screen,
+                                                      const Platform::UI::CanvasCamera& camera);
+    static Point ConvertWorldPositionToScreenPosition(Point world, const Platform::UI::CanvasCamera& camera);
+    static Point ConvertScreenPositionToLocalPosition(const Platform::UI::RectTransform& rect, Point screen,
+                                                      const Platform::UI::CanvasCamera& camera);
+    static Point ConvertLocalPositionToScreenPosition(const Platform::UI::RectTransform& rect, Point local,
+                                                      const Platform::UI::CanvasCamera& camera);
+    static Point ConvertLocalPositionToWorldPosition(const Platform::UI::RectTransform& transform, Point local);
+    // A point of one rectangle's space in another's, through world space.
+    static Point ConvertLocalPosition(const Platform::UI::RectTransform& transform, Point local,
+                                      const Platform::UI::RectTransform& target);
+
+    // The first sprite of that name, or none.
+    static const Platform::UI::Sprite* GetItemSprite(std::span<const Platform::UI::Sprite* const> sprites,
+                                                     std::string_view name);
 
     static bool CheckInternet();
 

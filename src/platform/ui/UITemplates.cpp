@@ -22,6 +22,7 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kScreens = "ui/screens";
 constexpr std::string_view kRows = "ui/rows";
+constexpr std::string_view kFrames = "ui";
 
 UITemplates::TextKeyHandler g_textKey;
 std::map<std::string, std::optional<Json>, std::less<>> g_cache;
@@ -336,6 +337,10 @@ UITemplates::Result UITemplates::LoadScreen(Scene& scene, std::string_view id, G
 
 UITemplates::Result UITemplates::LoadRow(Scene& scene, std::string_view id, GameObject* parent) {
     return Load(scene, kRows, id, parent, false);
+}
+
+UITemplates::Result UITemplates::LoadFrame(Scene& scene, std::string_view id, GameObject* parent) {
+    return Load(scene, kFrames, id, parent, true);
 }
 
 std::vector<std::string> UITemplates::ScreenIds() { return Ids(kScreens); }

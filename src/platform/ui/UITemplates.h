@@ -32,6 +32,8 @@ public:
 
     static Result LoadScreen(Scene& scene, std::string_view id, GameObject* parent = nullptr);
     static Result LoadRow(Scene& scene, std::string_view id, GameObject* parent = nullptr);
+    // A template directly in ui/ (ui/<id>.json, the screen frame), built as a screen's is.
+    static Result LoadFrame(Scene& scene, std::string_view id, GameObject* parent = nullptr);
     // The ids of every screen and row template shipped.
     static std::vector<std::string> ScreenIds();
     static std::vector<std::string> RowIds();

@@ -4,6 +4,9 @@
 #include "foundation/util/UtilTexts.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,41 @@ TEST_F(UtilityTest, ScreenLerpIsZeroAt16By9AndOneAt21By9) {
     Platform::Engine engine;
     engine.SetScreen({1080, 2520});
     EXPECT_NEAR(Utility::GetScreenLerpT(), 1.0f, 1e-5f);
+}
+
+TEST_F(UtilityTest, CoordinatesConvertBetweenScreenWorldAndLocalSpaces) {
+    Platform::Engine engine;
+    Platform::GameObject& canvas = engine.ActiveScene().CreateObject("canvas");
+    auto& root = Platform::UI::RectOf(canvas);
+    root.SetAnchors({0, 0}, {0, 0});
+    root.SetPivot({0, 0});
+    root.SetSizeDelta({720, 1440});
+    auto box = [&](float x, float y) -> Platform::UI::RectTransform& {
+        auto& rect = Platform::UI::RectOf(canvas.AddChild("box"));
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({x, y});
+        return rect;
+    };
+    auto& a = box(100, 200);
+    auto& b = box(300, 50);
+    auto camera = Platform::UI::Canvas::CameraFor({1440, 2880});  // two pixels a unit
+    using P = Utility::Point;
+    EXPECT_EQ(Utility::ConvertLocalPositionToWorldPosition(a, {10, 20, 0}), (P{110, 220, 0}));
+    EXPECT_EQ(Utility::ConvertLocalPositionToScreenPosition(a, {10, 20, 0}, camera), (P{220, 440, 0}));
+    EXPECT_EQ(Utility::ConvertScreenPositionToLocalPosition(a, {220, 440, 0}, camera), (P{10, 20, 0}));
+    EXPECT_EQ(Utility::ConvertScreenPositionToWorldPosition(a, {220, 440, 0}, camera), (P{110, 220, 0}));
+    EXPECT_EQ(Utility::ConvertWorldPositionToScreenPosition({110, 220, 5}, camera), (P{220, 440, 0}));
+    EXPECT_EQ(Utility::ConvertLocalPosition(a, {10, 20, 0}, b), (P{-190, 170, 0}));
+}
+
+TEST_F(UtilityTest, GetItemSpriteFindsTheFirstOfThatName) {
+    Platform::UI::Sprite first, second, other;
+    first.name = second.name = "star";
+    other.name = "lock";
+    std::vector<const Platform::UI::Sprite*> sprites{&other, &first, &second};
+    EXPECT_EQ(Utility::GetItemSprite(sprites, "star"), &first);
+    EXPECT_EQ(Utility::GetItemSprite(sprites, "moon"), nullptr);
 }
 
 TEST_F(UtilityTest, SplitToItemsKeepsTheTriplesBeforeABadPart) {

@@ -77,18 +77,15 @@ TEST_F(TemplatesTest, AClonedRowKeepsItsReferencesInsideTheCopy) {
     EXPECT_EQ(row.root->Find("label")->GetComponent<Text>()->GetText(), "");
 }
 
-// Every template shipped with the game loads without an error, and every screen binds.
-TEST(ShippedTemplatesTest, EveryTemplateLoadsAndEveryScreenBinds) {
+// Every row template shipped with the game loads without an error. The screens name the game's
+// controllers, so the UI layer's tests load them.
+TEST(ShippedTemplatesTest, EveryRowTemplateLoads) {
     EngineLog::SetStderrEnabled(false);
     Engine engine;
     UISystem ui(engine, UISystem::Options{});
     UITemplates::ClearCache();
     UITemplates::SetTextKeyHandler([](GameObject&, const std::string&) {});
     std::uint64_t errorsBefore = EngineLog::ErrorCount();
-    for (const auto& id : UITemplates::ScreenIds()) {
-        auto result = UITemplates::LoadScreen(engine.ActiveScene(), id);
-        EXPECT_TRUE(result.errors.empty()) << id << ": " << result.errors.front();
-    }
     for (const auto& id : UITemplates::RowIds()) {
         auto result = UITemplates::LoadRow(engine.ActiveScene(), id);
         EXPECT_TRUE(result.errors.empty()) << id << ": " << result.errors.front();

@@ -1,0 +1,98 @@
+#include "ui/shell/frame/UISettings.h"
+
+#include "foundation/core/BaseDebug.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/ui/UITemplates.h"
+#include "ui/shell/ShellTexts.h"
+#include "ui/shell/frame/LegacyAnimationScreenTransition.h"
+#include "ui/shell/frame/SimpleFadeTransition.h"
+#include "ui/shell/frame/UIFrame.h"
+#include "ui/shell/layout/FixAnchoredPositionYByScreenTComponent.h"
+#include "ui/shell/layout/FixHeightByScreenTComponent.h"
+#include "ui/shell/layout/FixScaleByScreenTComponent.h"
+#include "ui/shell/layout/FixTopByScreenTComponent.h"
+#include "ui/shell/layout/ForceRebuildLayout.h"
+
+#include <nlohmann/json.hpp>
+
+namespace UIFramework {
+
+using Pellagon::BaseDebug;
+using Pellagon::Platform::ComponentRegistry;
+namespace Texts = Pellagon::ShellTexts;
+
+void RegisterShellComponents() {
+    ComponentRegistry::Register<UIFrame>("UIFrame");
+    ComponentRegistry::Register<PanelUILayer>("PanelUILayer");
+    ComponentRegistry::Register<WindowUILayer>("WindowUILayer");
+    ComponentRegistry::Register<WindowParaLayer>("WindowParaLayer");
+    ComponentRegistry::Register<SimpleFadeTransition>("SimpleFadeTransition");
+    ComponentRegistry::Register<Examples::LegacyAnimationScreenTransition>("LegacyAnimationScreenTransition");
+    ComponentRegistry::Register<Pellagon::FixAnchoredPositionYByScreenTComponent>("FixAnchoredPositionYByScreenTComponent");
+    ComponentRegistry::Register<Pellagon::FixHeightByScreenTComponent>("FixHeightByScreenTComponent");
+    ComponentRegistry::Register<Pellagon::FixScaleByScreenTComponent>("FixScaleByScreenTComponent");
+    ComponentRegistry::Register<Pellagon::FixTopByScreenTComponent>("FixTopByScreenTComponent");
+    ComponentRegistry::Register<Pellagon::ForceRebuildLayout>("ForceRebuildLayout");
+}
+
+UISettings UISettings::Load() {
+    UISettings settings;
+    settings.templateUI = std::string(Texts::DefaultFrameTemplate);
+    auto text = Pellagon::Platform::Resources::LoadText(Texts::UISettingsFile);
+    if (!text) {
+        BaseDebug::LogError(fmt::format(Texts::UISettingsMissing, Texts::UISettingsFile));
+        return settings;
+    }
+    try {
+        auto json = nlohmann::json::parse(*text);
+        settings.templateUI = json.value("templateUI", settings.templateUI);
+        settings.screensToRegister = json.value("screensToRegister", settings.screensToRegister);
+        settings.deactivateScreenObjects = json.value("deactivateScreenObjects", settings.deactivateScreenObjects);
+    } catch (const nlohmann::json::exception& e) {
+        BaseDebug::LogError(fmt::format(Texts::UISettingsDamaged, Texts::UISettingsFile, e.what()));
+        return UISettings{std::string(Texts::DefaultFrameTemplate), {}, true};
+    }
+    return settings;
+}
+
+UIFrame* UISettings::CreateUIInstance(bool instanceAndRegisterScreens) const {
+    RegisterShellComponents();
+    auto& scene = Pellagon::Platform::Engine::Current().ActiveScene();
+    auto loaded = Pellagon::Platform::UI::UITemplates::LoadFrame(scene, templateUI);
+    if (loaded.root == nullptr)
+        return nullptr;
+    auto* frame = loaded.root->GetComponent<UIFrame>();
+    if (frame == nullptr) {
+        BaseDebug::LogError(fmt::format(Texts::NoFrameComponent, templateUI));
+        scene.Destroy(*loaded.root);
+        return nullptr;
+    }
+    if (instanceAndRegisterScreens)
+        RegisterListedScreens(*frame);
+    return frame;
+}
+
+void UISettings::RegisterListedScreens(UIFrame& frame) const {
+    auto& scene = frame.Object().OwnerScene();
+    for (const std::string& id : screensToRegister) {
+        auto loaded = Pellagon::Platform::UI::UITemplates::LoadScreen(scene, id);
+        if (loaded.root == nullptr)
+            continue;  // the loader named the file
+        auto* controller = loaded.root->GetComponent<IUIScreenController>();
+        if (controller == nullptr) {
+            BaseDebug::LogError(fmt::format(Texts::NoScreenController, id));
+            scene.Destroy(*loaded.root);
+            continue;
+        }
+        if (!frame.RegisterScreen(id, *controller, loaded.root)) {
+            scene.Destroy(*loaded.root);
+            continue;
+        }
+        if (deactivateScreenObjects && loaded.root->ActiveSelf())
+            loaded.root->SetActive(false);
+    }
+}
+
+}  // namespace UIFramework

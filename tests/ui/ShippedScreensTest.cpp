@@ -1,0 +1,41 @@
+// The shipped frame and screen templates load with the game's types, and the shipped settings
+// register every screen they list.
+#include "platform/EngineLog.h"
+#include "platform/Engine.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UITemplates.h"
+#include "ui/screens/ScreenTypes.h"
+#include "ui/shell/frame/UIFrame.h"
+#include "ui/shell/frame/UISettings.h"
+
+#include <gtest/gtest.h>
+
+namespace Pellagon {
+namespace {
+
+using namespace Platform;
+
+TEST(ShippedScreensTest, EveryScreenTemplateBindsAndTheSettingsRegisterTheirScreens) {
+    Engine engine;
+    UI::UISystem ui(engine, UI::UISystem::Options{});
+    UI::UITemplates::ClearCache();
+    UI::UITemplates::SetTextKeyHandler([](GameObject&, const std::string&) {});
+    RegisterScreenTypes();
+    UIFramework::RegisterShellComponents();
+    std::uint64_t errorsBefore = EngineLog::ErrorCount();
+    for (const auto& id : UI::UITemplates::ScreenIds()) {
+        auto result = UI::UITemplates::LoadScreen(engine.ActiveScene(), id);
+        EXPECT_TRUE(result.errors.empty()) << id << ": " << result.errors.front();
+    }
+    UIFramework::UISettings settings = UIFramework::UISettings::Load();
+    UIFramework::UIFrame* frame = settings.CreateUIInstance();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_FALSE(settings.screensToRegister.empty());
+    for (const auto& id : settings.screensToRegister)
+        EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
+    EXPECT_EQ(EngineLog::ErrorCount(), errorsBefore);
+    UI::UITemplates::SetTextKeyHandler(nullptr);
+}
+
+}  // namespace
+}  // namespace Pellagon
