@@ -27,20 +27,14 @@ void RectTransformExtensions::SetSizeDeltaHeight(Rect& rect, float height) {
     rect.SetSizeDelta({rect.SizeDelta().x, height});
 }
 
-// The local position is the pivot's place in the parent; moving it moves the anchored position
-// by as much.
-void RectTransformExtensions::SetLocalPosition(Rect& rect, Vec3 newLocalPos) {
-    Vec2 current = rect.LocalPosition();
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + (Vec2{newLocalPos.x, newLocalPos.y} - current));
-    rect.SetLocalPositionZ(newLocalPos.z);
-}
+void RectTransformExtensions::SetLocalPosition(Rect& rect, Vec3 newLocalPos) { rect.SetLocalPosition(newLocalPos); }
 void RectTransformExtensions::SetLocalPositionX(Rect& rect, float x) {
-    Vec2 p = rect.LocalPosition();
-    SetLocalPosition(rect, {x, p.y, rect.LocalPositionZ()});
+    Vec3 p = rect.LocalPosition();
+    rect.SetLocalPosition({x, p.y, p.z});
 }
 void RectTransformExtensions::SetLocalPositionY(Rect& rect, float y) {
-    Vec2 p = rect.LocalPosition();
-    SetLocalPosition(rect, {p.x, y, rect.LocalPositionZ()});
+    Vec3 p = rect.LocalPosition();
+    rect.SetLocalPosition({p.x, y, p.z});
 }
 void RectTransformExtensions::SetLocalPositionZ(Rect& rect, float z) { rect.SetLocalPositionZ(z); }
 void RectTransformExtensions::SetLocalScale(Rect& rect, float scale) { rect.SetLocalScale({scale, scale, scale}); }
