@@ -30,6 +30,46 @@ std::string InningsText(int innings, int thirds) {
 
 }  // namespace
 
+std::shared_ptr<PlayerData> PlayerData::Create(int pid, int teamCode, int playingPos, int, bool isMvp, bool isStarter) {
+    auto line = std::make_shared<PlayerData>();
+    line->playerId = pid;
+    line->teamCode = teamCode;
+    line->posInMatch = playingPos;
+    line->IsMvp = isMvp;
+    line->IsStarter = isStarter;
+    return line;
+}
+
+void PlayerData::SetPitcher(std::string ip, int h, int r, float er, int bb, int k, float rateScore, bool isPWin,
+                            const Date& matchDate) {
+    UpdatePitcherData(std::move(ip), h, r);
+    ERpit = er;
+    BBpit = bb;
+    Kpit = k;
+    RateScore = rateScore;
+    IsPWin = isPWin;
+    LastMatchDate = matchDate;
+    PlayerType = PitcherLine;
+}
+
+void PlayerData::SetBatter(int h, int bb, int r, int rbi, int hr, int k, float rateScore, const Date& matchDate) {
+    Hbat = h;
+    BBbat = bb;
+    Rbat = r;
+    RBIbat = rbi;
+    HRbat = hr;
+    Kbat = k;
+    RateScore = rateScore;
+    LastMatchDate = matchDate;
+    PlayerType = BatterLine;
+}
+
+void PlayerData::UpdatePitcherData(std::string ip, int h, int r) {
+    IPpit = std::move(ip);
+    Hpit = h;
+    Rpit = r;
+}
+
 void PlayerData::AddShootoutPitcherIp() {
     if (!IPpit || IPpit->empty()) {
         IPpit = InningsText(1, 0);

@@ -79,6 +79,9 @@ inline constexpr std::string_view LogNoSkillTraining = "TrainData: no skill trai
 inline constexpr char InningsThirdsSeparator = '.';
 inline constexpr std::string_view LogInningsUnreadable = "PlayerData: innings text '{}' of player {} is not innings.thirds; kept";
 
+// Club lines.
+inline constexpr std::string_view PlayoffRoundMissing = "TeamData: club {} has no series of playoff round {}";
+inline constexpr std::string_view InningIndexOutOfRange = "TeamData: club {} has no inning {} (last valid index {})";
 // Competitions.
 inline constexpr std::string_view ClutchNotRecordable =
     "{}::UpdateAfterClutch: {} cannot record the clutch duel of round {} ({} at {}) yet";
