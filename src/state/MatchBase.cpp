@@ -67,12 +67,19 @@ std::vector<TeamVs> MatchBase::GetBattleTeams(const MatchSchedule& schedule) con
     ConfRow<ConfSchedule> row = schedule.CfgSchedule();
     if (!row || !row->RoundMatchups)
         return {};
-    try {
-        return TeamUtil::GenerateDivisionMatchups(MatchId, Division, *row->RoundMatchups);
-    } catch (const std::exception& error) {
+    // The rules throw these two for a matchup they cannot resolve: a slot that is no number, or
+    // one without a club.
+    auto unresolved = [&](const std::exception& error) {
         BaseDebug::LogError(fmt::format(StateTexts::LogMatchupUnresolved, row->Id, EnumToString(MatchId), Division,
                                         error.what()));
-        return {};
+        return std::vector<TeamVs>{};
+    };
+    try {
+        return TeamUtil::GenerateDivisionMatchups(MatchId, Division, *row->RoundMatchups);
+    } catch (const std::invalid_argument& error) {
+        return unresolved(error);
+    } catch (const std::out_of_range& error) {
+        return unresolved(error);
     }
 }
 
