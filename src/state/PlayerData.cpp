@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "foundation/core/BaseDebug.h"
-#include "foundation/rules/RulesTexts.h"
 #include "state/StateTexts.h"
+#include "state/rules/GameUtil.h"
 
 namespace Pellagon {
 namespace {
@@ -21,12 +21,10 @@ std::optional<int> WholeNumber(std::string_view text) {
     return value;
 }
 
-// The innings text as the game rules write it: whole innings, then the thirds or the whole suffix.
-std::string InningsText(int innings, int thirds) {
-    if (thirds == 0)
-        return std::to_string(innings) + std::string(RulesTexts::InningsWholeSuffix);
-    return std::to_string(innings) + fmt::format(fmt::runtime(RulesTexts::InningsThirdsFormat), thirds);
-}
+constexpr int OutsPerInning = 3;
+
+// The innings text as the game rules write it.
+std::string InningsText(int innings, int thirds) { return GameUtil::Outs2IpFormat(innings * OutsPerInning + thirds); }
 
 }  // namespace
 

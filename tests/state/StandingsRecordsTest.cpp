@@ -117,6 +117,33 @@ TEST(ClubLineTest, AShootoutRunScoresAHitARunAndAPointWhileEveryAttemptCounts) {
     EXPECT_EQ(std::make_tuple(line.H, line.R, line.ExtraInningScore, line.ExtraInningAtt), std::make_tuple(1, 1, 1, 2));
 }
 
+TEST(ClubLineTest, ShootoutEventsReachOnlyThePlayersLineOfTheCurrentSchedule) {
+    TeamData line(Club);
+    auto pitcher = PlayerData::Create(21, Club, 1, 1, false, true);
+    pitcher->SetPitcher("5.0", 4, 2, 2.0f, 1, 5, 6.0f, false, GameDay);
+    line.AddPlayer(4, pitcher);
+    line.AddPlayer(4, Batter(11, GameDay, 1));
+    line.AddPlayer(3, Batter(12, GameDay.AddDays(-1), 1));  // an earlier schedule's line
+    line.ResetCurrentRoundData(4);
+
+    line.AddShootoutPitcherIP(21);
+    line.AddShootoutPitcherHitted(21);
+    line.AddShootoutPitcherRunned(21, 2);
+    line.AddShootoutPitcherRunned(21, 0);
+    line.AddShootoutBatterHit(11);
+    line.AddShootoutBatterRun(11);
+    line.AddShootoutBatterHomeRun(11);
+    for (int absent : {12, 99}) {  // no line in the current schedule: nothing changes, nothing fails
+        line.AddShootoutBatterHit(absent);
+        line.AddShootoutPitcherRunned(absent, 1);
+    }
+    EXPECT_EQ(std::make_tuple(pitcher->IPpit, pitcher->Hpit, pitcher->Rpit),
+              std::make_tuple(std::optional<std::string>("6.0"), 5, 4));
+    auto batter = line.GetPlayer(4, 11);
+    EXPECT_EQ(std::make_tuple(batter->Hbat, batter->Rbat, batter->HRbat), std::make_tuple(2, 1, 1));
+    EXPECT_EQ(line.GetPlayer(3, 12)->Hbat, 1);
+}
+
 TEST(ClubLineTest, PlayerLinesAreKeptOncePerPlayerAndScheduleAndFoundByDay) {
     TeamData line(Club);
     line.AddPlayer(1, Batter(11, GameDay, 1));
