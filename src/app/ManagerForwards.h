@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "career/GameLogic.h"
@@ -156,6 +157,33 @@ public:
     std::shared_ptr<MatchBase> GetMatchByDivision(ConfMatchEnum m, ConfDivisionEnum d) override {
         return GameLogic::SeasonMgr().GetMatchByDivision(m, d);
     }
+};
+
+class RoleOfGameLogic final : public IRoleManager {
+public:
+    void LoginRole(int roleId) override { GameLogic::RoleMgr().LoginRole(roleId); }
+    void DeleteRole(int roleId) override { GameLogic::RoleMgr().DeleteRole(roleId); }
+    void AddGameDay(int days) override { GameLogic::RoleMgr().AddGameDay(days); }
+    void WeeklyRefresh() override { GameLogic::RoleMgr().WeeklyRefresh(); }
+    void DailyRefresh() override { GameLogic::RoleMgr().DailyRefresh(); }
+    int CreateRole(std::string name, int startRoleId, Sim::Position pos, ConfCountryEnum country, ConfTeamEnum clubId,
+                   PlayerDuty duty) override {
+        return GameLogic::RoleMgr().CreateRole(std::move(name), startRoleId, pos, country, clubId, duty);
+    }
+    void SetBatterPosition(Sim::Position pos) override { GameLogic::RoleMgr().SetBatterPosition(pos); }
+    int AssignExp(int abilityId) override { return GameLogic::RoleMgr().AssignExp(abilityId); }
+    bool HasExpAssignTimes() override { return GameLogic::RoleMgr().HasExpAssignTimes(); }
+    int GetFreeExp() override { return GameLogic::RoleMgr().GetFreeExp(); }
+    int GetEnergy() override { return GameLogic::RoleMgr().GetEnergy(); }
+    void RecoverFullEnergy() override { GameLogic::RoleMgr().RecoverFullEnergy(); }
+    void AdRecoverEnergy() override { GameLogic::RoleMgr().AdRecoverEnergy(); }
+    void AdRecoverInjury() override { GameLogic::RoleMgr().AdRecoverInjury(); }
+    void AdRecoverStatus() override { GameLogic::RoleMgr().AdRecoverStatus(); }
+    void AdRecoverFatigue() override { GameLogic::RoleMgr().AdRecoverFatigue(); }
+    void ModifyStatusValue(int addOn) override { GameLogic::RoleMgr().ModifyStatusValue(addOn); }
+    void RecoverStatus(RoleStatus toStatus) override { GameLogic::RoleMgr().RecoverStatus(toStatus); }
+    void AddSingleMvp() override { GameLogic::RoleMgr().AddSingleMvp(); }
+    void TryDoPotentialData() override { GameLogic::RoleMgr().TryDoPotentialData(); }
 };
 
 class ResetOfGameLogic final : public IManagerReset {

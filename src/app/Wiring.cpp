@@ -64,10 +64,23 @@ public:
 // What fills the ports whose real filler is not built yet: each answers as the game did before
 // the ports, until the issue that builds the filler replaces it here.
 
-// The career's effects of a simulated game: using one fails, naming its port.
-class CareerEffectsNotBuilt final : public Sim::CareerEffects {
+// Using a port's filler that is not built yet fails, naming the port.
+class NotBuilt {
+protected:
+    explicit NotBuilt(const PortBase& port) : port_(port) {}
+
+    [[noreturn]] void Fail() const {
+        throw std::logic_error(fmt::format(AppTexts::PortNotBuilt, port_.FullName()));
+    }
+
+private:
+    const PortBase& port_;
+};
+
+// The career's effects of a simulated game.
+class CareerEffectsNotBuilt final : public Sim::CareerEffects, NotBuilt {
 public:
-    explicit CareerEffectsNotBuilt(const PortBase& port) : port_(port) {}
+    explicit CareerEffectsNotBuilt(const PortBase& port) : NotBuilt(port) {}
 
     void UpdateProgress(int, int, bool) override { Fail(); }
     void GetSingleMvp() override { Fail(); }
@@ -75,13 +88,16 @@ public:
     void AddSingleMvp() override { Fail(); }
     void AddSeasonStatData(int, int) override { Fail(); }
     void CreateBattleMvpMessage() override { Fail(); }
+};
 
-private:
-    [[noreturn]] void Fail() const {
-        throw std::logic_error(fmt::format(AppTexts::PortNotBuilt, port_.FullName()));
-    }
+// The main-screen messages.
+class MessagesNotBuilt final : public IMatchMessages, NotBuilt {
+public:
+    explicit MessagesNotBuilt(const PortBase& port) : NotBuilt(port) {}
 
-    const PortBase& port_;
+    bool ExistMsgType(ConfMainMsgTypeEnum) override { Fail(); }
+    void CreateInjuryMessage(int) override { Fail(); }
+    void CreateFatigueMessage(bool) override { Fail(); }
 };
 
 // No role plays until the career logic loads one.
@@ -125,6 +141,9 @@ void FillPorts() {
     CompetitionsPorts::SeasonMgr.Fill(std::make_shared<SeasonsOfGameLogic>());
     StatePorts::MatchKinds.Fill(std::make_shared<CompetitionKinds>());
     StatePorts::IpCountry.Fill(std::make_shared<NoIpCountry>());
+
+    CompetitionsPorts::RoleMgr.Fill(std::make_shared<RoleOfGameLogic>());
+    CompetitionsPorts::Messages.Fill(std::make_shared<MessagesNotBuilt>(CompetitionsPorts::Messages));
 
     SimPorts::Role.Fill(std::make_shared<NoRole>());
     SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsNotBuilt>(SimPorts::CareerEffects));

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "competitions/Competition.h"
 #include "foundation/util/OrderedMap.h"
 #include "state/CBCVS.h"
 #include "state/NationalMatch.h"
@@ -11,7 +12,7 @@
 namespace Pellagon {
 
 // The CBC tournament of the four regional teams: three group rounds and a final.
-class CBCMatch : public NationalMatch {
+class CBCMatch : public Competition<NationalMatch> {
 public:
     using GroupRecord = std::tuple<int, int, int>;  // wins, losses, net runs
 
@@ -20,7 +21,7 @@ public:
     OrderedMap<ConfTeamEnum, GroupRecord> groupWLSDict;    // the group table, in order of first game
 
     CBCMatch() = default;
-    CBCMatch(ConfMatchEnum matchId, int stage, int division) : NationalMatch(matchId, stage, division) {}
+    CBCMatch(ConfMatchEnum matchId, int stage, int division) : Competition(matchId, stage, division) {}
 };
 
 SAVE_KEYS(CBCMatch,

@@ -26,4 +26,9 @@ inline constexpr std::string_view LogLineWithoutCompetition =
 inline constexpr std::string_view UpdateWithoutRole = "BattleManager.UpdateBattleTeams: no role is loaded";
 inline constexpr std::string_view MatchDayNotBuilt = "Battle::BattleManager::{}: the match day is not built yet";
 
+// A competition's match day and after-battle step.
+inline constexpr std::string_view LogMatchDayPlayed = "Competition {} stage {} division {} played schedule {}: {}";
+inline constexpr std::string_view NoResult = "no result";
+inline constexpr std::string_view LogInjuryRoll = "Injury roll: age {}, rate {:.4f}, roll {:.2f}, always injured {}";
+
 }  // namespace Pellagon::CompetitionsTexts

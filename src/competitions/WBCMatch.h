@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "competitions/WBCGroup.h"
+#include "competitions/Competition.h"
 #include "foundation/util/OrderedMap.h"
 #include "state/NationalMatch.h"
 #include "state/PlayoffVs.h"
@@ -12,7 +13,7 @@
 namespace Pellagon {
 
 // The WBC tournament: four groups of five, single-game knockouts, semi-finals and a final.
-class WBCMatch : public NationalMatch {
+class WBCMatch : public Competition<NationalMatch> {
 public:
     std::vector<WBCGroup> groupList;                            // groups 1..4 in order
     OrderedMap<int, std::vector<PlayoffVs>> playoffVsListDict;  // saved and read, never filled
@@ -21,7 +22,7 @@ public:
     std::vector<WBCVs> finalVsList;
 
     WBCMatch() = default;
-    WBCMatch(ConfMatchEnum matchId, int stage, int division) : NationalMatch(matchId, stage, division) {}
+    WBCMatch(ConfMatchEnum matchId, int stage, int division) : Competition(matchId, stage, division) {}
 };
 
 SAVE_KEYS(WBCMatch,

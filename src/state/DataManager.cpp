@@ -82,7 +82,10 @@ void DataManager::LoadRoleData(int roleId) {
     const auto* summary = roleMiniDatas_.Find(roleId);
     if (summary == nullptr)
         throw std::out_of_range(fmt::format(StateTexts::UnknownRole, roleId));
-    RoleData = RecordUtil::LoadData<Data::RoleData>(StateTexts::RecordDir, SaveFiles::Career(roleId));
+    std::string careerFile = SaveFiles::Career(roleId);
+    RoleData = RecordUtil::LoadData<Data::RoleData>(StateTexts::RecordDir, careerFile);
+    if (RoleData)
+        RoleData->matchData().EndUnplayable(careerFile);
     RoleMiniData = *summary;
     StatePorts::HonorMgr.Get()->Initialize();
 }

@@ -8,6 +8,7 @@
 #include "foundation/rules/MatchUtil.h"
 #include "state/MatchKinds.h"
 #include "state/StatePorts.h"
+#include "state/StateTexts.h"
 #include "state/rules/TeamUtil.h"
 
 namespace Pellagon::Data {
@@ -69,6 +70,17 @@ std::shared_ptr<MatchBase> MatchData::CreateNationalMatch(ConfMatchEnum matchId)
     seasons.erase(matchId);
     seasons.Set(matchId, MatchList{match});
     return match;
+}
+
+void MatchData::EndUnplayable(std::string_view careerFile) {
+    for (const auto& match : GetAllMatches()) {
+        std::vector<std::string> faults = match->SavedFaults();
+        for (const std::string& fault : faults)
+            BaseDebug::LogError(fmt::format(StateTexts::LogSavedCompetitionFault, careerFile,
+                                            EnumToString(match->MatchId), match->Stage, match->Division, fault));
+        if (!faults.empty())
+            match->state = MatchScheduleState::END;
+    }
 }
 
 MatchData::MatchList MatchData::GetMatchList(ConfMatchEnum matchId) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "foundation/config/enums/ConfMatchEnum.h"
@@ -41,6 +42,10 @@ public:
     // Replaces the id's list by one new tournament and returns it.
     std::shared_ptr<MatchBase> CreateNationalMatch(ConfMatchEnum matchId);
     void ClearMatches(ConfMatchEnum matchId) { seasons.erase(matchId); }
+    // Ends every competition read from the career file that cannot be played (MatchBase::SavedFaults),
+    // each fault logged with the file, the competition and its key. An ended competition stays in
+    // its list and is replaced by the next season.
+    void EndUnplayable(std::string_view careerFile);
 
     // A copy of the id's list; empty for an id without one.
     MatchList GetMatchList(ConfMatchEnum matchId) const;

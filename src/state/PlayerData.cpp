@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "foundation/core/BaseDebug.h"
-#include "foundation/rules/RulesTexts.h"
 #include "state/StateTexts.h"
+#include "state/rules/GameUtil.h"
 
 namespace Pellagon {
 namespace {
@@ -21,14 +21,52 @@ std::optional<int> WholeNumber(std::string_view text) {
     return value;
 }
 
-// The innings text as the game rules write it: whole innings, then the thirds or the whole suffix.
-std::string InningsText(int innings, int thirds) {
-    if (thirds == 0)
-        return std::to_string(innings) + std::string(RulesTexts::InningsWholeSuffix);
-    return std::to_string(innings) + fmt::format(fmt::runtime(RulesTexts::InningsThirdsFormat), thirds);
-}
+constexpr int OutsPerInning = 3;
+
+// The innings text as the game rules write it.
+std::string InningsText(int innings, int thirds) { return GameUtil::Outs2IpFormat(innings * OutsPerInning + thirds); }
 
 }  // namespace
+
+std::shared_ptr<PlayerData> PlayerData::Create(int pid, int teamCode, int playingPos, int, bool isMvp, bool isStarter) {
+    auto line = std::make_shared<PlayerData>();
+    line->playerId = pid;
+    line->teamCode = teamCode;
+    line->posInMatch = playingPos;
+    line->IsMvp = isMvp;
+    line->IsStarter = isStarter;
+    return line;
+}
+
+void PlayerData::SetPitcher(std::string ip, int h, int r, float er, int bb, int k, float rateScore, bool isPWin,
+                            const Date& matchDate) {
+    UpdatePitcherData(std::move(ip), h, r);
+    ERpit = er;
+    BBpit = bb;
+    Kpit = k;
+    RateScore = rateScore;
+    IsPWin = isPWin;
+    LastMatchDate = matchDate;
+    PlayerType = PitcherLine;
+}
+
+void PlayerData::SetBatter(int h, int bb, int r, int rbi, int hr, int k, float rateScore, const Date& matchDate) {
+    Hbat = h;
+    BBbat = bb;
+    Rbat = r;
+    RBIbat = rbi;
+    HRbat = hr;
+    Kbat = k;
+    RateScore = rateScore;
+    LastMatchDate = matchDate;
+    PlayerType = BatterLine;
+}
+
+void PlayerData::UpdatePitcherData(std::string ip, int h, int r) {
+    IPpit = std::move(ip);
+    Hpit = h;
+    Rpit = r;
+}
 
 void PlayerData::AddShootoutPitcherIp() {
     if (!IPpit || IPpit->empty()) {

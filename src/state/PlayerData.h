@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@ namespace Pellagon {
 // other group stays 0), the rating and the marks of the game.
 class PlayerData {
 public:
+    static constexpr int PitcherLine = 1;  // PlayerType values
+    static constexpr int BatterLine = 2;
+
     int playerId = 0;  // a configured player id, or the role's id
     int teamCode = 0;
     int posInMatch = 0;
@@ -29,11 +33,20 @@ public:
     int RBIbat = 0;
     int HRbat = 0;
     int Kbat = 0;
-    int PlayerType = 0;  // 1 a pitcher's line, 2 a batter's, 0 not filled
+    int PlayerType = 0;  // PitcherLine, BatterLine, or 0 not filled
     bool IsMvp = false;
     bool IsStarter = false;
     bool IsPWin = false;
     Date LastMatchDate;
+
+    // A new line of the player in the game; the primary position is not kept.
+    static std::shared_ptr<PlayerData> Create(int pid, int teamCode, int playingPos, int primaryPosition, bool isMvp,
+                                              bool isStarter);
+    // A pitcher's figures of the game, ip as the rules write innings (GameUtil::Outs2IpFormat).
+    void SetPitcher(std::string ip, int h, int r, float er, int bb, int k, float rateScore, bool isPWin,
+                    const Date& matchDate);
+    void SetBatter(int h, int bb, int r, int rbi, int hr, int k, float rateScore, const Date& matchDate);
+    void UpdatePitcherData(std::string ip, int h, int r);
 
     // Shoot-out events of a clutch duel, added to the line of the game it settled.
     void AddShootoutPitcherIp();  // one more whole inning pitched; an unreadable text is logged and kept

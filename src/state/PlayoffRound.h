@@ -25,6 +25,13 @@ public:
 
     PlayoffRound() = default;
     explicit PlayoffRound(int round) : Round(round) {}
+
+    void AddWins(int count) { Wins += count; }
+    void AddLoses(int count) { Loses += count; }
+    void SetState(PlayoffRoundState state, const Date& finishDate) {
+        State = state;
+        FinishDate = finishDate;
+    }
 };
 
 SAVE_KEYS(PlayoffRound,

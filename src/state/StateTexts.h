@@ -79,7 +79,27 @@ inline constexpr std::string_view LogNoSkillTraining = "TrainData: no skill trai
 inline constexpr char InningsThirdsSeparator = '.';
 inline constexpr std::string_view LogInningsUnreadable = "PlayerData: innings text '{}' of player {} is not innings.thirds; kept";
 
+// Club lines.
+inline constexpr std::string_view PlayoffRoundMissing = "TeamData: club {} has no series of playoff round {}";
+inline constexpr std::string_view InningIndexOutOfRange = "TeamData: club {} has no inning {} (last valid index {})";
+
 // Competitions.
+inline constexpr std::string_view ScheduleIndexOutOfRange = "MatchBase: schedule index {} outside 0..{}";
+inline constexpr std::string_view NoFirstSchedule = "MatchBase: competition {} stage {} division {} has no schedule";
+inline constexpr std::string_view LogMatchupUnresolved =
+    "ConfSchedule row {} (RoundMatchups) of competition {} division {}: {}; the schedule has no pairings";
+inline constexpr std::string_view LogPairingWithoutLine =
+    "MatchBase: pairing {} at {} of schedule {} needs both clubs' lines in competition {} division {}; left out";
+inline constexpr std::string_view LogRunningSchedule = "MatchBase: competition {} division {} runs schedule {} on {}";
+// A competition read from a career file that cannot be played is ended; each fault names its key.
+inline constexpr std::string_view LogSavedCompetitionFault =
+    "{}: competition {} stage {} division {}, {}; the competition is ended and never played";
+inline constexpr std::string_view SavedScheduleWithoutRow = "key 3 (_schedules): schedule {} has no ConfSchedule row";
+inline constexpr std::string_view SavedScheduleOfAnother =
+    "key 3 (_schedules): schedule {} is a ConfSchedule row of competition {} stage {}";
+inline constexpr std::string_view SavedScheduleState = "key 3 (_schedules): schedule {} has state {}, not 1, 2 or 3";
+inline constexpr std::string_view SavedLineWithoutClub = "key 4 (_teamDatas): club {} has no ConfTeam row";
+inline constexpr std::string_view SavedCompetitionState = "key 6 (state): {} is not 0, 2 or 3";
 inline constexpr std::string_view ClutchNotRecordable =
     "{}::UpdateAfterClutch: {} cannot record the clutch duel of round {} ({} at {}) yet";
 

@@ -1,5 +1,12 @@
 #include "state/TeamData.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "foundation/core/BaseDebug.h"
+#include "state/StateTexts.h"
+
 namespace Pellagon {
 
 float TeamData::Pct() const {
@@ -7,6 +14,8 @@ float TeamData::Pct() const {
         return 0;
     return static_cast<float>(gamePlayedWin) / static_cast<float>(gamePlayed);
 }
+
+void TeamData::ClearHalfSeasonData() { gamePlayed = gamePlayedWin = gamePlayedLose = 0; }
 
 void TeamData::ResetCurrentRoundData(int scheduleId) {
     if (scheduleId == lastDoBattleScheduleId)
@@ -41,6 +50,22 @@ void TeamData::SetInningScores(std::vector<int> inningNineScores, int extraAtt, 
     ExtraInningAtt = extraAtt;
     ExtraInningScore = extraScore;
 }
+
+void TeamData::InitPlayoffRound(int round) {
+    if (!_playoffRoundDict.Find(round))
+        _playoffRoundDict.Set(round, std::make_shared<PlayoffRound>(round));
+}
+
+PlayoffRound& TeamData::SeriesOf(int round) {
+    std::shared_ptr<PlayoffRound>* series = _playoffRoundDict.Find(round);
+    if (!series)
+        throw std::out_of_range(fmt::format(StateTexts::PlayoffRoundMissing, EnumToString(TeamCode()), round));
+    return **series;
+}
+
+void TeamData::AddPlayoffWin(int round) { SeriesOf(round).AddWins(1); }
+
+void TeamData::AddPlayoffLose(int round) { SeriesOf(round).AddLoses(1); }
 
 void TeamData::Update(const std::shared_ptr<TeamData>& other) {
     if (!other)
@@ -97,6 +122,52 @@ std::shared_ptr<PlayerData> TeamData::GetPlayer(int scheduleId, int playerId) co
         return nullptr;
     const std::shared_ptr<PlayerData>* player = players->Find(playerId);
     return player ? *player : nullptr;
+}
+
+std::shared_ptr<PlayerData> TeamData::GetUserPlayer(int playerId) const {
+    for (const auto& [scheduleId, players] : _playerDict)
+        if (const std::shared_ptr<PlayerData>* player = players.Find(playerId))
+            return *player;
+    return nullptr;
+}
+
+std::shared_ptr<PlayoffRound> TeamData::GetPlayoffRound(int round) const {
+    const std::shared_ptr<PlayoffRound>* series = _playoffRoundDict.Find(round);
+    if (series)
+        return *series;
+    BaseDebug::LogError(fmt::format(StateTexts::PlayoffRoundMissing, EnumToString(TeamCode()), round));
+    return nullptr;
+}
+
+PlayoffRoundState TeamData::GetPlayoffRoundState(int round) const {
+    auto series = GetPlayoffRound(round);
+    return series ? series->State : PlayoffRoundState::NONE;
+}
+
+bool TeamData::IsPlayoffRoundEnd(int round) const {
+    const std::shared_ptr<PlayoffRound>* series = _playoffRoundDict.Find(round);
+    return series && (*series)->State != PlayoffRoundState::PLAYING;
+}
+
+std::optional<int> TeamData::GetPlayoffWins(int round) const {
+    const std::shared_ptr<PlayoffRound>* series = _playoffRoundDict.Find(round);
+    if (!series)
+        return std::nullopt;
+    return (*series)->Wins;
+}
+
+bool TeamData::IsPlayoffEliminated() const {
+    for (const auto& [round, series] : _playoffRoundDict)
+        if (series->State == PlayoffRoundState::LOSE)
+            return true;
+    return false;
+}
+
+int TeamData::GetInningNineScore(int inningIndex) const {
+    if (inningIndex < 0 || inningIndex >= GetInningNineCount())
+        throw std::out_of_range(fmt::format(StateTexts::InningIndexOutOfRange, EnumToString(TeamCode()), inningIndex,
+                                            GetInningNineCount() - 1));
+    return _inningNineScoreList[static_cast<std::size_t>(inningIndex)];
 }
 
 std::vector<std::shared_ptr<PlayerData>> TeamData::GetPlayers(int scheduleId, const Date& date) const {

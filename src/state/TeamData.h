@@ -46,6 +46,8 @@ public:
     std::shared_ptr<ScheduleUnit> GetScheduleUnit(int scheduleId) const;
 
     void SetCurrentRoundScore(int score) { CurrentRoundScore = score; }
+    // Games, wins and losses start again from 0.
+    void ClearHalfSeasonData();
     // The current values start afresh for a new schedule; the same schedule again keeps them (a
     // playoff game played again the next day).
     void ResetCurrentRoundData(int scheduleId);
@@ -57,6 +59,12 @@ public:
     void SetScheduleUnit(int scheduleId, int score, float teamOvr);
     // Keeps the list itself.
     void SetInningScores(std::vector<int> inningNineScores, int extraAtt, int extraScore);
+    // A new series for the round unless it has one.
+    void InitPlayoffRound(int round);
+    // One more win or loss of the round's series; std::out_of_range naming the club and the round
+    // when the round has no series (InitPlayoffRound makes it first).
+    void AddPlayoffWin(int round);
+    void AddPlayoffLose(int round);
     // Merges another line of the same club: its schedule results this line lacks are added, its
     // playoff series replace this line's (the same objects, shared from then on).
     void Update(const std::shared_ptr<TeamData>& other);
@@ -70,13 +78,34 @@ public:
     void AddShootoutPitcherRunned(int pId, int runCount);
     void AddShootoutBatterHit(int pId);
 
+    // The round's series; nullptr, with an error logged, when the round has none.
+    std::shared_ptr<PlayoffRound> GetPlayoffRound(int round) const;
+    // The round's series state; NONE, with an error logged, when the round has none.
+    PlayoffRoundState GetPlayoffRoundState(int round) const;
+    // The round has a series and it is decided.
+    bool IsPlayoffRoundEnd(int round) const;
+    // The round's wins; no value when the round has no series.
+    std::optional<int> GetPlayoffWins(int round) const;
+    // Some series of the club was lost.
+    bool IsPlayoffEliminated() const;
+
     // The player's line in that schedule, or nullptr.
     std::shared_ptr<PlayerData> GetPlayer(int scheduleId, int playerId) const;
+    // The player's line of the first schedule (in the order they were added) that has one: whether
+    // the player has played for this club in this competition.
+    std::shared_ptr<PlayerData> GetUserPlayer(int playerId) const;
     // The schedule's lines of players who played on that day.
     std::vector<std::shared_ptr<PlayerData>> GetPlayers(int scheduleId, const Date& date) const;
+    int GetInningNineCount() const { return static_cast<int>(_inningNineScoreList.size()); }
+    // The inning's runs (-1 when the club did not bat); std::out_of_range naming the club, the
+    // index and the last valid index outside the list.
+    int GetInningNineScore(int inningIndex) const;
     // A new line for a playoff bracket: the club, its current score and season totals, and the
     // same playoff series; everything of single games starts empty.
     std::shared_ptr<TeamData> Clone() const;
+
+private:
+    PlayoffRound& SeriesOf(int round);
 };
 
 SAVE_KEYS(TeamData,

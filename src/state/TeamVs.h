@@ -22,6 +22,11 @@ public:
     TeamVs(ConfTeamEnum awayTeam, ConfTeamEnum homeTeam, int awaySeed, int homeSeed)
         : AwayTeam(awayTeam), HomeTeam(homeTeam), AwaySeed(awaySeed), HomeSeed(homeSeed) {}
 
+    // Stores both scores and who won; equal scores are a draw.
+    void SetScore(int awayScore, int homeScore);
+    // The club's score minus its opponent's; 0 for a club that is neither side.
+    int NetScore(ConfTeamEnum team) const;
+
     // The configured division of each club; the club must have a ConfTeam row.
     int AwayDivision() const;
     int HomeDivision() const;

@@ -56,8 +56,9 @@ TEST_F(WiringTest, CheckNamesEveryPortLeftEmptyAndFails) {
 }
 
 // The lower layers' ports of the career managers reach GameLogic's managers: one not built yet
-// fails naming itself. Until the career's effects, the screens and the IP lookup are built, their
-// ports answer as the game did before: no role, hub screen or country.
+// fails naming itself, as do the career's effects and the main-screen messages until they are
+// built. Until the screens and the IP lookup are built, their ports answer as the game did before:
+// no role, hub screen or country.
 TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore) {
     struct Case {
         std::string named;
@@ -71,7 +72,10 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         {"GameLogic::AchvMgr", [] { StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum{}, 1, true); }},
         {"GameLogic::SeasonMgr",
          [] { CompetitionsPorts::SeasonMgr.Get()->GetMatchByDivision(ConfMatchEnum::CLB, ConfDivisionEnum::EAST); }},
+        {"GameLogic::RoleMgr", [] { CompetitionsPorts::RoleMgr.Get()->ModifyStatusValue(-2); }},
         {SimPorts::CareerEffects.FullName(), [] { SimPorts::CareerEffects.Get()->AddSingleMvp(); }},
+        {CompetitionsPorts::Messages.FullName(),
+         [] { CompetitionsPorts::Messages.Get()->ExistMsgType(ConfMainMsgTypeEnum::MSG_INJURY); }},
     };
     for (const Case& c : managers) {
         try {

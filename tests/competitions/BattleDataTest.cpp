@@ -205,6 +205,7 @@ TEST_F(ClutchRecordingTest, AClubWithoutALineChangesNothingAndSavesNothing) {
 class TestWBC : public NationalMatch {
 public:
     TestWBC() : NationalMatch(ConfMatchEnum::WBC, 1, 0) { state = MatchScheduleState::PLAYING; }
+    void DoBattle(MatchSchedule&) override {}
     void UpdateAfterClutch(int round, ConfTeamEnum away, int awayScore, ConfTeamEnum home, int homeScore) override {
         told = std::make_tuple(round, away, awayScore, home, homeScore);
     }

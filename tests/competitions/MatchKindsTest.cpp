@@ -142,6 +142,7 @@ TEST_F(MatchKindsTest, AShortSavedRegularSeasonKeepsWhatItHasAndIsNotRunning) {
     EXPECT_EQ(cut->GetTeamDatas().size(), 1u);
     EXPECT_FALSE(cut->IsPlaying());
     EXPECT_EQ(cut->startDate, Date());
+    EXPECT_EQ(cut->PickMatchingSchedule(Date(2030, 4, 1)), nullptr);
 }
 
 }  // namespace

@@ -213,9 +213,12 @@ public:
     std::string ClearMatchCd(bool) override { return {}; }
 };
 
-// Moves the role's date on as the real manager does, and notes the round's calls.
+// Moves the role's date on as the real manager does, notes the round's calls and records every
+// change of the role's condition.
 class FakeRoleManager : public IRoleManager, public Journaled {
 public:
+    std::vector<int> statusChanges;
+
     void LoginRole(int) override {}
     void DeleteRole(int) override {}
     void AddGameDay(int days) override {
@@ -235,7 +238,7 @@ public:
     void AdRecoverInjury() override {}
     void AdRecoverStatus() override {}
     void AdRecoverFatigue() override {}
-    void ModifyStatusValue(int) override {}
+    void ModifyStatusValue(int addOn) override { statusChanges.push_back(addOn); }
     void RecoverStatus(RoleStatus) override {}
     void AddSingleMvp() override {}
     void TryDoPotentialData() override { Note("TryDoPotentialData"); }

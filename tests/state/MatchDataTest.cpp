@@ -12,21 +12,24 @@ using Data::MatchData;
 using Testing::Division;
 using Testing::UseConfigRows;
 
-// Stand-ins for the competitions' kinds: the record does not know their classes.
+// Stand-ins for the competitions' kinds: the record does not know their classes. They play no games.
 class TestRegular : public MatchBase {
 public:
     TestRegular() = default;
     TestRegular(ConfMatchEnum id, int stage, int division) : MatchBase(id, stage, division) {}
+    void DoBattle(MatchSchedule&) override {}
 };
 class TestPlayoff : public PlayoffMatch {
 public:
     TestPlayoff() = default;
     TestPlayoff(ConfMatchEnum id, int stage, int division) : PlayoffMatch(id, stage, division) {}
+    void DoBattle(MatchSchedule&) override {}
 };
 class TestNational : public NationalMatch {
 public:
     TestNational() = default;
     TestNational(ConfMatchEnum id, int stage, int division) : NationalMatch(id, stage, division) {}
+    void DoBattle(MatchSchedule&) override {}
 };
 SAVE_KEYS(TestNational, PELLAGON_NATIONAL_MATCH_KEYS);
 

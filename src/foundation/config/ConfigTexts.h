@@ -73,6 +73,11 @@ inline constexpr std::string_view QueryUnknownDuty = "GetAllConfAbility: {} is n
 inline constexpr std::string_view QueryUnknownPositionCode = "ConfMyAbility: '{}' is not a position code";
 inline constexpr std::string_view LogMiPBTeamRepeated = "ConfMiPB2MPB: {} is listed again; its first parent club is kept";
 inline constexpr std::string_view LogNoHpCost = "ConfScheduleStage: no energy cost for competition {} stage {}; the game costs 0";
+inline constexpr std::string_view LogScheduleOnFirstDay =
+    "ConfSchedule row {}, column DaySinceStart: day {} of competition {} stage {} is not after the competition's "
+    "first day";
+inline constexpr std::string_view LogScheduleDayTaken =
+    "ConfSchedule row {}, column DaySinceStart: competition {} stage {} plays row {} on day {} already";
 inline constexpr std::string_view LogNoMatchCD = "ConfMatchCD: no season cool-down for age {}";
 inline constexpr std::string_view LogTeamWithoutCountry = "ConfCountryTeam2Country: {} has no country; US is used";
 inline constexpr std::string_view LogUnknownRadarRole = "UIDataManager: the account lists no role {}; the radar shows ones";

@@ -26,6 +26,7 @@ inline constexpr std::string_view MatchupPairSeparator = ":";
 inline constexpr std::string_view LogMatchupWithoutPair = "TeamUtil: matchup '{}' of competition {} is no pair";
 inline constexpr std::string_view LogMatchupSlotOutOfRange =
     "TeamUtil: slot {} of matchup '{}' of competition {} is outside 1..15";
+inline constexpr std::string_view MatchupSlotNotNumber = "TeamUtil: matchup '{}' of competition {} has a slot that is {}";
 inline constexpr std::string_view MatchupSlotBeyondTeams =
     "TeamUtil: slot {} of matchup '{}' of competition {} division {} has no club ({} clubs)";
 inline constexpr std::string_view PlayoffGroupTooSmall =

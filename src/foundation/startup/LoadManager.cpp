@@ -1,6 +1,7 @@
 #include "foundation/startup/LoadManager.h"
 
 #include "foundation/config/AutoLoadConf.h"
+#include "foundation/config/ScheduleTableCheck.h"
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/i18n/i18nManager.h"
@@ -70,6 +71,7 @@ Platform::Routine LoadManager::LoadI18N() {
 
 Platform::Routine LoadManager::LoadConfigsCoroutine() {
     co_await AutoLoadConf::Instance().LoadConf();
+    ScheduleTableCheck::LogUnplayableDays();
     co_await Platform::NextFrame{};
 }
 

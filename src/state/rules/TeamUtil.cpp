@@ -50,6 +50,15 @@ ConfTeamEnum ClubAt(const Teams& teams, int slot, std::string_view entry, ConfMa
     return static_cast<ConfTeamEnum>(teams[static_cast<std::size_t>(slot - 1)]->Id);
 }
 
+// The entry's two slots; std::invalid_argument naming the entry for a part that is no number.
+std::vector<int> EntrySlots(std::string_view entry, ConfMatchEnum matchId) {
+    try {
+        return Utility::SplitToInt(entry, RulesTexts::MatchupPairSeparator);
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(fmt::format(RulesTexts::MatchupSlotNotNumber, entry, EnumValue(matchId), error.what()));
+    }
+}
+
 bool IsOutOfRegionSlot(int slot) { return slot >= FirstOutOfRegionSlot && slot <= LastOutOfRegionSlot; }
 
 // Winning share of decided games; a line without one sorts after all others.
@@ -97,7 +106,7 @@ TeamUtil::TeamVsList TeamUtil::GenerateDivisionMatchups(ConfMatchEnum matchId, i
 
     std::vector<int> inRegion;
     for (std::string_view entry : pairs) {
-        int first = Utility::SplitToInt(entry, RulesTexts::MatchupPairSeparator)[0];
+        int first = EntrySlots(entry, matchId)[0];
         if (first >= FirstSlot && first <= LastSlot)
             inRegion.push_back(first);
         else
@@ -108,7 +117,7 @@ TeamUtil::TeamVsList TeamUtil::GenerateDivisionMatchups(ConfMatchEnum matchId, i
     TeamVsList matchups;
     std::size_t k = 0;
     for (std::string_view entry : pairs) {
-        std::vector<int> slots = Utility::SplitToInt(entry, RulesTexts::MatchupPairSeparator);
+        std::vector<int> slots = EntrySlots(entry, matchId);
         ConfTeamEnum away = ClubAt(own, slots[0], entry, matchId, division);
         ConfTeamEnum home = ConfTeamEnum::NONE;
         if (IsOutOfRegionSlot(slots[1])) {
