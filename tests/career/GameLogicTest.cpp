@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "career/GameLogic.h"
+#include "career/RoleManager.h"
 #include "career/RoundManager.h"
 #include "competitions/BattleManager.h"
 #include "fakes/ManagerFakes.h"
@@ -33,7 +34,7 @@ TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
     GameLogic::Substitute<IRoleManager>(roles);
     EXPECT_EQ(&GameLogic::RoleMgr(), roles.get());
     GameLogic::Substitute<IRoleManager>(nullptr);
-    EXPECT_THROW(GameLogic::RoleMgr(), std::logic_error);
+    EXPECT_EQ(&GameLogic::RoleMgr(), &GameLogic::RoleManager::Instance());
 }
 
 TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundAndTheMatchDayButKeepsTheAccountManager) {
