@@ -27,6 +27,7 @@
 #include "state/RoleDataExtensions.h"
 #include "state/RoleMiniDataExtensions.h"
 #include "state/SaveFiles.h"
+#include "state/StatePorts.h"
 #include "state/StateTexts.h"
 
 namespace Pellagon {
@@ -123,6 +124,9 @@ void GameLogic::RoleManager::LoginRole(int roleId) {
     if (!data.RoleData) {
         data.RoleData = std::move(keptRole);
         data.RoleMiniData = std::move(keptSummary);
+        // The honours were made ready for the role that did not load.
+        if (data.RoleData)
+            StatePorts::HonorMgr.Get()->Initialize();
         std::string file = Data::SaveFiles::Career(roleId) + std::string(StateTexts::FileExtension);
         BaseDebug::LogError(fmt::format(CareerTexts::LogRoleUnreadable, roleId, file));
         CareerPorts::Screens.Get()->ShowTip(i18nManager::Instance().i18n(CareerTexts::RoleUnreadableTipKey));

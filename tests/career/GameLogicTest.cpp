@@ -37,14 +37,18 @@ TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
     EXPECT_EQ(&GameLogic::RoleMgr(), &GameLogic::RoleManager::Instance());
 }
 
-TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundAndTheMatchDayButKeepsTheAccountManager) {
+TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAndMatchDayButKeepsTheAccountAndRoleManagers) {
     IRoundManager* round = &GameLogic::RoundMgr();
+    IItemManager* items = &GameLogic::ItemMgr();
     Battle::BattleManager* matchDay = &Battle::BattleManager::Instance();
     IGameManager* account = &GameLogic::GameMgr();
+    IRoleManager* roles = &GameLogic::RoleMgr();
     GameLogic::ClearAllManager();
     EXPECT_NE(&GameLogic::RoundMgr(), round);
+    EXPECT_NE(&GameLogic::ItemMgr(), items);
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
     EXPECT_EQ(&GameLogic::GameMgr(), account);
+    EXPECT_EQ(&GameLogic::RoleMgr(), roles);
 }
 
 }  // namespace

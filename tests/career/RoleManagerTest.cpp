@@ -130,8 +130,8 @@ TEST_F(RoleManagerTest, LoginMakesTheRoleCurrentAndLastPlayed) {
     EXPECT_EQ(honors_->initialized, 1);
 }
 
-// A career file that is missing or does not decode: the player is told, nothing is made current,
-// the last played role stays, the file stays on disk, and the other role plays on.
+// A career file that is missing or does not decode: the player is told, the role is not made
+// current, the last played role stays, the damaged file stays aside, and the role can be deleted.
 TEST_F(RoleManagerTest, AnUnreadableCareerFileLeavesTheRoleUnloaded) {
     for (bool missing : {true, false}) {
         ClearSaves();
@@ -143,13 +143,15 @@ TEST_F(RoleManagerTest, AnUnreadableCareerFileLeavesTheRoleUnloaded) {
         else
             std::ofstream(career, std::ios::binary | std::ios::trunc) << "not a career";
         ReloadedData();
+        Roles().LoginRole(2);
         Platform::EngineLog::ClearRecent();
         Platform::EngineLog::SetStderrEnabled(false);
         Roles().LoginRole(1);
         Platform::EngineLog::SetStderrEnabled(true);
 
-        EXPECT_EQ(FastLink::RoleData(), nullptr);
-        EXPECT_EQ(FastLink::RoleMiniData(), nullptr);
+        ASSERT_NE(FastLink::RoleData(), nullptr) << "the role that was current stays current";
+        EXPECT_EQ(FastLink::RoleData()->RoleId, 2);
+        EXPECT_EQ(FastLink::RoleMiniData()->roleId, 2);
         EXPECT_EQ(Account().lastPlayedRole, 2);
         EXPECT_EQ(screens_->tips, (std::vector<std::string>{"tip_role_unreadable"}));
         std::string logged;
@@ -160,8 +162,6 @@ TEST_F(RoleManagerTest, AnUnreadableCareerFileLeavesTheRoleUnloaded) {
         bool kept = std::any_of(files.begin(), files.end(), [](const std::string& f) { return f.starts_with("role_1.dat"); });
         EXPECT_EQ(kept, !missing) << "the damaged file stays aside";
 
-        Roles().LoginRole(2);
-        EXPECT_EQ(FastLink::RoleData()->RoleId, 2);
         Roles().DeleteRole(1);
         EXPECT_EQ(Account().GetRoleIds(), (std::vector<int>{2}));
     }
