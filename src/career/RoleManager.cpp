@@ -1,5 +1,6 @@
 #include "career/RoleManager.h"
 
+#include <boost/algorithm/string/replace.hpp>
 #include <fmt/format.h>
 
 #include <chrono>
@@ -93,11 +94,6 @@ int AgeOn(const Date& birth, const Date& today) {
 Date SeasonStartOfThisYear() {
     std::chrono::year_month_day utc{std::chrono::floor<std::chrono::days>(Platform::Clock::UtcNow())};
     return Date(static_cast<int>(utc.year()), SeasonStartMonth, 1);
-}
-
-void ReplaceAll(std::string& text, std::string_view token, std::string_view by) {
-    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size()))
-        text.replace(at, token.size(), by);
 }
 
 // Runs a rewarded-video grant now, or holds it at the closed gate of a running round until the
@@ -269,7 +265,8 @@ int GameLogic::RoleManager::BuildRole(int roleId, const std::string& name, int s
     std::shared_ptr<RoleSteps> steps = Steps();
     role->InitTrainData(steps->InitATrainData(duty));
     std::string welcome = MainText(ConfMainTextMsgEnum::WELCOME_TO_CLUB);
-    ReplaceAll(welcome, CareerTexts::WelcomeClubToken, ConfigManger::Instance().GetConfTeamByCode(clubId)->ShortName);
+    boost::algorithm::replace_all(welcome, CareerTexts::WelcomeClubToken,
+                                  ConfigManger::Instance().GetConfTeamByCode(clubId)->ShortName);
     steps->CreateTextMessage(welcome);
 
     IItemManager& items = GameLogic::ItemMgr();
