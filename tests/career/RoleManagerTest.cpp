@@ -337,6 +337,10 @@ TEST_F(RoleManagerTest, RecoveriesRaiseWhatIsLowAndSaveOnlyThen) {
         {"injury", [&] { summary_->SetInjuryed(role_->today.AddDays(9)); }, [] { Roles().AdRecoverInjury(); },
          [&] { return !summary_->Injured; }, summary},
         {"not injured", [] {}, [] { Roles().AdRecoverInjury(); }, [&] { return !summary_->Injured; }, ""},
+        {"coach energy stops at 200", [&] { role_->energy = 180; },
+         [] { GameLogic::RoleManager::Instance().UpdateEnergy(50); }, [&] { return role_->energy == 200; }, career},
+        {"charged energy stops at 0", [&] { role_->energy = 30; },
+         [] { GameLogic::RoleManager::Instance().UpdateEnergy(-50); }, [&] { return role_->energy == 0; }, career},
     };
     for (const Case& c : cases) {
         ClearSaves();
