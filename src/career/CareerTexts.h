@@ -5,9 +5,8 @@
 // The fixed texts of the career logic: log lines and error messages.
 namespace Pellagon::CareerTexts {
 
-// A manager, or an operation of one, that the career logic does not have yet.
+// A manager that the career logic does not have yet.
 inline constexpr std::string_view ManagerNotBuilt = "GameLogic::{}: the {} is not built yet";
-inline constexpr std::string_view OperationNotBuilt = "GameLogic::{}::{}: not built yet";
 
 inline constexpr std::string_view RoundStepNotBuilt = "RoundManager: the round's step {} is not built yet";
 
