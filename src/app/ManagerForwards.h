@@ -58,14 +58,14 @@ public:
                       ItemChangeReason why) override {
         return GameLogic::ItemMgr().ExchangeItem(costs, rewards, why);
     }
-    std::string BuyShopBox(const std::vector<ItemData>& items, bool isTen, bool byAds, int shopBoxId) override {
+    std::string BuyShopBox(std::vector<ItemData>& items, bool isTen, bool byAds, int shopBoxId) override {
         return GameLogic::ItemMgr().BuyShopBox(items, isTen, byAds, shopBoxId);
     }
     std::vector<ItemData> OpenBox(int boxId, int count) override { return GameLogic::ItemMgr().OpenBox(boxId, count); }
     std::vector<ItemData> AddReward(const std::string& rewards, ItemChangeReason why, bool save) override {
         return GameLogic::ItemMgr().AddReward(rewards, why, save);
     }
-    int GetUpgardeCheering_Diamond(int resCode, int buyShopId) override {
+    int GetUpgardeCheering_Diamond(int& resCode, int& buyShopId) override {
         return GameLogic::ItemMgr().GetUpgardeCheering_Diamond(resCode, buyShopId);
     }
     void DestroyInstance() override { GameLogic::ItemMgr().DestroyInstance(); }

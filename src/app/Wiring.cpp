@@ -59,6 +59,9 @@ public:
 class ServicesEventLog final : public IEventLog {
 public:
     void LogReg() override { ReportLogManager::Instance().LogReg(); }
+    void LogDiamond(ItemChangeReason reason, int amount) override {
+        ReportLogManager::Instance().LogDiamond(reason, amount);
+    }
 };
 
 // What fills the ports whose real filler is not built yet: each answers as the game did before

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "foundation/core/Port.h"
+#include "state/ItemChangeReason.h"
 
 // The doors of the career logic to the layers above it. The executable's wiring fills every port at
 // start-up; tests fill them with the doubles of tests/fakes.
@@ -15,6 +16,8 @@ public:
     virtual ~IEventLog() = default;
     // Queues the registration record of a newly made user id.
     virtual void LogReg() = 0;
+    // Queues the record of a diamond change: its reason and signed amount.
+    virtual void LogDiamond(ItemChangeReason reason, int amount) = 0;
 };
 
 // The screens, as the career logic tells the player something.

@@ -5,9 +5,8 @@
 // The fixed texts of the career logic: log lines and error messages.
 namespace Pellagon::CareerTexts {
 
-// A manager, or an operation of one, that the career logic does not have yet.
+// A manager that the career logic does not have yet.
 inline constexpr std::string_view ManagerNotBuilt = "GameLogic::{}: the {} is not built yet";
-inline constexpr std::string_view OperationNotBuilt = "GameLogic::{}::{}: not built yet";
 
 inline constexpr std::string_view RoundStepNotBuilt = "RoundManager: the round's step {} is not built yet";
 
@@ -21,5 +20,45 @@ inline constexpr std::string_view LogRoundUnknownFailure = "RoundManager.Next: t
 
 // The localisation key of the tip shown when a round ends on an error.
 inline constexpr std::string_view RoundFailedTipKey = "tip_round_failed";
+
+// A configuration row a step needs and the table lacks.
+inline constexpr std::string_view ConfigRowMissing = "{} has no row of id {}";
+inline constexpr std::string_view OperationWithoutAccount = "{}: the account is not loaded";
+
+// The role manager.
+inline constexpr std::string_view RoleOperationWithoutRole = "RoleManager.{}: no role is loaded";
+inline constexpr std::string_view LogRoleUnreadable =
+    "RoleManager.LoginRole: role {}'s career file {} is missing or does not decode; the role is not loaded "
+    "and the file is kept for a look";
+inline constexpr std::string_view RoleUnreadableTipKey = "tip_role_unreadable";
+inline constexpr std::string_view CreateRoleClubMissing = "RoleManager.CreateRole: ConfTeam has no row of club {}";
+inline constexpr std::string_view CreateRoleNoContract = "RoleManager.CreateRole: no first contract was made for role {}";
+inline constexpr std::string_view LogCreateRoleFailed = "RoleManager.CreateRole: role {} was not made: {}";
+inline constexpr std::string_view LogSalaryWithoutContract =
+    "RoleManager.WeeklyRefresh: role {} has no running contract; no salary is paid";
+inline constexpr std::string_view LogSalaryClubMissing =
+    "RoleManager.WeeklyRefresh: ConfTeam has no row of club {}, the contract's club of role {}";
+inline constexpr std::string_view SetBatterPositionNotBatter =
+    "RoleManager.SetBatterPosition: the role is not a batter (duty {}); only a batter's position can be set";
+// The token of the welcome text that the club's short name replaces.
+inline constexpr std::string_view WelcomeClubToken = "{club}";
+
+// The parts of a role's life that other parts of the game own.
+inline constexpr std::string_view RoleStepNotBuilt = "RoleManager: {} is not built yet";
+
+// The item manager.
+inline constexpr std::string_view ItemOperationWithoutRole = "ItemManager.{}: no role is loaded";
+inline constexpr std::string_view LogCountOfUnknownResource = "ItemManager.GetCount: resource {} has no holding";
+inline constexpr std::string_view DiamondCountOutOfRange =
+    "ItemManager.{}: a diamond count of {} is outside the 32-bit range";
+inline constexpr std::string_view ShopBoxMissing = "ItemManager.BuyShopBox: ConfShopBox has no row of id {}";
+inline constexpr std::string_view ExchangeMissing = "ItemManager.GetUpgardeCheering_Diamond: ConfExchange has no row of id {}";
+inline constexpr std::string_view ExchangeWithoutReward =
+    "ItemManager.GetUpgardeCheering_Diamond: ConfExchange row {} has no reward";
+inline constexpr std::string_view DiamondNotEnoughKey = "tip_diamond_not_enough";
+inline constexpr std::string_view BoxEmptyKey = "tip_box_empty";
+
+// The account manager's keys in the settings store (the user id's is PlayerPrefsIds::UserId).
+inline constexpr std::string_view ReviewRateCounterKey = "review_rate_count";
 
 }  // namespace Pellagon::CareerTexts

@@ -10,6 +10,8 @@
 
 #include "career/CareerTexts.h"
 #include "career/GameManager.h"
+#include "career/ItemManager.h"
+#include "career/RoleManager.h"
 #include "career/RoundManager.h"
 #include "competitions/BattleManager.h"
 #include "state/FastLink.h"
@@ -66,9 +68,9 @@ PELLAGON_MANAGER_SLOT(IEquipManager, []() -> IEquipManager& { NotBuilt("EquipMgr
 PELLAGON_MANAGER_SLOT(IGameManager, []() -> IGameManager& { return GameLogic::GameManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IGuideManager, []() -> IGuideManager& { NotBuilt("GuideMgr", "guide manager"); })
 PELLAGON_MANAGER_SLOT(IHonorManager, []() -> IHonorManager& { NotBuilt("HonorMgr", "honour manager"); })
-PELLAGON_MANAGER_SLOT(IItemManager, []() -> IItemManager& { NotBuilt("ItemMgr", "item manager"); })
+PELLAGON_MANAGER_SLOT(IItemManager, []() -> IItemManager& { return GameLogic::ItemManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IMatchCdManager, []() -> IMatchCdManager& { NotBuilt("MatchCdMgr", "cool-down manager"); })
-PELLAGON_MANAGER_SLOT(IRoleManager, []() -> IRoleManager& { NotBuilt("RoleMgr", "role manager"); })
+PELLAGON_MANAGER_SLOT(IRoleManager, []() -> IRoleManager& { return GameLogic::RoleManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IRoundManager, []() -> IRoundManager& { return GameLogic::RoundManager::Instance(); })
 PELLAGON_MANAGER_SLOT(ISeasonManager, []() -> ISeasonManager& { NotBuilt("SeasonMgr", "season manager"); })
 PELLAGON_MANAGER_SLOT(ITrainManager, []() -> ITrainManager& { NotBuilt("TrainMgr", "training manager"); })
@@ -98,6 +100,7 @@ std::shared_ptr<Data::RoleMiniData> GameLogic::RoleMiniData() { return FastLink:
 
 // The managers not built yet have no instance to drop; each adds its line when it lands.
 void GameLogic::ClearAllManager() {
+    ItemManager::Destroy();
     RoundManager::Destroy();
     Battle::BattleManager::Destroy();
 }

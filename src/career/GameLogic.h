@@ -29,6 +29,8 @@ namespace Pellagon {
 class GameLogic {
 public:
     class GameManager;
+    class ItemManager;
+    class RoleManager;
     class RoundManager;
     class AllStarProperties;
     class HomeRunProperties;

@@ -5,6 +5,9 @@
 #include "foundation/config/CellText.h"
 #include "foundation/startup/PlayerPrefsIds.h"
 #include "platform/Settings.h"
+#include "state/FastLink.h"
+#include "state/GameData.h"
+#include "state/GameDataExtensions.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
@@ -15,8 +18,16 @@
 namespace Pellagon {
 namespace {
 
-[[noreturn]] void NotBuilt(std::string_view operation) {
-    throw std::logic_error(fmt::format(CareerTexts::OperationNotBuilt, "GameManager", operation));
+GameData& Account(std::string_view operation) {
+    auto account = FastLink::GameData();
+    if (!account)
+        throw std::logic_error(fmt::format(CareerTexts::OperationWithoutAccount, fmt::format("GameManager.{}", operation)));
+    return *account;
+}
+
+// The win history keeps the leagues only, never a national tournament.
+bool IsLeague(ConfMatchEnum matchId) {
+    return matchId == ConfMatchEnum::CLB || matchId == ConfMatchEnum::MiPB || matchId == ConfMatchEnum::MPB;
 }
 
 }  // namespace
@@ -42,17 +53,61 @@ std::string GameLogic::GameManager::GetUuid() {
     return id;
 }
 
-void GameLogic::GameManager::UnlockByVideo() { NotBuilt("UnlockByVideo"); }
-int GameLogic::GameManager::GenerateId() { NotBuilt("GenerateId"); }
-void GameLogic::GameManager::AddPlayerId(int) { NotBuilt("AddPlayerId"); }
-std::shared_ptr<Data::TeamWinData> GameLogic::GameManager::FindTeamWinData(ConfMatchEnum, int, int) {
-    NotBuilt("FindTeamWinData");
+void GameLogic::GameManager::UnlockByVideo() {
+    Pellagon::GameData& account = Account("UnlockByVideo");
+    account.AddUnlockedRoleCount(1);
+    Data::GameDataExtensions::SaveData(account);
 }
-float GameLogic::GameManager::GetTeamGB(ConfMatchEnum, int, int) { NotBuilt("GetTeamGB"); }
-void GameLogic::GameManager::UpdateTeamWinDataByYear(ConfMatchEnum, int, ConfTeamEnum, bool) {
-    NotBuilt("UpdateTeamWinDataByYear");
+
+int GameLogic::GameManager::GenerateId() { return Account("GenerateId").AutoIncRecordIndex(); }
+
+void GameLogic::GameManager::AddPlayerId(int roleId) {
+    Pellagon::GameData& account = Account("AddPlayerId");
+    account.AddRoleId(roleId);
+    account.SetLastPlayedRole(roleId);
+    Data::GameDataExtensions::SaveData(account);
 }
-bool GameLogic::GameManager::HasOpenedReviewRate() { NotBuilt("HasOpenedReviewRate"); }
-void GameLogic::GameManager::SaveOpenedReviewRate(int) { NotBuilt("SaveOpenedReviewRate"); }
+
+std::shared_ptr<Data::TeamWinData> GameLogic::GameManager::FindTeamWinData(ConfMatchEnum leagueLevel, int year,
+                                                                         int teamCode) {
+    const Data::TeamWinData* found =
+        Account("FindTeamWinData").FindTeamWinData(leagueLevel, year, static_cast<ConfTeamEnum>(teamCode));
+    return found ? std::make_shared<Data::TeamWinData>(*found) : nullptr;
+}
+
+float GameLogic::GameManager::GetTeamGB(ConfMatchEnum leagueLevel, int year, int teamCode) {
+    return Account("GetTeamGB").GetTeamGB(leagueLevel, year, teamCode);
+}
+
+void GameLogic::GameManager::UpdateTeamWinDataByYear(ConfMatchEnum matchId, int year, ConfTeamEnum teamCode,
+                                                     bool winOrLose) {
+    if (!IsLeague(matchId))
+        return;
+    Pellagon::GameData& account = Account("UpdateTeamWinDataByYear");
+    account.UpdateTeamWinData(matchId, year, teamCode, winOrLose);
+    Data::GameDataExtensions::SaveData(account);
+}
+
+bool GameLogic::GameManager::HasOpenedReviewRate() {
+    return Platform::Settings::GetInt(CareerTexts::ReviewRateCounterKey, 0) > 1;
+}
+
+void GameLogic::GameManager::SaveOpenedReviewRate(int addon) {
+    int count = Platform::Settings::GetInt(CareerTexts::ReviewRateCounterKey, 0);
+    Platform::Settings::SetInt(CareerTexts::ReviewRateCounterKey, count + addon);
+    Platform::Settings::Save();
+}
+
+void GameLogic::GameManager::UpdateLastPlayId(int roleId) {
+    Pellagon::GameData& account = Account("UpdateLastPlayId");
+    account.SetLastPlayedRole(roleId);
+    Data::GameDataExtensions::SaveData(account);
+}
+
+void GameLogic::GameManager::DeletePlayId(int roleId) {
+    Pellagon::GameData& account = Account("DeletePlayId");
+    account.DeleteRoleId(roleId);
+    Data::GameDataExtensions::SaveData(account);
+}
 
 }  // namespace Pellagon

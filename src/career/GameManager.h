@@ -15,15 +15,21 @@ class GameLogic::GameManager : public IGameManager, public Singleton<GameLogic::
 public:
     // A newly made id is reported to the EventLog port as a registration.
     std::string GetUuid() override;
-    // The account's role ids, team win records and review counter come with the account manager.
+    // The account record is saved by every change but GenerateId's (role creation saves it).
     void UnlockByVideo() override;
     int GenerateId() override;
     void AddPlayerId(int roleId) override;
     std::shared_ptr<Data::TeamWinData> FindTeamWinData(ConfMatchEnum leagueLevel, int year, int teamCode) override;
     float GetTeamGB(ConfMatchEnum leagueLevel, int year, int teamCode) override;
+    // Leagues only; a national tournament's game changes nothing.
     void UpdateTeamWinDataByYear(ConfMatchEnum matchId, int year, ConfTeamEnum teamCode, bool winOrLose) override;
+    // The review prompt's counter in the settings store is above 1.
     bool HasOpenedReviewRate() override;
     void SaveOpenedReviewRate(int addon) override;
+
+    void UpdateLastPlayId(int roleId);
+    // The first remaining role becomes the last played one (0 when none is left).
+    void DeletePlayId(int roleId);
 
 private:
     friend class Singleton<GameLogic::GameManager>;

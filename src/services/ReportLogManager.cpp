@@ -40,6 +40,10 @@ void ReportLogManager::StartLogOnlineTime() {
 
 void ReportLogManager::LogReg() { Record(ServicesTexts::RegistrationRecord); }
 
+void ReportLogManager::LogDiamond(ItemChangeReason reason, int amount) {
+    Record(fmt::format(ServicesTexts::DiamondRecord, static_cast<int>(reason), amount));
+}
+
 void ReportLogManager::LogOnlineTime() { Record(ServicesTexts::OnlineTimeRecord); }
 
 std::vector<std::string> ReportLogManager::Records() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/core/Singleton.h"
+#include "state/ItemChangeReason.h"
 
 #include <mutex>
 #include <string>
@@ -22,6 +23,8 @@ public:
     void StartLogOnlineTime();
     // Queues the registration record of a new user id.
     void LogReg();
+    // Queues the record of a diamond change: its reason and signed amount.
+    void LogDiamond(ItemChangeReason reason, int amount);
     // Queues an online-time record.
     void LogOnlineTime();
 

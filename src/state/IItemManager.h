@@ -42,10 +42,14 @@ public:
     virtual bool ExchangeItem(const ItemData& cost, const ItemData& reward, ItemChangeReason reason) = 0;
     virtual bool ExchangeItem(const std::vector<ItemData>& costs, const std::vector<ItemData>& rewards,
                               ItemChangeReason reason) = 0;
-    virtual std::string BuyShopBox(const std::vector<ItemData>& itemDatas, bool isTen, bool byAds, int shopBoxId) = 0;
+    // The empty text when the box was bought and opened into itemDatas; else the player's
+    // localised reason, nothing taken.
+    virtual std::string BuyShopBox(std::vector<ItemData>& itemDatas, bool isTen, bool byAds, int shopBoxId) = 0;
     virtual std::vector<ItemData> OpenBox(int boxId, int count) = 0;
     virtual std::vector<ItemData> AddReward(const std::string& rewardStr, ItemChangeReason reason, bool save) = 0;
-    virtual int GetUpgardeCheering_Diamond(int resCode, int buyShopId) = 0;
+    // The diamond price of the lucky ball's next level. resCode: 0 with buyShopId the next level's
+    // exchange id, 1 at the highest level, -1 without an active lucky ball.
+    virtual int GetUpgardeCheering_Diamond(int& resCode, int& buyShopId) = 0;
     virtual void DestroyInstance() = 0;
 };
 

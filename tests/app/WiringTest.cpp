@@ -65,7 +65,7 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         std::function<void()> use;
     };
     const Case managers[] = {
-        {"GameLogic::ItemMgr", [] { StatePorts::ItemMgr.Get()->GetCount(ConfResourceEnum{}); }},
+        {"ItemManager.GetCount: no role", [] { StatePorts::ItemMgr.Get()->GetCount(ConfResourceEnum::MONEY); }},
         {"GameLogic::HonorMgr", [] { StatePorts::HonorMgr.Get()->Initialize(); }},
         {"GameLogic::AbilityMgr", [] { StatePorts::AbilityMgr.Get()->GetAvgLevel(); }},
         {"GameLogic::EquipMgr", [] { StatePorts::EquipMgr.Get()->GetAllEquipAbilityAddon(); }},

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "career/GameLogic.h"
+#include "career/RoleManager.h"
 #include "career/RoundManager.h"
 #include "competitions/BattleManager.h"
 #include "fakes/ManagerFakes.h"
@@ -33,17 +34,21 @@ TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
     GameLogic::Substitute<IRoleManager>(roles);
     EXPECT_EQ(&GameLogic::RoleMgr(), roles.get());
     GameLogic::Substitute<IRoleManager>(nullptr);
-    EXPECT_THROW(GameLogic::RoleMgr(), std::logic_error);
+    EXPECT_EQ(&GameLogic::RoleMgr(), &GameLogic::RoleManager::Instance());
 }
 
-TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundAndTheMatchDayButKeepsTheAccountManager) {
+TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAndMatchDayButKeepsTheAccountAndRoleManagers) {
     IRoundManager* round = &GameLogic::RoundMgr();
+    IItemManager* items = &GameLogic::ItemMgr();
     Battle::BattleManager* matchDay = &Battle::BattleManager::Instance();
     IGameManager* account = &GameLogic::GameMgr();
+    IRoleManager* roles = &GameLogic::RoleMgr();
     GameLogic::ClearAllManager();
     EXPECT_NE(&GameLogic::RoundMgr(), round);
+    EXPECT_NE(&GameLogic::ItemMgr(), items);
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
     EXPECT_EQ(&GameLogic::GameMgr(), account);
+    EXPECT_EQ(&GameLogic::RoleMgr(), roles);
 }
 
 }  // namespace

@@ -191,7 +191,8 @@ TEST_F(RoundTest, AnExceptionEndsTheRoundWithAnErrorOutcomeAndNoSave) {
         {[&] { steps_->onBattleDay[Date(2030, 9, 22)] = [] { throw std::runtime_error("ConfSchedule row 9"); }; },
          "ConfSchedule row 9", Date(2030, 9, 22)},
         {[&] { UseTimeline({Entry(8, 99, 9, 23)}, {}); }, "ConfTimeline row 8 names event 99", Date(2030, 9, 23)},
-        {[&] { GameLogic::Substitute<IRoleManager>(nullptr); }, "role manager", Date(2030, 9, 20)},
+        // The game's own role manager meets a configuration without ages after moving the date.
+        {[&] { GameLogic::Substitute<IRoleManager>(nullptr); }, "ConfAge", Date(2030, 9, 21)},
     };
     for (const Case& c : cases) {
         role_->today = Date(2030, 9, 20);

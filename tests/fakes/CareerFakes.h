@@ -8,11 +8,18 @@
 // Doubles of the career logic's ports.
 namespace Pellagon::Testing {
 
-// Counts the registrations reported.
+// Counts the registrations and records the diamond changes reported.
 class FakeEventLog : public IEventLog {
 public:
+    struct Diamond {
+        ItemChangeReason reason;
+        int amount;
+        bool operator==(const Diamond&) const = default;
+    };
     int registrations = 0;
+    std::vector<Diamond> diamonds;
     void LogReg() override { ++registrations; }
+    void LogDiamond(ItemChangeReason reason, int amount) override { diamonds.push_back({reason, amount}); }
 };
 
 // Records the tips shown to the player.

@@ -200,10 +200,10 @@ public:
     bool ExchangeItem(const std::vector<ItemData>&, const std::vector<ItemData>&, ItemChangeReason) override {
         return false;
     }
-    std::string BuyShopBox(const std::vector<ItemData>&, bool, bool, int) override { return {}; }
+    std::string BuyShopBox(std::vector<ItemData>&, bool, bool, int) override { return {}; }
     std::vector<ItemData> OpenBox(int, int) override { return {}; }
     std::vector<ItemData> AddReward(const std::string&, ItemChangeReason, bool) override { return {}; }
-    int GetUpgardeCheering_Diamond(int, int) override { return 0; }
+    int GetUpgardeCheering_Diamond(int&, int&) override { return 0; }
     void DestroyInstance() override {}
 };
 

@@ -1,0 +1,394 @@
+#include "career/RoleManager.h"
+
+#include <boost/algorithm/string/replace.hpp>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <stdexcept>
+
+#include "career/CareerPorts.h"
+#include "career/CareerTexts.h"
+#include "career/GameManager.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/enums/ConfMainTextMsgEnum.h"
+#include "foundation/config/records/ConfMainTextMsg.h"
+#include "foundation/config/records/ConfTeam.h"
+#include "foundation/core/ActionManager.h"
+#include "foundation/core/BaseDebug.h"
+#include "foundation/core/RoundGate.h"
+#include "foundation/i18n/i18nManager.h"
+#include "foundation/util/TimeUtils.h"
+#include "foundation/util/Utility.h"
+#include "platform/Clock.h"
+#include "state/DataManager.h"
+#include "state/FastLink.h"
+#include "state/GameDataExtensions.h"
+#include "state/RoleDataExtensions.h"
+#include "state/RoleMiniDataExtensions.h"
+#include "state/SaveFiles.h"
+#include "state/StatePorts.h"
+#include "state/StateTexts.h"
+
+namespace Pellagon {
+namespace {
+
+constexpr int StartAge = 18;
+constexpr int FullEnergy = 200;
+constexpr int AdEnergy = 160;
+constexpr float LowEnergyShare = 0.2f;
+constexpr float LowStatusShare = 0.6f;
+constexpr int StartStatus = 80;
+constexpr int MinStatus = 30;
+constexpr int MaxStatus = 100;
+constexpr int StartFans = 100;
+constexpr std::int64_t StartMoney = 8000;
+constexpr std::int64_t FirstRoleDiamonds = 200;
+constexpr int InjuryCoolDownDays = 200;
+constexpr int RandomEventCoolDownDays = 45;
+constexpr int SeasonStartMonth = 3;
+
+std::mutex stepsMutex;
+std::shared_ptr<RoleSteps> substituteSteps;
+
+Data::RoleData& Role(std::string_view operation) {
+    auto role = FastLink::RoleData();
+    if (!role)
+        throw std::logic_error(fmt::format(CareerTexts::RoleOperationWithoutRole, operation));
+    return *role;
+}
+
+Data::RoleMiniData& Summary(std::string_view operation) {
+    auto summary = FastLink::RoleMiniData();
+    if (!summary)
+        throw std::logic_error(fmt::format(CareerTexts::RoleOperationWithoutRole, operation));
+    return *summary;
+}
+
+GameData& Account(std::string_view operation) {
+    auto account = FastLink::GameData();
+    if (!account)
+        throw std::logic_error(fmt::format(CareerTexts::OperationWithoutAccount, operation));
+    return *account;
+}
+
+// The text of a fixed message; a missing row is an error naming the table and the id.
+std::string MainText(ConfMainTextMsgEnum id) {
+    auto row = ConfigManger::Instance().GetConfMainTextMsgById(id);
+    if (!row)
+        throw std::runtime_error(
+            fmt::format(CareerTexts::ConfigRowMissing, ConfTableName<ConfMainTextMsg>(), EnumValue(id)));
+    return row->Text();
+}
+
+// 18 plus the whole years from the birth date to today.
+int AgeOn(const Date& birth, const Date& today) {
+    int age = StartAge + today.Year() - birth.Year();
+    if (today.Month() < birth.Month() || (today.Month() == birth.Month() && today.Day() < birth.Day()))
+        --age;
+    return age;
+}
+
+// 1 March of the current UTC year.
+Date SeasonStartOfThisYear() {
+    std::chrono::year_month_day utc{std::chrono::floor<std::chrono::days>(Platform::Clock::UtcNow())};
+    return Date(static_cast<int>(utc.year()), SeasonStartMonth, 1);
+}
+
+// Runs a rewarded-video grant now, or holds it at the closed gate of a running round until the
+// hand-off; a grant asked for again while it waits is made once.
+void AtRoundGate(const void* key, std::function<void()> grant) { RoundGate::RunOrHoldOnce(key, std::move(grant)); }
+
+}  // namespace
+
+void GameLogic::RoleManager::UseSteps(std::shared_ptr<RoleSteps> steps) {
+    std::lock_guard lock(stepsMutex);
+    substituteSteps = std::move(steps);
+}
+
+std::shared_ptr<RoleSteps> GameLogic::RoleManager::Steps() {
+    std::lock_guard lock(stepsMutex);
+    return substituteSteps ? substituteSteps : RoleSteps::Game();
+}
+
+void GameLogic::RoleManager::LoginRole(int roleId) {
+    Data::DataManager& data = Data::DataManager::Instance();
+    auto keptRole = data.RoleData;
+    auto keptSummary = data.RoleMiniData;
+    data.LoadRoleData(roleId);
+    if (!data.RoleData) {
+        data.RoleData = std::move(keptRole);
+        data.RoleMiniData = std::move(keptSummary);
+        // The honours were made ready for the role that did not load.
+        if (data.RoleData)
+            StatePorts::HonorMgr.Get()->Initialize();
+        std::string file = Data::SaveFiles::Career(roleId) + std::string(StateTexts::FileExtension);
+        BaseDebug::LogError(fmt::format(CareerTexts::LogRoleUnreadable, roleId, file));
+        CareerPorts::Screens.Get()->ShowTip(i18nManager::Instance().i18n(CareerTexts::RoleUnreadableTipKey));
+        return;
+    }
+    GameLogic::GameManager::Instance().UpdateLastPlayId(roleId);
+}
+
+void GameLogic::RoleManager::DeleteRole(int roleId) {
+    if (!Data::DataManager::Instance().DeleteRoleData(roleId))
+        return;
+    GameLogic::GameManager::Instance().DeletePlayId(roleId);
+    ActionManager::Role::AfterDeleteRecord.Raise();
+}
+
+void GameLogic::RoleManager::AddGameDay(int days) {
+    Data::RoleData& role = Role("AddGameDay");
+    Data::RoleMiniData& summary = Summary("AddGameDay");
+    role.UpdateToday(days);
+    summary.SetAge(AgeOn(role.birthDate, role.today));
+    // The round plays on to its last day after the birthday: one message when the role retires.
+    if (summary.age > ConfigManger::Instance().GetMaxAge() && !summary.isRetire) {
+        summary.SetIsRetire(true);
+        Steps()->CreateRetireMessage();
+    }
+}
+
+void GameLogic::RoleManager::WeeklyRefresh() {
+    Data::RoleData& role = Role("WeeklyRefresh");
+    const auto& contract = role.CurrentContract;
+    if (!contract || contract->State != Data::ContractState::RUNNING) {
+        BaseDebug::LogError(fmt::format(CareerTexts::LogSalaryWithoutContract, role.RoleId));
+        return;
+    }
+    std::string format = MainText(ConfMainTextMsgEnum::PAY_SALARY);
+    std::string clubName;
+    if (auto club = ConfigManger::Instance().GetConfTeamByID(contract->ClubId))
+        clubName = club->ShortName;
+    else
+        BaseDebug::LogError(fmt::format(CareerTexts::LogSalaryClubMissing, contract->ClubId, role.RoleId));
+    GameLogic::ItemMgr().AddResource(ConfResourceEnum::MONEY, contract->weeklySalary, ItemChangeReason::WeeklySalary,
+                                     false);
+    Steps()->CreateTextMessage(Utility::SafeFormat(format, clubName, contract->weeklySalary));
+}
+
+void GameLogic::RoleManager::DailyRefresh() {
+    Data::RoleData& role = Role("DailyRefresh");
+    Data::RoleMiniData& summary = Summary("DailyRefresh");
+    std::shared_ptr<RoleSteps> steps = Steps();
+
+    if (summary.Injured && summary.InjuringEndTime && *summary.InjuringEndTime <= role.today) {
+        for (const auto& message : steps->GetInjuredMsgs())
+            message->MsgState = MessageState::Handled;
+        summary.SetInjuryedRecover();
+    }
+
+    float energyShare = static_cast<float>(role.energy) / FullEnergy;
+    if (energyShare < LowEnergyShare) {
+        if (!steps->ExistMsgType(ConfMainMsgTypeEnum::MSG_ENERGY))
+            steps->CreateEnergyMessage(role.energy, MessageState::WaitingProcess);
+    } else if (energyShare >= 1.0f) {
+        steps->AutoCompleteMsgType(ConfMainMsgTypeEnum::MSG_ENERGY);
+    }
+
+    if (static_cast<float>(role.status) / MaxStatus < LowStatusShare && !steps->ExistMsgType(ConfMainMsgTypeEnum::MSG_STATUS))
+        steps->CreateStatusMessage(RoleStatus::BAD);
+
+    if (summary.duty != EnumValue(PlayerDuty::PITCHER) || role.Fatigue <= 0)
+        return;
+    if (auto stamina = GameLogic::AbilityMgr().GetAbility(EnumValue(ConfAbilityEnum::STA)))
+        role.AddFatigue(std::sqrt(static_cast<float>(stamina->Level) / 300.0f) * 120.0f / -100.0f);
+}
+
+int GameLogic::RoleManager::CreateRole(std::string name, int startRoleId, Sim::Position pos, ConfCountryEnum country,
+                                       ConfTeamEnum clubId, PlayerDuty duty) {
+    if (!ConfigManger::Instance().GetConfTeamByID(clubId))
+        throw std::invalid_argument(fmt::format(CareerTexts::CreateRoleClubMissing, EnumValue(clubId)));
+    Data::DataManager& data = Data::DataManager::Instance();
+    Pellagon::GameData& account = Account("RoleManager.CreateRole");
+    const Pellagon::GameData accountBefore = account;
+    auto keptRole = data.RoleData;
+    auto keptSummary = data.RoleMiniData;
+    int roleId = GameLogic::GameMgr().GenerateId();
+    try {
+        return BuildRole(roleId, name, startRoleId, pos, country, clubId, duty);
+    } catch (const std::exception& error) {
+        BaseDebug::LogError(fmt::format(CareerTexts::LogCreateRoleFailed, roleId, error.what()));
+        bool accountSaved = account.GetRoleCount() != accountBefore.GetRoleCount();
+        data.DeleteRoleData(roleId);
+        data.RoleData = std::move(keptRole);
+        data.RoleMiniData = std::move(keptSummary);
+        account = accountBefore;
+        if (accountSaved)
+            Data::GameDataExtensions::SaveData(account);
+        throw;
+    }
+}
+
+// The steps in the order the new role needs them; the starting grants come last before the id
+// joins the account, so that a step failing on a missing row reports no diamonds to the event log.
+int GameLogic::RoleManager::BuildRole(int roleId, const std::string& name, int startRoleId, Sim::Position pos,
+                                      ConfCountryEnum country, ConfTeamEnum clubId, PlayerDuty duty) {
+    auto role = std::make_shared<Data::RoleData>();
+    auto summary = std::make_shared<Data::RoleMiniData>();
+    summary->SetRoleId(roleId);
+    summary->SetStartRoleId(startRoleId);
+    summary->SetName(name);
+    summary->SetPosition(EnumValue(pos));
+    summary->SetDuty(EnumValue(duty));
+    summary->SetCountry(country);
+    summary->AddFans(StartFans);
+    summary->SetCreateTime(TimeUtils::GetNowUtcMilliseconds());
+    summary->SetAge(StartAge);
+    summary->SetMatchId(ConfMatchEnum::CLB);
+    summary->SetLeagueLevel(ConfMatchEnum::CLB);
+    Data::DataManager::Instance().AddRoleData(summary, role);
+
+    role->SetRoleId(roleId);
+    Date start = SeasonStartOfThisYear();
+    summary->SetClubId(EnumValue(clubId), start);
+    if (start.ToDateTime() > Platform::Clock::UtcNow())
+        start = start.AddYears(-1);
+    Pellagon::GameData& account = Account("RoleManager.CreateRole");
+    role->SetBirthDate(start);
+    role->SetToday(start);
+    role->SetInjureCd(start.AddDays(InjuryCoolDownDays));
+    role->SetRandomEventCd(start.AddDays(RandomEventCoolDownDays));
+    role->SetRetireCount(account.rebirthCount);
+    role->SetEnergy(FullEnergy);
+    role->SetStatus(StartStatus);
+    role->EnterClub(EnumValue(clubId));
+    role->EnterLeagueYear(ConfMatchEnum::CLB, start.Year());
+
+    GameLogic::AbilityMgr().InitData(role->retireCount, duty);
+    GameLogic::EquipMgr().InitData(duty);
+    auto contract = GameLogic::ContractMgr().CreateFirstContract(start);
+    if (!contract)
+        throw std::logic_error(fmt::format(CareerTexts::CreateRoleNoContract, roleId));
+    role->SetNewContractData(contract);
+    std::shared_ptr<RoleSteps> steps = Steps();
+    role->InitTrainData(steps->InitATrainData(duty));
+    std::string welcome = MainText(ConfMainTextMsgEnum::WELCOME_TO_CLUB);
+    boost::algorithm::replace_all(welcome, CareerTexts::WelcomeClubToken,
+                                  ConfigManger::Instance().GetConfTeamByCode(clubId)->ShortName);
+    steps->CreateTextMessage(welcome);
+
+    IItemManager& items = GameLogic::ItemMgr();
+    items.AddResource(ConfResourceEnum::MONEY, StartMoney, ItemChangeReason::CreateRole, false);
+    if (account.GetRoleCount() == 0)
+        items.AddResource(ConfResourceEnum::DIAMOND, FirstRoleDiamonds, ItemChangeReason::CreateRole, false);
+    GameLogic::GameMgr().AddPlayerId(roleId);
+    FastLink::SaveAllData();
+    return roleId;
+}
+
+void GameLogic::RoleManager::SetBatterPosition(Sim::Position pos) {
+    Data::RoleMiniData& summary = Summary("SetBatterPosition");
+    if (summary.duty != EnumValue(PlayerDuty::BATTER))
+        throw std::logic_error(fmt::format(CareerTexts::SetBatterPositionNotBatter, summary.duty));
+    summary.SetPosition(EnumValue(pos));
+    Data::RoleMiniDataExtensions::SaveData(summary);
+}
+
+int GameLogic::RoleManager::AssignExp(int abilityId) {
+    Data::DataManager& data = Data::DataManager::Instance();
+    int times = data.ExpAddTimes;
+    if (times <= 0)
+        return 0;
+    Data::RoleData& role = Role("AssignExp");
+    int share = role.FreeExp / times;
+    role.FreeExp -= share;
+    data.ConsumeExpAddTime();
+    UserAbility ability;
+    return GameLogic::AbilityMgr().AddAbilityExp(abilityId, share, ability);
+}
+
+bool GameLogic::RoleManager::HasExpAssignTimes() { return Data::DataManager::Instance().ExpAddTimes > 0; }
+
+int GameLogic::RoleManager::GetFreeExp() { return Role("GetFreeExp").FreeExp; }
+
+int GameLogic::RoleManager::GetEnergy() { return Role("GetEnergy").energy; }
+
+void GameLogic::RoleManager::RecoverFullEnergy() {
+    Data::RoleData& role = Role("RecoverFullEnergy");
+    if (role.energy >= FullEnergy)
+        return;
+    role.SetEnergy(FullEnergy);
+    Data::RoleDataExtensions::SaveData(role);
+}
+
+void GameLogic::RoleManager::AdRecoverEnergy() {
+    static const char key = 0;
+    AtRoundGate(&key, [] {
+        Data::RoleData& role = Role("AdRecoverEnergy");
+        if (role.energy >= AdEnergy)
+            return;
+        role.SetEnergy(AdEnergy);
+        Data::RoleDataExtensions::SaveData(role);
+    });
+}
+
+void GameLogic::RoleManager::AdRecoverInjury() {
+    static const char key = 0;
+    AtRoundGate(&key, [] {
+        Data::RoleMiniData& summary = Summary("AdRecoverInjury");
+        if (!summary.Injured)
+            return;
+        summary.SetInjuryedRecover();
+        Data::RoleMiniDataExtensions::SaveData(summary);
+    });
+}
+
+void GameLogic::RoleManager::AdRecoverStatus() {
+    static const char key = 0;
+    AtRoundGate(&key, [] {
+        Data::RoleData& role = Role("AdRecoverStatus");
+        int normal = GameUtil::Status2Value(RoleStatus::NORMAL);
+        if (role.status >= normal)
+            return;
+        role.SetStatus(normal);
+        Data::RoleDataExtensions::SaveData(role);
+    });
+}
+
+void GameLogic::RoleManager::AdRecoverFatigue() {
+    static const char key = 0;
+    AtRoundGate(&key, [] {
+        Data::RoleData& role = Role("AdRecoverFatigue");
+        if (role.Fatigue <= 0)
+            return;
+        role.ResetFatigue();
+        Data::RoleDataExtensions::SaveData(role);
+    });
+}
+
+void GameLogic::RoleManager::ModifyStatusValue(int addOn) {
+    auto role = FastLink::RoleData();
+    if (addOn == 0 || !role)
+        return;
+    role->SetStatus(std::max(MinStatus, std::min(MaxStatus, role->status + addOn)));
+}
+
+void GameLogic::RoleManager::RecoverStatus(RoleStatus toStatus) {
+    int value = GameUtil::Status2Value(toStatus);
+    Data::RoleData& role = Role("RecoverStatus");
+    if (role.status < value)
+        role.SetStatus(value);
+}
+
+void GameLogic::RoleManager::AddSingleMvp() {
+    Data::RoleData& role = Role("AddSingleMvp");
+    role.AddSingleMvp(role.today.Year());
+    Data::RoleDataExtensions::SaveData(role);
+}
+
+void GameLogic::RoleManager::TryDoPotentialData() {
+    Data::RoleData& role = Role("TryDoPotentialData");
+    if (role.potentialClub == ConfTeamEnum::NONE || role.potentialLeague == ConfMatchEnum{})
+        return;
+    Steps()->PromoteToNextLeague(role.potentialLeague, role.potentialClub);
+}
+
+void GameLogic::RoleManager::UpdateEnergy(int addVal) {
+    Data::RoleData& role = Role("UpdateEnergy");
+    role.UpdateEnergy(addVal, false);
+    Data::RoleDataExtensions::SaveData(role);
+}
+
+}  // namespace Pellagon
