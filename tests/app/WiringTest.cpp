@@ -9,6 +9,7 @@
 #include "platform/EngineLog.h"
 #include "sim/SimPorts.h"
 #include "state/StatePorts.h"
+#include "state/rules/GameUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,8 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         {"GameLogic::AchvMgr", [] { StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum{}, 1, true); }},
         {"GameLogic::SeasonMgr",
          [] { CompetitionsPorts::SeasonMgr.Get()->GetMatchByDivision(ConfMatchEnum::CLB, ConfDivisionEnum::EAST); }},
-        {"GameLogic::RoleMgr", [] { CompetitionsPorts::RoleMgr.Get()->ModifyStatusValue(-2); }},
+        {"RoleManager.RecoverStatus: no role",
+         [] { CompetitionsPorts::RoleMgr.Get()->RecoverStatus(RoleStatus::GOOD); }},
         {SimPorts::CareerEffects.FullName(), [] { SimPorts::CareerEffects.Get()->AddSingleMvp(); }},
         {CompetitionsPorts::Messages.FullName(),
          [] { CompetitionsPorts::Messages.Get()->ExistMsgType(ConfMainMsgTypeEnum::MSG_INJURY); }},
