@@ -2,6 +2,7 @@
 
 #include "MatchDayFixture.h"
 #include "competitions/CLBRegularMatch.h"
+#include "foundation/config/enums/ConfAchvTriggerEnum.h"
 #include "foundation/config/enums/ConfRoleStatEnum.h"
 
 #include <map>
@@ -253,6 +254,52 @@ TEST_F(BattleManagerTest, ADayChecksThePlayoffAndTournamentEndsFirstAndDropsLowe
     EXPECT_TRUE(role_->matchData().GetMatchList(ConfMatchEnum::CLB).empty());
     EXPECT_FALSE(role_->matchData().GetMatchList(ConfMatchEnum::MiPB).empty());
     EXPECT_EQ(ResultCount(), 0);
+}
+
+TEST_F(BattleManagerTest, AWinOfTheRolesClubBringsFansOfItsViewers) {
+    auto season = StartSeasons();
+    summary_->Fans = 1000;
+    script_ = {{5, 2}};
+    auto result = PlayFirstDay(season);
+    ASSERT_NE(result, nullptr);
+    const int viewers = result->BattleData->viewer;
+    const int audience = result->BattleData->Schedule()->Audience;
+    EXPECT_GE(viewers, audience / 3 + 50);
+    EXPECT_LT(viewers, audience + 50);
+    EXPECT_EQ(summary_->Fans, 1000 + viewers / 10);
+    bool reported = false;
+    for (const auto& call : achievements_->calls)
+        reported |= call.trigger == EnumValue(ConfAchvTriggerEnum::FANS_NUMBER) && call.delta == viewers / 10;
+    EXPECT_TRUE(reported);
+}
+
+// A season of one schedule: the day plays it, ends the season and counts the role's game.
+TEST_F(BattleManagerTest, ADayEndsAFinishedSeasonAndCountsTheRolesGame) {
+    auto seasons = role_->matchData().CreateRegularMatchs(ConfMatchEnum::CLB);
+    auto mine = seasons.front();
+    ConfTeamEnum rival = static_cast<ConfTeamEnum>(
+        ConfigManger::Instance().GetTeamsByDivision(ConfMatchEnum::CLB, mine->Division).at(1)->Id);
+    auto fixed = std::make_shared<Testing::FixedPairings<CLBRegularMatch>>(ConfMatchEnum::CLB, 1, mine->Division);
+    fixed->pairings = {TeamVs(rival, club_, 0, 0)};
+    AddSchedule(*fixed, 1001101);
+    role_->matchData().ClearMatches(ConfMatchEnum::CLB);
+    role_->matchData().CreateRegularMatchs(ConfMatchEnum::CLB).front() = fixed;
+    BattleManager::Instance().CheckTodayBattle();
+    ASSERT_NE(fixed->TodayBattleResult, nullptr);
+    ASSERT_EQ(seasons_->ends.size(), 1u);
+    EXPECT_EQ(seasons_->ends[0].stage, MatchStage::REGULAR);
+    EXPECT_EQ(seasons_->ends[0].division, mine->Division);
+    bool counted = false;
+    for (const auto& call : achievements_->calls)
+        counted |= call.trigger == EnumValue(ConfAchvTriggerEnum::CLB_PLAYGAME) && call.delta == 1;
+    EXPECT_TRUE(counted);
+    // The standings rows of the role's league, competition after competition.
+    std::vector<TeamRankData> rows = BattleManager::Instance().GetTeamRankDatas();
+    std::size_t lines = 0;
+    for (const auto& season : role_->matchData().GetMatchList(ConfMatchEnum::CLB))
+        lines += season->GetTeamDatas().size();
+    EXPECT_EQ(rows.size(), lines);
+    EXPECT_EQ(BattleManager::Instance().GetTeamRoundScoreDatas(*fixed->_schedules.back()).size(), 1u);
 }
 
 }  // namespace
