@@ -285,7 +285,7 @@ std::shared_ptr<Sim::GameSim> BattleManager::PlayClubGame(MatchBase& match, Team
 
     std::shared_ptr<Sim::GameSim> kept;
     if (ability.IsInjured())
-        kept = RunUntil(game, [](const Sim::GameSim&) { return true; }, nullptr);
+        kept = RunUntil(game, [](const Sim::GameSim&) { return true; }, {});
     else if (DevData::draw)
         kept = RunUntil(game, [](const Sim::GameSim& run) { return run.IsDraw(); }, "draw");
     else if (DevData::mustBeWin)
@@ -308,7 +308,7 @@ std::shared_ptr<Sim::GameSim> BattleManager::PlayClubGame(MatchBase& match, Team
                     return true;
                 return BattleClubWon(run, battleClub) == want;
             },
-            nullptr);
+            {});
     }
     day.SetAbsenceReason(member ? ability.AbsenceReason() : PlayerAbsenceReason::NotInvited);
     KeepRun(*kept);
@@ -322,7 +322,7 @@ std::shared_ptr<Sim::GameSim> BattleManager::PlayClubGame(MatchBase& match, Team
 // switch that was never met is named.
 std::shared_ptr<Sim::GameSim> BattleManager::RunUntil(const ClubGame& game,
                                                       const std::function<bool(const Sim::GameSim&)>& met,
-                                                      const char* switchName) {
+                                                      std::string_view switchName) {
     std::shared_ptr<Sim::GameSim> run;
     for (int count = 1; count <= MaxRuns; ++count) {
         if (game.ability)
@@ -332,7 +332,7 @@ std::shared_ptr<Sim::GameSim> BattleManager::RunUntil(const ClubGame& game,
         if (met(*run))
             return run;
     }
-    if (switchName)
+    if (!switchName.empty())
         BaseDebug::LogWarning(fmt::format(CompetitionsTexts::LogSwitchNotMet, switchName, MaxRuns));
     return run;
 }

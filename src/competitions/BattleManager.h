@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "competitions/BattleData.h"
@@ -98,7 +99,7 @@ private:
     std::vector<TeamVs> PlayablePairings(const MatchBase& match, const MatchSchedule& schedule) const;
     std::shared_ptr<Sim::GameSim> PlayClubGame(MatchBase& match, TeamVs& pairing, Data::BattleData& day);
     std::shared_ptr<Sim::GameSim> RunUntil(const ClubGame& game, const std::function<bool(const Sim::GameSim&)>& met,
-                                           const char* switchName);
+                                           std::string_view switchName);
     void RecordClubGame(const MatchBase& match, const std::shared_ptr<Sim::GameSim>& game, TeamVs& pairing,
                         Data::BattleData& day);
     void RecordPlayers(const Sim::Team& side, const Sim::GameSim& game, Data::BattleData& day);

@@ -243,6 +243,11 @@ TEST_F(BattleManagerTest, TheNextScheduleIsLookedForSevenDaysAhead) {
         EXPECT_EQ(next != nullptr, ahead == 7) << ahead;
         EXPECT_EQ(BattleManager::Instance().GetNextSchedule(EnumValue(club_) + 1), nullptr) << ahead;
     }
+    // A playoff's open schedule is the next one even when the club's series is over.
+    auto playoff = std::make_shared<Testing::FixedPairings<CLBPlayoffMatch>>(ConfMatchEnum::CLB, 2, 0);
+    AddSchedule(*playoff, 1001201).startDate = role_->today.AddDays(3);
+    role_->matchData().CreatePlayoffMatch(ConfMatchEnum::CLB).push_back(playoff);
+    EXPECT_EQ(BattleManager::Instance().GetNextSchedule(EnumValue(club_)), playoff->_schedules.back());
 }
 
 TEST_F(BattleManagerTest, ADayChecksThePlayoffAndTournamentEndsFirstAndDropsLowerLeagues) {
