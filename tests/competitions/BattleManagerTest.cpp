@@ -209,13 +209,21 @@ TEST_F(BattleManagerTest, ExperienceAddsTheStartersBonusTheRatingAndTheLastCheer
     EXPECT_EQ(messages_->luckyBallMessages, 1);
 }
 
-TEST_F(BattleManagerTest, AnEmptyMatchupListIsLoggedGivesNoResultAndEndsTheRegularSchedule) {
-    auto season = std::make_shared<Testing::FixedPairings<CLBRegularMatch>>(ConfMatchEnum::CLB, 1, 100101);
-    MatchSchedule& schedule = AddSchedule(*season, 1001101);
-    Platform::EngineLog::ClearRecent();
-    EXPECT_EQ(Play(*season), nullptr);
-    EXPECT_TRUE(LogHas({"CLB", "1001101"}));
-    EXPECT_EQ(schedule.state, MatchScheduleState::END);
+// A regular season's schedule that can never be played ends, so the season can; a playoff's stays
+// open for its bracket.
+TEST_F(BattleManagerTest, AnEmptyMatchupListIsLoggedGivesNoResultAndEndsOnlyARegularSchedule) {
+    std::shared_ptr<MatchBase> regular =
+        std::make_shared<Testing::FixedPairings<CLBRegularMatch>>(ConfMatchEnum::CLB, 1, 100101);
+    std::shared_ptr<MatchBase> playoff = std::make_shared<Testing::FixedPairings<CLBPlayoffMatch>>(ConfMatchEnum::CLB, 2, 0);
+    for (const auto& [match, scheduleId, after] :
+         {std::make_tuple(regular, 1001101, MatchScheduleState::END),
+          std::make_tuple(playoff, 1001201, MatchScheduleState::PLAYING)}) {
+        MatchSchedule& schedule = AddSchedule(*match, scheduleId);
+        Platform::EngineLog::ClearRecent();
+        EXPECT_EQ(Play(*match), nullptr);
+        EXPECT_TRUE(LogHas({"CLB", std::to_string(scheduleId)})) << scheduleId;
+        EXPECT_EQ(schedule.state, after) << scheduleId;
+    }
     EXPECT_EQ(ResultCount(), 0);
 }
 
