@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/GameLogic.h"
+#include "competitions/CompetitionsPorts.h"
 #include "state/ItemData.h"
 #include "state/StatePorts.h"
 
@@ -184,6 +185,21 @@ public:
     void RecoverStatus(RoleStatus toStatus) override { GameLogic::RoleMgr().RecoverStatus(toStatus); }
     void AddSingleMvp() override { GameLogic::RoleMgr().AddSingleMvp(); }
     void TryDoPotentialData() override { GameLogic::RoleMgr().TryDoPotentialData(); }
+};
+
+class ContractGoalsOfGameLogic final : public IContractGoals {
+public:
+    void UpdateRateScore(float score) override { GameLogic::ContractMgr().UpdateRateScore(score); }
+    void UpdateGoalProgress(ConfPersonalGoalTypeEnum goal, int n) override {
+        GameLogic::ContractMgr().UpdateGoalProgress(goal, n);
+    }
+};
+
+class WinHistoryOfGameLogic final : public ITeamWinHistory {
+public:
+    void UpdateTeamWinDataByYear(ConfMatchEnum m, int year, ConfTeamEnum club, bool won) override {
+        GameLogic::GameMgr().UpdateTeamWinDataByYear(m, year, club, won);
+    }
 };
 
 class ResetOfGameLogic final : public IManagerReset {

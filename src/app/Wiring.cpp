@@ -101,6 +101,24 @@ public:
     bool ExistMsgType(ConfMainMsgTypeEnum) override { Fail(); }
     void CreateInjuryMessage(int) override { Fail(); }
     void CreateFatigueMessage(bool) override { Fail(); }
+    void TryCreateBattleMessage(const Data::BattleData&) override { Fail(); }
+    void CreateLuckyBallMessage(int) override { Fail(); }
+};
+
+// The playoffs' and the tournaments' rules: no playoff or tournament ends before they are built,
+// and a game of one fails naming the port.
+class TournamentRulesNotBuilt final : public ITournamentRules, NotBuilt {
+public:
+    explicit TournamentRulesNotBuilt(const PortBase& port) : NotBuilt(port) {}
+
+    void EndFinishedPlayoffs(const Date&) override {}
+    void EndOverdueTournaments(const Date&) override {}
+    void SettleLevelNationalGame(NationalMatch&, Sim::GameSim&) override { Fail(); }
+    void UpdatePlayoffBattleResult(PlayoffMatch&, MatchSchedule&, const std::vector<TeamVs>&) override { Fail(); }
+    void UpdateNationalBattleResult(NationalMatch&, MatchSchedule&, const std::vector<TeamVs>&,
+                                    const std::vector<TeamVsScore>&) override {
+        Fail();
+    }
 };
 
 // No role plays until the career logic loads one.
@@ -147,6 +165,10 @@ void FillPorts() {
 
     CompetitionsPorts::RoleMgr.Fill(std::make_shared<RoleOfGameLogic>());
     CompetitionsPorts::Messages.Fill(std::make_shared<MessagesNotBuilt>(CompetitionsPorts::Messages));
+    CompetitionsPorts::ContractGoals.Fill(std::make_shared<ContractGoalsOfGameLogic>());
+    CompetitionsPorts::WinHistory.Fill(std::make_shared<WinHistoryOfGameLogic>());
+    CompetitionsPorts::TournamentRules.Fill(
+        std::make_shared<TournamentRulesNotBuilt>(CompetitionsPorts::TournamentRules));
 
     SimPorts::Role.Fill(std::make_shared<NoRole>());
     SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsNotBuilt>(SimPorts::CareerEffects));

@@ -1,16 +1,33 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "foundation/config/enums/ConfMainMsgTypeEnum.h"
 #include "foundation/core/Port.h"
+#include "state/Date.h"
+#include "foundation/config/enums/ConfMatchEnum.h"
+#include "foundation/config/enums/ConfPersonalGoalTypeEnum.h"
+#include "foundation/config/enums/ConfTeamEnum.h"
 #include "state/IRoleManager.h"
 #include "state/ISeasonManager.h"
+#include "state/MatchSchedule.h"
+#include "state/NationalMatch.h"
+#include "state/PlayoffMatch.h"
+#include "state/TeamVs.h"
+#include "state/TeamVsScore.h"
 
 // The doors of the competitions to the layers above them: the career logic's managers and the
 // messages a game leaves. The executable's wiring fills every port at start-up; tests fill them
 // with the doubles of tests/fakes.
 namespace Pellagon {
+
+namespace Data {
+class BattleData;
+}
+namespace Sim {
+class GameSim;
+}
 
 // The main-screen messages a game leaves (the career's message manager and factory).
 class IMatchMessages {
@@ -21,6 +38,47 @@ public:
     // 1 for an injury, 0 for a recovery.
     virtual void CreateInjuryMessage(int injuryOrRecover) = 0;
     virtual void CreateFatigueMessage(bool isFatigued) = 0;
+    // The message of a game the role took part in, when the day's record calls for one.
+    virtual void TryCreateBattleMessage(const Data::BattleData& battleData) = 0;
+    // The cheer item has run out.
+    virtual void CreateLuckyBallMessage(int count) = 0;
+};
+
+// What a game of the role leaves in its contract: the rating and the goals (the contract manager).
+class IContractGoals {
+public:
+    virtual ~IContractGoals() = default;
+    virtual void UpdateRateScore(float score) = 0;
+    virtual void UpdateGoalProgress(ConfPersonalGoalTypeEnum goalType, int addCount) = 0;
+};
+
+// The account's record of the clubs' wins and losses by year (the game manager).
+class ITeamWinHistory {
+public:
+    virtual ~ITeamWinHistory() = default;
+    virtual void UpdateTeamWinDataByYear(ConfMatchEnum matchId, int year, ConfTeamEnum teamCode, bool won) = 0;
+};
+
+// The rules of the playoffs and the national tournaments that the match day calls at their
+// moments; the playoffs and the tournaments fill them.
+class ITournamentRules {
+public:
+    virtual ~ITournamentRules() = default;
+    // Before any game of the day: a running playoff whose schedules have all ended goes through
+    // the season's end.
+    virtual void EndFinishedPlayoffs(const Date& today) = 0;
+    // Before any game of the day: a national tournament past its last day ends.
+    virtual void EndOverdueTournaments(const Date& today) = 0;
+    // Before a national game is recorded: a level game played without the role is settled, so the
+    // tournament goes on.
+    virtual void SettleLevelNationalGame(NationalMatch& match, Sim::GameSim& game) = 0;
+    // The day's games of a playoff schedule, once they are recorded.
+    virtual void UpdatePlayoffBattleResult(PlayoffMatch& match, MatchSchedule& schedule,
+                                           const std::vector<TeamVs>& pairings) = 0;
+    // The day's games of a tournament schedule with their scores, once they are recorded.
+    virtual void UpdateNationalBattleResult(NationalMatch& match, MatchSchedule& schedule,
+                                            const std::vector<TeamVs>& pairings,
+                                            const std::vector<TeamVsScore>& scores) = 0;
 };
 
 namespace CompetitionsPorts {
@@ -30,6 +88,9 @@ inline constexpr std::string_view Layer = "competitions";
 inline Port<ISeasonManager> SeasonMgr{Layer, "SeasonMgr"};
 inline Port<IRoleManager> RoleMgr{Layer, "RoleMgr"};
 inline Port<IMatchMessages> Messages{Layer, "Messages"};
+inline Port<IContractGoals> ContractGoals{Layer, "ContractGoals"};
+inline Port<ITeamWinHistory> WinHistory{Layer, "WinHistory"};
+inline Port<ITournamentRules> TournamentRules{Layer, "TournamentRules"};
 
 }  // namespace CompetitionsPorts
 }  // namespace Pellagon

@@ -24,7 +24,12 @@ inline constexpr std::string_view LogLineWithoutCompetition =
     "BattleManager.UpdateBattleTeams: club {} of division {} has no competition of {} among the role's; its line "
     "stays in the day's record only";
 inline constexpr std::string_view UpdateWithoutRole = "BattleManager.UpdateBattleTeams: no role is loaded";
-inline constexpr std::string_view MatchDayNotBuilt = "Battle::BattleManager::{}: the match day is not built yet";
+inline constexpr std::string_view LogNoPairings =
+    "BattleManager.DoBattle: schedule {1} of competition {0} has no pairings; nothing is played";
+inline constexpr std::string_view LogPairingWithoutClubRow =
+    "BattleManager.DoBattle: competition {} schedule {}: club {} has no ConfTeam row; its pairing is left out";
+inline constexpr std::string_view LogSwitchNotMet =
+    "BattleManager: the developer switch {} was not met in {} runs; the last run stands";
 
 // A competition's match day and after-battle step.
 inline constexpr std::string_view LogMatchDayPlayed = "Competition {} stage {} division {} played schedule {}: {}";

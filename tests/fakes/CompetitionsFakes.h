@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "competitions/CompetitionsPorts.h"
@@ -12,10 +15,50 @@ namespace Pellagon::Testing {
 class FakeMatchMessages : public IMatchMessages {
 public:
     std::vector<ConfMainMsgTypeEnum> made;
+    int battleMessages = 0;
+    int luckyBallMessages = 0;
     bool ExistMsgType(ConfMainMsgTypeEnum type) override { return Count(type) > 0; }
     void CreateInjuryMessage(int) override { made.push_back(ConfMainMsgTypeEnum::MSG_INJURY); }
     void CreateFatigueMessage(bool) override { made.push_back(ConfMainMsgTypeEnum::MSG_FATIGUE); }
+    void TryCreateBattleMessage(const Data::BattleData&) override { ++battleMessages; }
+    void CreateLuckyBallMessage(int) override { ++luckyBallMessages; }
     int Count(ConfMainMsgTypeEnum type) const { return static_cast<int>(std::count(made.begin(), made.end(), type)); }
+};
+
+// Records the rating and goals a game leaves in the contract.
+class FakeContractGoals : public IContractGoals {
+public:
+    std::vector<float> rates;
+    std::vector<std::pair<ConfPersonalGoalTypeEnum, int>> goals;
+    void UpdateRateScore(float score) override { rates.push_back(score); }
+    void UpdateGoalProgress(ConfPersonalGoalTypeEnum goal, int n) override { goals.emplace_back(goal, n); }
+};
+
+// Records the account's win history, club by club.
+class FakeWinHistory : public ITeamWinHistory {
+public:
+    std::vector<std::tuple<ConfMatchEnum, int, ConfTeamEnum, bool>> updates;
+    void UpdateTeamWinDataByYear(ConfMatchEnum matchId, int year, ConfTeamEnum club, bool won) override {
+        updates.emplace_back(matchId, year, club, won);
+    }
+};
+
+// Records which of the playoffs' and tournaments' rules the match day called, in order.
+class FakeTournamentRules : public ITournamentRules {
+public:
+    std::vector<std::string> calls;
+    void EndFinishedPlayoffs(const Date&) override { calls.push_back("EndFinishedPlayoffs"); }
+    void EndOverdueTournaments(const Date&) override { calls.push_back("EndOverdueTournaments"); }
+    void SettleLevelNationalGame(NationalMatch&, Sim::GameSim&) override { calls.push_back("SettleLevelNationalGame"); }
+    void UpdatePlayoffBattleResult(PlayoffMatch&, MatchSchedule&, const std::vector<TeamVs>&) override {
+        calls.push_back("UpdatePlayoffBattleResult");
+    }
+    void UpdateNationalBattleResult(NationalMatch&, MatchSchedule&, const std::vector<TeamVs>&,
+                                    const std::vector<TeamVsScore>& scores) override {
+        calls.push_back("UpdateNationalBattleResult");
+        nationalScores = scores;
+    }
+    std::vector<TeamVsScore> nationalScores;
 };
 
 }  // namespace Pellagon::Testing
