@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "BenchPorts.h"
+#include "BenchSeasons.h"
 #include "competitions/BattleManager.h"
 #include "competitions/CompetitionsPorts.h"
 #include "foundation/config/ConfigManger.h"
@@ -106,21 +107,6 @@ public:
     void UpdateTeamWinDataByYear(ConfMatchEnum, int, ConfTeamEnum, bool) override {}
 };
 
-class BenchSeasons : public ISeasonManager {
-public:
-    void SeasonStart(Date, ConfMatchEnum, MatchStage) override {}
-    void SeasonEnd(std::shared_ptr<MatchBase>, ConfMatchEnum, MatchStage, int, Date) override {}
-    void SeasonHalfEnd(ConfMatchEnum, int, Date) override {}
-    bool HasHalfRegularEnd(ConfMatchEnum, Date) override { return false; }
-    std::vector<TeamRankData> GetRegularPromoteTeams(ConfMatchEnum) override { return {}; }
-    std::shared_ptr<MatchBase> GetMatchByDivision(ConfMatchEnum matchId, ConfDivisionEnum div) override {
-        for (const auto& match : FastLink::RoleData()->matchData().GetMatchList(matchId))
-            if (match->Division == static_cast<int>(div))
-                return match;
-        return nullptr;
-    }
-};
-
 class BenchCareerEffects : public Sim::CareerEffects {
 public:
     void UpdateProgress(int, int, bool) override {}
@@ -152,7 +138,7 @@ Data::MatchData::MatchList& SetUpTopLeagueRole() {
         CompetitionsPorts::Messages.SwapForTest(std::make_shared<BenchMessages>());
         CompetitionsPorts::ContractGoals.SwapForTest(std::make_shared<BenchContractGoals>());
         CompetitionsPorts::WinHistory.SwapForTest(std::make_shared<BenchWinHistory>());
-        CompetitionsPorts::SeasonMgr.SwapForTest(std::make_shared<BenchSeasons>());
+        CompetitionsPorts::SeasonMgr.SwapForTest(std::make_shared<Bench::Seasons>());
         SimPorts::CareerEffects.SwapForTest(std::make_shared<BenchCareerEffects>());
 
         auto& data = Data::DataManager::Instance();

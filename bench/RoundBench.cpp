@@ -7,6 +7,7 @@
 #include <random>
 
 #include "BenchPorts.h"
+#include "BenchSeasons.h"
 #include "career/GameLogic.h"
 #include "career/RoundManager.h"
 #include "career/RoundSteps.h"
@@ -78,21 +79,6 @@ public:
     void DestroyInstance() override {}
 };
 
-class BenchSeasons : public ISeasonManager {
-public:
-    void SeasonStart(Date, ConfMatchEnum, MatchStage) override {}
-    void SeasonEnd(std::shared_ptr<MatchBase>, ConfMatchEnum, MatchStage, int, Date) override {}
-    void SeasonHalfEnd(ConfMatchEnum, int, Date) override {}
-    bool HasHalfRegularEnd(ConfMatchEnum, Date) override { return false; }
-    std::vector<TeamRankData> GetRegularPromoteTeams(ConfMatchEnum) override { return {}; }
-    std::shared_ptr<MatchBase> GetMatchByDivision(ConfMatchEnum matchId, ConfDivisionEnum div) override {
-        for (const auto& match : FastLink::RoleData()->matchData().GetMatchList(matchId))
-            if (match->Division == static_cast<int>(div))
-                return match;
-        return nullptr;
-    }
-};
-
 // The club plays its division rival on the round's seventh day, with a generated score.
 class BenchSteps : public RoundSteps {
 public:
@@ -152,7 +138,7 @@ std::shared_ptr<BenchSteps> SetUpNewClbRole() {
 
     GameLogic::Substitute<IRoleManager>(std::make_shared<BenchRoles>());
     GameLogic::Substitute<IContractManager>(std::make_shared<BenchContracts>());
-    CompetitionsPorts::SeasonMgr.SwapForTest(std::make_shared<BenchSeasons>());
+    CompetitionsPorts::SeasonMgr.SwapForTest(std::make_shared<Bench::Seasons>());
     GameLogic::RoundManager::UseSteps(steps);
     return steps;
 }
