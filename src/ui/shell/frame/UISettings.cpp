@@ -14,6 +14,7 @@
 #include "ui/shell/layout/FixScaleByScreenTComponent.h"
 #include "ui/shell/layout/FixTopByScreenTComponent.h"
 #include "ui/shell/layout/ForceRebuildLayout.h"
+#include "ui/shell/widgets/NavigationBtnItem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,7 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Pellagon::FixScaleByScreenTComponent>("FixScaleByScreenTComponent");
     ComponentRegistry::Register<Pellagon::FixTopByScreenTComponent>("FixTopByScreenTComponent");
     ComponentRegistry::Register<Pellagon::ForceRebuildLayout>("ForceRebuildLayout");
+    ComponentRegistry::Register<Pellagon::NavigationBtnItem>("NavigationBtnItem");
 }
 
 UISettings UISettings::Load() {
