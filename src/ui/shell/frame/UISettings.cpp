@@ -15,6 +15,8 @@
 #include "ui/shell/layout/FixTopByScreenTComponent.h"
 #include "ui/shell/layout/ForceRebuildLayout.h"
 #include "ui/shell/widgets/NavigationBtnItem.h"
+#include "ui/shell/widgets/SelectLangItem.h"
+#include "ui/shell/widgets/TipItem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +39,8 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Pellagon::FixTopByScreenTComponent>("FixTopByScreenTComponent");
     ComponentRegistry::Register<Pellagon::ForceRebuildLayout>("ForceRebuildLayout");
     ComponentRegistry::Register<Pellagon::NavigationBtnItem>("NavigationBtnItem");
+    ComponentRegistry::Register<Pellagon::TipItem>("TipItem");
+    ComponentRegistry::Register<Pellagon::SelectLangItem>("SelectLangItem");
 }
 
 UISettings UISettings::Load() {
