@@ -9,8 +9,9 @@
 #include <fmt/format.h>
 
 #include <functional>
-#include <map>
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Pellagon {
@@ -71,7 +72,7 @@ public:
                 return nullptr;
         }
         copy->Object().SetActive(true);
-        out_[copy.get()] = copy;
+        out_.emplace_back(copy.get(), copy);
         return copy.get();
     }
 
@@ -79,14 +80,15 @@ public:
     bool ReturnComponentToPool(T* t, bool check = true) {
         if (t == nullptr)
             return false;
-        auto found = out_.find(t);
+        auto found = std::find_if(out_.begin(), out_.end(), [t](const auto& entry) { return entry.first == t; });
         if (check && found == out_.end())
             return false;
-        std::shared_ptr<T> copy = found != out_.end() ? found->second.lock() : std::dynamic_pointer_cast<T>(t->shared_from_this());
-        if (BeforeReturnToPoolAction)
-            BeforeReturnToPoolAction(*t);
+        std::shared_ptr<T> copy =
+            found != out_.end() ? found->second.lock() : std::dynamic_pointer_cast<T>(t->shared_from_this());
         if (found != out_.end())
             out_.erase(found);
+        if (BeforeReturnToPoolAction)
+            BeforeReturnToPoolAction(*t);
         if (copy == nullptr || copy->IsDestroyed())
             return false;
         if (auto* rect = copy->Object().template GetComponent<Platform::UI::RectTransform>())
@@ -113,7 +115,9 @@ public:
         return copies;
     }
 
-    bool IsInited() const { return !free_.empty() || !out_.empty() || (nodeTemplate_ != nullptr && parentNode != nullptr); }
+    bool IsInited() const {
+        return !free_.empty() || !out_.empty() || (nodeTemplate_ != nullptr && parentNode != nullptr);
+    }
 
     // Returns every copy, destroys them all and forgets the setup.
     void DestoryAll() {
@@ -143,12 +147,14 @@ private:
         copy->Object().SetActive(false);
         free_.push_back(copy);
     }
-    std::string Describe() const { return nodeTemplate_ != nullptr ? nodeTemplate_->Name() : std::string(ShellTexts::PoolNoName); }
+    std::string Describe() const {
+        return nodeTemplate_ != nullptr ? nodeTemplate_->Name() : std::string(ShellTexts::PoolNoName);
+    }
 
     const Platform::GameObject* nodeTemplate_ = nullptr;
     Callback initOneCallBack_;
     std::vector<std::weak_ptr<T>> free_;
-    std::map<T*, std::weak_ptr<T>> out_;
+    std::vector<std::pair<T*, std::weak_ptr<T>>> out_;  // in the order handed out
 };
 
 }  // namespace Pellagon
