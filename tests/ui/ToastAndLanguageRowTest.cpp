@@ -83,6 +83,10 @@ TEST_F(ToastAndLanguageRowTest, ANewerTipPushesAStayingOneOutAtOnce) {
     EXPECT_EQ(first.animState, State::Waiting);
     EXPECT_FLOAT_EQ(Alpha(first), 1);
     EXPECT_FLOAT_EQ(first.tipItem->LocalPosition().y, 0);
+
+    engine.ActiveScene().Destroy(first.Object());  // its sequences stop with it
+    RunUntil(2);
+    EXPECT_EQ(ended, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(ToastAndLanguageRowTest, ALanguageRowShowsItsNameAndSelectionAndDropsListenersWhenDisabled) {

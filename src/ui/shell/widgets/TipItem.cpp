@@ -24,7 +24,9 @@ void TipItem::PlayAnim(std::function<void(TipItem&)> endCallBack) {
     tipItem->SetLocalPosition({0, 0, 0});
     Group().alpha = 1;
     animState = AnimState::Waiting;
+    // Registered under the row, so that a pool taking it back, or its end, stops them.
     waitSeq = Platform::TweenEngine::Current().NewSequence();
+    waitSeq.SetTarget(Platform::UI::RectOf(Object()));
     waitSeq.Append(TweenShortcuts::Scale(*tipItem, 1, showTime).SetEase(Platform::Ease::OutBack))
         .Append(TweenShortcuts::LocalMoveY(*tipItem, 20, stayTime).SetEase(Platform::Ease::Linear))
         .AppendCallback([this] {
@@ -37,6 +39,7 @@ void TipItem::PlayHideAnim() {
     animState = AnimState::Hiding;
     auto& group = Group();
     hideSeq = Platform::TweenEngine::Current().NewSequence();
+    hideSeq.SetTarget(Platform::UI::RectOf(Object()));
     hideSeq.Insert(0, TweenShortcuts::LocalMoveY(*tipItem, 130, fadeoutTime))
         .Insert(0, TweenShortcuts::Fade(group, 0, fadeoutTime))
         .AppendCallback([this] {
