@@ -3,6 +3,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
 #include "foundation/i18n/i18nManager.h"
+#include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "ui/screens/flow/windows/ObtainItemsUIProperties.h"
 #include "ui/screens/flow/windows/SecondaryConfirmUIProperties.h"
@@ -25,8 +26,10 @@ bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
+// The command-line tools run the career without an engine: their tips are only logged.
 void Open(std::string_view screenId, std::shared_ptr<UIFramework::IWindowProperties> properties) {
-    UIController::Instance().OpenPanel(std::string(screenId), std::move(properties));
+    if (Platform::Engine::HasCurrent())
+        UIController::Instance().OpenPanel(std::string(screenId), std::move(properties));
 }
 
 }  // namespace
