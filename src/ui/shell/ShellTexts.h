@@ -54,4 +54,39 @@ inline constexpr std::string_view LogPlayEffect = "audio: effect {}";
 inline constexpr std::string_view LogStopEffect = "audio: effect {} stopped";
 inline constexpr std::string_view LogPlayBgm = "audio: music {}";
 
+// Scrolling lists: the child of a row that the reveal animation flips.
+inline constexpr std::string_view RowViewsChild = "Views";
+
+// Tab toggles.
+inline constexpr std::string_view ToggleMissingChild = "tab toggle {}: no child {}; its look is left as it is";
+inline constexpr std::string_view ToggleMissingCaption = "tab toggle {}: no caption label at {}; not captioned";
+
+// Component pools.
+inline constexpr std::string_view PoolInitedTwice = "component pool {}: set up already; the first setup is kept";
+inline constexpr std::string_view PoolNoTemplate = "component pool: no template object given";
+inline constexpr std::string_view PoolNegativeCount = "component pool {}: a count of {} copies is below zero";
+inline constexpr std::string_view PoolNoParent = "component pool {}: no parent for the copies";
+inline constexpr std::string_view PoolCopyDestroyed = "component pool {}: a free copy has been destroyed";
+inline constexpr std::string_view PoolCopyWithoutComponent = "component pool: the copy {} lacks the pooled component";
+inline constexpr std::string_view PoolNoName = "(no template)";
+// The shared dialogs: the ids of the windows opened by id, breadcrumb names, fallbacks and keys.
+inline constexpr std::string_view TipsUIId = "TipsUI";
+inline constexpr std::string_view SecondaryConfirmUIId = "SecondaryConfirmUI";
+inline constexpr std::string_view ObtainItemsUIId = "ObtainItemsUI";
+inline constexpr std::string_view ConfirmUIName = "ConfirmUI";
+inline constexpr std::string_view ForbidAccountUIName = "ForbidAccountUI";
+inline constexpr std::string_view ConfirmButtonName = "confirmBtn";
+inline constexpr std::string_view CloseButtonName = "closeBtn";
+inline constexpr std::string_view GoodsTipWithoutItem = "goods tip: no item given; nothing shown";
+inline constexpr std::string_view HelpTipBlankTitle = "help tip: blank title; the fallback title is shown";
+inline constexpr std::string_view HelpTipBlankContent = "help tip: blank text; the fallback text is shown";
+inline constexpr std::string_view HelpTipFallbackTitle = "Tips";
+inline constexpr std::string_view HelpTipFallbackContent = "...";
+inline constexpr std::string_view OwnedCountFormat = "{}";
+inline constexpr std::string_view StoreLinkRefused = "update notice: the store link '{}' is not a web address; not opened";
+inline constexpr std::string_view KeyConfirmTitle = "common_confirm_title";
+inline constexpr std::string_view KeyConfirmButton = "common_btn_confirm";
+inline constexpr std::string_view KeyCancelButton = "common_btn_cancel";
+inline constexpr std::string_view KeyRegionNotice = "forbid_account_tip";
+inline constexpr std::string_view KeyRegionNoticeArgument = "forbid_account_region";
 }  // namespace Pellagon::ShellTexts

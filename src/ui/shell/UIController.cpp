@@ -1,6 +1,7 @@
 #include "ui/shell/UIController.h"
 
 #include "foundation/core/CrashLogManager.h"
+#include "ui/shell/UIUtil.h"
 
 namespace Pellagon {
 
@@ -36,9 +37,10 @@ void UIController::CloseWindow(const std::string& screenId) {
         uiFrame->HideScreen(screenId);
 }
 
-// The reward queue of the shared dialogs is emptied here too once those dialogs exist.
+// Rewards waiting for their window are dropped with the windows.
 void UIController::CloseAll() {
     BaseDebug::Log(ShellTexts::LogCloseAll);
+    UIUtil::ClearAllRewardInQueue();
     if (uiFrame == nullptr)
         return;
     uiFrame->HideAll(false);

@@ -83,8 +83,9 @@ public:
         return uiFrame != nullptr && uiFrame->IsPanelOpen(ScreenIdOf<T>());
     }
 
-    // Every window and panel hidden at once, then every window again with animation; screens stay
-    // registered, the window history empties and queued windows stay queued.
+    // Every window and panel hidden at once, then every window again with animation, and the
+    // waiting rewards dropped; screens stay registered, the window history empties and queued
+    // windows stay queued.
     void CloseAll();
 };
 

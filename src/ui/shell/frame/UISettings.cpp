@@ -14,6 +14,9 @@
 #include "ui/shell/layout/FixScaleByScreenTComponent.h"
 #include "ui/shell/layout/FixTopByScreenTComponent.h"
 #include "ui/shell/layout/ForceRebuildLayout.h"
+#include "ui/shell/widgets/NavigationBtnItem.h"
+#include "ui/shell/widgets/SelectLangItem.h"
+#include "ui/shell/widgets/TipItem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +38,9 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Pellagon::FixScaleByScreenTComponent>("FixScaleByScreenTComponent");
     ComponentRegistry::Register<Pellagon::FixTopByScreenTComponent>("FixTopByScreenTComponent");
     ComponentRegistry::Register<Pellagon::ForceRebuildLayout>("ForceRebuildLayout");
+    ComponentRegistry::Register<Pellagon::NavigationBtnItem>("NavigationBtnItem");
+    ComponentRegistry::Register<Pellagon::TipItem>("TipItem");
+    ComponentRegistry::Register<Pellagon::SelectLangItem>("SelectLangItem");
 }
 
 UISettings UISettings::Load() {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Event.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "ui/shell/frame/AWindowController.h"
+
+namespace Pellagon {
+
+class ForbidAccountUIProperties : public UIFramework::WindowProperties {
+public:
+    bool IsChineseIp = false;
+
+    ForbidAccountUIProperties() = default;
+    explicit ForbidAccountUIProperties(bool isChineseIp) : IsChineseIp(isChineseIp) {}
+
+    template <class R>
+    static void DeclareFields(UIFramework::RecordFields<R>& fields) {
+        WindowProperties::DeclareFields(fields);
+        fields.Add("IsChineseIp", &ForbidAccountUIProperties::IsChineseIp);
+    }
+};
+
+// The region notice: the game cannot be played here, and either button quits.
+class ForbidAccountUI : public UIFramework::AWindowController<ForbidAccountUIProperties> {
+public:
+    Platform::UI::Text* txtTip = nullptr;
+    Platform::UI::Button* closeBtn = nullptr;
+    Platform::UI::Button* confirmBtn = nullptr;
+
+    static void DeclareFields(Platform::FieldList& fields);
+
+protected:
+    void OnPropertiesSet() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
+
+private:
+    void Quit(std::string_view buttonName);
+
+    Event<>::Handle closeClick_{};
+    Event<>::Handle confirmClick_{};
+};
+
+}  // namespace Pellagon

@@ -1,0 +1,34 @@
+#include "ui/shell/widgets/SelectLangItem.h"
+
+#include "foundation/config/GameConst.h"
+
+namespace Pellagon {
+
+void SelectLangItem::DeclareFields(Platform::FieldList& fields) {
+    fields.Add("language", &SelectLangItem::language)
+        .Add("selectBox", &SelectLangItem::selectBox)
+        .Add("normalColor", &SelectLangItem::normalColor)
+        .Add("selectColor", &SelectLangItem::selectColor)
+        .Add("toggle", &SelectLangItem::toggle);
+}
+
+void SelectLangItem::SetData(std::string languageType, bool isSelect, Platform::UI::ToggleGroup* toggleGroup) {
+    _languageType = std::move(languageType);
+    const std::string* name = GameConst::LanguageTextDict.Find(_languageType);
+    language->SetText(name != nullptr ? *name : std::string());
+    toggle->SetGroup(toggleGroup);
+    SetSelect(isSelect);
+}
+
+void SelectLangItem::SetSelect(bool isSelect) {
+    selectBox->SetActive(isSelect);
+    language->SetColor(isSelect ? selectColor : normalColor);
+    toggle->SetIsOn(isSelect);
+}
+
+void SelectLangItem::OnDisable() {
+    if (toggle != nullptr)
+        toggle->onValueChanged.Clear();
+}
+
+}  // namespace Pellagon
