@@ -61,4 +61,13 @@ inline constexpr std::string_view BoxEmptyKey = "tip_box_empty";
 // The account manager's keys in the settings store (the user id's is PlayerPrefsIds::UserId).
 inline constexpr std::string_view ReviewRateCounterKey = "review_rate_count";
 
+// The ability manager.
+inline constexpr std::string_view AbilityOperationWithoutRole = "AbilityManager.{}: no role is loaded";
+inline constexpr std::string_view LogBasePropMissing =
+    "AbilityManager.InitData: ConfBaseProp has no row of rebirth count {}; no ability is made";
+inline constexpr std::string_view LogAbilityMissing = "AbilityManager.{}: the role has no ability {}";
+inline constexpr std::string_view LogHexagonAxisUnknown = "AbilityManager.RefreshHexagon: chart axis {} is outside 1..12";
+inline constexpr std::string_view MyAbilityMissing =
+    "AbilityManager.ConvertMyBattleAblity: ConfMyAbility has no row of position {} and league level {}";
+
 }  // namespace Pellagon::CareerTexts

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "career/AbilityManager.h"
 #include "career/CareerTexts.h"
 #include "career/GameManager.h"
 #include "career/ItemManager.h"
@@ -60,7 +61,7 @@ ManagerSlot<I>& Slot();
         return slot;                                     \
     }
 
-PELLAGON_MANAGER_SLOT(IAbilityManager, []() -> IAbilityManager& { NotBuilt("AbilityMgr", "ability manager"); })
+PELLAGON_MANAGER_SLOT(IAbilityManager, []() -> IAbilityManager& { return GameLogic::AbilityManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IAchvManager, []() -> IAchvManager& { NotBuilt("AchvMgr", "achievement manager"); })
 PELLAGON_MANAGER_SLOT(IClubManager, []() -> IClubManager& { NotBuilt("ClubMgr", "club manager"); })
 PELLAGON_MANAGER_SLOT(IContractManager, []() -> IContractManager& { NotBuilt("ContractMgr", "contract manager"); })
@@ -100,6 +101,7 @@ std::shared_ptr<Data::RoleMiniData> GameLogic::RoleMiniData() { return FastLink:
 
 // The managers not built yet have no instance to drop; each adds its line when it lands.
 void GameLogic::ClearAllManager() {
+    AbilityManager::Destroy();
     ItemManager::Destroy();
     RoundManager::Destroy();
     Battle::BattleManager::Destroy();

@@ -28,6 +28,7 @@ namespace Pellagon {
 // Safe from the main thread and the round's worker thread.
 class GameLogic {
 public:
+    class AbilityManager;
     class GameManager;
     class ItemManager;
     class RoleManager;

@@ -68,7 +68,7 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
     const Case managers[] = {
         {"ItemManager.GetCount: no role", [] { StatePorts::ItemMgr.Get()->GetCount(ConfResourceEnum::MONEY); }},
         {"GameLogic::HonorMgr", [] { StatePorts::HonorMgr.Get()->Initialize(); }},
-        {"GameLogic::AbilityMgr", [] { StatePorts::AbilityMgr.Get()->GetAvgLevel(); }},
+        {"AbilityManager.GetAvgLevel: no role", [] { StatePorts::AbilityMgr.Get()->GetAvgLevel(); }},
         {"GameLogic::EquipMgr", [] { StatePorts::EquipMgr.Get()->GetAllEquipAbilityAddon(); }},
         {"GameLogic::AchvMgr", [] { StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum{}, 1, true); }},
         {"GameLogic::SeasonMgr",

@@ -37,7 +37,8 @@ TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
     EXPECT_EQ(&GameLogic::RoleMgr(), &GameLogic::RoleManager::Instance());
 }
 
-TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAndMatchDayButKeepsTheAccountAndRoleManagers) {
+TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAndMatchDayButKeepsTheAccountAndRoleManagers) {
+    IAbilityManager* abilities = &GameLogic::AbilityMgr();
     IRoundManager* round = &GameLogic::RoundMgr();
     IItemManager* items = &GameLogic::ItemMgr();
     Battle::BattleManager* matchDay = &Battle::BattleManager::Instance();
@@ -46,6 +47,7 @@ TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAndMatchDayButKeepsThe
     GameLogic::ClearAllManager();
     EXPECT_NE(&GameLogic::RoundMgr(), round);
     EXPECT_NE(&GameLogic::ItemMgr(), items);
+    EXPECT_NE(&GameLogic::AbilityMgr(), abilities);
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
     EXPECT_EQ(&GameLogic::GameMgr(), account);
     EXPECT_EQ(&GameLogic::RoleMgr(), roles);
