@@ -70,4 +70,25 @@ inline constexpr std::string_view LogHexagonAxisUnknown = "AbilityManager.Refres
 inline constexpr std::string_view MyAbilityMissing =
     "AbilityManager.ConvertMyBattleAblity: ConfMyAbility has no row of position {} and league level {}";
 
+// The achievement manager. The comparison names are the achievement table's, in the order they
+// are tried.
+inline constexpr std::string_view AchvOperationWithoutRole = "AchvManager.{}: no role is loaded";
+inline constexpr std::string_view CompareEqual = "EQ";
+inline constexpr std::string_view CompareLess = "LT";
+inline constexpr std::string_view CompareGreater = "GT";
+inline constexpr std::string_view CompareLessOrEqual = "LE";
+inline constexpr std::string_view CompareGreaterOrEqual = "GE";
+inline constexpr std::string_view CompareNotEqual = "NE";
+inline constexpr std::string_view LogAchvMissing = "AchvManager.{}: ConfAchv has no row of id {}";
+inline constexpr std::string_view LogAchvCompareUnknown =
+    "AchvManager.IsAchvFinish: achievement {} has the unknown comparison \"{}\"";
+inline constexpr std::string_view LogAchvGroupUnknown = "AchvManager: the role's duty has no achievement group {}";
+inline constexpr std::string_view LogAchvNotFinished = "AchvManager.ClaimAchvPoint: achievement {} is not finished";
+inline constexpr std::string_view LogAchvAlreadyClaimed = "AchvManager.ClaimAchvPoint: achievement {} was claimed already";
+inline constexpr std::string_view LogPointRewardMissing = "AchvManager.ClaimPointReward: ConfAchvPointReward has no row of id {}";
+inline constexpr std::string_view LogPointRewardNotReached =
+    "AchvManager.ClaimPointReward: point reward {} needs {} points, {} are claimed";
+inline constexpr std::string_view LogPointRewardAlreadyClaimed =
+    "AchvManager.ClaimPointReward: point reward {} was claimed already";
+
 }  // namespace Pellagon::CareerTexts

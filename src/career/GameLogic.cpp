@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/AbilityManager.h"
+#include "career/AchvManager.h"
 #include "career/CareerTexts.h"
 #include "career/GameManager.h"
 #include "career/ItemManager.h"
@@ -62,7 +63,7 @@ ManagerSlot<I>& Slot();
     }
 
 PELLAGON_MANAGER_SLOT(IAbilityManager, []() -> IAbilityManager& { return GameLogic::AbilityManager::Instance(); })
-PELLAGON_MANAGER_SLOT(IAchvManager, []() -> IAchvManager& { NotBuilt("AchvMgr", "achievement manager"); })
+PELLAGON_MANAGER_SLOT(IAchvManager, []() -> IAchvManager& { return GameLogic::AchvManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IClubManager, []() -> IClubManager& { NotBuilt("ClubMgr", "club manager"); })
 PELLAGON_MANAGER_SLOT(IContractManager, []() -> IContractManager& { NotBuilt("ContractMgr", "contract manager"); })
 PELLAGON_MANAGER_SLOT(IEquipManager, []() -> IEquipManager& { NotBuilt("EquipMgr", "equipment manager"); })
@@ -102,6 +103,7 @@ std::shared_ptr<Data::RoleMiniData> GameLogic::RoleMiniData() { return FastLink:
 // The managers not built yet have no instance to drop; each adds its line when it lands.
 void GameLogic::ClearAllManager() {
     AbilityManager::Destroy();
+    AchvManager::Destroy();
     ItemManager::Destroy();
     RoundManager::Destroy();
     Battle::BattleManager::Destroy();

@@ -29,6 +29,7 @@ namespace Pellagon {
 class GameLogic {
 public:
     class AbilityManager;
+    class AchvManager;
     class GameManager;
     class ItemManager;
     class RoleManager;

@@ -70,7 +70,7 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         {"GameLogic::HonorMgr", [] { StatePorts::HonorMgr.Get()->Initialize(); }},
         {"AbilityManager.GetAvgLevel: no role", [] { StatePorts::AbilityMgr.Get()->GetAvgLevel(); }},
         {"GameLogic::EquipMgr", [] { StatePorts::EquipMgr.Get()->GetAllEquipAbilityAddon(); }},
-        {"GameLogic::AchvMgr", [] { StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum{}, 1, true); }},
+        {"AchvManager.UpdateProgress", [] { StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum{}, 1, true); }},
         {"GameLogic::SeasonMgr",
          [] { CompetitionsPorts::SeasonMgr.Get()->GetMatchByDivision(ConfMatchEnum::CLB, ConfDivisionEnum::EAST); }},
         {"RoleManager.RecoverStatus: no role",

@@ -37,8 +37,9 @@ TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
     EXPECT_EQ(&GameLogic::RoleMgr(), &GameLogic::RoleManager::Instance());
 }
 
-TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAndMatchDayButKeepsTheAccountAndRoleManagers) {
+TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsAndMatchDayButKeepsTheAccountAndRoleManagers) {
     IAbilityManager* abilities = &GameLogic::AbilityMgr();
+    IAchvManager* achievements = &GameLogic::AchvMgr();
     IRoundManager* round = &GameLogic::RoundMgr();
     IItemManager* items = &GameLogic::ItemMgr();
     Battle::BattleManager* matchDay = &Battle::BattleManager::Instance();
@@ -48,6 +49,7 @@ TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAndMatchDayBu
     EXPECT_NE(&GameLogic::RoundMgr(), round);
     EXPECT_NE(&GameLogic::ItemMgr(), items);
     EXPECT_NE(&GameLogic::AbilityMgr(), abilities);
+    EXPECT_NE(&GameLogic::AchvMgr(), achievements);
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
     EXPECT_EQ(&GameLogic::GameMgr(), account);
     EXPECT_EQ(&GameLogic::RoleMgr(), roles);
