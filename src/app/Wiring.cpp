@@ -62,6 +62,7 @@ public:
     void LogDiamond(ItemChangeReason reason, int amount) override {
         ReportLogManager::Instance().LogDiamond(reason, amount);
     }
+    void LogHonor(int honorId, int year) override { ReportLogManager::Instance().LogHonor(honorId, year); }
 };
 
 // What fills the ports whose real filler is not built yet: each answers as the game did before

@@ -91,4 +91,8 @@ inline constexpr std::string_view LogPointRewardNotReached =
 inline constexpr std::string_view LogPointRewardAlreadyClaimed =
     "AchvManager.ClaimPointReward: point reward {} was claimed already";
 
+// The honour manager.
+inline constexpr std::string_view HonorOperationWithoutRole = "HonorManager.{}: no role is loaded";
+inline constexpr std::string_view LogHonorMissing = "HonorManager: ConfHonor has no row of honour {}; it is not granted";
+
 }  // namespace Pellagon::CareerTexts

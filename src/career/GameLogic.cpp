@@ -12,6 +12,7 @@
 #include "career/AchvManager.h"
 #include "career/CareerTexts.h"
 #include "career/GameManager.h"
+#include "career/HonorManager.h"
 #include "career/ItemManager.h"
 #include "career/RoleManager.h"
 #include "career/RoundManager.h"
@@ -69,7 +70,7 @@ PELLAGON_MANAGER_SLOT(IContractManager, []() -> IContractManager& { NotBuilt("Co
 PELLAGON_MANAGER_SLOT(IEquipManager, []() -> IEquipManager& { NotBuilt("EquipMgr", "equipment manager"); })
 PELLAGON_MANAGER_SLOT(IGameManager, []() -> IGameManager& { return GameLogic::GameManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IGuideManager, []() -> IGuideManager& { NotBuilt("GuideMgr", "guide manager"); })
-PELLAGON_MANAGER_SLOT(IHonorManager, []() -> IHonorManager& { NotBuilt("HonorMgr", "honour manager"); })
+PELLAGON_MANAGER_SLOT(IHonorManager, []() -> IHonorManager& { return GameLogic::HonorManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IItemManager, []() -> IItemManager& { return GameLogic::ItemManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IMatchCdManager, []() -> IMatchCdManager& { NotBuilt("MatchCdMgr", "cool-down manager"); })
 PELLAGON_MANAGER_SLOT(IRoleManager, []() -> IRoleManager& { return GameLogic::RoleManager::Instance(); })

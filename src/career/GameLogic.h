@@ -31,6 +31,7 @@ public:
     class AbilityManager;
     class AchvManager;
     class GameManager;
+    class HonorManager;
     class ItemManager;
     class RoleManager;
     class RoundManager;

@@ -67,7 +67,7 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
     };
     const Case managers[] = {
         {"ItemManager.GetCount: no role", [] { StatePorts::ItemMgr.Get()->GetCount(ConfResourceEnum::MONEY); }},
-        {"GameLogic::HonorMgr", [] { StatePorts::HonorMgr.Get()->Initialize(); }},
+        {"HonorManager.Initialize: no role", [] { StatePorts::HonorMgr.Get()->Initialize(); }},
         {"AbilityManager.GetAvgLevel: no role", [] { StatePorts::AbilityMgr.Get()->GetAvgLevel(); }},
         {"GameLogic::EquipMgr", [] { StatePorts::EquipMgr.Get()->GetAllEquipAbilityAddon(); }},
         {"AchvManager.UpdateProgress", [] { StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum{}, 1, true); }},

@@ -37,7 +37,8 @@ TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
     EXPECT_EQ(&GameLogic::RoleMgr(), &GameLogic::RoleManager::Instance());
 }
 
-TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsAndMatchDayButKeepsTheAccountAndRoleManagers) {
+TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsAndMatchDayButKeepsTheAccountRoleAndHonourManagers) {
+    IHonorManager* honours = &GameLogic::HonorMgr();
     IAbilityManager* abilities = &GameLogic::AbilityMgr();
     IAchvManager* achievements = &GameLogic::AchvMgr();
     IRoundManager* round = &GameLogic::RoundMgr();
@@ -53,6 +54,7 @@ TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsA
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
     EXPECT_EQ(&GameLogic::GameMgr(), account);
     EXPECT_EQ(&GameLogic::RoleMgr(), roles);
+    EXPECT_EQ(&GameLogic::HonorMgr(), honours);
 }
 
 }  // namespace
