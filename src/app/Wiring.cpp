@@ -63,6 +63,7 @@ public:
         ReportLogManager::Instance().LogDiamond(reason, amount);
     }
     void LogHonor(int honorId, int year) override { ReportLogManager::Instance().LogHonor(honorId, year); }
+    void LogEquipment(int armorId, int level) override { ReportLogManager::Instance().LogEquipment(armorId, level); }
 };
 
 // What fills the ports whose real filler is not built yet: each answers as the game did before

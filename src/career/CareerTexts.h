@@ -95,4 +95,12 @@ inline constexpr std::string_view LogPointRewardAlreadyClaimed =
 inline constexpr std::string_view HonorOperationWithoutRole = "HonorManager.{}: no role is loaded";
 inline constexpr std::string_view LogHonorMissing = "HonorManager: ConfHonor has no row of honour {}; it is not granted";
 
+// The equipment manager.
+inline constexpr std::string_view EquipOperationWithoutRole = "EquipManager.{}: no role is loaded";
+inline constexpr std::string_view LogEquipUnknownDuty = "EquipManager.InitData: duty {} has no equipment";
+inline constexpr std::string_view EquipNotHeld = "EquipManager.UpdateEquip: the role holds no {} (level {})";
+inline constexpr std::string_view EquipLevelRowMissing = "EquipManager.UpdateEquip: {} has no level row of level {}";
+inline constexpr std::string_view LogEquipRefused = "EquipManager.UpdateEquip: {} at level {} not upgraded: {}";
+inline constexpr std::string_view EquipCostRowMissing = "DtoManager: {} has no level row of level {}";
+
 }  // namespace Pellagon::CareerTexts

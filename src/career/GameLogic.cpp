@@ -11,6 +11,7 @@
 #include "career/AbilityManager.h"
 #include "career/AchvManager.h"
 #include "career/CareerTexts.h"
+#include "career/EquipManager.h"
 #include "career/GameManager.h"
 #include "career/HonorManager.h"
 #include "career/ItemManager.h"
@@ -67,7 +68,7 @@ PELLAGON_MANAGER_SLOT(IAbilityManager, []() -> IAbilityManager& { return GameLog
 PELLAGON_MANAGER_SLOT(IAchvManager, []() -> IAchvManager& { return GameLogic::AchvManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IClubManager, []() -> IClubManager& { NotBuilt("ClubMgr", "club manager"); })
 PELLAGON_MANAGER_SLOT(IContractManager, []() -> IContractManager& { NotBuilt("ContractMgr", "contract manager"); })
-PELLAGON_MANAGER_SLOT(IEquipManager, []() -> IEquipManager& { NotBuilt("EquipMgr", "equipment manager"); })
+PELLAGON_MANAGER_SLOT(IEquipManager, []() -> IEquipManager& { return GameLogic::EquipManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IGameManager, []() -> IGameManager& { return GameLogic::GameManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IGuideManager, []() -> IGuideManager& { NotBuilt("GuideMgr", "guide manager"); })
 PELLAGON_MANAGER_SLOT(IHonorManager, []() -> IHonorManager& { return GameLogic::HonorManager::Instance(); })
@@ -105,6 +106,7 @@ std::shared_ptr<Data::RoleMiniData> GameLogic::RoleMiniData() { return FastLink:
 void GameLogic::ClearAllManager() {
     AbilityManager::Destroy();
     AchvManager::Destroy();
+    EquipManager::Destroy();
     ItemManager::Destroy();
     RoundManager::Destroy();
     Battle::BattleManager::Destroy();

@@ -30,6 +30,7 @@ class GameLogic {
 public:
     class AbilityManager;
     class AchvManager;
+    class EquipManager;
     class GameManager;
     class HonorManager;
     class ItemManager;

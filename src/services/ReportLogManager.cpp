@@ -48,6 +48,10 @@ void ReportLogManager::LogHonor(int honorId, int year) {
     Record(fmt::format(ServicesTexts::HonorRecord, honorId, year));
 }
 
+void ReportLogManager::LogEquipment(int armorId, int level) {
+    Record(fmt::format(ServicesTexts::EquipmentRecord, armorId, level));
+}
+
 void ReportLogManager::LogOnlineTime() { Record(ServicesTexts::OnlineTimeRecord); }
 
 std::vector<std::string> ReportLogManager::Records() const {

@@ -47,15 +47,6 @@ ConfHexagon Axis(int id, PlayerDuty duty) {
     return row;
 }
 
-// Records the lowest levels reported to the achievements.
-class CheckedAchievements : public Testing::FakeAchvManager {
-public:
-    std::vector<std::pair<int, int>> checks;
-    void CheckCompleteAchv(ConfAchvTriggerEnum trigger, int value) override {
-        checks.emplace_back(EnumValue(trigger), value);
-    }
-};
-
 // A batter catcher in the MPB whose abilities are contact (all on the first axis) and power (on
 // the first two); levels 1 to 60, 100 experience apart; every ability starts at level 2.
 class AbilityManagerTest : public CareerTest {
@@ -101,7 +92,7 @@ protected:
         return logged;
     }
 
-    std::shared_ptr<CheckedAchievements> checked_ = std::make_shared<CheckedAchievements>();
+    std::shared_ptr<Testing::FakeAchvManager> checked_ = std::make_shared<Testing::FakeAchvManager>();
 };
 
 TEST_F(AbilityManagerTest, ANewRoleHasEveryAbilityOfItsDutyAtTheBaseLevelAndEveryAxisAtTheFloor) {
