@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -7,11 +8,13 @@
 #include <vector>
 
 #include "career/CareerFixture.h"
+#include "career/DtoManager.h"
 #include "career/EquipManager.h"
 #include "foundation/config/records/ConfArmorAbility.h"
 #include "foundation/config/records/ConfArmorEffect.h"
 #include "foundation/config/records/ConfArmorLevel.h"
 #include "foundation/config/records/ConfPitchBallLevel.h"
+#include "platform/CrashReporter.h"
 #include "platform/EngineLog.h"
 #include "state/SaveFiles.h"
 
@@ -212,6 +215,54 @@ TEST_F(EquipManagerTest, OnlyShoesGloveAndGuardAddTheirUnlockedAbilitiesOnceEach
     EXPECT_EQ(Equip().GetAllEquipAbilityAddon(), 15) << "0.5x10 + 1x10 + 0.25x3, truncated";
     summary_->duty = EnumValue(PlayerDuty::PITCHER);
     EXPECT_EQ(Equip().GetAllEquipAbilityAddon(), 21) << "2x10 + 0x10 + 0.5x3, truncated";
+}
+
+TEST_F(EquipManagerTest, EffectRowsComeUnlockedFirstThenByUnlockLevelKeepingTheirOrder) {
+    std::vector<ConfArmorEffect> effects = {Effect(Armor::GLOVE, 11, {}), Effect(Armor::GLOVE, 1, {}),
+                                            Effect(Armor::GLOVE, 5, {}), Effect(Armor::GLOVE, 1, {}),
+                                            Effect(Armor::SHOES, 1, {})};
+    const char* names[] = {"late", "first", "middle", "second", "shoes"};
+    for (int i = 0; i < 5; ++i)
+        effects[i]._name = names[i];
+    UseConfigRows<ConfArmorEffect>(effects);
+
+    struct Row {
+        std::string name;
+        bool locked;
+        int unlock, cur, next;
+        bool max;
+        bool operator==(const Row&) const = default;
+    };
+    auto rows = [](int level) {
+        std::vector<Row> shown;
+        for (const auto& dto : DtoManager::Instance().GetEquipEffectItemDtoList(Armor::GLOVE, level))
+            shown.push_back({dto.Name, dto.IsLocked, dto.UnlockLevel, dto.CurAddon, dto.NextAddon, dto.IsMaxLevel});
+        return shown;
+    };
+    EXPECT_EQ(rows(5), (std::vector<Row>{{"first", false, 1, 5, 6, false},
+                                         {"second", false, 1, 5, 6, false},
+                                         {"middle", false, 5, 5, 6, false},
+                                         {"", true, 11, 0, 0, false}}));
+    EXPECT_EQ(rows(12).back(), (Row{"late", false, 11, 12, 0, true})) << "the maximum level shows its add-on alone";
+}
+
+TEST_F(EquipManagerTest, UpgradeCostsAreTheLevelRowsMaterialsAndAMissingRowIsACrashNoteAndAnError) {
+    std::vector<ItemData> cost = DtoManager::Instance().GetEquipUpgradeCostItemList(Armor::GLOVE, 4);
+    ASSERT_EQ(cost.size(), 1u);
+    EXPECT_EQ(cost[0].Count, 100);
+    EXPECT_EQ(DtoManager::Instance().GetEquipFirstBreakCostItemList(Armor::SHOES).size(), 1u);
+    EXPECT_EQ(DtoManager::Instance().GetEquipUpgradeCostItemList(Armor::BALL, 2).size(), 1u) << "the ball's rows";
+
+    try {
+        DtoManager::Instance().GetEquipUpgradeCostItemList(Armor::BAT_SPEED, 2);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("BAT_SPEED has no level row of level 2"), std::string::npos) << e.what();
+    }
+    const auto& notes = Platform::CrashReporter::LogLines();
+    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const std::string& note) {
+        return note.find("BAT_SPEED has no level row of level 2") != std::string::npos;
+    }));
 }
 
 }  // namespace
