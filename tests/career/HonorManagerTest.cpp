@@ -51,7 +51,8 @@ protected:
     }
     std::vector<ConfHonorEnum> PopUps() const {
         std::vector<ConfHonorEnum> shown;
-        for (const auto& result : *Manager().DayEventResult->GetEvents(ConfEventTypeEnum::HonorGet))
+        auto results = Manager().DayEventResult->GetEvents(ConfEventTypeEnum::HonorGet);
+        for (const auto& result : *results)
             shown.push_back(std::static_pointer_cast<HonorResult>(result)->HonorId);
         return shown;
     }
