@@ -62,6 +62,8 @@ public:
     void LogDiamond(ItemChangeReason reason, int amount) override {
         ReportLogManager::Instance().LogDiamond(reason, amount);
     }
+    void LogHonor(int honorId, int year) override { ReportLogManager::Instance().LogHonor(honorId, year); }
+    void LogEquipment(int armorId, int level) override { ReportLogManager::Instance().LogEquipment(armorId, level); }
 };
 
 // What fills the ports whose real filler is not built yet: each answers as the game did before
@@ -80,16 +82,24 @@ private:
     const PortBase& port_;
 };
 
-// The career's effects of a simulated game.
-class CareerEffectsNotBuilt final : public Sim::CareerEffects, NotBuilt {
+// The career's effects of a simulated game, through GameLogic's managers. The MVP message waits
+// for the main-screen messages and fails naming their port.
+class CareerEffectsOfGameLogic final : public Sim::CareerEffects, NotBuilt {
 public:
-    explicit CareerEffectsNotBuilt(const PortBase& port) : NotBuilt(port) {}
+    explicit CareerEffectsOfGameLogic(const PortBase& messages) : NotBuilt(messages) {}
 
-    void UpdateProgress(int, int, bool) override { Fail(); }
-    void GetSingleMvp() override { Fail(); }
-    void GetSeasonWKing() override { Fail(); }
-    void AddSingleMvp() override { Fail(); }
-    void AddSeasonStatData(int, int) override { Fail(); }
+    void UpdateProgress(int triggerId, int deltaValue, bool saveMax) override {
+        GameLogic::AchvMgr().UpdateProgress(static_cast<ConfAchvTriggerEnum>(triggerId), deltaValue, saveMax);
+    }
+    void GetSingleMvp() override { GameLogic::HonorMgr().GetSingleMvp(); }
+    void GetSeasonWKing() override { GameLogic::HonorMgr().GetSeasonWKing(); }
+    void AddSingleMvp() override { GameLogic::RoleMgr().AddSingleMvp(); }
+    void AddSeasonStatData(int statId, int value) override {
+        auto summary = GameLogic::RoleMiniData();
+        if (!summary)
+            throw std::logic_error(fmt::format(AppTexts::EffectWithoutRole, "AddSeasonStatData"));
+        summary->AddSeasonStatData(static_cast<ConfRoleStatEnum>(statId), value);
+    }
     void CreateBattleMvpMessage() override { Fail(); }
 };
 
@@ -171,7 +181,7 @@ void FillPorts() {
         std::make_shared<TournamentRulesNotBuilt>(CompetitionsPorts::TournamentRules));
 
     SimPorts::Role.Fill(std::make_shared<NoRole>());
-    SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsNotBuilt>(SimPorts::CareerEffects));
+    SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsOfGameLogic>(CompetitionsPorts::Messages));
 
     CareerPorts::EventLog.Fill(std::make_shared<ServicesEventLog>());
     CareerPorts::Screens.Fill(std::make_shared<CareerScreens>());

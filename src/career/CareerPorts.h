@@ -18,6 +18,10 @@ public:
     virtual void LogReg() = 0;
     // Queues the record of a diamond change: its reason and signed amount.
     virtual void LogDiamond(ItemChangeReason reason, int amount) = 0;
+    // Queues the record of an honour the role won for the first time since it was loaded.
+    virtual void LogHonor(int honorId, int year) = 0;
+    // Queues the record of a piece of equipment upgraded to a level.
+    virtual void LogEquipment(int armorId, int level) = 0;
 };
 
 // The screens, as the career logic tells the player something.

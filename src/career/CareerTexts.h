@@ -61,4 +61,46 @@ inline constexpr std::string_view BoxEmptyKey = "tip_box_empty";
 // The account manager's keys in the settings store (the user id's is PlayerPrefsIds::UserId).
 inline constexpr std::string_view ReviewRateCounterKey = "review_rate_count";
 
+// The ability manager.
+inline constexpr std::string_view AbilityOperationWithoutRole = "AbilityManager.{}: no role is loaded";
+inline constexpr std::string_view LogBasePropMissing =
+    "AbilityManager.InitData: ConfBaseProp has no row of rebirth count {}; no ability is made";
+inline constexpr std::string_view LogAbilityMissing = "AbilityManager.{}: the role has no ability {}";
+inline constexpr std::string_view LogHexagonAxisUnknown = "AbilityManager.RefreshHexagon: chart axis {} is outside 1..12";
+inline constexpr std::string_view MyAbilityMissing =
+    "AbilityManager.ConvertMyBattleAblity: ConfMyAbility has no row of position {} and league level {}";
+
+// The achievement manager. The comparison names are the achievement table's, in the order they
+// are tried.
+inline constexpr std::string_view AchvOperationWithoutRole = "AchvManager.{}: no role is loaded";
+inline constexpr std::string_view CompareEqual = "EQ";
+inline constexpr std::string_view CompareLess = "LT";
+inline constexpr std::string_view CompareGreater = "GT";
+inline constexpr std::string_view CompareLessOrEqual = "LE";
+inline constexpr std::string_view CompareGreaterOrEqual = "GE";
+inline constexpr std::string_view CompareNotEqual = "NE";
+inline constexpr std::string_view LogAchvMissing = "AchvManager.{}: ConfAchv has no row of id {}";
+inline constexpr std::string_view LogAchvCompareUnknown =
+    "AchvManager.IsAchvFinish: achievement {} has the unknown comparison \"{}\"";
+inline constexpr std::string_view LogAchvGroupUnknown = "AchvManager: the role's duty has no achievement group {}";
+inline constexpr std::string_view LogAchvNotFinished = "AchvManager.ClaimAchvPoint: achievement {} is not finished";
+inline constexpr std::string_view LogAchvAlreadyClaimed = "AchvManager.ClaimAchvPoint: achievement {} was claimed already";
+inline constexpr std::string_view LogPointRewardMissing = "AchvManager.ClaimPointReward: ConfAchvPointReward has no row of id {}";
+inline constexpr std::string_view LogPointRewardNotReached =
+    "AchvManager.ClaimPointReward: point reward {} needs {} points, {} are claimed";
+inline constexpr std::string_view LogPointRewardAlreadyClaimed =
+    "AchvManager.ClaimPointReward: point reward {} was claimed already";
+
+// The honour manager.
+inline constexpr std::string_view HonorOperationWithoutRole = "HonorManager.{}: no role is loaded";
+inline constexpr std::string_view LogHonorMissing = "HonorManager: ConfHonor has no row of honour {}; it is not granted";
+
+// The equipment manager.
+inline constexpr std::string_view EquipOperationWithoutRole = "EquipManager.{}: no role is loaded";
+inline constexpr std::string_view LogEquipUnknownDuty = "EquipManager.InitData: duty {} has no equipment";
+inline constexpr std::string_view EquipNotHeld = "EquipManager.UpdateEquip: the role holds no {} (level {})";
+inline constexpr std::string_view EquipLevelRowMissing = "EquipManager.UpdateEquip: {} has no level row of level {}";
+inline constexpr std::string_view LogEquipRefused = "EquipManager.UpdateEquip: {} at level {} not upgraded: {}";
+inline constexpr std::string_view EquipCostRowMissing = "DtoManager: {} has no level row of level {}";
+
 }  // namespace Pellagon::CareerTexts

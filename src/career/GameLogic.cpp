@@ -8,8 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "career/AbilityManager.h"
+#include "career/AchvManager.h"
 #include "career/CareerTexts.h"
+#include "career/EquipManager.h"
 #include "career/GameManager.h"
+#include "career/HonorManager.h"
 #include "career/ItemManager.h"
 #include "career/RoleManager.h"
 #include "career/RoundManager.h"
@@ -60,14 +64,14 @@ ManagerSlot<I>& Slot();
         return slot;                                     \
     }
 
-PELLAGON_MANAGER_SLOT(IAbilityManager, []() -> IAbilityManager& { NotBuilt("AbilityMgr", "ability manager"); })
-PELLAGON_MANAGER_SLOT(IAchvManager, []() -> IAchvManager& { NotBuilt("AchvMgr", "achievement manager"); })
+PELLAGON_MANAGER_SLOT(IAbilityManager, []() -> IAbilityManager& { return GameLogic::AbilityManager::Instance(); })
+PELLAGON_MANAGER_SLOT(IAchvManager, []() -> IAchvManager& { return GameLogic::AchvManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IClubManager, []() -> IClubManager& { NotBuilt("ClubMgr", "club manager"); })
 PELLAGON_MANAGER_SLOT(IContractManager, []() -> IContractManager& { NotBuilt("ContractMgr", "contract manager"); })
-PELLAGON_MANAGER_SLOT(IEquipManager, []() -> IEquipManager& { NotBuilt("EquipMgr", "equipment manager"); })
+PELLAGON_MANAGER_SLOT(IEquipManager, []() -> IEquipManager& { return GameLogic::EquipManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IGameManager, []() -> IGameManager& { return GameLogic::GameManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IGuideManager, []() -> IGuideManager& { NotBuilt("GuideMgr", "guide manager"); })
-PELLAGON_MANAGER_SLOT(IHonorManager, []() -> IHonorManager& { NotBuilt("HonorMgr", "honour manager"); })
+PELLAGON_MANAGER_SLOT(IHonorManager, []() -> IHonorManager& { return GameLogic::HonorManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IItemManager, []() -> IItemManager& { return GameLogic::ItemManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IMatchCdManager, []() -> IMatchCdManager& { NotBuilt("MatchCdMgr", "cool-down manager"); })
 PELLAGON_MANAGER_SLOT(IRoleManager, []() -> IRoleManager& { return GameLogic::RoleManager::Instance(); })
@@ -100,6 +104,9 @@ std::shared_ptr<Data::RoleMiniData> GameLogic::RoleMiniData() { return FastLink:
 
 // The managers not built yet have no instance to drop; each adds its line when it lands.
 void GameLogic::ClearAllManager() {
+    AbilityManager::Destroy();
+    AchvManager::Destroy();
+    EquipManager::Destroy();
     ItemManager::Destroy();
     RoundManager::Destroy();
     Battle::BattleManager::Destroy();

@@ -28,7 +28,11 @@ namespace Pellagon {
 // Safe from the main thread and the round's worker thread.
 class GameLogic {
 public:
+    class AbilityManager;
+    class AchvManager;
+    class EquipManager;
     class GameManager;
+    class HonorManager;
     class ItemManager;
     class RoleManager;
     class RoundManager;

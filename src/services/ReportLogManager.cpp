@@ -44,6 +44,14 @@ void ReportLogManager::LogDiamond(ItemChangeReason reason, int amount) {
     Record(fmt::format(ServicesTexts::DiamondRecord, static_cast<int>(reason), amount));
 }
 
+void ReportLogManager::LogHonor(int honorId, int year) {
+    Record(fmt::format(ServicesTexts::HonorRecord, honorId, year));
+}
+
+void ReportLogManager::LogEquipment(int armorId, int level) {
+    Record(fmt::format(ServicesTexts::EquipmentRecord, armorId, level));
+}
+
 void ReportLogManager::LogOnlineTime() { Record(ServicesTexts::OnlineTimeRecord); }
 
 std::vector<std::string> ReportLogManager::Records() const {

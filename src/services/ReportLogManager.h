@@ -25,6 +25,10 @@ public:
     void LogReg();
     // Queues the record of a diamond change: its reason and signed amount.
     void LogDiamond(ItemChangeReason reason, int amount);
+    // Queues the record of an honour won, with the year of the role's date.
+    void LogHonor(int honorId, int year);
+    // Queues the record of a piece of equipment upgraded, with its new level.
+    void LogEquipment(int armorId, int level);
     // Queues an online-time record.
     void LogOnlineTime();
 

@@ -9,6 +9,8 @@ namespace Pellagon::ServicesTexts {
 inline constexpr std::string_view RegistrationRecord = "registration";
 inline constexpr std::string_view OnlineTimeRecord = "online time";
 inline constexpr std::string_view DiamondRecord = "diamond reason {} amount {:+}";
+inline constexpr std::string_view HonorRecord = "honor {} year {}";
+inline constexpr std::string_view EquipmentRecord = "equipment {} level {}";
 
 inline constexpr std::string_view LogEventLogStarted =
     "event log: no server is configured in this build; records are kept in memory";

@@ -56,9 +56,9 @@ TEST_F(WiringTest, CheckNamesEveryPortLeftEmptyAndFails) {
     EXPECT_EQ(errors, 2);
 }
 
-// The lower layers' ports of the career managers reach GameLogic's managers: one not built yet
-// fails naming itself, as do the career's effects and the main-screen messages until they are
-// built. Until the screens and the IP lookup are built, their ports answer as the game did before:
+// The lower layers' ports of the career managers, and the simulation's career effects, reach
+// GameLogic's managers: one not built yet fails naming itself, as do the main-screen messages (the
+// effects' MVP message among them) until they are built. Until the screens and the IP lookup are built, their ports answer as the game did before:
 // no role, hub screen or country.
 TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore) {
     struct Case {
@@ -67,15 +67,17 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
     };
     const Case managers[] = {
         {"ItemManager.GetCount: no role", [] { StatePorts::ItemMgr.Get()->GetCount(ConfResourceEnum::MONEY); }},
-        {"GameLogic::HonorMgr", [] { StatePorts::HonorMgr.Get()->Initialize(); }},
-        {"GameLogic::AbilityMgr", [] { StatePorts::AbilityMgr.Get()->GetAvgLevel(); }},
-        {"GameLogic::EquipMgr", [] { StatePorts::EquipMgr.Get()->GetAllEquipAbilityAddon(); }},
-        {"GameLogic::AchvMgr", [] { StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum{}, 1, true); }},
+        {"HonorManager.Initialize: no role", [] { StatePorts::HonorMgr.Get()->Initialize(); }},
+        {"AbilityManager.GetAvgLevel: no role", [] { StatePorts::AbilityMgr.Get()->GetAvgLevel(); }},
+        {"EquipManager.duty: no role", [] { StatePorts::EquipMgr.Get()->GetAllEquipAbilityAddon(); }},
+        {"AchvManager.UpdateProgress", [] { StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum{}, 1, true); }},
         {"GameLogic::SeasonMgr",
          [] { CompetitionsPorts::SeasonMgr.Get()->GetMatchByDivision(ConfMatchEnum::CLB, ConfDivisionEnum::EAST); }},
         {"RoleManager.RecoverStatus: no role",
          [] { CompetitionsPorts::RoleMgr.Get()->RecoverStatus(RoleStatus::GOOD); }},
-        {SimPorts::CareerEffects.FullName(), [] { SimPorts::CareerEffects.Get()->AddSingleMvp(); }},
+        {"AchvManager.UpdateProgress", [] { SimPorts::CareerEffects.Get()->UpdateProgress(1001, 1, true); }},
+        {"CareerEffects.AddSeasonStatData: no role", [] { SimPorts::CareerEffects.Get()->AddSeasonStatData(1, 1); }},
+        {CompetitionsPorts::Messages.FullName(), [] { SimPorts::CareerEffects.Get()->CreateBattleMvpMessage(); }},
         {CompetitionsPorts::Messages.FullName(),
          [] { CompetitionsPorts::Messages.Get()->ExistMsgType(ConfMainMsgTypeEnum::MSG_INJURY); }},
     };

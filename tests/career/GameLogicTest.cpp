@@ -37,7 +37,11 @@ TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
     EXPECT_EQ(&GameLogic::RoleMgr(), &GameLogic::RoleManager::Instance());
 }
 
-TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAndMatchDayButKeepsTheAccountAndRoleManagers) {
+TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsEquipmentAndMatchDayButKeepsTheAccountRoleAndHonourManagers) {
+    IHonorManager* honours = &GameLogic::HonorMgr();
+    IAbilityManager* abilities = &GameLogic::AbilityMgr();
+    IAchvManager* achievements = &GameLogic::AchvMgr();
+    IEquipManager* equipment = &GameLogic::EquipMgr();
     IRoundManager* round = &GameLogic::RoundMgr();
     IItemManager* items = &GameLogic::ItemMgr();
     Battle::BattleManager* matchDay = &Battle::BattleManager::Instance();
@@ -46,9 +50,13 @@ TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAndMatchDayButKeepsThe
     GameLogic::ClearAllManager();
     EXPECT_NE(&GameLogic::RoundMgr(), round);
     EXPECT_NE(&GameLogic::ItemMgr(), items);
+    EXPECT_NE(&GameLogic::AbilityMgr(), abilities);
+    EXPECT_NE(&GameLogic::AchvMgr(), achievements);
+    EXPECT_NE(&GameLogic::EquipMgr(), equipment);
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
     EXPECT_EQ(&GameLogic::GameMgr(), account);
     EXPECT_EQ(&GameLogic::RoleMgr(), roles);
+    EXPECT_EQ(&GameLogic::HonorMgr(), honours);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "career/CareerPorts.h"
@@ -18,8 +19,12 @@ public:
     };
     int registrations = 0;
     std::vector<Diamond> diamonds;
+    std::vector<std::pair<int, int>> honors;     // honour id, year
+    std::vector<std::pair<int, int>> equipment;  // piece, new level
     void LogReg() override { ++registrations; }
     void LogDiamond(ItemChangeReason reason, int amount) override { diamonds.push_back({reason, amount}); }
+    void LogHonor(int honorId, int year) override { honors.emplace_back(honorId, year); }
+    void LogEquipment(int armorId, int level) override { equipment.emplace_back(armorId, level); }
 };
 
 // Records the tips shown to the player.

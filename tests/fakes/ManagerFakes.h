@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fakes/CallJournal.h"
@@ -54,11 +55,14 @@ public:
         bool saveMax;
     };
     std::vector<Call> calls;
+    std::vector<std::pair<int, int>> checks;  // trigger, value
 
     void UpdateProgress(ConfAchvTriggerEnum trigger, int delta, bool saveMax) override {
         calls.push_back({static_cast<int>(trigger), delta, saveMax});
     }
-    void CheckCompleteAchv(ConfAchvTriggerEnum, int) override {}
+    void CheckCompleteAchv(ConfAchvTriggerEnum trigger, int value) override {
+        checks.emplace_back(static_cast<int>(trigger), value);
+    }
     bool IsAchvFinish(int) override { return false; }
     bool IsAchvClaimed(int) override { return false; }
     int GetAchvGroupFinishCount(int) override { return 0; }
