@@ -59,7 +59,7 @@ public:
 class BenchContracts : public IContractManager {
 public:
     std::vector<ContractPtr> GetAllContracts() override { return {}; }
-    void GenerateLeaveContract(ContractPtr) override {}
+    void GenerateLeaveContract(ContractPtr&) override {}
     void PublishLeaveContract(ContractPtr) override {}
     bool IsTransferEnabled() override { return false; }
     ContractPtr CreateFirstContract(Date) override { return nullptr; }

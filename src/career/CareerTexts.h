@@ -103,4 +103,50 @@ inline constexpr std::string_view EquipLevelRowMissing = "EquipManager.UpdateEqu
 inline constexpr std::string_view LogEquipRefused = "EquipManager.UpdateEquip: {} at level {} not upgraded: {}";
 inline constexpr std::string_view EquipCostRowMissing = "DtoManager: {} has no level row of level {}";
 
+// The contract manager.
+inline constexpr std::string_view ContractOperationWithoutRole = "ContractManager.{}: no role is loaded";
+inline constexpr std::string_view LogFirstGoalMissing =
+    "ContractManager.CreateFirstContract: ConfPersonalGoal has no row of id {}; the contract has no goal";
+inline constexpr std::string_view LogContractRowMissing =
+    "ContractManager.CreateContract: ConfContract has no row of league level {} and club rank {}; no offer is made";
+inline constexpr std::string_view LogNoClubRanks =
+    "ContractManager.ChooseAClubRank: the account holds no club ranks of league level {}; no invitation";
+inline constexpr std::string_view LogPublishNothing = "ContractManager.PublishLeaveContract: no request to publish";
+inline constexpr std::string_view LogCheckWithoutContract = "ContractManager.CheckContract: the role has no running contract";
+inline constexpr std::string_view LogCheckContractNotRunning =
+    "ContractManager.CheckContract: the running contract (row {}) is in state {}, not RUNNING";
+inline constexpr std::string_view LogRejectNotWaiting =
+    "ContractManager.RejectContract: the contract (row {}) is not a waiting offer; nothing changes";
+// Localisation keys of the contract tips and the renewal notice (a format of the club's short name).
+inline constexpr std::string_view LeaveWrongLeagueKey = "tip_contract_leave_league";
+inline constexpr std::string_view LeaveInPlayoffKey = "tip_contract_leave_playoff";
+inline constexpr std::string_view LeaveTooSoonKey = "tip_contract_leave_too_soon";
+inline constexpr std::string_view LeaveOfferWaitingKey = "tip_contract_leave_offer_waiting";
+inline constexpr std::string_view LeaveNoClubKey = "tip_contract_leave_no_club";
+inline constexpr std::string_view AcceptWrongMonthKey = "tip_contract_accept_month";
+inline constexpr std::string_view AcceptOwnClubKey = "tip_contract_accept_own_club";
+inline constexpr std::string_view AcceptLapsedKey = "tip_contract_accept_lapsed";
+inline constexpr std::string_view RenewNoticeKey = "contract_renew_notice";
+
+// The training manager.
+inline constexpr std::string_view TrainOperationWithoutRole = "TrainManager.{}: no role is loaded";
+inline constexpr std::string_view LogTrainDutyUnknown = "TrainManager.InitATrainData: duty {} has no club bonus points";
+inline constexpr std::string_view LogClubBonusLength =
+    "TrainManager.InitATrainData: club {} lists {} bonus points for the duty's {} bonus rows";
+inline constexpr std::string_view LogSkillRequiresBad =
+    "TrainManager: ConfSkillTrain row {} has requirements that do not parse ({}); it cannot be started";
+inline constexpr std::string_view LogBonusWithoutAbilities =
+    "TrainManager.CheckCommonTrain: ConfClubPlayerBonus row {} lists no abilities; it trains nothing";
+inline constexpr std::string_view LogTrainWithoutAbilities =
+    "TrainManager.CheckCommonTrain: the role has no abilities; {} experience of its bonuses is lost";
+inline constexpr std::string_view CoachTypeUnknown = "TrainManager.AssignPersonalCoach: ConfPersonalTrian row {} has the unknown Type {}";
+inline constexpr std::string_view LogCoachRowMissing =
+    "TrainManager.CheckPersonalCoachCost: ConfPersonalTrian has no row of id {}; the coach is not renewed";
+inline constexpr std::string_view LogDoubleSkillNothing =
+    "TrainManager.DoubleSkillExp: no completed skill or no ConfSkillTrain row of id {}; nothing given";
+inline constexpr std::string_view LogTrain = "TrainManager.Train: {}";
+
+// The main-screen messages not built yet.
+inline constexpr std::string_view MessageCallNotBuilt = "{} is not built yet";
+
 }  // namespace Pellagon::CareerTexts

@@ -11,12 +11,14 @@
 #include "career/AbilityManager.h"
 #include "career/AchvManager.h"
 #include "career/CareerTexts.h"
+#include "career/ContractManager.h"
 #include "career/EquipManager.h"
 #include "career/GameManager.h"
 #include "career/HonorManager.h"
 #include "career/ItemManager.h"
 #include "career/RoleManager.h"
 #include "career/RoundManager.h"
+#include "career/TrainManager.h"
 #include "competitions/BattleManager.h"
 #include "state/FastLink.h"
 
@@ -67,7 +69,7 @@ ManagerSlot<I>& Slot();
 PELLAGON_MANAGER_SLOT(IAbilityManager, []() -> IAbilityManager& { return GameLogic::AbilityManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IAchvManager, []() -> IAchvManager& { return GameLogic::AchvManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IClubManager, []() -> IClubManager& { NotBuilt("ClubMgr", "club manager"); })
-PELLAGON_MANAGER_SLOT(IContractManager, []() -> IContractManager& { NotBuilt("ContractMgr", "contract manager"); })
+PELLAGON_MANAGER_SLOT(IContractManager, []() -> IContractManager& { return GameLogic::ContractManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IEquipManager, []() -> IEquipManager& { return GameLogic::EquipManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IGameManager, []() -> IGameManager& { return GameLogic::GameManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IGuideManager, []() -> IGuideManager& { NotBuilt("GuideMgr", "guide manager"); })
@@ -77,7 +79,7 @@ PELLAGON_MANAGER_SLOT(IMatchCdManager, []() -> IMatchCdManager& { NotBuilt("Matc
 PELLAGON_MANAGER_SLOT(IRoleManager, []() -> IRoleManager& { return GameLogic::RoleManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IRoundManager, []() -> IRoundManager& { return GameLogic::RoundManager::Instance(); })
 PELLAGON_MANAGER_SLOT(ISeasonManager, []() -> ISeasonManager& { NotBuilt("SeasonMgr", "season manager"); })
-PELLAGON_MANAGER_SLOT(ITrainManager, []() -> ITrainManager& { NotBuilt("TrainMgr", "training manager"); })
+PELLAGON_MANAGER_SLOT(ITrainManager, []() -> ITrainManager& { return GameLogic::TrainManager::Instance(); })
 
 #undef PELLAGON_MANAGER_SLOT
 
@@ -106,9 +108,11 @@ std::shared_ptr<Data::RoleMiniData> GameLogic::RoleMiniData() { return FastLink:
 void GameLogic::ClearAllManager() {
     AbilityManager::Destroy();
     AchvManager::Destroy();
+    ContractManager::Destroy();
     EquipManager::Destroy();
     ItemManager::Destroy();
     RoundManager::Destroy();
+    TrainManager::Destroy();
     Battle::BattleManager::Destroy();
 }
 

@@ -30,12 +30,14 @@ class GameLogic {
 public:
     class AbilityManager;
     class AchvManager;
+    class ContractManager;
     class EquipManager;
     class GameManager;
     class HonorManager;
     class ItemManager;
     class RoleManager;
     class RoundManager;
+    class TrainManager;
     class AllStarProperties;
     class HomeRunProperties;
     class No42DayProperties;

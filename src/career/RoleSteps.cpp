@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "career/CareerTexts.h"
+#include "career/TrainManager.h"
 
 namespace Pellagon {
 namespace {
@@ -13,7 +14,7 @@ namespace {
     throw std::logic_error(fmt::format(CareerTexts::RoleStepNotBuilt, step));
 }
 
-// The messages, the season flow and the training arrive with their own managers; each replaces
+// The messages and the season flow arrive with their own managers; each replaces
 // its lines here.
 class GameRoleSteps : public RoleSteps {
 public:
@@ -25,7 +26,9 @@ public:
     std::vector<std::shared_ptr<MessageBase>> GetInjuredMsgs() override { NotBuilt("MessageManager::GetInjuredMsgs"); }
     void AutoCompleteMsgType(ConfMainMsgTypeEnum) override { NotBuilt("MessageManager::AutoCompleteMsgType"); }
     void PromoteToNextLeague(ConfMatchEnum, ConfTeamEnum) override { NotBuilt("RoleDataUtil::PromoteToNextLeague"); }
-    Data::TrainData InitATrainData(PlayerDuty) override { NotBuilt("TrainManager::InitATrainData"); }
+    Data::TrainData InitATrainData(PlayerDuty duty) override {
+        return GameLogic::TrainManager::Instance().InitATrainData(duty);
+    }
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ public:
     virtual std::vector<Data::ClubRankData> GetLeagueRankList() = 0;
     // False, changing nothing, when no other coach is available.
     virtual bool ChangeCoach(int& oldCoachId, int& newCoachId) = 0;
+    // The configured club's prestige ratio, which the club training grows with.
+    virtual float GetClubPrestigeRatio(int clubId) = 0;
 };
 
 }  // namespace Pellagon

@@ -17,7 +17,8 @@ public:
     virtual ~IContractManager() = default;
 
     virtual std::vector<ContractPtr> GetAllContracts() = 0;
-    virtual void GenerateLeaveContract(ContractPtr willContract) = 0;
+    // willContract is set to the drafted request, or to nullptr when it cannot be made.
+    virtual void GenerateLeaveContract(ContractPtr& willContract) = 0;
     virtual void PublishLeaveContract(ContractPtr contract) = 0;
     virtual bool IsTransferEnabled() = 0;
     virtual ContractPtr CreateFirstContract(Date date) = 0;

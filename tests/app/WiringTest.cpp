@@ -76,6 +76,8 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         {"RoleManager.RecoverStatus: no role",
          [] { CompetitionsPorts::RoleMgr.Get()->RecoverStatus(RoleStatus::GOOD); }},
         {"AchvManager.UpdateProgress", [] { SimPorts::CareerEffects.Get()->UpdateProgress(1001, 1, true); }},
+        {"ContractManager.UpdateGoalProgress: no role",
+         [] { CompetitionsPorts::ContractGoals.Get()->UpdateGoalProgress(ConfPersonalGoalTypeEnum::G_HOMERUN, 1); }},
         {"CareerEffects.AddSeasonStatData: no role", [] { SimPorts::CareerEffects.Get()->AddSeasonStatData(1, 1); }},
         {CompetitionsPorts::Messages.FullName(), [] { SimPorts::CareerEffects.Get()->CreateBattleMvpMessage(); }},
         {CompetitionsPorts::Messages.FullName(),

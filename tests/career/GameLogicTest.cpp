@@ -22,10 +22,10 @@ TEST(GameLogicTest, AfterDestroyInstanceTheNextReadMakesAFreshManager) {
 
 TEST(GameLogicTest, AManagerNotBuiltYetIsALogicErrorNamingIt) {
     try {
-        GameLogic::TrainMgr();
+        GameLogic::GuideMgr();
         FAIL();
     } catch (const std::logic_error& error) {
-        EXPECT_NE(std::string(error.what()).find("TrainMgr"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("GuideMgr"), std::string::npos) << error.what();
     }
 }
 
@@ -37,7 +37,9 @@ TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
     EXPECT_EQ(&GameLogic::RoleMgr(), &GameLogic::RoleManager::Instance());
 }
 
-TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsEquipmentAndMatchDayButKeepsTheAccountRoleAndHonourManagers) {
+TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsEquipmentContractsTrainingAndMatchDayButKeepsTheAccountRoleAndHonourManagers) {
+    IContractManager* contracts = &GameLogic::ContractMgr();
+    ITrainManager* training = &GameLogic::TrainMgr();
     IHonorManager* honours = &GameLogic::HonorMgr();
     IAbilityManager* abilities = &GameLogic::AbilityMgr();
     IAchvManager* achievements = &GameLogic::AchvMgr();
@@ -53,6 +55,8 @@ TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsE
     EXPECT_NE(&GameLogic::AbilityMgr(), abilities);
     EXPECT_NE(&GameLogic::AchvMgr(), achievements);
     EXPECT_NE(&GameLogic::EquipMgr(), equipment);
+    EXPECT_NE(&GameLogic::ContractMgr(), contracts);
+    EXPECT_NE(&GameLogic::TrainMgr(), training);
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
     EXPECT_EQ(&GameLogic::GameMgr(), account);
     EXPECT_EQ(&GameLogic::RoleMgr(), roles);

@@ -85,12 +85,14 @@ public:
     void DestroyInstance() override {}
     std::vector<Data::ClubRankData> GetLeagueRankList() override { return {}; }
     bool ChangeCoach(int&, int&) override { return false; }
+    float GetClubPrestigeRatio(int) override { return prestigeRatio; }
+    float prestigeRatio = 1;
 };
 
 class FakeContractManager : public IContractManager, public Journaled {
 public:
     std::vector<ContractPtr> GetAllContracts() override { return {}; }
-    void GenerateLeaveContract(ContractPtr) override {}
+    void GenerateLeaveContract(ContractPtr&) override {}
     void PublishLeaveContract(ContractPtr) override {}
     bool IsTransferEnabled() override { return false; }
     ContractPtr CreateFirstContract(Date) override { return nullptr; }

@@ -92,6 +92,21 @@ CODE_KEYS = [
     ("tip_diamond_not_enough", ("Not enough diamonds.", "鑽石不足。", "钻石不足。")),
     ("tip_ad_show_error", ("The video could not be shown (error {0}). Please try again later.",
                            "影片無法播放（錯誤{0}），請稍後再試。", "视频无法播放（错误{0}），请稍后再试。")),
+    ("tip_contract_leave_league", ("Requests to leave or for a raise open in the two upper leagues.",
+                                   "進入兩個高階聯盟後才能申請轉隊或加薪。", "进入两个高阶联盟后才能申请转队或加薪。")),
+    ("tip_contract_leave_playoff", ("No requests during the playoffs.", "季後賽期間不能提出申請。", "季后赛期间不能提出申请。")),
+    ("tip_contract_leave_too_soon", ("Your last request was less than 180 days ago.",
+                                     "距離上次申請還不到180天。", "距离上次申请还不到180天。")),
+    ("tip_contract_leave_offer_waiting", ("Answer the offer you hold first.", "請先回覆手上的合約邀請。", "请先回复手上的合约邀请。")),
+    ("tip_contract_leave_no_club", ("No other club of your level would take the request.",
+                                    "沒有同級的其他球隊能接受這項申請。", "没有同级的其他球队能接受这项申请。")),
+    ("tip_contract_accept_month", ("Offers can be signed in November, December and January only.",
+                                   "只能在十一月、十二月和一月簽約。", "只能在十一月、十二月和一月签约。")),
+    ("tip_contract_accept_own_club", ("You already play for this club.", "你已經在這支球隊了。", "你已经在这支球队了。")),
+    ("tip_contract_accept_lapsed", ("This offer is no longer open.", "這份合約邀請已經失效。", "这份合约邀请已经失效。")),
+    ("contract_renew_notice", ("Your contract with {0} ends within two weeks. It renews on its own unless you sign elsewhere.",
+                               "你與{0}的合約將在兩週內到期，若未與其他球隊簽約將自動續約。",
+                               "你与{0}的合约将在两周内到期，若未与其他球队签约将自动续约。")),
 ]
 
 
