@@ -138,7 +138,7 @@ inline constexpr std::string_view LogSkillRequiresBad =
 inline constexpr std::string_view LogBonusWithoutAbilities =
     "TrainManager.CheckCommonTrain: ConfClubPlayerBonus row {} lists no abilities; it trains nothing";
 inline constexpr std::string_view LogTrainWithoutAbilities =
-    "TrainManager.CheckCommonTrain: the role has no abilities; {} experience of its bonuses is lost";
+    "TrainManager.CheckCommonTrain: the role has no abilities; ConfClubPlayerBonus rows {} train nothing ({} experience)";
 inline constexpr std::string_view CoachTypeUnknown = "TrainManager.AssignPersonalCoach: ConfPersonalTrian row {} has the unknown Type {}";
 inline constexpr std::string_view LogCoachRowMissing =
     "TrainManager.CheckPersonalCoachCost: ConfPersonalTrian has no row of id {}; the coach is not renewed";

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "career/CareerTexts.h"
+#include "career/TrainManager.h"
 #include "competitions/BattleManager.h"
 
 namespace Pellagon {
@@ -14,7 +15,7 @@ namespace {
     throw std::logic_error(fmt::format(CareerTexts::RoundStepNotBuilt, step));
 }
 
-// The timeline events, the messages and the training check arrive with their own managers; each
+// The timeline events and the messages arrive with their own managers; each
 // replaces its line here.
 class GameRoundSteps : public RoundSteps {
 public:
@@ -23,7 +24,9 @@ public:
     void TrigEvent(const ConfRow<ConfEvent>&) override { NotBuilt("EventFactory::TrigEvent"); }
     void RemoveExpiredMessages() override { NotBuilt("MessageManager::RemoveExpiredMessages"); }
     void CheckUserChoose() override { NotBuilt("MessageManager::CheckUserChoose"); }
-    void CheckTrain(const Date&, int) override { NotBuilt("TrainManager::CheckTrain"); }
+    void CheckTrain(const Date& today, int days) override {
+        GameLogic::TrainManager::Instance().CheckTrain(today, days);
+    }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "career/TrainManager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
@@ -310,7 +311,7 @@ void GameLogic::TrainManager::CheckCommonTrain(const Date& today, int days) {
     IAbilityManager& abilities = GameLogic::AbilityMgr();
     int total = 0, leftover = 0;
     bool gaveExp = false;
-    std::vector<int> trained, levelledUp;
+    std::vector<int> trained, levelledUp, strayBonuses;
     auto levelUp = [&](int id) {
         if (std::find(levelledUp.begin(), levelledUp.end(), id) == levelledUp.end())
             levelledUp.push_back(id);
@@ -335,6 +336,7 @@ void GameLogic::TrainManager::CheckCommonTrain(const Date& today, int days) {
             auto ability = abilities.GetAbility(id);
             if (!ability) {
                 leftover += share;
+                strayBonuses.push_back(bonus.Id);
                 continue;
             }
             trained.push_back(id);
@@ -344,7 +346,7 @@ void GameLogic::TrainManager::CheckCommonTrain(const Date& today, int days) {
     }
     std::vector<UserAbility> all = leftover > 0 ? abilities.GetAbilityList() : std::vector<UserAbility>{};
     if (leftover > 0 && all.empty())
-        BaseDebug::LogError(fmt::format(CareerTexts::LogTrainWithoutAbilities, leftover));
+        BaseDebug::LogError(fmt::format(CareerTexts::LogTrainWithoutAbilities, fmt::join(strayBonuses, ", "), leftover));
     if (!all.empty()) {
         for (UserAbility& ability : all)
             if (abilities.AddAbilityExp(EnumValue(ability.Id), leftover / static_cast<int>(all.size()), ability) > 0)

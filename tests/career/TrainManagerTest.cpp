@@ -15,6 +15,7 @@
 #include "foundation/config/records/ConfPersonalTrian.h"
 #include "foundation/config/records/ConfSkillTrain.h"
 #include "foundation/core/ActionManager.h"
+#include "platform/EngineLog.h"
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
 #include "state/SaveFiles.h"
@@ -144,6 +145,17 @@ TEST_F(TrainManagerTest, ANewRecordTakesTheClubsPointsAndTheSkillsOfHeldAbilitie
     EXPECT_EQ(Data()._personalCoachDict.size(), 2u);
 }
 
+TEST_F(TrainManagerTest, AClubListingTheWrongNumberOfPointsIsLoggedByItsShortName) {
+    UseConfigRows<ConfClubPlayerBonus>(
+        {BonusRow(Bonus::B_STR, {10}), BonusRow(Bonus::B_ACC, {10}), BonusRow(Bonus::B_INS, {10})});
+    Platform::EngineLog::ClearRecent();
+    Data::TrainData data = Training().InitATrainData(PlayerDuty::BATTER);
+    ASSERT_FALSE(Platform::EngineLog::RecentLines().empty());
+    EXPECT_NE(Platform::EngineLog::RecentLines().back().find("club New York"), std::string::npos);
+    EXPECT_EQ(data.GetClubPoint(EnumValue(Bonus::B_STR)), 2);
+    EXPECT_EQ(data.GetClubPoint(EnumValue(Bonus::B_INS)), 0);
+}
+
 TEST_F(TrainManagerTest, BonusPointsStayWithinEightAndOnlyPlacedOnesComeBack) {
     std::vector<Bonus> raised;
     auto handle = ActionManager::Train::AddTrainPoint.Add([&](Bonus id) { raised.push_back(id); });
@@ -199,7 +211,11 @@ TEST_F(TrainManagerTest, ACoachIsRenewedWeeklyAndLeavesPaidForTheDaysLeftWhenMon
     EXPECT_EQ(role_->Money, 500);
     EXPECT_EQ(Data().GetPersonalCoach(PersonalCoachType::SkillCoach)->EndTime, hired.AddDays(14));
 
+    int told = 0;
+    auto handle = ActionManager::Train::LearnPersonalTrain.Add([&] { ++told; });
     Round(4);  // three days left
+    ActionManager::Train::LearnPersonalTrain.Remove(handle);
+    EXPECT_EQ(told, 1) << "the screens hear of the dismissal";
     EXPECT_EQ(role_->Money, 200);
     EXPECT_EQ(Data().GetPersonalCoach(PersonalCoachType::SkillCoach)->Id, 0);
     EXPECT_EQ(messages_->lines.back(), "skill coach 0");
@@ -281,8 +297,12 @@ TEST_F(TrainManagerTest, ABonusWithoutAbilitiesTrainsNothing) {
     Round(7);
     EXPECT_EQ(abilities_->exp, (std::map<int, int>{{10, 70}}));
     abilities_->levels.clear();
+    UseConfigRows<ConfClubPlayerBonus>({BonusRow(Bonus::B_STR, {10, 11})});
+    Platform::EngineLog::ClearRecent();
     Round(7);  // a role without abilities: the leftover has nowhere to go
     EXPECT_EQ(abilities_->exp, (std::map<int, int>{{10, 70}}));
+    ASSERT_FALSE(Platform::EngineLog::RecentLines().empty());
+    EXPECT_NE(Platform::EngineLog::RecentLines().back().find("rows 2001, 2001"), std::string::npos);
 }
 
 }  // namespace
