@@ -202,6 +202,19 @@ TEST_F(ContractManagerTest, ALeaveRequestWaitsHalfAYearAfterTheLast) {
     EXPECT_EQ(messages_->lines.back(), "contract  3 1");
 }
 
+TEST_F(ContractManagerTest, APublishedRequestIsTakenLikeAnyOffer) {
+    role_->today = Date(2030, 10, 20);
+    ContractPtr request;
+    Contracts().GenerateLeaveContract(request);
+    ASSERT_NE(request, nullptr);
+    Contracts().PublishLeaveContract(request);
+    EXPECT_EQ(Contracts().GetPendingContractsCount(), 1);
+    role_->today = Date(2030, 11, 2);
+    Contracts().AcceptContract(request);
+    EXPECT_EQ(Running(), request);
+    EXPECT_EQ(summary_->clubId, request->ClubId);
+}
+
 struct Refusal {
     const char* name;
     std::function<void(Data::RoleData&, Data::RoleMiniData&)> arrange;
