@@ -66,11 +66,6 @@ bool IsLive(const ContractData& offer, const Date& today) {
     return offer.State == ContractState::Pending && offer.AgreeExpireDate >= today;
 }
 
-bool HasLiveOffer(const Data::RoleData& role) {
-    return std::any_of(role._pendingContracts.begin(), role._pendingContracts.end(),
-                       [&](const ContractPtr& offer) { return IsLive(*offer, role.today); });
-}
-
 int LiveOfferCount(const Data::RoleData& role) {
     return static_cast<int>(std::count_if(role._pendingContracts.begin(), role._pendingContracts.end(),
                                           [&](const ContractPtr& offer) { return IsLive(*offer, role.today); }));
@@ -98,11 +93,11 @@ void ContractMessage(const std::string& clubName, ContractMessageTypeValueEnum t
 
 // goalCount distinct goals drawn uniformly, or all of them when there are no more.
 OrderedMap<int, int> DrawGoals(ConfRows<ConfPersonalGoal> goals, int goalCount) {
-    int count = std::min(goalCount, static_cast<int>(goals.size()));
+    int count = std::clamp(goalCount, 0, static_cast<int>(goals.size()));
     for (int i = 0; i < count; ++i)
         std::swap(goals[i], goals[RandUtil::Range(i, static_cast<int>(goals.size()))]);
     OrderedMap<int, int> drawn;
-    for (int i = 0; i < std::max(count, 0); ++i)
+    for (int i = 0; i < count; ++i)
         drawn.Set(goals[i]->Id, 0);
     return drawn;
 }
@@ -306,7 +301,7 @@ void GameLogic::ContractManager::GenerateLeaveContract(ContractPtr& willContract
         return ShowTip(CareerTexts::LeaveInPlayoffKey);
     if (role.lastJumpContractDate > role.today.AddDays(-RequestPauseDays))
         return ShowTip(CareerTexts::LeaveTooSoonKey);
-    if (HasLiveOffer(role))
+    if (LiveOfferCount(role) > 0)
         return ShowTip(CareerTexts::LeaveOfferWaitingKey);
     auto account = FastLink::GameData();
     if (!account)
