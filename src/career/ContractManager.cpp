@@ -305,7 +305,8 @@ void GameLogic::ContractManager::GenerateLeaveContract(ContractPtr& willContract
         return ShowTip(CareerTexts::LeaveOfferWaitingKey);
     auto account = FastLink::GameData();
     if (!account)
-        throw std::logic_error(fmt::format(CareerTexts::OperationWithoutAccount, "ContractManager.GenerateLeaveContract"));
+        throw std::logic_error(
+            fmt::format(CareerTexts::OperationWithoutAccount, "ContractManager.GenerateLeaveContract"));
     bool leave = ChoosesLeave(summary, *account);
     std::vector<int> clubs = RequestClubs(summary, leave);
     if (clubs.empty())

@@ -108,7 +108,8 @@ Data::TrainData GameLogic::TrainManager::InitATrainData(PlayerDuty duty) {
     data.SetBonusFreePoint(FreePoints);
     auto bonuses = config.GetAllConfClubPlayerBonus(duty);
     if (bonuses.size() != points.size())
-        BaseDebug::LogError(fmt::format(CareerTexts::LogClubBonusLength, club->ShortName, points.size(), bonuses.size()));
+        BaseDebug::LogError(
+            fmt::format(CareerTexts::LogClubBonusLength, club->ShortName, points.size(), bonuses.size()));
     for (std::size_t i = 0; i < bonuses.size(); ++i)
         data.SetBonusClubPoint(bonuses[i]->Id, i < points.size() ? points[i] : 0);
     IAbilityManager& abilities = GameLogic::AbilityMgr();
@@ -217,7 +218,8 @@ std::shared_ptr<SkillTrainCompleteResult> GameLogic::TrainManager::DoubleSpecial
 }
 
 bool GameLogic::TrainManager::IsNeedTrainSkillRedDot() {
-    if (Summary("IsNeedTrainSkillRedDot").matchId != ConfMatchEnum::MPB || Training("IsNeedTrainSkillRedDot").GetTrainingSkill())
+    if (Summary("IsNeedTrainSkillRedDot").matchId != ConfMatchEnum::MPB ||
+        Training("IsNeedTrainSkillRedDot").GetTrainingSkill())
         return false;
     const auto& skills = ConfigManger::Instance().GetAllConfSkillTrain();
     return std::any_of(skills.begin(), skills.end(), [this](const auto& skill) { return CheckSkillCanTrain(*skill); });
@@ -307,7 +309,8 @@ void GameLogic::TrainManager::CheckCommonTrain(const Date& today, int days) {
         return;
     }
     int r = role.TrainData.GetPersonalTrainRate(PersonalCoachType::SkillCoach);
-    float p3 = static_cast<float>(std::pow(static_cast<double>(GameLogic::ClubMgr().GetClubPrestigeRatio(summary.clubId)), 3));
+    double prestige = GameLogic::ClubMgr().GetClubPrestigeRatio(summary.clubId);
+    float p3 = static_cast<float>(std::pow(prestige, 3));
     IAbilityManager& abilities = GameLogic::AbilityMgr();
     int total = 0, leftover = 0;
     bool gaveExp = false;
@@ -346,14 +349,16 @@ void GameLogic::TrainManager::CheckCommonTrain(const Date& today, int days) {
     }
     std::vector<UserAbility> all = leftover > 0 ? abilities.GetAbilityList() : std::vector<UserAbility>{};
     if (leftover > 0 && all.empty())
-        BaseDebug::LogError(fmt::format(CareerTexts::LogTrainWithoutAbilities, fmt::join(strayBonuses, ", "), leftover));
+        BaseDebug::LogError(
+            fmt::format(CareerTexts::LogTrainWithoutAbilities, fmt::join(strayBonuses, ", "), leftover));
     if (!all.empty()) {
         for (UserAbility& ability : all)
             if (abilities.AddAbilityExp(EnumValue(ability.Id), leftover / static_cast<int>(all.size()), ability) > 0)
                 levelUp(EnumValue(ability.Id));
     }
     auto messages = ContractTrainMessages::Get();
-    if (gaveExp && !(trained.empty() && levelledUp.empty()) && !messages->ExistMsgType(ConfMainMsgTypeEnum::MSG_TRAIN_COMMON))
+    bool anyAbility = !trained.empty() || !levelledUp.empty();
+    if (gaveExp && anyAbility && !messages->ExistMsgType(ConfMainMsgTypeEnum::MSG_TRAIN_COMMON))
         messages->CreateCommonTrainMessage(days, total, trained, levelledUp);
 }
 
@@ -375,7 +380,8 @@ void GameLogic::TrainManager::CheckPersonalCoachCost(PersonalCoachType type, con
     // The days still paid for are settled before the coach leaves.
     long long owed = static_cast<long long>(WholeDays(today, coach->EndTime)) * row->WeekCost;
     if (owed >= CoachWeekDays)
-        items.ReduceResource(ConfResourceEnum::MONEY, owed / CoachWeekDays, ItemChangeReason::RenewPersonalCoach, false);
+        items.ReduceResource(ConfResourceEnum::MONEY, owed / CoachWeekDays, ItemChangeReason::RenewPersonalCoach,
+                             false);
     StopPersonalCoach(type, PersonalCoachStopReason::NotEnoughMoney);
 }
 
