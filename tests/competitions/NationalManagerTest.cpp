@@ -4,9 +4,14 @@
 
 #include "NationalFixture.h"
 #include "foundation/config/enums/ConfAchvTriggerEnum.h"
+#include "state/DataManager.h"
+#include "state/RoleDataExtensions.h"
+#include "state/SaveFiles.h"
 
 namespace Pellagon::Testing {
 namespace {
+
+using T = ConfTeamEnum;
 
 class NationalManagerTest : public NationalTest {
 protected:
@@ -165,6 +170,25 @@ TEST_F(NationalManagerTest, AnOverdueTournamentEndsOnceWithAWarningAndNotWhileAR
     FastLink::GameData()->TryApplyNextDayReset();
     Manager().EndOverdueTournaments(role_->today);
     EXPECT_TRUE(Member()) << "the role is back in its league";
+}
+
+TEST_F(NationalManagerTest, ADamagedSavedTournamentIsEndedNamingItsKeysAndTheRoleReturnsToItsLeague) {
+    Join(T::W_JPN);
+    auto wbc = Start<WBCMatch>(ConfMatchEnum::WBC);
+    ASSERT_EQ(summary_->matchId, ConfMatchEnum::WBC);
+    wbc->groupList[1].Teams.pop_back();
+    wbc->groupList[2].Teams[0] = static_cast<T>(99999);
+    Data::RoleDataExtensions::SaveData(*role_);
+
+    Platform::EngineLog::ClearRecent();
+    Data::DataManager::Instance().LoadRoleData(role_->RoleId);
+    auto loaded = Data::DataManager::Instance().RoleData->matchData().GetMatchList(ConfMatchEnum::WBC);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->state, MatchScheduleState::END);
+    const std::string file = Data::SaveFiles::Career(role_->RoleId);
+    EXPECT_TRUE(LogHas({file, "WBC", "key 15", "group 2 has 4 teams"}));
+    EXPECT_TRUE(LogHas({file, "WBC", "key 15", "99999"}));
+    EXPECT_EQ(Data::DataManager::Instance().RoleMiniData->matchId, ConfMatchEnum::MPB);
 }
 
 }  // namespace
