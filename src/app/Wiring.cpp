@@ -113,22 +113,17 @@ public:
     void CreateFatigueMessage(bool) override { Fail(); }
     void TryCreateBattleMessage(const Data::BattleData&) override { Fail(); }
     void CreateLuckyBallMessage(int) override { Fail(); }
+    void CreateNationalMessage(int) override { Fail(); }
 };
 
-// The playoffs' and the tournaments' rules: no playoff or tournament ends before they are built,
-// and a game of one fails naming the port.
+// The playoffs' rules: no playoff ends before they are built, and a game of one fails naming the
+// port.
 class TournamentRulesNotBuilt final : public ITournamentRules, NotBuilt {
 public:
     explicit TournamentRulesNotBuilt(const PortBase& port) : NotBuilt(port) {}
 
     void EndFinishedPlayoffs(const Date&) override {}
-    void EndOverdueTournaments(const Date&) override {}
-    void SettleLevelNationalGame(NationalMatch&, Sim::GameSim&) override { Fail(); }
     void UpdatePlayoffBattleResult(PlayoffMatch&, MatchSchedule&, const std::vector<TeamVs>&) override { Fail(); }
-    void UpdateNationalBattleResult(NationalMatch&, MatchSchedule&, const std::vector<TeamVs>&,
-                                    const std::vector<TeamVsScore>&) override {
-        Fail();
-    }
 };
 
 // No role plays until the career logic loads one.

@@ -11,6 +11,7 @@
 
 #include "competitions/CompetitionsPorts.h"
 #include "competitions/CompetitionsTexts.h"
+#include "competitions/NationalManager.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfBaseProp.h"
 #include "foundation/config/records/ConfTeam.h"
@@ -162,9 +163,8 @@ void BattleManager::CheckTodayBattle() {
     const Date today = FastLink::Today();
     auto role = FastLink::RoleData();
     auto summary = FastLink::RoleMiniData();
-    auto rules = CompetitionsPorts::TournamentRules.Get();
-    rules->EndFinishedPlayoffs(today);
-    rules->EndOverdueTournaments(today);
+    CompetitionsPorts::TournamentRules.Get()->EndFinishedPlayoffs(today);
+    NationalManager::Instance().EndOverdueTournaments(today);
     auto seasons = CompetitionsPorts::SeasonMgr.Get();
     for (const auto& match : role->matchData().GetPlayingMatches()) {
         std::shared_ptr<MatchSchedule> schedule = match->PickMatchingSchedule(today);
@@ -312,9 +312,8 @@ std::shared_ptr<Sim::GameSim> BattleManager::PlayClubGame(MatchBase& match, Team
     }
     day.SetAbsenceReason(member ? ability.AbsenceReason() : PlayerAbsenceReason::NotInvited);
     KeepRun(*kept);
-    if (national)
-        CompetitionsPorts::TournamentRules.Get()->SettleLevelNationalGame(dynamic_cast<NationalMatch&>(match), *kept);
-    RecordClubGame(match, kept, pairing, day);
+    const bool settled = national && NationalManager::Instance().SettleLevelNationalGame(*kept);
+    RecordClubGame(match, kept, pairing, day, settled);
     return kept;
 }
 
@@ -338,11 +337,12 @@ std::shared_ptr<Sim::GameSim> BattleManager::RunUntil(const ClubGame& game,
 }
 
 void BattleManager::RecordClubGame(const MatchBase& match, const std::shared_ptr<Sim::GameSim>& game, TeamVs& pairing,
-                                   Data::BattleData& day) {
+                                   Data::BattleData& day, bool settledByShootout) {
     const Sim::Team& away = game->GetAwayTeam();
     const Sim::Team& home = game->GetHomeTeam();
-    const MatchResult result =
-        SimPorts::Role.Get()->DisallowMatchDraw() ? game->FinalMatchResult() : game->MatchResultInNineInning();
+    const MatchResult result = settledByShootout || SimPorts::Role.Get()->DisallowMatchDraw()
+                                   ? game->FinalMatchResult()
+                                   : game->MatchResultInNineInning();
     const int awayRuns = away.GetRun(), homeRuns = home.GetRun();
     day.SetTeamScoreResult(EnumValue(away.TeamCode()), away.GetInGamePlayersOvr(), day.scheduleId, awayRuns, result,
                            true);
@@ -432,8 +432,7 @@ void BattleManager::RecordInSchedule(MatchBase& match, MatchSchedule& schedule, 
         else
             schedule.SetState(MatchScheduleState::END);
     } else if (NationalUtil::IsNationalMatch(match.MatchId)) {
-        CompetitionsPorts::TournamentRules.Get()->UpdateNationalBattleResult(dynamic_cast<NationalMatch&>(match),
-                                                                             schedule, pairings, scores);
+        dynamic_cast<NationalMatch&>(match).UpdateNationalBattleResult(schedule, pairings, scores);
     }
 }
 

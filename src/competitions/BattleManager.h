@@ -100,8 +100,9 @@ private:
     std::shared_ptr<Sim::GameSim> PlayClubGame(MatchBase& match, TeamVs& pairing, Data::BattleData& day);
     std::shared_ptr<Sim::GameSim> RunUntil(const ClubGame& game, const std::function<bool(const Sim::GameSim&)>& met,
                                            std::string_view switchName);
+    // A game settled by a shoot-out records its final result, never a draw.
     void RecordClubGame(const MatchBase& match, const std::shared_ptr<Sim::GameSim>& game, TeamVs& pairing,
-                        Data::BattleData& day);
+                        Data::BattleData& day, bool settledByShootout);
     void RecordPlayers(const Sim::Team& side, const Sim::GameSim& game, Data::BattleData& day);
     void RecordGeneratedGame(const MatchBase& match, TeamVs& pairing, Data::BattleData& day);
     void RecordInSchedule(MatchBase& match, MatchSchedule& schedule, const std::vector<TeamVs>& pairings,

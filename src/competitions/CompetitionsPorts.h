@@ -42,6 +42,8 @@ public:
     virtual void TryCreateBattleMessage(const Data::BattleData& battleData) = 0;
     // The cheer item has run out.
     virtual void CreateLuckyBallMessage(int count) = 0;
+    // 0 when the role joins its national team, 100 when that team wins a tournament.
+    virtual void CreateNationalMessage(int value) = 0;
 };
 
 // What a game of the role leaves in its contract: the rating and the goals (the contract manager).
@@ -59,26 +61,17 @@ public:
     virtual void UpdateTeamWinDataByYear(ConfMatchEnum matchId, int year, ConfTeamEnum teamCode, bool won) = 0;
 };
 
-// The rules of the playoffs and the national tournaments that the match day calls at their
-// moments; the playoffs and the tournaments fill them.
+// The rules of the playoffs that the match day calls at their moments; the playoffs and the
+// season flow fill them.
 class ITournamentRules {
 public:
     virtual ~ITournamentRules() = default;
     // Before any game of the day: a running playoff whose schedules have all ended goes through
     // the season's end.
     virtual void EndFinishedPlayoffs(const Date& today) = 0;
-    // Before any game of the day: a national tournament past its last day ends.
-    virtual void EndOverdueTournaments(const Date& today) = 0;
-    // Before a national game is recorded: a level game played without the role is settled, so the
-    // tournament goes on.
-    virtual void SettleLevelNationalGame(NationalMatch& match, Sim::GameSim& game) = 0;
     // The day's games of a playoff schedule, once they are recorded.
     virtual void UpdatePlayoffBattleResult(PlayoffMatch& match, MatchSchedule& schedule,
                                            const std::vector<TeamVs>& pairings) = 0;
-    // The day's games of a tournament schedule with their scores, once they are recorded.
-    virtual void UpdateNationalBattleResult(NationalMatch& match, MatchSchedule& schedule,
-                                            const std::vector<TeamVs>& pairings,
-                                            const std::vector<TeamVsScore>& scores) = 0;
 };
 
 namespace CompetitionsPorts {

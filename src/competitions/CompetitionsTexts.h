@@ -36,4 +36,24 @@ inline constexpr std::string_view LogMatchDayPlayed = "Competition {} stage {} d
 inline constexpr std::string_view NoResult = "no result";
 inline constexpr std::string_view LogInjuryRoll = "Injury roll: age {}, rate {:.4f}, roll {:.2f}, always injured {}";
 
+// The national tournaments.
+inline constexpr std::string_view LogCountryWithoutTeam =
+    "NationalManager.JoinNationalMatch: country {} has no national team; the role is not called up";
+inline constexpr std::string_view LogJoinNoTournament =
+    "NationalManager.JoinNationalMatch: competition {} is no national tournament";
+inline constexpr std::string_view LogWbcCodeNoTeam = "NationalManager: ConfTeam row {} has code '{}', which is no team";
+inline constexpr std::string_view LogOverdueTournament =
+    "NationalManager: {} is past its last game day {} and still the role's competition; it ends now, champion {}";
+inline constexpr std::string_view LogTooFewWbcTeams =
+    "WBCMatch.Grouping: ConfTeam has {} WBC teams, {} are needed; the tournament is not started";
+inline constexpr std::string_view LogWbcTeamsLeft = "WBCMatch.Grouping: {} teams left to draw";
+inline constexpr std::string_view LogRoundOutOfRange = "{}.{}: round {} is not a round of the tournament";
+inline constexpr std::string_view LogFinalNotMade = "CBCMatch.GetBattleTeams: the final of schedule {} is not made yet";
+inline constexpr std::string_view LogPairingNotFound = "{}: {} at {} is no pairing of round {}; the result is dropped";
+inline constexpr std::string_view LogWrongWinnerCount =
+    "WBCMatch: {} winners for round {}, {} are needed; the stage is not made";
+inline constexpr std::string_view GroupNotOfFive = "WBCGroup.SetTeams: a group has 5 teams, not {}";
+inline constexpr std::string_view SavedGroupNotOfFive = "key 15 (groupList): group {} has {} teams, not 5";
+inline constexpr std::string_view SavedTeamWithoutRow = "key {} ({}): team {} has no ConfTeam row";
+
 }  // namespace Pellagon::CompetitionsTexts

@@ -1,5 +1,7 @@
 #include "state/DataManager.h"
 
+#include "state/rules/NationalUtil.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -13,6 +15,7 @@
 #include "state/SaveFiles.h"
 #include "state/StatePorts.h"
 #include "state/StateTexts.h"
+#include "state/rules/NationalUtil.h"
 
 namespace Pellagon::Data {
 namespace {
@@ -87,7 +90,17 @@ void DataManager::LoadRoleData(int roleId) {
     if (RoleData)
         RoleData->matchData().EndUnplayable(careerFile);
     RoleMiniData = *summary;
+    ReturnFromEndedTournament();
     StatePorts::HonorMgr.Get()->Initialize();
+}
+
+// A tournament ended at load for a fault no longer holds the role: it plays in its league again.
+void DataManager::ReturnFromEndedTournament() {
+    if (!RoleData || !RoleMiniData || !NationalUtil::IsNationalMatch(RoleMiniData->matchId))
+        return;
+    Data::MatchData::MatchList tournament = RoleData->matchData().GetMatchList(RoleMiniData->matchId);
+    if (tournament.empty() || tournament.front()->state == MatchScheduleState::END)
+        RoleMiniData->SetMatchId(RoleMiniData->leagueLevel);
 }
 
 void DataManager::AddRoleData(std::shared_ptr<Data::RoleMiniData> roleMiniData,

@@ -49,6 +49,7 @@ public:
     void ResetExpAddTimes() { ExpAddTimes = GameConst::EXP_TIMES; }
 
 private:
+    void ReturnFromEndedTournament();
     friend class Singleton<DataManager>;
     DataManager() = default;
 

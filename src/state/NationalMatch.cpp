@@ -25,6 +25,27 @@ std::optional<NextTeamVs> NationalMatch::GetNextVs(const Date& today) const {
 
 namespace Pellagon {
 
+void NationalMatch::Grouping(const Date& date) {
+    throw std::logic_error(
+        fmt::format(StateTexts::TournamentRuleMissing, "Grouping", EnumToString(MatchId), date.ToString()));
+}
+
+void NationalMatch::UpdateVsListForNextRound(bool, int round, bool) {
+    throw std::logic_error(fmt::format(StateTexts::TournamentRuleMissing, "UpdateVsListForNextRound",
+                                       EnumToString(MatchId), round));
+}
+
+void NationalMatch::UpdateNationalBattleResult(const MatchSchedule& schedule, const std::vector<TeamVs>&,
+                                               const std::vector<TeamVsScore>&) {
+    throw std::logic_error(fmt::format(StateTexts::TournamentRuleMissing, "UpdateNationalBattleResult",
+                                       EnumToString(MatchId), schedule.scheduleId));
+}
+
+bool NationalMatch::HasUserAttend(int round) const {
+    throw std::logic_error(fmt::format(StateTexts::TournamentRuleMissing, "HasUserAttend", EnumToString(MatchId),
+                                       round));
+}
+
 // Each tournament records a clutch duel its own way; the base has no way of its own.
 void NationalMatch::UpdateAfterClutch(int round, ConfTeamEnum awayTeamCode, int, ConfTeamEnum homeTeamCode, int) {
     throw std::logic_error(fmt::format(StateTexts::ClutchNotRecordable, "NationalMatch", EnumToString(MatchId), round,

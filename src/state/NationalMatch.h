@@ -2,11 +2,14 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "state/CBCVS.h"
 #include "state/MatchBase.h"
 #include "state/NextTeamVs.h"
+#include "state/TeamVs.h"
+#include "state/TeamVsScore.h"
 
 namespace Pellagon {
 
@@ -25,6 +28,17 @@ public:
     // (nextVs, REGULAR, the first running schedule on or after today, or the zero date); nothing
     // while either side of nextVs is NONE.
     std::optional<NextTeamVs> GetNextVs(const Date& today) const;
+
+    // The tournament's own rules; the base has none and throws std::logic_error.
+    // Sets the tournament up for play on that day: schedules made, teams drawn, first pairings made.
+    virtual void Grouping(const Date& date);
+    // Moves on after a round: makes the pairings of `round`, or ends the tournament.
+    virtual void UpdateVsListForNextRound(bool finalRoundEnd, int round, bool thisRoundHasDraw);
+    // Records one game day: the pairings with their results and their scores, in the same order.
+    virtual void UpdateNationalBattleResult(const MatchSchedule& schedule, const std::vector<TeamVs>& teamVsList,
+                                            const std::vector<TeamVsScore>& teamVsScores);
+    // The role is a member today and its team plays in that round.
+    virtual bool HasUserAttend(int round) const;
 
     // Records the clutch duel that settled a drawn game; each tournament records it its own way.
     virtual void UpdateAfterClutch(int round, ConfTeamEnum awayTeamCode, int awayScore, ConfTeamEnum homeTeamCode,

@@ -100,6 +100,9 @@ inline constexpr std::string_view SavedScheduleOfAnother =
 inline constexpr std::string_view SavedScheduleState = "key 3 (_schedules): schedule {} has state {}, not 1, 2 or 3";
 inline constexpr std::string_view SavedLineWithoutClub = "key 4 (_teamDatas): club {} has no ConfTeam row";
 inline constexpr std::string_view SavedCompetitionState = "key 6 (state): {} is not 0, 2 or 3";
+inline constexpr std::string_view LogWinnerOfNeitherSide = "WBCVs.UpdateWin: {} is neither side of {} at {}";
+inline constexpr std::string_view TournamentRuleMissing =
+    "NationalMatch::{}: not implemented; competition {} ({}) is no tournament kind";
 inline constexpr std::string_view ClutchNotRecordable =
     "{}::UpdateAfterClutch: {} cannot record the clutch duel of round {} ({} at {}) yet";
 

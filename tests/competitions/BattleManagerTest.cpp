@@ -159,11 +159,12 @@ TEST_F(BattleManagerTest, ANationalNonMemberPlaysWithoutTheRoleAndTheDayStillCou
     EXPECT_EQ(result->BattleData->UserPlayer(), nullptr);
     EXPECT_EQ(role_->energy, 85);
     EXPECT_EQ(ResultCount(), 1);
-    EXPECT_EQ(rules_->calls, (std::vector<std::string>{"SettleLevelNationalGame", "UpdateNationalBattleResult"}));
-    ASSERT_EQ(rules_->nationalScores.size(), 2u);
-    EXPECT_EQ(std::make_pair(rules_->nationalScores[0].AwayScore, rules_->nationalScores[0].HomeScore),
-              std::make_pair(5, 2));
-    EXPECT_NE(rules_->nationalScores[1].AwayScore, rules_->nationalScores[1].HomeScore);
+    EXPECT_TRUE(rules_->calls.empty());
+    const std::vector<CBCVS>* played = cbc->GetRoundResult(1);
+    ASSERT_NE(played, nullptr);
+    ASSERT_EQ(played->size(), 2u);
+    EXPECT_EQ(std::make_pair((*played)[0].AwayScore, (*played)[0].HomeScore), std::make_pair(5, 2));
+    EXPECT_NE((*played)[1].AwayScore, (*played)[1].HomeScore);
 }
 
 TEST_F(BattleManagerTest, TheRolesGameIsRecordedLineByLineWithPaddedInnings) {
@@ -263,7 +264,7 @@ TEST_F(BattleManagerTest, ADayChecksThePlayoffAndTournamentEndsFirstAndDropsLowe
     auto mipb = role_->matchData().CreateRegularMatchs(ConfMatchEnum::MiPB);
     summary_->matchId = ConfMatchEnum::MiPB;
     BattleManager::Instance().CheckTodayBattle();
-    EXPECT_EQ(rules_->calls, (std::vector<std::string>{"EndFinishedPlayoffs", "EndOverdueTournaments"}));
+    EXPECT_EQ(rules_->calls, (std::vector<std::string>{"EndFinishedPlayoffs"}));
     EXPECT_TRUE(role_->matchData().GetMatchList(ConfMatchEnum::CLB).empty());
     EXPECT_FALSE(role_->matchData().GetMatchList(ConfMatchEnum::MiPB).empty());
     EXPECT_EQ(ResultCount(), 0);

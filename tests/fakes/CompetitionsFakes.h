@@ -22,6 +22,8 @@ public:
     void CreateFatigueMessage(bool) override { made.push_back(ConfMainMsgTypeEnum::MSG_FATIGUE); }
     void TryCreateBattleMessage(const Data::BattleData&) override { ++battleMessages; }
     void CreateLuckyBallMessage(int) override { ++luckyBallMessages; }
+    void CreateNationalMessage(int value) override { nationalMessages.push_back(value); }
+    std::vector<int> nationalMessages;
     int Count(ConfMainMsgTypeEnum type) const { return static_cast<int>(std::count(made.begin(), made.end(), type)); }
 };
 
@@ -43,22 +45,14 @@ public:
     }
 };
 
-// Records which of the playoffs' and tournaments' rules the match day called, in order.
+// Records which of the playoffs' rules the match day called, in order.
 class FakeTournamentRules : public ITournamentRules {
 public:
     std::vector<std::string> calls;
     void EndFinishedPlayoffs(const Date&) override { calls.push_back("EndFinishedPlayoffs"); }
-    void EndOverdueTournaments(const Date&) override { calls.push_back("EndOverdueTournaments"); }
-    void SettleLevelNationalGame(NationalMatch&, Sim::GameSim&) override { calls.push_back("SettleLevelNationalGame"); }
     void UpdatePlayoffBattleResult(PlayoffMatch&, MatchSchedule&, const std::vector<TeamVs>&) override {
         calls.push_back("UpdatePlayoffBattleResult");
     }
-    void UpdateNationalBattleResult(NationalMatch&, MatchSchedule&, const std::vector<TeamVs>&,
-                                    const std::vector<TeamVsScore>& scores) override {
-        calls.push_back("UpdateNationalBattleResult");
-        nationalScores = scores;
-    }
-    std::vector<TeamVsScore> nationalScores;
 };
 
 }  // namespace Pellagon::Testing

@@ -152,9 +152,11 @@ public:
 class FakeHonorManager : public IHonorManager {
 public:
     int initialized = 0;
+    std::vector<ConfMatchEnum> entered;    // competitions entered, in order
+    std::vector<ConfMatchEnum> champions;  // final champion honours, in order
 
-    void EnterLeague(ConfMatchEnum, MatchStage, ConfDivisionEnum, bool) override {}
-    void GetFinalChampion(ConfMatchEnum, MatchStage) override {}
+    void EnterLeague(ConfMatchEnum matchId, MatchStage, ConfDivisionEnum, bool) override { entered.push_back(matchId); }
+    void GetFinalChampion(ConfMatchEnum matchId, MatchStage) override { champions.push_back(matchId); }
     void GetDivChampion(ConfMatchEnum, ConfDivisionEnum) override {}
     void GetSeasonMvp(ConfMatchEnum, int) override {}
     void GetSingleMvp() override {}

@@ -1,0 +1,42 @@
+#include "competitions/NationalTournament.h"
+
+#include "competitions/CompetitionsPorts.h"
+#include "foundation/config/enums/ConfAchvTriggerEnum.h"
+#include "state/FastLink.h"
+#include "state/RoleData.h"
+#include "state/StatePorts.h"
+#include "state/rules/NationalUtil.h"
+
+namespace Pellagon {
+
+namespace {
+constexpr int ChampionMessage = 100;
+}
+
+void NationalTournament::SetChampion(ConfTeamEnum champion) {
+    finalChampion = champion;
+    const ConfTeamEnum roleTeam = FastLink::RoleData()->NationalTeamCode;
+    if (champion != ConfTeamEnum::NONE && champion == MemberTeam()) {
+        const auto trigger =
+            MatchId == ConfMatchEnum::CBC ? ConfAchvTriggerEnum::CBC_CHAMPION : ConfAchvTriggerEnum::WBC_CHAMPION;
+        StatePorts::AchvMgr.Get()->UpdateProgress(trigger, 1, true);
+    }
+    if (champion != ConfTeamEnum::NONE && champion == roleTeam)
+        CompetitionsPorts::Messages.Get()->CreateNationalMessage(ChampionMessage);
+}
+
+void NationalTournament::SetNextVs(ConfTeamEnum away, ConfTeamEnum home) {
+    const ConfTeamEnum roleTeam = FastLink::RoleData()->NationalTeamCode;
+    if (roleTeam != ConfTeamEnum::NONE && (away == roleTeam || home == roleTeam))
+        nextVs = {away, home};
+}
+
+ConfTeamEnum NationalTournament::MemberTeam() {
+    auto role = FastLink::RoleData();
+    return NationalUtil::HasUserAttendedToNational(role->NationalJoinDate, role->today) ? role->NationalTeamCode
+                                                                                          : ConfTeamEnum::NONE;
+}
+
+Date NationalTournament::Today() { return FastLink::Today(); }
+
+}  // namespace Pellagon
