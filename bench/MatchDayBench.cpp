@@ -94,6 +94,7 @@ public:
     void CreateFatigueMessage(bool) override {}
     void TryCreateBattleMessage(const Data::BattleData&) override {}
     void CreateLuckyBallMessage(int) override {}
+    void CreatePlayoffEliminatedMessage(int) override {}
 };
 
 class BenchContractGoals : public IContractGoals {

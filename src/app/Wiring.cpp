@@ -113,10 +113,19 @@ public:
     void CreateFatigueMessage(bool) override { Fail(); }
     void TryCreateBattleMessage(const Data::BattleData&) override { Fail(); }
     void CreateLuckyBallMessage(int) override { Fail(); }
+    void CreatePlayoffEliminatedMessage(int) override { Fail(); }
 };
 
-// The playoffs' and the tournaments' rules: no playoff or tournament ends before they are built,
-// and a game of one fails naming the port.
+// The season titles' holders.
+class SeasonKingsNotBuilt final : public ISeasonKings, NotBuilt {
+public:
+    explicit SeasonKingsNotBuilt(const PortBase& port) : NotBuilt(port) {}
+
+    std::vector<AwardPlayer> MakeAllKingPlayers(int, ConfMatchEnum) override { Fail(); }
+};
+
+// The season flow's and the tournaments' rules: no playoff or tournament ends before they are
+// built, and a national game fails naming the port.
 class TournamentRulesNotBuilt final : public ITournamentRules, NotBuilt {
 public:
     explicit TournamentRulesNotBuilt(const PortBase& port) : NotBuilt(port) {}
@@ -124,7 +133,6 @@ public:
     void EndFinishedPlayoffs(const Date&) override {}
     void EndOverdueTournaments(const Date&) override {}
     void SettleLevelNationalGame(NationalMatch&, Sim::GameSim&) override { Fail(); }
-    void UpdatePlayoffBattleResult(PlayoffMatch&, MatchSchedule&, const std::vector<TeamVs>&) override { Fail(); }
     void UpdateNationalBattleResult(NationalMatch&, MatchSchedule&, const std::vector<TeamVs>&,
                                     const std::vector<TeamVsScore>&) override {
         Fail();
@@ -179,6 +187,7 @@ void FillPorts() {
     CompetitionsPorts::WinHistory.Fill(std::make_shared<WinHistoryOfGameLogic>());
     CompetitionsPorts::TournamentRules.Fill(
         std::make_shared<TournamentRulesNotBuilt>(CompetitionsPorts::TournamentRules));
+    CompetitionsPorts::SeasonKings.Fill(std::make_shared<SeasonKingsNotBuilt>(CompetitionsPorts::SeasonKings));
 
     SimPorts::Role.Fill(std::make_shared<NoRole>());
     SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsOfGameLogic>(CompetitionsPorts::Messages));

@@ -10,6 +10,7 @@
 #include "foundation/config/enums/ConfPersonalGoalTypeEnum.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "state/IRoleManager.h"
+#include "state/AwardPlayer.h"
 #include "state/ISeasonManager.h"
 #include "state/MatchSchedule.h"
 #include "state/NationalMatch.h"
@@ -42,6 +43,15 @@ public:
     virtual void TryCreateBattleMessage(const Data::BattleData& battleData) = 0;
     // The cheer item has run out.
     virtual void CreateLuckyBallMessage(int count) = 0;
+    // The role's club went out of the playoff in that round (1 or more).
+    virtual void CreatePlayoffEliminatedMessage(int round) = 0;
+};
+
+// The holders of a league's season titles (the award manager), shown with the playoff's champion.
+class ISeasonKings {
+public:
+    virtual ~ISeasonKings() = default;
+    virtual std::vector<AwardPlayer> MakeAllKingPlayers(int year, ConfMatchEnum league) = 0;
 };
 
 // What a game of the role leaves in its contract: the rating and the goals (the contract manager).
@@ -59,8 +69,8 @@ public:
     virtual void UpdateTeamWinDataByYear(ConfMatchEnum matchId, int year, ConfTeamEnum teamCode, bool won) = 0;
 };
 
-// The rules of the playoffs and the national tournaments that the match day calls at their
-// moments; the playoffs and the tournaments fill them.
+// The rules of the season flow and the national tournaments that the match day calls at their
+// moments; they fill them.
 class ITournamentRules {
 public:
     virtual ~ITournamentRules() = default;
@@ -72,9 +82,6 @@ public:
     // Before a national game is recorded: a level game played without the role is settled, so the
     // tournament goes on.
     virtual void SettleLevelNationalGame(NationalMatch& match, Sim::GameSim& game) = 0;
-    // The day's games of a playoff schedule, once they are recorded.
-    virtual void UpdatePlayoffBattleResult(PlayoffMatch& match, MatchSchedule& schedule,
-                                           const std::vector<TeamVs>& pairings) = 0;
     // The day's games of a tournament schedule with their scores, once they are recorded.
     virtual void UpdateNationalBattleResult(NationalMatch& match, MatchSchedule& schedule,
                                             const std::vector<TeamVs>& pairings,
@@ -91,6 +98,7 @@ inline Port<IMatchMessages> Messages{Layer, "Messages"};
 inline Port<IContractGoals> ContractGoals{Layer, "ContractGoals"};
 inline Port<ITeamWinHistory> WinHistory{Layer, "WinHistory"};
 inline Port<ITournamentRules> TournamentRules{Layer, "TournamentRules"};
+inline Port<ISeasonKings> SeasonKings{Layer, "SeasonKings"};
 
 }  // namespace CompetitionsPorts
 }  // namespace Pellagon

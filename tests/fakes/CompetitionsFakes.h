@@ -22,6 +22,8 @@ public:
     void CreateFatigueMessage(bool) override { made.push_back(ConfMainMsgTypeEnum::MSG_FATIGUE); }
     void TryCreateBattleMessage(const Data::BattleData&) override { ++battleMessages; }
     void CreateLuckyBallMessage(int) override { ++luckyBallMessages; }
+    void CreatePlayoffEliminatedMessage(int round) override { eliminatedRounds.push_back(round); }
+    std::vector<int> eliminatedRounds;
     int Count(ConfMainMsgTypeEnum type) const { return static_cast<int>(std::count(made.begin(), made.end(), type)); }
 };
 
@@ -50,15 +52,23 @@ public:
     void EndFinishedPlayoffs(const Date&) override { calls.push_back("EndFinishedPlayoffs"); }
     void EndOverdueTournaments(const Date&) override { calls.push_back("EndOverdueTournaments"); }
     void SettleLevelNationalGame(NationalMatch&, Sim::GameSim&) override { calls.push_back("SettleLevelNationalGame"); }
-    void UpdatePlayoffBattleResult(PlayoffMatch&, MatchSchedule&, const std::vector<TeamVs>&) override {
-        calls.push_back("UpdatePlayoffBattleResult");
-    }
     void UpdateNationalBattleResult(NationalMatch&, MatchSchedule&, const std::vector<TeamVs>&,
                                     const std::vector<TeamVsScore>& scores) override {
         calls.push_back("UpdateNationalBattleResult");
         nationalScores = scores;
     }
     std::vector<TeamVsScore> nationalScores;
+};
+
+// The season titles' holders: the kings it was given, and each league and year asked for.
+class FakeSeasonKings : public ISeasonKings {
+public:
+    std::vector<AwardPlayer> kings;
+    std::vector<std::pair<int, ConfMatchEnum>> asked;
+    std::vector<AwardPlayer> MakeAllKingPlayers(int year, ConfMatchEnum league) override {
+        asked.emplace_back(year, league);
+        return kings;
+    }
 };
 
 }  // namespace Pellagon::Testing
