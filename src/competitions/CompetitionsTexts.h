@@ -47,6 +47,8 @@ inline constexpr std::string_view PlayoffRoundNotPlayable =
 inline constexpr std::string_view LogPlayoffPairingWithoutLines =
     "PlayoffMatch.UpdatePlayoffBattleResult: {} at {} in round {} of {}: a club has no line; the game is not counted";
 inline constexpr std::string_view LogPlayoffClutch = "PlayoffMatch.UpdateAfterClutch: round {}: {} {} at {} {}";
+inline constexpr std::string_view LogPlayoffClutchAfterSeries =
+    "PlayoffMatch.UpdateAfterClutch: the series of {} at {} in round {} of {} is decided; the duel changes nothing";
 inline constexpr std::string_view LogPlayoffClutchWithoutSchedule =
     "PlayoffMatch.UpdateAfterClutch: {} has no schedule of round {}; the duel decides nothing";
 inline constexpr std::string_view LogPlayoffNoFinalWinner =

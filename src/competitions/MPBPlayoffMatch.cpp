@@ -35,7 +35,7 @@ void MPBPlayoffMatch::FillByes() {
         const int division = bye.Division();
         auto opponent = std::find_if(winners.begin(), winners.end(), [&](const Winner& w) {
             bool pathOfSeed = bye.AwaySeed == 1 ? (w.seed == 3 || w.seed == 6) : (w.seed == 4 || w.seed == 5);
-            return pathOfSeed && w.pairing->Division() == division;
+            return pathOfSeed && w.pairing.Division() == division;
         });
         if (opponent == winners.end())
             throw std::runtime_error(fmt::format(CompetitionsTexts::PlayoffByeWithoutOpponent, EnumToString(MatchId),

@@ -123,8 +123,8 @@ void PlayoffCompetition::CreateVsListForR1() {
             }
     BaseDebug::Log(fmt::format(CompetitionsTexts::LogPlayoffNextOpponent, EnumToString(MatchId),
                                EnumToString(nextMyTeamVs)));
-    if (playoffVsListDict.Find(1)) {
-        auto role = FastLink::RoleData();
+    auto role = FastLink::RoleData();
+    if (role && playoffVsListDict.Find(1)) {
         if (reached) {
             CompetitionsPorts::ContractGoals.Get()->UpdateGoalProgress(ConfPersonalGoalTypeEnum::G_GOTO_PLAYOFF, 1);
             role->ResetCoachNoPlayOffYears();
@@ -173,6 +173,12 @@ void PlayoffCompetition::UpdateAfterClutch(int round, ConfTeamEnum awayTeamCode,
     if (!away || !home) {
         BaseDebug::LogError(fmt::format(CompetitionsTexts::LogPlayoffPairingWithoutLines, EnumToString(awayTeamCode),
                                         EnumToString(homeTeamCode), round, EnumToString(MatchId)));
+        return;
+    }
+    // A duel can only settle a game of an open series; a decided one keeps the wins it ended with.
+    if (IsDecided(awayTeamCode, round) || IsDecided(homeTeamCode, round)) {
+        BaseDebug::LogWarning(fmt::format(CompetitionsTexts::LogPlayoffClutchAfterSeries, EnumToString(awayTeamCode),
+                                          EnumToString(homeTeamCode), round, EnumToString(MatchId)));
         return;
     }
     away->InitPlayoffRound(round);
@@ -253,7 +259,7 @@ std::vector<PlayoffCompetition::Winner> PlayoffCompetition::RoundWinners(int rou
         for (const PlayoffVs& vs : *pairings) {
             ConfTeamEnum club = SideWith(vs, round, PlayoffRoundState::WIN);
             if (club != ConfTeamEnum::NONE)
-                winners.push_back({club, club == vs.AwayTeam ? vs.AwaySeed : vs.HomeSeed, &vs});
+                winners.push_back({club, club == vs.AwayTeam ? vs.AwaySeed : vs.HomeSeed, vs});
         }
     return winners;
 }
@@ -269,7 +275,7 @@ std::vector<PlayoffCompetition::Winner> PlayoffCompetition::RequireWinners(int r
 std::vector<PlayoffVs> PlayoffCompetition::DivisionFinals(int round) const {
     std::vector<std::pair<int, std::vector<Winner>>> groups;
     for (const Winner& winner : RoundWinners(round - 1)) {
-        const int division = winner.pairing->Division();
+        const int division = winner.pairing.Division();
         auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == division; });
         if (group == groups.end())
             group = groups.insert(groups.end(), {division, {}});

@@ -55,7 +55,7 @@ protected:
     struct Winner {
         ConfTeamEnum club;
         int seed;
-        const PlayoffVs* pairing;
+        PlayoffVs pairing;
     };
 
     // The bracket's final round.

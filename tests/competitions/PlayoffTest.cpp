@@ -251,6 +251,11 @@ TEST_F(PlayoffTest, AClutchDuelCountsAsAGameAndClosesOrMovesTheRound) {
         EXPECT_EQ(round1.state == MatchScheduleState::END, c.roundEnds);
         EXPECT_EQ(playoff->HasVsTeamsForRound(2), c.roundEnds);
         EXPECT_EQ(round1.startDate, drawDay.AddDays(c.roundEnds ? 1 : 2));
+        if (c.roundEnds) {
+            // A decided series takes no further duel.
+            playoff->UpdateAfterClutch(1, mine.AwayTeam, 1, mine.HomeTeam, 0);
+            EXPECT_EQ(playoff->GetBigScore(EnumValue(Me()), 1), 1);
+        }
     }
 }
 
@@ -354,8 +359,8 @@ TEST_F(PlayoffTest, InCLBTheLoserGroupsGiveASecondChanceAndTheWinnersFinalWinner
     EXPECT_EQ(playoff->playoffVsListDict[2].size(), 4u);
     EXPECT_EQ(playoff->playoffVsListDict[2][0].AwayTeam, playoff->playoffVsListDict[1][0].AwayTeam);
     PlayUntilBuilt(*playoff, 4, decide);
-    const std::vector<PlayoffVs>& semis = playoff->playoffVsListDict[3];
-    const std::vector<PlayoffVs>& round4 = playoff->playoffVsListDict[4];
+    const std::vector<PlayoffVs> semis = playoff->playoffVsListDict[3];
+    const std::vector<PlayoffVs> round4 = playoff->playoffVsListDict[4];
     ASSERT_EQ(round4.size(), 2u);
     EXPECT_FALSE(round4[0].IsLoserGroup);
     EXPECT_TRUE(round4[1].IsLoserGroup);
@@ -383,7 +388,7 @@ TEST_F(PlayoffTest, MiPBsFinalIsLedByTheFirstDivisionsChampionAndHasNoDivisionCh
     ShippedSchedules();
     auto playoff = Start(ConfMatchEnum::MiPB, 0);
     PlayUntilBuilt(*playoff, 3, AwayWins);
-    const std::vector<PlayoffVs>& divisionFinals = playoff->playoffVsListDict[2];
+    const std::vector<PlayoffVs> divisionFinals = playoff->playoffVsListDict[2];
     EXPECT_EQ(playoff->playoffVsListDict[3].front().AwayTeam, divisionFinals[0].AwayTeam);
     EXPECT_EQ(playoff->playoffVsListDict[3].front().HomeTeam, divisionFinals[1].AwayTeam);
     PlayOut(*playoff, AwayWins);
@@ -408,7 +413,7 @@ TEST_F(PlayoffTest, MPBsTopSeedsWaitForTheWinnersOfTheirPathsAndTheDivisionFinal
     // The home clubs (seeds 6 and 5) win round 1.
     Decide homeFirst = [](const TeamVs&, int round) { return round == 1 ? std::pair{0, 1} : std::pair{1, 0}; };
     PlayUntilBuilt(*playoff, 3, homeFirst);
-    const std::vector<PlayoffVs>& round2 = playoff->playoffVsListDict[2];
+    const std::vector<PlayoffVs> round2 = playoff->playoffVsListDict[2];
     EXPECT_EQ(std::make_tuple(round2[0].AwaySeed, round2[0].HomeTeam, round2[0].HomeSeed),
               std::make_tuple(1, round1[0].HomeTeam, 6));
     EXPECT_EQ(std::make_tuple(round2[1].AwaySeed, round2[1].HomeTeam, round2[1].HomeSeed),
