@@ -95,6 +95,7 @@ public:
     void TryCreateBattleMessage(const Data::BattleData&) override {}
     void CreateLuckyBallMessage(int) override {}
     void CreateNationalMessage(int) override {}
+    void CreatePlayoffEliminatedMessage(int) override {}
 };
 
 class BenchContractGoals : public IContractGoals {

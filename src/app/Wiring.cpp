@@ -114,16 +114,23 @@ public:
     void TryCreateBattleMessage(const Data::BattleData&) override { Fail(); }
     void CreateLuckyBallMessage(int) override { Fail(); }
     void CreateNationalMessage(int) override { Fail(); }
+    void CreatePlayoffEliminatedMessage(int) override { Fail(); }
 };
 
-// The playoffs' rules: no playoff ends before they are built, and a game of one fails naming the
-// port.
+// The season titles' holders.
+class SeasonKingsNotBuilt final : public ISeasonKings, NotBuilt {
+public:
+    explicit SeasonKingsNotBuilt(const PortBase& port) : NotBuilt(port) {}
+
+    std::vector<AwardPlayer> MakeAllKingPlayers(int, ConfMatchEnum) override { Fail(); }
+};
+
+// The season flow's rules: no playoff ends before it is built.
 class TournamentRulesNotBuilt final : public ITournamentRules, NotBuilt {
 public:
     explicit TournamentRulesNotBuilt(const PortBase& port) : NotBuilt(port) {}
 
     void EndFinishedPlayoffs(const Date&) override {}
-    void UpdatePlayoffBattleResult(PlayoffMatch&, MatchSchedule&, const std::vector<TeamVs>&) override { Fail(); }
 };
 
 // No role plays until the career logic loads one.
@@ -174,6 +181,7 @@ void FillPorts() {
     CompetitionsPorts::WinHistory.Fill(std::make_shared<WinHistoryOfGameLogic>());
     CompetitionsPorts::TournamentRules.Fill(
         std::make_shared<TournamentRulesNotBuilt>(CompetitionsPorts::TournamentRules));
+    CompetitionsPorts::SeasonKings.Fill(std::make_shared<SeasonKingsNotBuilt>(CompetitionsPorts::SeasonKings));
 
     SimPorts::Role.Fill(std::make_shared<NoRole>());
     SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsOfGameLogic>(CompetitionsPorts::Messages));

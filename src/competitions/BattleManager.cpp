@@ -427,8 +427,7 @@ void BattleManager::RecordInSchedule(MatchBase& match, MatchSchedule& schedule, 
                                      const std::vector<TeamVsScore>& scores) {
     if (MatchUtil::IsLeagueMatch(match.MatchId)) {
         if (IsPlayoff(match))
-            CompetitionsPorts::TournamentRules.Get()->UpdatePlayoffBattleResult(dynamic_cast<PlayoffMatch&>(match),
-                                                                                 schedule, pairings);
+            dynamic_cast<PlayoffMatch&>(match).UpdatePlayoffBattleResult(schedule, pairings);
         else
             schedule.SetState(MatchScheduleState::END);
     } else if (NationalUtil::IsNationalMatch(match.MatchId)) {

@@ -10,6 +10,7 @@
 #include "foundation/config/enums/ConfPersonalGoalTypeEnum.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "state/IRoleManager.h"
+#include "state/AwardPlayer.h"
 #include "state/ISeasonManager.h"
 #include "state/MatchSchedule.h"
 #include "state/NationalMatch.h"
@@ -44,6 +45,15 @@ public:
     virtual void CreateLuckyBallMessage(int count) = 0;
     // 0 when the role joins its national team, 100 when that team wins a tournament.
     virtual void CreateNationalMessage(int value) = 0;
+    // The role's club went out of the playoff in that round (1 or more).
+    virtual void CreatePlayoffEliminatedMessage(int round) = 0;
+};
+
+// The holders of a league's season titles (the award manager), shown with the playoff's champion.
+class ISeasonKings {
+public:
+    virtual ~ISeasonKings() = default;
+    virtual std::vector<AwardPlayer> MakeAllKingPlayers(int year, ConfMatchEnum league) = 0;
 };
 
 // What a game of the role leaves in its contract: the rating and the goals (the contract manager).
@@ -61,17 +71,13 @@ public:
     virtual void UpdateTeamWinDataByYear(ConfMatchEnum matchId, int year, ConfTeamEnum teamCode, bool won) = 0;
 };
 
-// The rules of the playoffs that the match day calls at their moments; the playoffs and the
-// season flow fill them.
+// The rules of the season flow that the match day calls at their moments; it fills them.
 class ITournamentRules {
 public:
     virtual ~ITournamentRules() = default;
     // Before any game of the day: a running playoff whose schedules have all ended goes through
     // the season's end.
     virtual void EndFinishedPlayoffs(const Date& today) = 0;
-    // The day's games of a playoff schedule, once they are recorded.
-    virtual void UpdatePlayoffBattleResult(PlayoffMatch& match, MatchSchedule& schedule,
-                                           const std::vector<TeamVs>& pairings) = 0;
 };
 
 namespace CompetitionsPorts {
@@ -84,6 +90,7 @@ inline Port<IMatchMessages> Messages{Layer, "Messages"};
 inline Port<IContractGoals> ContractGoals{Layer, "ContractGoals"};
 inline Port<ITeamWinHistory> WinHistory{Layer, "WinHistory"};
 inline Port<ITournamentRules> TournamentRules{Layer, "TournamentRules"};
+inline Port<ISeasonKings> SeasonKings{Layer, "SeasonKings"};
 
 }  // namespace CompetitionsPorts
 }  // namespace Pellagon

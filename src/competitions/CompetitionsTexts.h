@@ -56,4 +56,35 @@ inline constexpr std::string_view GroupNotOfFive = "WBCGroup.SetTeams: a group h
 inline constexpr std::string_view SavedGroupNotOfFive = "key 15 (groupList): group {} has {} teams, not 5";
 inline constexpr std::string_view SavedTeamWithoutRow = "key {} ({}): team {} has no ConfTeam row";
 
+// The playoffs.
+inline constexpr std::string_view LogPlayoffAbandoned =
+    "PlayoffMatch: the playoff of {} cannot go on and ends without a champion: {}";
+inline constexpr std::string_view PlayoffRoundNotConfigured =
+    "ConfSchedule: competition {} stage 2 has rounds [{}], the bracket plays rounds 1 to {}";
+inline constexpr std::string_view PlayoffScheduleWithoutRow = "ConfSchedule: schedule {} of competition {} has no row";
+inline constexpr std::string_view PlayoffRoundNotPlayable =
+    "round {} (schedule {}) is due and has no complete pairing list";
+inline constexpr std::string_view LogPlayoffPairingWithoutLines =
+    "PlayoffMatch.UpdatePlayoffBattleResult: {} at {} in round {} of {}: a club has no line; the game is not counted";
+inline constexpr std::string_view LogPlayoffClutch = "PlayoffMatch.UpdateAfterClutch: round {}: {} {} at {} {}";
+inline constexpr std::string_view LogPlayoffClutchAfterSeries =
+    "PlayoffMatch.UpdateAfterClutch: the series of {} at {} in round {} of {} is decided; the duel changes nothing";
+inline constexpr std::string_view LogPlayoffClutchWithoutSchedule =
+    "PlayoffMatch.UpdateAfterClutch: {} has no schedule of round {}; the duel decides nothing";
+inline constexpr std::string_view LogPlayoffNoFinalWinner =
+    "PlayoffMatch: the final of {} (round {}) has no winner; there is no champion";
+inline constexpr std::string_view LogPlayoffNextOpponent = "PlayoffMatch: {} starts with the role's opponent {}";
+inline constexpr std::string_view PlayoffTooFewWinners = "PlayoffMatch: round {} of {} needs {} winners, round {} has {}";
+inline constexpr std::string_view PlayoffDivisionTooFewWinners =
+    "PlayoffMatch: round {} of {} needs 2 winners of division {}, it has {}";
+inline constexpr std::string_view PlayoffByeWithoutOpponent =
+    "PlayoffMatch: round 2 of {}: seed {} of division {} has no round-1 winner to meet";
+inline constexpr std::string_view PlayoffLoserGroupSize =
+    "PlayoffMatch: round {} of {} needs 2 clubs in its loser group, it has {}";
+inline constexpr std::string_view PlayoffFinalistMissing = "PlayoffMatch: round 6 of {} lacks the {}";
+inline constexpr std::string_view WinnersFinalWinner = "winners' final winner";
+inline constexpr std::string_view SecondLoserGroupWinner = "second loser group's winner";
+inline constexpr std::string_view NextRoundNotImplemented =
+    "PlayoffMatch.UpdateVsListForNextRound: {} builds no rounds";
+
 }  // namespace Pellagon::CompetitionsTexts

@@ -99,6 +99,8 @@ public:
     // What keeps a competition read from a save from being played, one text per fault naming its
     // key; empty when it can be played. The kinds with fields of their own add their faults.
     virtual std::vector<std::string> SavedFaults() const;
+    // A competition that cannot be played ends.
+    virtual void StopUnplayable() { state = MatchScheduleState::END; }
 };
 
 // The keys every competition starts with; a regular season has these alone. Key 5 is today's

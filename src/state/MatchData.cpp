@@ -79,7 +79,7 @@ void MatchData::EndUnplayable(std::string_view careerFile) {
             BaseDebug::LogError(fmt::format(StateTexts::LogSavedCompetitionFault, careerFile,
                                             EnumToString(match->MatchId), match->Stage, match->Division, fault));
         if (!faults.empty())
-            match->state = MatchScheduleState::END;
+            match->StopUnplayable();
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/config/enums/ConfTeamEnum.h"
@@ -31,9 +33,42 @@ public:
     // the zero date); nothing once a champion is known or while the club has no opponent.
     std::optional<NextTeamVs> GetLeagueNextTeamVs(int myTeamId, const Date& today) const;
 
+    // The day's games of the round's schedule, as the match day played them.
+    virtual void UpdatePlayoffBattleResult(MatchSchedule& schedule, const std::vector<TeamVs>& vsList) = 0;
     // Records the clutch duel that settled a drawn game of the round.
-    void UpdateAfterClutch(int round, ConfTeamEnum awayTeamCode, int awayScore, ConfTeamEnum homeTeamCode,
-                           int homeScore);
+    virtual void UpdateAfterClutch(int round, ConfTeamEnum awayTeamCode, int awayScore, ConfTeamEnum homeTeamCode,
+                                   int homeScore) = 0;
+    // The loser-group pairing of the round with both clubs' series wins (phase 1 for round 4, 2
+    // for round 5, else -1; scores -1 without a pairing); only the CLB bracket has loser groups:
+    // the others throw std::logic_error.
+    virtual std::optional<TeamVs> GetLosers(int round, int& loserPhase, std::optional<int>& awayScore,
+                                            std::optional<int>& homeScore) const;
+
+    // A new pairing per pairing of the round, in bracket order; for battle, the decided series are
+    // left out. A round without pairings gives nothing when canBeNull, else std::logic_error.
+    std::optional<std::vector<TeamVs>> GetVsTeamsForRound(int round, bool isForBattle, bool isCanNull) const;
+    // The round has pairings and every series of them is decided (true for an empty list).
+    bool IsThisRoundAllTeamFinished(int round) const;
+    bool IsRoundEnd(int round) const { return IsThisRoundAllTeamFinished(round); }
+    bool HasVsTeamsForRound(int round) const;
+    // Both series of the pairing were decided before that day: the pairing had no game on it.
+    bool IsMatchScoreHiddenOnUI(ConfTeamEnum team1, ConfTeamEnum team2, int round, const Date& date) const;
+    // The club's series wins in the round; nothing for club 0 or a club without a series there.
+    // std::logic_error for a club without a line.
+    std::optional<int> GetBigScore(int teamCode, int round) const;
+    // The champion's line; nullptr, with a warning, before the final is decided.
+    std::shared_ptr<TeamData> GetFinalChampion() const;
+    // The two division champions' lines; both nullptr, with a warning, when none is set.
+    std::pair<std::shared_ptr<TeamData>, std::shared_ptr<TeamData>> GetDivChampion() const;
+    // The club's series state in the round; NONE without a line or a series, and nothing logged.
+    PlayoffRoundState SeriesState(ConfTeamEnum team, int round) const;
+    // The club's series in the round is won or lost.
+    bool IsDecided(ConfTeamEnum team, int round) const;
+
+    // The bracket's pairings name clubs with a line here.
+    std::vector<std::string> SavedFaults() const override;
+    // Every schedule ends and the playoff stays running, so that the season flow closes it.
+    void StopUnplayable() override;
 
 protected:
     PlayoffMatch() = default;

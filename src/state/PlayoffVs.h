@@ -27,6 +27,13 @@ public:
         HomeSeed = homeSeed;
     }
     void SetAwaySeed(int awaySeed) { AwaySeed = awaySeed; }
+
+    // The configured division of each club; the club must have a ConfTeam row.
+    int AwayDivision() const;
+    int HomeDivision() const;
+    // The division both clubs play in; an open bye has its visitor's. Clubs of two divisions are
+    // logged as a warning and give the visitor's.
+    int Division() const;
 };
 
 SAVE_KEYS(PlayoffVs,

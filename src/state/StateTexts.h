@@ -80,6 +80,13 @@ inline constexpr char InningsThirdsSeparator = '.';
 inline constexpr std::string_view LogInningsUnreadable = "PlayerData: innings text '{}' of player {} is not innings.thirds; kept";
 
 // Club lines.
+inline constexpr std::string_view LogPairingOfTwoDivisions =
+    "PlayoffVs: {} (division {}) and {} (division {}) play in two divisions; the visitor's is taken";
+inline constexpr std::string_view NoPairingsOfRound = "PlayoffMatch.GetVsTeamsForRound: round {} of {} has no pairings";
+inline constexpr std::string_view BigScoreWithoutLine = "PlayoffMatch.GetBigScore: club {} has no line in {}";
+inline constexpr std::string_view LosersNotImplemented = "PlayoffMatch.GetLosers: {} has no loser groups";
+inline constexpr std::string_view LogNoFinalChampion = "PlayoffMatch.GetFinalChampion: {} has no champion yet";
+inline constexpr std::string_view LogNoDivChampions = "PlayoffMatch.GetDivChampion: {} has no division champions";
 inline constexpr std::string_view PlayoffRoundMissing = "TeamData: club {} has no series of playoff round {}";
 inline constexpr std::string_view InningIndexOutOfRange = "TeamData: club {} has no inning {} (last valid index {})";
 
@@ -99,6 +106,8 @@ inline constexpr std::string_view SavedScheduleOfAnother =
     "key 3 (_schedules): schedule {} is a ConfSchedule row of competition {} stage {}";
 inline constexpr std::string_view SavedScheduleState = "key 3 (_schedules): schedule {} has state {}, not 1, 2 or 3";
 inline constexpr std::string_view SavedLineWithoutClub = "key 4 (_teamDatas): club {} has no ConfTeam row";
+inline constexpr std::string_view SavedBracketClubWithoutLine =
+    "key 12 (playoffVsListDict): round {} pairs club {}, which has no line in key 4";
 inline constexpr std::string_view SavedCompetitionState = "key 6 (state): {} is not 0, 2 or 3";
 inline constexpr std::string_view LogWinnerOfNeitherSide = "WBCVs.UpdateWin: {} is neither side of {} at {}";
 inline constexpr std::string_view TournamentRuleMissing =

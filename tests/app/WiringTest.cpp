@@ -82,6 +82,9 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         {CompetitionsPorts::Messages.FullName(), [] { SimPorts::CareerEffects.Get()->CreateBattleMvpMessage(); }},
         {CompetitionsPorts::Messages.FullName(),
          [] { CompetitionsPorts::Messages.Get()->ExistMsgType(ConfMainMsgTypeEnum::MSG_INJURY); }},
+        {CompetitionsPorts::Messages.FullName(), [] { CompetitionsPorts::Messages.Get()->CreatePlayoffEliminatedMessage(1); }},
+        {CompetitionsPorts::SeasonKings.FullName(),
+         [] { CompetitionsPorts::SeasonKings.Get()->MakeAllKingPlayers(2030, ConfMatchEnum::CLB); }},
     };
     for (const Case& c : managers) {
         try {

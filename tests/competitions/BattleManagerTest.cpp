@@ -59,7 +59,7 @@ TEST_F(BattleManagerTest, APlayoffRejectsAWideWinAndKeepsANineToFourWin) {
     EXPECT_EQ(kept_, 1);
     auto [mine, theirs] = Lines(*result->BattleData);
     EXPECT_EQ(std::make_pair(mine->CurrentRoundScore, theirs->CurrentRoundScore), std::make_pair(9, 4));
-    EXPECT_EQ(rules_->calls, std::vector<std::string>{"UpdatePlayoffBattleResult"});
+    EXPECT_EQ(playoff->GetBigScore(EnumValue(club_), 1), 1);  // the series goes on
     EXPECT_EQ(role_->energy, 100 - 12);
     EXPECT_EQ(ResultCount(), 1);
 }

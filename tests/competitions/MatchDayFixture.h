@@ -110,6 +110,8 @@ protected:
     std::shared_ptr<FixedPairings<CLBPlayoffMatch>> Playoff(ConfTeamEnum opponent) {
         auto match = std::make_shared<FixedPairings<CLBPlayoffMatch>>(ConfMatchEnum::CLB, 2, 0);
         match->pairings = {TeamVs(opponent, club_, 1, 2)};
+        match->playoffVsListDict[1] = {PlayoffVs(opponent, club_, 1, 2)};
+        match->_teamDatas = {std::make_shared<TeamData>(EnumValue(opponent)), std::make_shared<TeamData>(EnumValue(club_))};
         AddSchedule(*match, 1001201);
         return match;
     }

@@ -24,6 +24,8 @@ public:
     void CreateLuckyBallMessage(int) override { ++luckyBallMessages; }
     void CreateNationalMessage(int value) override { nationalMessages.push_back(value); }
     std::vector<int> nationalMessages;
+    void CreatePlayoffEliminatedMessage(int round) override { eliminatedRounds.push_back(round); }
+    std::vector<int> eliminatedRounds;
     int Count(ConfMainMsgTypeEnum type) const { return static_cast<int>(std::count(made.begin(), made.end(), type)); }
 };
 
@@ -45,13 +47,21 @@ public:
     }
 };
 
-// Records which of the playoffs' rules the match day called, in order.
+// Records which of the season flow's rules the match day called, in order.
 class FakeTournamentRules : public ITournamentRules {
 public:
     std::vector<std::string> calls;
     void EndFinishedPlayoffs(const Date&) override { calls.push_back("EndFinishedPlayoffs"); }
-    void UpdatePlayoffBattleResult(PlayoffMatch&, MatchSchedule&, const std::vector<TeamVs>&) override {
-        calls.push_back("UpdatePlayoffBattleResult");
+};
+
+// The season titles' holders: the kings it was given, and each league and year asked for.
+class FakeSeasonKings : public ISeasonKings {
+public:
+    std::vector<AwardPlayer> kings;
+    std::vector<std::pair<int, ConfMatchEnum>> asked;
+    std::vector<AwardPlayer> MakeAllKingPlayers(int year, ConfMatchEnum league) override {
+        asked.emplace_back(year, league);
+        return kings;
     }
 };
 

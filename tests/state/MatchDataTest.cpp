@@ -24,6 +24,8 @@ public:
     TestPlayoff() = default;
     TestPlayoff(ConfMatchEnum id, int stage, int division) : PlayoffMatch(id, stage, division) {}
     void DoBattle(MatchSchedule&) override {}
+    void UpdatePlayoffBattleResult(MatchSchedule&, const std::vector<TeamVs>&) override {}
+    void UpdateAfterClutch(int, ConfTeamEnum, int, ConfTeamEnum, int) override {}
 };
 class TestNational : public NationalMatch {
 public:

@@ -78,6 +78,11 @@ inline constexpr std::string_view LogScheduleOnFirstDay =
     "first day";
 inline constexpr std::string_view LogScheduleDayTaken =
     "ConfSchedule row {}, column DaySinceStart: competition {} stage {} plays row {} on day {} already";
+inline constexpr std::string_view LogPlayoffRoundOutOfOrder =
+    "ConfSchedule row {}, column Round: playoff round {} of competition {} comes where round {} is due";
+inline constexpr std::string_view LogPlayoffDayOutOfOrder =
+    "ConfSchedule row {}, column DaySinceStart: playoff round {} of competition {} is on day {}, not after round "
+    "{}'s day {}";
 inline constexpr std::string_view LogNoMatchCD = "ConfMatchCD: no season cool-down for age {}";
 inline constexpr std::string_view LogTeamWithoutCountry = "ConfCountryTeam2Country: {} has no country; US is used";
 inline constexpr std::string_view LogUnknownRadarRole = "UIDataManager: the account lists no role {}; the radar shows ones";

@@ -35,4 +35,31 @@ int ScheduleTableCheck::LogUnplayableDays() {
     return unplayable;
 }
 
+int ScheduleTableCheck::LogPlayoffRoundsOutOfOrder() {
+    const ConfigTable<ConfSchedule>* table = ConfigManger::Instance().GetTable<ConfSchedule>();
+    if (!table)
+        return 0;
+    constexpr int PlayoffStage = 2;
+    std::map<int, const ConfSchedule*> lastRound;  // competition -> its last playoff row so far
+    int faults = 0;
+    for (const ConfRow<ConfSchedule>& row : table->GetList()) {
+        if (row->Stage != PlayoffStage)
+            continue;
+        const ConfSchedule* last = lastRound[row->MatchId];
+        const int due = last ? last->Round + 1 : 1;
+        if (row->Round != due) {
+            BaseDebug::LogError(
+                fmt::format(ConfigTexts::LogPlayoffRoundOutOfOrder, row->Id, row->Round, row->MatchId, due));
+            ++faults;
+        } else if (last && row->DaySinceStart <= last->DaySinceStart) {
+            BaseDebug::LogError(fmt::format(ConfigTexts::LogPlayoffDayOutOfOrder, row->Id, row->Round, row->MatchId,
+                                            row->DaySinceStart, last->Round, last->DaySinceStart));
+            ++faults;
+        }
+        if (row->Round == due)
+            lastRound[row->MatchId] = row.get();
+    }
+    return faults;
+}
+
 }  // namespace Pellagon

@@ -11,6 +11,11 @@ class ScheduleTableCheck {
 public:
     // Logs every such row; returns how many there are. Nothing without a loaded schedule table.
     static int LogUnplayableDays();
+    // A playoff plays its rounds one after another, round 1 first, each on a later day than the
+    // one before: a row whose round is not the next (missing, doubled or out of order) or whose day
+    // does not follow the previous round's is logged with the table, its id and the column.
+    // Returns how many there are.
+    static int LogPlayoffRoundsOutOfOrder();
 };
 
 }  // namespace Pellagon

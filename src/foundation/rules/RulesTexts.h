@@ -29,6 +29,8 @@ inline constexpr std::string_view LogMatchupSlotOutOfRange =
 inline constexpr std::string_view MatchupSlotNotNumber = "TeamUtil: matchup '{}' of competition {} has a slot that is {}";
 inline constexpr std::string_view MatchupSlotBeyondTeams =
     "TeamUtil: slot {} of matchup '{}' of competition {} division {} has no club ({} clubs)";
+inline constexpr std::string_view PlayoffSeasonTooSmall =
+    "TeamUtil.GetPlayoffClubs: the regular season of division {} of competition {} has {} clubs, the playoff takes {}";
 inline constexpr std::string_view PlayoffGroupTooSmall =
     "TeamUtil.CreatePlayoffR1: division {} of competition {} has {} clubs, the playoff needs {}";
 inline constexpr std::string_view DuplicateDivisionMatch =

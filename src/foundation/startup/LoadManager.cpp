@@ -72,6 +72,7 @@ Platform::Routine LoadManager::LoadI18N() {
 Platform::Routine LoadManager::LoadConfigsCoroutine() {
     co_await AutoLoadConf::Instance().LoadConf();
     ScheduleTableCheck::LogUnplayableDays();
+    ScheduleTableCheck::LogPlayoffRoundsOutOfOrder();
     co_await Platform::NextFrame{};
 }
 

@@ -173,17 +173,24 @@ std::shared_ptr<PlayoffMatch> TeamUtil::GetPlayoffMatch(ConfMatchEnum matchId) {
     return playoffs.empty() ? nullptr : std::dynamic_pointer_cast<PlayoffMatch>(playoffs.front());
 }
 
-TeamUtil::PlayoffBracket TeamUtil::GetPlayoffBracket(ConfMatchEnum matchId) {
+std::vector<std::shared_ptr<TeamData>> TeamUtil::GetPlayoffClubs(ConfMatchEnum matchId) {
     std::size_t qualified = matchId == ConfMatchEnum::MPB ? 6 : 4;
     std::vector<std::shared_ptr<TeamData>> copies;
     for (const auto& season : GetAllMatchs(matchId, static_cast<int>(MatchStage::REGULAR))) {
         auto lines = season->GetTeamDatas();
+        if (lines.size() < qualified)
+            throw std::out_of_range(fmt::format(RulesTexts::PlayoffSeasonTooSmall, season->Division,
+                                                EnumToString(matchId), lines.size(), qualified));
         std::stable_sort(lines.begin(), lines.end(),
                          [](const auto& a, const auto& b) { return a->gamePlayedWin > b->gamePlayedWin; });
-        for (std::size_t i = 0; i < std::min(qualified, lines.size()); ++i)
+        for (std::size_t i = 0; i < qualified; ++i)
             copies.push_back(lines[i]->Clone());
     }
-    return CreatePlayoffR1(matchId, copies);
+    return copies;
+}
+
+TeamUtil::PlayoffBracket TeamUtil::GetPlayoffBracket(ConfMatchEnum matchId) {
+    return CreatePlayoffR1(matchId, GetPlayoffClubs(matchId));
 }
 
 TeamUtil::PlayoffBracket TeamUtil::CreatePlayoffR1(ConfMatchEnum matchId,

@@ -50,6 +50,10 @@ public:
     // The role's first playoff of the league, or nullptr.
     static std::shared_ptr<PlayoffMatch> GetPlayoffMatch(ConfMatchEnum matchId);
 
+    // The clubs a league's playoff starts with: copies of the lines of the top 4 (top league 6) of
+    // each of the role's regular seasons by wins, in the store's order; std::out_of_range naming the
+    // division when one has fewer.
+    static std::vector<std::shared_ptr<TeamData>> GetPlayoffClubs(ConfMatchEnum matchId);
     // The bracket a league's playoff would start with, from the role's regular seasons.
     static PlayoffBracket GetPlayoffBracket(ConfMatchEnum matchId);
     // Groups the lines by their club's division and seeds each group by winning share. Top

@@ -24,13 +24,34 @@ TEST_F(ScheduleTableCheckTest, RowsOnTheFirstDayOrOnADayTheirStageHasAlreadyAreL
     EXPECT_TRUE(log.Logged("error: ", {"ConfSchedule row 16", "DaySinceStart"}));
 }
 
+TEST_F(ScheduleTableCheckTest, PlayoffRoundsMissingDoubledOrOnNoLaterDayAreLoggedByIdAndColumn) {
+    Add<ConfSchedule>(
+        "Id,MatchId,Stage,DaySinceStart,Round\n"
+        "21,1001,2,1,1\n"
+        "22,1001,2,8,2\n"
+        "23,1001,2,9,2\n"     // round 2 again
+        "24,1001,2,8,3\n"     // before round 2's day
+        "31,1002,2,1,2\n"     // round 1 missing
+        "41,1003,2,1,1\n"
+        "42,1003,2,5,3\n"     // round 2 missing
+        "51,1001,1,3,0\n");   // a regular season has no rounds
+    log.Clear();
+    EXPECT_EQ(ScheduleTableCheck::LogPlayoffRoundsOutOfOrder(), 4);
+    EXPECT_TRUE(log.Logged("error: ", {"ConfSchedule row 23", "Round", "round 2", "round 3 is due"}));
+    EXPECT_TRUE(log.Logged("error: ", {"ConfSchedule row 24", "DaySinceStart", "day 8"}));
+    EXPECT_TRUE(log.Logged("error: ", {"ConfSchedule row 31", "Round", "round 1 is due"}));
+    EXPECT_TRUE(log.Logged("error: ", {"ConfSchedule row 42", "Round", "round 2 is due"}));
+}
+
 TEST_F(ScheduleTableCheckTest, TheShippedTableAndAnUnloadedOneGiveNothing) {
     EXPECT_EQ(ScheduleTableCheck::LogUnplayableDays(), 0);
+    EXPECT_EQ(ScheduleTableCheck::LogPlayoffRoundsOutOfOrder(), 0);
     Platform::AppPaths::SetResourcesDir(std::filesystem::path(PELLAGON_SOURCE_DIR) / "resources");
     manager.LoadTable<ConfSchedule>(ConfTableName<ConfSchedule>());
     ASSERT_GT(manager.GetTable<ConfSchedule>()->GetList().size(), 100u);
     log.Clear();
     EXPECT_EQ(ScheduleTableCheck::LogUnplayableDays(), 0);
+    EXPECT_EQ(ScheduleTableCheck::LogPlayoffRoundsOutOfOrder(), 0);
     EXPECT_TRUE(log.Errors().empty());
 }
 
