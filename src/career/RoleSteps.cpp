@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "career/CareerTexts.h"
+#include "career/MessageFactory.h"
+#include "career/MessageManager.h"
 
 namespace Pellagon {
 namespace {
@@ -13,17 +15,19 @@ namespace {
     throw std::logic_error(fmt::format(CareerTexts::RoleStepNotBuilt, step));
 }
 
-// The messages, the season flow and the training arrive with their own managers; each replaces
+// The season flow and the training arrive with their own managers; each replaces
 // its lines here.
 class GameRoleSteps : public RoleSteps {
 public:
-    void CreateRetireMessage() override { NotBuilt("MessageFactory::CreateRetireMessage"); }
-    void CreateTextMessage(const std::string&) override { NotBuilt("MessageFactory::CreateTextMessage"); }
-    void CreateEnergyMessage(int, MessageState) override { NotBuilt("MessageFactory::CreateEnergyMessage"); }
-    void CreateStatusMessage(RoleStatus) override { NotBuilt("MessageFactory::CreateStatusMessage"); }
-    bool ExistMsgType(ConfMainMsgTypeEnum) override { NotBuilt("MessageManager::ExistMsgType"); }
-    std::vector<std::shared_ptr<MessageBase>> GetInjuredMsgs() override { NotBuilt("MessageManager::GetInjuredMsgs"); }
-    void AutoCompleteMsgType(ConfMainMsgTypeEnum) override { NotBuilt("MessageManager::AutoCompleteMsgType"); }
+    void CreateRetireMessage() override { MessageFactory::CreateRetireMessage(); }
+    void CreateTextMessage(const std::string& content) override { MessageFactory::CreateTextMessage(content); }
+    void CreateEnergyMessage(int energy, MessageState state) override { MessageFactory::CreateEnergyMessage(energy, state); }
+    void CreateStatusMessage(RoleStatus status) override { MessageFactory::CreateStatusMessage(status); }
+    bool ExistMsgType(ConfMainMsgTypeEnum type) override { return MessageManager::Instance().ExistMsgType(type); }
+    std::vector<std::shared_ptr<MessageBase>> GetInjuredMsgs() override {
+        return MessageManager::Instance().GetInjuredMsgs();
+    }
+    void AutoCompleteMsgType(ConfMainMsgTypeEnum type) override { MessageManager::Instance().AutoCompleteMsgType(type); }
     void PromoteToNextLeague(ConfMatchEnum, ConfTeamEnum) override { NotBuilt("RoleDataUtil::PromoteToNextLeague"); }
     Data::TrainData InitATrainData(PlayerDuty) override { NotBuilt("TrainManager::InitATrainData"); }
 };

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "career/CareerTexts.h"
+#include "career/MessageManager.h"
 #include "competitions/BattleManager.h"
 
 namespace Pellagon {
@@ -14,15 +15,15 @@ namespace {
     throw std::logic_error(fmt::format(CareerTexts::RoundStepNotBuilt, step));
 }
 
-// The timeline events, the messages and the training check arrive with their own managers; each
+// The timeline events and the training check arrive with their own managers; each
 // replaces its line here.
 class GameRoundSteps : public RoundSteps {
 public:
     void ClearTodayBattleData() override { Battle::BattleManager::Instance().ClearTodayBattleData(false); }
     void CheckTodayBattle() override { Battle::BattleManager::Instance().CheckTodayBattle(); }
     void TrigEvent(const ConfRow<ConfEvent>&) override { NotBuilt("EventFactory::TrigEvent"); }
-    void RemoveExpiredMessages() override { NotBuilt("MessageManager::RemoveExpiredMessages"); }
-    void CheckUserChoose() override { NotBuilt("MessageManager::CheckUserChoose"); }
+    void RemoveExpiredMessages() override { MessageManager::Instance().RemoveExpiredMessages(); }
+    void CheckUserChoose() override { MessageManager::Instance().CheckUserChoose(); }
     void CheckTrain(const Date&, int) override { NotBuilt("TrainManager::CheckTrain"); }
 };
 
