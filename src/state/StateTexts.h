@@ -116,7 +116,7 @@ inline constexpr std::string_view LogTodayWithoutRole = "FastLink::Today: no rol
 // The main-screen messages.
 inline constexpr std::string_view LogMessageKindWithoutRow =
     "MessageBase.Init: ConfMainMsgType has no row of kind {}; the message has no icon and expires on its day";
-inline constexpr std::string_view MessageKindUnknown = "message kind {} names no ConfMainMsgType kind";
-inline constexpr std::string_view MessageStateUnknown = "message state {} names no state";
+inline constexpr std::string_view MessageKindUnknown = "key 1: message kind {} names no ConfMainMsgType kind";
+inline constexpr std::string_view MessageStateUnknown = "key 4: message state {} names no state";
 
 }  // namespace Pellagon::StateTexts

@@ -150,8 +150,8 @@ TEST_F(MessageKindsTest, ABadEntryIsASaveFormatErrorNamingItsIndexKindAndKey) {
         {"kind of wrong type", Packed(GoodEntry, entryWith(0, 1, [](W& w) { w.pack("x"); })),
          {"item 1", "kind 0", "MainReminder key 1"}},
         {"unknown kind", Packed(GoodEntry, entryWith(3, 1, [](W& w) { w.pack(77); })),
-         {"item 1", "kind 3", "message kind 77"}},
-        {"unknown state", Packed(entryWith(2, 4, [](W& w) { w.pack(9); })), {"item 0", "kind 2", "message state 9"}},
+         {"item 1", "kind 3", "key 1: message kind 77"}},
+        {"unknown state", Packed(entryWith(2, 4, [](W& w) { w.pack(9); })), {"item 0", "kind 2", "key 4: message state 9"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
