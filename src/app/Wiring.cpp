@@ -4,6 +4,9 @@
 #include "app/ManagerForwards.h"
 #include "career/CareerPorts.h"
 #include "career/GameLogic.h"
+#include "career/MessageFactory.h"
+#include "career/MessageKinds.h"
+#include "career/MessageManager.h"
 #include "competitions/CompetitionKinds.h"
 #include "competitions/CompetitionsPorts.h"
 #include "foundation/FoundationPorts.h"
@@ -82,12 +85,9 @@ private:
     const PortBase& port_;
 };
 
-// The career's effects of a simulated game, through GameLogic's managers. The MVP message waits
-// for the main-screen messages and fails naming their port.
-class CareerEffectsOfGameLogic final : public Sim::CareerEffects, NotBuilt {
+// The career's effects of a simulated game, through GameLogic's managers and the message factory.
+class CareerEffectsOfGameLogic final : public Sim::CareerEffects {
 public:
-    explicit CareerEffectsOfGameLogic(const PortBase& messages) : NotBuilt(messages) {}
-
     void UpdateProgress(int triggerId, int deltaValue, bool saveMax) override {
         GameLogic::AchvMgr().UpdateProgress(static_cast<ConfAchvTriggerEnum>(triggerId), deltaValue, saveMax);
     }
@@ -100,21 +100,21 @@ public:
             throw std::logic_error(fmt::format(AppTexts::EffectWithoutRole, "AddSeasonStatData"));
         summary->AddSeasonStatData(static_cast<ConfRoleStatEnum>(statId), value);
     }
-    void CreateBattleMvpMessage() override { Fail(); }
+    void CreateBattleMvpMessage() override { MessageFactory::CreateBattleMvpMessage(); }
 };
 
-// The main-screen messages.
-class MessagesNotBuilt final : public IMatchMessages, NotBuilt {
+// The main-screen messages a game leaves, through the message manager and factory.
+class MatchMessagesOfFactory final : public IMatchMessages {
 public:
-    explicit MessagesNotBuilt(const PortBase& port) : NotBuilt(port) {}
-
-    bool ExistMsgType(ConfMainMsgTypeEnum) override { Fail(); }
-    void CreateInjuryMessage(int) override { Fail(); }
-    void CreateFatigueMessage(bool) override { Fail(); }
-    void TryCreateBattleMessage(const Data::BattleData&) override { Fail(); }
-    void CreateLuckyBallMessage(int) override { Fail(); }
-    void CreateNationalMessage(int) override { Fail(); }
-    void CreatePlayoffEliminatedMessage(int) override { Fail(); }
+    bool ExistMsgType(ConfMainMsgTypeEnum type) override { return MessageManager::Instance().ExistMsgType(type); }
+    void CreateInjuryMessage(int injuryOrRecover) override { MessageFactory::CreateInjuryMessage(injuryOrRecover); }
+    void CreateFatigueMessage(bool isFatigued) override { MessageFactory::CreateFatigueMessage(isFatigued); }
+    void TryCreateBattleMessage(const Data::BattleData& battleData) override {
+        MessageFactory::TryCreateBattleMessage(&battleData);
+    }
+    void CreateLuckyBallMessage(int count) override { MessageFactory::CreateLuckyBallMessage(count); }
+    void CreateNationalMessage(int value) override { MessageFactory::CreateNationalMessage(value); }
+    void CreatePlayoffEliminatedMessage(int round) override { MessageFactory::CreatePlayoffEliminatedMessage(round); }
 };
 
 // The season titles' holders.
@@ -173,10 +173,11 @@ void FillPorts() {
     StatePorts::ManagerReset.Fill(std::make_shared<ResetOfGameLogic>());
     CompetitionsPorts::SeasonMgr.Fill(std::make_shared<SeasonsOfGameLogic>());
     StatePorts::MatchKinds.Fill(std::make_shared<CompetitionKinds>());
+    MessageKinds::Register();
     StatePorts::IpCountry.Fill(std::make_shared<NoIpCountry>());
 
     CompetitionsPorts::RoleMgr.Fill(std::make_shared<RoleOfGameLogic>());
-    CompetitionsPorts::Messages.Fill(std::make_shared<MessagesNotBuilt>(CompetitionsPorts::Messages));
+    CompetitionsPorts::Messages.Fill(std::make_shared<MatchMessagesOfFactory>());
     CompetitionsPorts::ContractGoals.Fill(std::make_shared<ContractGoalsOfGameLogic>());
     CompetitionsPorts::WinHistory.Fill(std::make_shared<WinHistoryOfGameLogic>());
     CompetitionsPorts::TournamentRules.Fill(
@@ -184,7 +185,7 @@ void FillPorts() {
     CompetitionsPorts::SeasonKings.Fill(std::make_shared<SeasonKingsNotBuilt>(CompetitionsPorts::SeasonKings));
 
     SimPorts::Role.Fill(std::make_shared<NoRole>());
-    SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsOfGameLogic>(CompetitionsPorts::Messages));
+    SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsOfGameLogic>());
 
     CareerPorts::EventLog.Fill(std::make_shared<ServicesEventLog>());
     CareerPorts::Screens.Fill(std::make_shared<CareerScreens>());

@@ -146,7 +146,44 @@ inline constexpr std::string_view LogDoubleSkillNothing =
     "TrainManager.DoubleSkillExp: no completed skill or no ConfSkillTrain row of id {}; nothing given";
 inline constexpr std::string_view LogTrain = "TrainManager.Train: {}";
 
-// The main-screen messages not built yet.
-inline constexpr std::string_view MessageCallNotBuilt = "{} is not built yet";
+// The main-screen messages. A template names a placeholder as its key between the two marks;
+// the shipped ConfMainMsg templates use exactly these keys.
+inline constexpr std::string_view PlaceholderOpen = "{";
+inline constexpr std::string_view PlaceholderClose = "}";
+inline constexpr std::string_view PlhName = "name";
+inline constexpr std::string_view PlhRound = "round";
+inline constexpr std::string_view PlhTeam = "team";
+inline constexpr std::string_view PlhDays = "days";
+inline constexpr std::string_view PlhLeague = "league";
+inline constexpr std::string_view PlhStage = "stage";
+inline constexpr std::string_view PlhOrder = "order";
+inline constexpr std::string_view PlhClub = "club";
+inline constexpr std::string_view PlhAbilities = "abilities";
+inline constexpr std::string_view PlhExp = "exp";
+inline constexpr std::string_view PlhTime = "time";
+inline constexpr std::string_view PlhAward = "award";
+inline constexpr std::string_view PlaceholderKeys[] = {PlhName,   PlhRound,     PlhTeam, PlhDays, PlhLeague, PlhStage,
+                                                       PlhOrder,  PlhClub,      PlhAbilities, PlhExp, PlhTime, PlhAward};
+inline constexpr std::string_view FallbackReminderText = "You have a new message.";
+inline constexpr std::string_view FallbackBattleText = "The game is over.";
+inline constexpr std::string_view FallbackLeagueName = "the next league";
+inline constexpr std::string_view StageRegularKey = "stage_regular";
+inline constexpr std::string_view StagePlayoffKey = "stage_playoff";
+inline constexpr std::string_view AbilitiesStart = "";
+inline constexpr std::string_view AbilitySeparator = ",";
+inline constexpr std::string_view RewardsStart = "";
+inline constexpr std::string_view RewardEntry = " {} x{}";
+inline constexpr std::string_view RewardLineKey = "rand_evt_reward_line";
+inline constexpr std::string_view RewardMarker = "{rewards}";
+inline constexpr std::string_view LogMessageNoTemplate =
+    "MessageFactory.CreateMessage: no template of kind {} for the value {}; no message is made";
+inline constexpr std::string_view LogMessageWithoutRole = "MessageFactory: no role is loaded; the {} message is not stored";
+inline constexpr std::string_view MessageKindMismatch = "MessageFactory.CreateMessage: kind {} makes a {}, not a {}";
+inline constexpr std::string_view LogBattleMessageDuty = "BattleMessage.{}: duty {} has no game message";
+inline constexpr std::string_view LogBattleMessagePosition =
+    "MessageFactory.TryCreateBattleMessage: position {} has no fielding reminder; no message is made";
+inline constexpr std::string_view LogBattleOddLines =
+    "MessageFactory.TryCreateBattleMessage: the day's record has {} club lines; the last is passed over";
+inline constexpr std::string_view LogRandomEventMissing = "RandEvtMessage: ConfRandomEvent has no row of id {}";
 
 }  // namespace Pellagon::CareerTexts

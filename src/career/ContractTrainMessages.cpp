@@ -1,35 +1,30 @@
 #include "career/ContractTrainMessages.h"
 
-#include <fmt/format.h>
-
 #include <mutex>
-#include <stdexcept>
-#include <string_view>
 
-#include "career/CareerTexts.h"
+#include "career/MessageManager.h"
 
 namespace Pellagon {
 namespace {
 
-[[noreturn]] void NotBuilt(std::string_view call) {
-    throw std::logic_error(fmt::format(CareerTexts::MessageCallNotBuilt, call));
-}
-
 class GameMessages : public ContractTrainMessages {
 public:
-    void CreateTextMessage(const std::string&) override { NotBuilt("MessageFactory::CreateTextMessage"); }
-    void CreateContractMessage(const std::string&, ContractMessageTypeValueEnum, std::optional<MessageState>) override {
-        NotBuilt("MessageFactory::CreateContractMessage");
+    void CreateTextMessage(const std::string& content) override { MessageFactory::CreateTextMessage(content); }
+    void CreateContractMessage(const std::string& clubName, ContractMessageTypeValueEnum typeVal,
+                               std::optional<MessageState> state) override {
+        MessageFactory::CreateContractMessage(clubName, typeVal, state);
     }
-    void CreateCommonTrainMessage(int, int, const std::vector<int>&, const std::vector<int>&) override {
-        NotBuilt("MessageFactory::CreateCommonTrainMessage");
+    void CreateCommonTrainMessage(int days, int allotTotalExp, const std::vector<int>& allotAbilitys,
+                                  const std::vector<int>& levelUpAbility) override {
+        MessageFactory::CreateCommonTrainMessage(days, allotTotalExp, allotAbilitys, levelUpAbility);
     }
-    void CreateSkillCoachMessage(int) override { NotBuilt("MessageFactory::CreateSkillCoachMessage"); }
-    void CreateEnergyCoachMessage(int) override { NotBuilt("MessageFactory::CreateEnergyCoachMessage"); }
-    void CreateSkillTrainMessageWhenComplete(const ConfSkillTrain&, int, int, int) override {
-        NotBuilt("MessageFactory::CreateSkillTrainMessageWhenComplete");
+    void CreateSkillCoachMessage(int value) override { MessageFactory::CreateSkillCoachMessage(value); }
+    void CreateEnergyCoachMessage(int value) override { MessageFactory::CreateEnergyCoachMessage(value); }
+    void CreateSkillTrainMessageWhenComplete(const ConfSkillTrain& skillCfg, int oldLevel, int newLevel,
+                                             int totalExp) override {
+        MessageFactory::CreateSkillTrainMessageWhenComplete(skillCfg, oldLevel, newLevel, totalExp);
     }
-    bool ExistMsgType(ConfMainMsgTypeEnum) override { NotBuilt("MessageManager::ExistMsgType"); }
+    bool ExistMsgType(ConfMainMsgTypeEnum type) override { return MessageManager::Instance().ExistMsgType(type); }
 };
 
 std::mutex usedMutex;

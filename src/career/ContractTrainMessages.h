@@ -5,23 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "career/MessageFactory.h"
 #include "foundation/config/enums/ConfMainMsgTypeEnum.h"
 #include "foundation/config/records/ConfSkillTrain.h"
 #include "state/MessageBase.h"
 
 namespace Pellagon {
 
-// What a contract message tells (its template value).
-enum class ContractMessageTypeValueEnum : int {
-    NewContract = 1,
-    RejectContract = 2,
-    PublishLeaveContract = 3,
-    AutoRenewContract = 4,
-};
-
-// The main-screen messages that the contract and training managers make. The inbox arrives with
-// its own factory; until then the game's version names the call it is missing, and tests record
-// the calls.
+// The main-screen messages that the contract and training managers make: the game's go to the
+// message factory and manager, and tests record the calls.
 class ContractTrainMessages {
 public:
     virtual ~ContractTrainMessages() = default;

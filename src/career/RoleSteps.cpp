@@ -6,6 +6,8 @@
 
 #include "career/CareerTexts.h"
 #include "career/TrainManager.h"
+#include "career/MessageFactory.h"
+#include "career/MessageManager.h"
 
 namespace Pellagon {
 namespace {
@@ -14,17 +16,18 @@ namespace {
     throw std::logic_error(fmt::format(CareerTexts::RoleStepNotBuilt, step));
 }
 
-// The messages and the season flow arrive with their own managers; each replaces
-// its lines here.
+// The season flow arrives with its own manager; it replaces its line here.
 class GameRoleSteps : public RoleSteps {
 public:
-    void CreateRetireMessage() override { NotBuilt("MessageFactory::CreateRetireMessage"); }
-    void CreateTextMessage(const std::string&) override { NotBuilt("MessageFactory::CreateTextMessage"); }
-    void CreateEnergyMessage(int, MessageState) override { NotBuilt("MessageFactory::CreateEnergyMessage"); }
-    void CreateStatusMessage(RoleStatus) override { NotBuilt("MessageFactory::CreateStatusMessage"); }
-    bool ExistMsgType(ConfMainMsgTypeEnum) override { NotBuilt("MessageManager::ExistMsgType"); }
-    std::vector<std::shared_ptr<MessageBase>> GetInjuredMsgs() override { NotBuilt("MessageManager::GetInjuredMsgs"); }
-    void AutoCompleteMsgType(ConfMainMsgTypeEnum) override { NotBuilt("MessageManager::AutoCompleteMsgType"); }
+    void CreateRetireMessage() override { MessageFactory::CreateRetireMessage(); }
+    void CreateTextMessage(const std::string& content) override { MessageFactory::CreateTextMessage(content); }
+    void CreateEnergyMessage(int energy, MessageState state) override { MessageFactory::CreateEnergyMessage(energy, state); }
+    void CreateStatusMessage(RoleStatus status) override { MessageFactory::CreateStatusMessage(status); }
+    bool ExistMsgType(ConfMainMsgTypeEnum type) override { return MessageManager::Instance().ExistMsgType(type); }
+    std::vector<std::shared_ptr<MessageBase>> GetInjuredMsgs() override {
+        return MessageManager::Instance().GetInjuredMsgs();
+    }
+    void AutoCompleteMsgType(ConfMainMsgTypeEnum type) override { MessageManager::Instance().AutoCompleteMsgType(type); }
     void PromoteToNextLeague(ConfMatchEnum, ConfTeamEnum) override { NotBuilt("RoleDataUtil::PromoteToNextLeague"); }
     Data::TrainData InitATrainData(PlayerDuty duty) override {
         return GameLogic::TrainManager::Instance().InitATrainData(duty);

@@ -6,6 +6,7 @@
 
 #include "career/CareerTexts.h"
 #include "career/TrainManager.h"
+#include "career/MessageManager.h"
 #include "competitions/BattleManager.h"
 
 namespace Pellagon {
@@ -15,15 +16,14 @@ namespace {
     throw std::logic_error(fmt::format(CareerTexts::RoundStepNotBuilt, step));
 }
 
-// The timeline events and the messages arrive with their own managers; each
-// replaces its line here.
+// The timeline events arrive with their own manager; it replaces its line here.
 class GameRoundSteps : public RoundSteps {
 public:
     void ClearTodayBattleData() override { Battle::BattleManager::Instance().ClearTodayBattleData(false); }
     void CheckTodayBattle() override { Battle::BattleManager::Instance().CheckTodayBattle(); }
     void TrigEvent(const ConfRow<ConfEvent>&) override { NotBuilt("EventFactory::TrigEvent"); }
-    void RemoveExpiredMessages() override { NotBuilt("MessageManager::RemoveExpiredMessages"); }
-    void CheckUserChoose() override { NotBuilt("MessageManager::CheckUserChoose"); }
+    void RemoveExpiredMessages() override { MessageManager::Instance().RemoveExpiredMessages(); }
+    void CheckUserChoose() override { MessageManager::Instance().CheckUserChoose(); }
     void CheckTrain(const Date& today, int days) override {
         GameLogic::TrainManager::Instance().CheckTrain(today, days);
     }

@@ -201,7 +201,11 @@ struct Codec<std::vector<T>> {
         v.reserve(o.via.array.size);
         for (std::uint32_t i = 0; i < o.via.array.size; ++i) {
             T item{};
-            ReadValue(o.via.array.ptr[i], item);
+            try {
+                ReadValue(o.via.array.ptr[i], item);
+            } catch (const SaveFormatError& e) {
+                throw SaveFormatError(fmt::format("item {}: {}", i, e.what()));
+            }
             v.push_back(std::move(item));
         }
     }

@@ -125,4 +125,10 @@ inline constexpr std::string_view UnknownRole = "DataManager: role {} is not one
 inline constexpr std::string_view LogRoleIdWithoutRole = "FastLink::RoleId: no role is loaded; 0 stands in";
 inline constexpr std::string_view LogTodayWithoutRole = "FastLink::Today: no role is loaded; the zero date stands in";
 
+// The main-screen messages.
+inline constexpr std::string_view LogMessageKindWithoutRow =
+    "MessageBase.Init: ConfMainMsgType has no row of kind {}; the message has no icon and expires on its day";
+inline constexpr std::string_view MessageKindUnknown = "key 1: message kind {} names no ConfMainMsgType kind";
+inline constexpr std::string_view MessageStateUnknown = "key 4: message state {} names no state";
+
 }  // namespace Pellagon::StateTexts

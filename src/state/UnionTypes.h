@@ -75,7 +75,11 @@ public:
         }
         if (kind == nullptr || IsNil(o.via.array.ptr[1]))
             return nullptr;
-        return kind->read(o.via.array.ptr[1]);
+        try {
+            return kind->read(o.via.array.ptr[1]);
+        } catch (const SaveFormatError& e) {
+            throw SaveFormatError(fmt::format("{} kind {}: {}", Base::UnionName, key, e.what()));
+        }
     }
 
 private:

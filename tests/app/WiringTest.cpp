@@ -1,6 +1,7 @@
 // The executables' wiring fills every port of every layer; the start-up check names what is left.
 #include "app/Wiring.h"
 #include "career/CareerPorts.h"
+#include "career/TextMessage.h"
 #include "competitions/BattleManager.h"
 #include "competitions/CLBRegularMatch.h"
 #include "competitions/CompetitionsPorts.h"
@@ -8,7 +9,9 @@
 #include "foundation/core/BaseDebug.h"
 #include "platform/EngineLog.h"
 #include "sim/SimPorts.h"
+#include "state/SaveCodec.h"
 #include "state/StatePorts.h"
+#include "state/UnionTypes.h"
 #include "state/rules/GameUtil.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +60,8 @@ TEST_F(WiringTest, CheckNamesEveryPortLeftEmptyAndFails) {
 }
 
 // The lower layers' ports of the career managers, and the simulation's career effects, reach
-// GameLogic's managers: one not built yet fails naming itself, as do the main-screen messages (the
-// effects' MVP message among them) until they are built. Until the screens and the IP lookup are built, their ports answer as the game did before:
-// no role, hub screen or country.
+// GameLogic's managers: one not built yet fails naming itself. Until the screens and the IP lookup
+// are built, their ports answer as the game did before: no role, hub screen or country.
 TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore) {
     struct Case {
         std::string named;
@@ -79,10 +81,6 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         {"ContractManager.UpdateGoalProgress: no role",
          [] { CompetitionsPorts::ContractGoals.Get()->UpdateGoalProgress(ConfPersonalGoalTypeEnum::G_HOMERUN, 1); }},
         {"CareerEffects.AddSeasonStatData: no role", [] { SimPorts::CareerEffects.Get()->AddSeasonStatData(1, 1); }},
-        {CompetitionsPorts::Messages.FullName(), [] { SimPorts::CareerEffects.Get()->CreateBattleMvpMessage(); }},
-        {CompetitionsPorts::Messages.FullName(),
-         [] { CompetitionsPorts::Messages.Get()->ExistMsgType(ConfMainMsgTypeEnum::MSG_INJURY); }},
-        {CompetitionsPorts::Messages.FullName(), [] { CompetitionsPorts::Messages.Get()->CreatePlayoffEliminatedMessage(1); }},
         {CompetitionsPorts::SeasonKings.FullName(),
          [] { CompetitionsPorts::SeasonKings.Get()->MakeAllKingPlayers(2030, ConfMatchEnum::CLB); }},
     };
@@ -102,6 +100,20 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
     EXPECT_FALSE(SimPorts::Role.Get()->DisallowMatchDraw());
     EXPECT_EQ(FoundationPorts::MainClubRect.Get()->GetMainClubRectTransform(), std::nullopt);
     EXPECT_EQ(StatePorts::IpCountry.Get()->IpCountry(), "");
+}
+
+// The games' messages and the MVP message reach the message factory and manager, which without a
+// role make and find nothing; the message kinds are known to the career file.
+TEST_F(WiringTest, GameMessagesReachTheMessageFactoryAndTheKindsAreSaved) {
+    EXPECT_FALSE(CompetitionsPorts::Messages.Get()->ExistMsgType(ConfMainMsgTypeEnum::MSG_INJURY));
+    EXPECT_NO_THROW(SimPorts::CareerEffects.Get()->CreateBattleMvpMessage());
+
+    const std::string bytes = Save::Encode(std::shared_ptr<MessageBase>(std::make_shared<TextMessage>()));
+    ASSERT_GE(bytes.size(), 6u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x92);  // [key, record], not nil
+    auto read = Save::Decode<std::shared_ptr<MessageBase>>(bytes);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(typeid(*read), typeid(TextMessage));
 }
 
 TEST_F(WiringTest, CompetitionsMakeTheirKinds) {

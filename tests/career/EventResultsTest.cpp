@@ -15,6 +15,7 @@
 #include "career/results/NationalMatchStartResult.h"
 #include "career/results/OpeningDayResult.h"
 #include "career/results/PlayoffReadyResult.h"
+#include "career/RandEvtMessage.h"
 #include "career/results/RandomEventResult.h"
 #include "career/results/RegularMatchEndResult.h"
 #include "career/results/SeasonPersonResult.h"
@@ -117,7 +118,7 @@ TEST_F(EventResultsTest, TheOpeningDayMatchupIsReadWhenAskedForAndAbsentWhileNon
 TEST_F(EventResultsTest, ResultsMadeByCodePauseOnlyOnceTheirKindSaysSo) {
     auto random = std::make_shared<RandomEventResult>();
     EXPECT_FALSE(random->Pause);
-    random->SetRandomEvent(nullptr);  // the messages' kinds are not built yet
+    random->SetRandomEvent(std::make_shared<RandEvtMessage>());
     EXPECT_TRUE(PausesTheRound(random));
     auto summary = std::make_shared<SeasonSummaryResult>();
     EXPECT_FALSE(summary->Pause);
