@@ -19,6 +19,8 @@
 #include "state/StatePorts.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/UIUtil.h"
+#include "ui/shell/icons/IconUtil.h"
+#include "ui/shell/icons/UIColor.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +51,18 @@ public:
     void StopBgm() override { AudioManager::Instance().StopBgm(); }
     void StartBgm() override { AudioManager::Instance().StartBgm(); }
     void ShowTip(const std::string& text) override { UIUtil::ShowTip(text); }
+};
+
+class ShellIcons final : public IIcons {
+public:
+    using Sprite = Platform::UI::Sprite;
+    const Sprite& TeamLogo(ConfTeamEnum team) override { return IconUtil::GetTeamLogo(team); }
+    const Sprite& CountryIcon(ConfCountryEnum country) override { return IconUtil::GetCountryIcon(country); }
+    const Sprite& HonorIcon(const std::string& iconName) override { return IconUtil::GetHonorIcon(iconName); }
+    const Sprite& GoodsIcon(int itemId) override { return IconUtil::GetGoodsIcon(itemId); }
+    const Sprite& ResourceIcon(int resourceId) override { return IconUtil::GetResourceIcon(resourceId); }
+    const Sprite& QualityBg(int quality) override { return IconUtil::GetQualityBg(quality); }
+    Platform::Color QualityColor(int quality) override { return UIColor::GetColor(quality); }
 };
 
 class CareerScreens final : public ICareerScreens {
@@ -162,6 +176,7 @@ void FillPorts() {
     FoundationPorts::LoadedRole.Fill(std::make_shared<SavedRoleSource>());
     FoundationPorts::UserInfo.Fill(std::make_shared<RoleSnapshot>());
     FoundationPorts::MainClubRect.Fill(std::make_shared<NoHubScreen>());
+    FoundationPorts::Icons.Fill(std::make_shared<ShellIcons>());
 
     StatePorts::ItemMgr.Fill(std::make_shared<ItemsOfGameLogic>());
     StatePorts::HonorMgr.Fill(std::make_shared<HonorsOfGameLogic>());

@@ -5,6 +5,9 @@
 #include "competitions/CLBRegularMatch.h"
 #include "competitions/CompetitionsPorts.h"
 #include "foundation/FoundationPorts.h"
+#include "foundation/config/extensions/ConfClubExtensions.h"
+#include "foundation/config/extensions/ConfCountryExtensions.h"
+#include "platform/ui/SpriteLibrary.h"
 #include "foundation/core/BaseDebug.h"
 #include "platform/EngineLog.h"
 #include "sim/SimPorts.h"
@@ -97,6 +100,12 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
     EXPECT_FALSE(SimPorts::Role.Get()->DisallowMatchDraw());
     EXPECT_EQ(FoundationPorts::MainClubRect.Get()->GetMainClubRectTransform(), std::nullopt);
     EXPECT_EQ(StatePorts::IpCountry.Get()->IpCountry(), "");
+}
+
+TEST_F(WiringTest, LogosAndFlagsAreTheShellsSprites) {
+    EXPECT_EQ(ConfClubExtensions::Logo(ConfTeamEnum::NYY).name, "SpriteAtlas/Team/NYY");
+    EXPECT_EQ(ConfCountryExtensions::Logo(ConfCountryEnum::KR).name, "SpriteAtlas/country/410");
+    EXPECT_EQ(FoundationPorts::Icons.Get()->QualityBg(9).name, "SpriteAtlas/GoodsIcon/quality_4");
 }
 
 TEST_F(WiringTest, CompetitionsMakeTheirKinds) {

@@ -9,6 +9,7 @@
 #include "ui/shell/frame/LegacyAnimationScreenTransition.h"
 #include "ui/shell/frame/SimpleFadeTransition.h"
 #include "ui/shell/frame/UIFrame.h"
+#include "ui/shell/icons/ImageFont.h"
 #include "ui/shell/layout/FixAnchoredPositionYByScreenTComponent.h"
 #include "ui/shell/layout/FixHeightByScreenTComponent.h"
 #include "ui/shell/layout/FixScaleByScreenTComponent.h"
@@ -41,6 +42,7 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Pellagon::NavigationBtnItem>("NavigationBtnItem");
     ComponentRegistry::Register<Pellagon::TipItem>("TipItem");
     ComponentRegistry::Register<Pellagon::SelectLangItem>("SelectLangItem");
+    ComponentRegistry::Register<Pellagon::ImageFont>("ImageFont");
 }
 
 UISettings UISettings::Load() {
