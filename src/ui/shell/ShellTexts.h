@@ -124,4 +124,7 @@ inline constexpr std::string_view ImageFontReplacement = ".";
 // A glyph sprite of this name stands for a blank in the font's art.
 inline constexpr std::string_view ImageFontEmptyGlyph = "empty";
 inline constexpr std::string_view ImageFontMissingGlyph = "image font: atlas {} has no glyph {}; a blank stands in";
+
+// Number roll-ups: the decimal display of the float roll-ups.
+inline constexpr std::string_view DecimalDisplayFormat = "{:.2f}";
 }  // namespace Pellagon::ShellTexts
