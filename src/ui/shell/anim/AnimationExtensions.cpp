@@ -51,12 +51,6 @@ std::string Decimal(float value, std::string_view format) {
     return IsBlank(format) ? text : Utility::SafeFormat(format, text);
 }
 
-CanvasGroup& GroupOf(Platform::GameObject& obj) {
-    if (auto* group = obj.GetComponent<CanvasGroup>())
-        return *group;
-    return obj.AddComponent<CanvasGroup>();
-}
-
 std::vector<Platform::UI::Graphic*> ActiveGraphics(Platform::GameObject& obj) {
     return obj.GetComponentsInChildren<Platform::UI::Graphic>(false);
 }
@@ -71,8 +65,14 @@ std::optional<int> ReadWhole(std::string_view text) {
 
 }  // namespace
 
+CanvasGroup& AE::CanvasGroupOf(GameObject& obj) {
+    if (auto* group = obj.GetComponent<CanvasGroup>())
+        return *group;
+    return obj.AddComponent<CanvasGroup>();
+}
+
 Platform::Tweener AE::DOFade(GameObject& obj, float alphaEnd, float duration) {
-    return TweenShortcuts::Fade(GroupOf(obj), std::clamp(alphaEnd, 0.0f, 1.0f), duration).SetTarget(RectOf(obj));
+    return TweenShortcuts::Fade(CanvasGroupOf(obj), std::clamp(alphaEnd, 0.0f, 1.0f), duration).SetTarget(RectOf(obj));
 }
 
 Platform::Tweener AE::TweenAlpha(Graphic& graphic, float endAlpha, float duration) {

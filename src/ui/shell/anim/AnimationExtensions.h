@@ -6,6 +6,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -37,6 +38,8 @@ public:
     // Group alpha, to alphaEnd kept within 0..1; a canvas group is added when missing.
     static Tweener DOFade(GameObject& obj, float alphaEnd, float duration);
     static Tweener DOFade(RectTransform& trans, float alphaEnd, float duration) { return DOFade(trans.Object(), alphaEnd, duration); }
+    // The object's canvas group, added when it has none.
+    static Platform::UI::CanvasGroup& CanvasGroupOf(GameObject& obj);
     // A graphic's own alpha, not clamped.
     static Tweener TweenAlpha(Graphic& graphic, float endAlpha, float duration);
     // Every active graphic on the object and below it: its tweens killed, its alpha set (clamped).

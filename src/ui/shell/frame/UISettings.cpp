@@ -6,6 +6,15 @@
 #include "platform/Resources.h"
 #include "platform/ui/UITemplates.h"
 #include "ui/shell/ShellTexts.h"
+#include "ui/shell/anim/UIBtnScaleEffect.h"
+#include "ui/shell/anim/UpShowAnim.h"
+#include "ui/shell/anim/FloatAnim.h"
+#include "ui/shell/anim/ReverseFX.h"
+#include "ui/shell/anim/ShowItemAnim.h"
+#include "ui/shell/anim/LoopAnim.h"
+#include "ui/shell/anim/IllusionAnim.h"
+#include "ui/shell/anim/LoomAnim.h"
+#include "ui/shell/anim/ScaleShowAnim.h"
 #include "ui/shell/frame/LegacyAnimationScreenTransition.h"
 #include "ui/shell/frame/SimpleFadeTransition.h"
 #include "ui/shell/frame/UIFrame.h"
@@ -43,6 +52,15 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Pellagon::TipItem>("TipItem");
     ComponentRegistry::Register<Pellagon::SelectLangItem>("SelectLangItem");
     ComponentRegistry::Register<Pellagon::ImageFont>("ImageFont");
+    ComponentRegistry::Register<Pellagon::UIBtnScaleEffect>("UIBtnScaleEffect");
+    ComponentRegistry::Register<Pellagon::UpShowAnim>("UpShowAnim");
+    ComponentRegistry::Register<Pellagon::FloatAnim>("FloatAnim");
+    ComponentRegistry::Register<Pellagon::ReverseFX>("ReverseFX");
+    ComponentRegistry::Register<Pellagon::ShowItemAnim>("ShowItemAnim");
+    ComponentRegistry::Register<Pellagon::LoopAnim>("LoopAnim");
+    ComponentRegistry::Register<Pellagon::IllusionAnim>("IllusionAnim");
+    ComponentRegistry::Register<Pellagon::LoomAnim>("LoomAnim");
+    ComponentRegistry::Register<Pellagon::ScaleShowAnim>("ScaleShowAnim");
 }
 
 UISettings UISettings::Load() {
