@@ -127,4 +127,7 @@ inline constexpr std::string_view ImageFontMissingGlyph = "image font: atlas {} 
 
 // Number roll-ups: the decimal display of the float roll-ups.
 inline constexpr std::string_view DecimalDisplayFormat = "{:.2f}";
+// The national-team invitation: its text key and the text it is typed over.
+inline constexpr std::string_view KeyTeamInvite = "team_invite_desc";
+inline constexpr std::string_view TeamInviteInitialText = "";
 }  // namespace Pellagon::ShellTexts

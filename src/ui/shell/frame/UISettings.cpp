@@ -15,6 +15,15 @@
 #include "ui/shell/anim/IllusionAnim.h"
 #include "ui/shell/anim/LoomAnim.h"
 #include "ui/shell/anim/ScaleShowAnim.h"
+#include "ui/shell/anim/WindowFX.h"
+#include "ui/shell/anim/screens/DataUIAnim.h"
+#include "ui/shell/anim/screens/HonorGetUIAnim.h"
+#include "ui/shell/anim/screens/MainUIAnim.h"
+#include "ui/shell/anim/screens/ObtainItemsUIAnim.h"
+#include "ui/shell/anim/screens/SelectRoleUIAnim.h"
+#include "ui/shell/anim/screens/TeamInviteUIAnim.h"
+#include "ui/shell/anim/screens/TrainUIAnim.h"
+#include "ui/shell/anim/screens/UserUIAnim.h"
 #include "ui/shell/frame/LegacyAnimationScreenTransition.h"
 #include "ui/shell/frame/SimpleFadeTransition.h"
 #include "ui/shell/frame/UIFrame.h"
@@ -61,6 +70,15 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Pellagon::IllusionAnim>("IllusionAnim");
     ComponentRegistry::Register<Pellagon::LoomAnim>("LoomAnim");
     ComponentRegistry::Register<Pellagon::ScaleShowAnim>("ScaleShowAnim");
+    ComponentRegistry::Register<Pellagon::WindowFX>("WindowFX");
+    ComponentRegistry::Register<Pellagon::DataUIAnim>("DataUIAnim");
+    ComponentRegistry::Register<Pellagon::HonorGetUIAnim>("HonorGetUIAnim");
+    ComponentRegistry::Register<Pellagon::MainUIAnim>("MainUIAnim");
+    ComponentRegistry::Register<Pellagon::ObtainItemsUIAnim>("ObtainItemsUIAnim");
+    ComponentRegistry::Register<Pellagon::SelectRoleUIAnim>("SelectRoleUIAnim");
+    ComponentRegistry::Register<Pellagon::TeamInviteUIAnim>("TeamInviteUIAnim");
+    ComponentRegistry::Register<Pellagon::TrainUIAnim>("TrainUIAnim");
+    ComponentRegistry::Register<Pellagon::UserUIAnim>("UserUIAnim");
 }
 
 UISettings UISettings::Load() {
