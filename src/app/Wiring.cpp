@@ -7,6 +7,7 @@
 #include "competitions/CompetitionKinds.h"
 #include "competitions/CompetitionsPorts.h"
 #include "foundation/FoundationPorts.h"
+#include "foundation/core/ActionManager.h"
 #include "foundation/i18n/LocalText.h"
 #include "platform/ui/UITemplates.h"
 #include "services/AdManager.h"
@@ -18,6 +19,7 @@
 #include "state/SavedRoleSource.h"
 #include "state/StatePorts.h"
 #include "ui/shell/AudioManager.h"
+#include "ui/UIPorts.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/icons/IconUtil.h"
 #include "ui/shell/icons/UIColor.h"
@@ -63,6 +65,18 @@ public:
     const Sprite& ResourceIcon(int resourceId) override { return IconUtil::GetResourceIcon(resourceId); }
     const Sprite& QualityBg(int quality) override { return IconUtil::GetQualityBg(quality); }
     Platform::Color QualityColor(int quality) override { return UIColor::GetColor(quality); }
+};
+
+// The ads stand-in carries no SDK: every request reports that ads are not initialised, and no
+// reward runs.
+class ServicesRewardAds final : public IRewardAds {
+public:
+    void ShowRewardAd(VideoAdPlacement /*placement*/, std::function<void()> /*reward*/) override {
+        ActionManager::RewardVideoAd::OnShowError.Raise(kNotInitialised);
+    }
+
+private:
+    static constexpr int kNotInitialised = 3;
 };
 
 class CareerScreens final : public ICareerScreens {
@@ -177,6 +191,7 @@ void FillPorts() {
     FoundationPorts::UserInfo.Fill(std::make_shared<RoleSnapshot>());
     FoundationPorts::MainClubRect.Fill(std::make_shared<NoHubScreen>());
     FoundationPorts::Icons.Fill(std::make_shared<ShellIcons>());
+    UIPorts::RewardAds.Fill(std::make_shared<ServicesRewardAds>());
 
     StatePorts::ItemMgr.Fill(std::make_shared<ItemsOfGameLogic>());
     StatePorts::HonorMgr.Fill(std::make_shared<HonorsOfGameLogic>());

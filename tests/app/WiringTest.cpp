@@ -13,6 +13,8 @@
 #include "sim/SimPorts.h"
 #include "state/StatePorts.h"
 #include "state/rules/GameUtil.h"
+#include "foundation/core/ActionManager.h"
+#include "ui/UIPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,16 @@ TEST_F(WiringTest, LogosAndFlagsAreTheShellsSprites) {
     EXPECT_EQ(ConfClubExtensions::Logo(ConfTeamEnum::NYY).name, "SpriteAtlas/Team/NYY");
     EXPECT_EQ(ConfCountryExtensions::Logo(ConfCountryEnum::KR).name, "SpriteAtlas/country/410");
     EXPECT_EQ(FoundationPorts::Icons.Get()->QualityBg(9).name, "SpriteAtlas/GoodsIcon/quality_4");
+}
+
+TEST_F(WiringTest, WithoutAnAdsSdkAVideoRequestReportsItAndGrantsNothing) {
+    std::vector<int> errors;
+    auto hook = ActionManager::RewardVideoAd::OnShowError.Add([&](int error) { errors.push_back(error); });
+    bool rewarded = false;
+    UIPorts::RewardAds.Get()->ShowRewardAd(VideoAdPlacement::MATCH_CD, [&] { rewarded = true; });
+    ActionManager::RewardVideoAd::OnShowError.Remove(hook);
+    EXPECT_EQ(errors, std::vector<int>{3});
+    EXPECT_FALSE(rewarded);
 }
 
 TEST_F(WiringTest, CompetitionsMakeTheirKinds) {

@@ -130,4 +130,6 @@ inline constexpr std::string_view DecimalDisplayFormat = "{:.2f}";
 // The national-team invitation: its text key and the text it is typed over.
 inline constexpr std::string_view KeyTeamInvite = "team_invite_desc";
 inline constexpr std::string_view TeamInviteInitialText = "";
+// Rewarded-video buttons.
+inline constexpr std::string_view VideoWithoutAds = "video button {}: no ad manager to show the video; nothing happens";
 }  // namespace Pellagon::ShellTexts

@@ -34,6 +34,11 @@
 #include "ui/shell/layout/FixTopByScreenTComponent.h"
 #include "ui/shell/layout/ForceRebuildLayout.h"
 #include "ui/shell/widgets/NavigationBtnItem.h"
+#include "ui/shell/widgets/ActiveToggle.h"
+#include "ui/shell/widgets/VideoBtn.h"
+#include "ui/shell/widgets/DarkLightItem.h"
+#include "ui/shell/widgets/AlphaTestImage.h"
+#include "ui/shell/widgets/DragActionComponent.h"
 #include "ui/shell/widgets/SelectLangItem.h"
 #include "ui/shell/widgets/TipItem.h"
 
@@ -61,6 +66,11 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Pellagon::TipItem>("TipItem");
     ComponentRegistry::Register<Pellagon::SelectLangItem>("SelectLangItem");
     ComponentRegistry::Register<Pellagon::ImageFont>("ImageFont");
+    ComponentRegistry::Register<Pellagon::ActiveToggle>("ActiveToggle");
+    ComponentRegistry::Register<Pellagon::VideoBtn>("VideoBtn");
+    ComponentRegistry::Register<Pellagon::DarkLightItem>("DarkLightItem");
+    ComponentRegistry::Register<Pellagon::AlphaTestImage>("AlphaTestImage");
+    ComponentRegistry::Register<Pellagon::DragActionComponent>("DragActionComponent");
     ComponentRegistry::Register<Pellagon::UIBtnScaleEffect>("UIBtnScaleEffect");
     ComponentRegistry::Register<Pellagon::UpShowAnim>("UpShowAnim");
     ComponentRegistry::Register<Pellagon::FloatAnim>("FloatAnim");
