@@ -1,5 +1,6 @@
 // The window in-transition, the screens' entrance components and the two entrance helpers.
 #include "AnimTestFixture.h"
+#include "ShellTestFixture.h"
 
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/CanvasGroup.h"
@@ -171,6 +172,26 @@ TEST_F(WindowAnimationsTest, ABottomButtonStillMovingIsNotStartedAgain) {
     UIAnimUtil::FadeShowBottomBtn(button, 0, 0.5f);
     Step(0.5);
     EXPECT_FLOAT_EQ(rect.LocalPosition().y, 100) << "the first entrance ends where it began";
+}
+
+class StagedWindowTest : public ShellTest {};
+
+TEST_F(StagedWindowTest, TheFrameOpensAWindowThroughItsStagedEntrance) {
+    UIFrame& frame = MakeFrame();
+    frame.ShowScreen("StagedWindow");
+    auto& window = Screen<TestWindow>(frame, "StagedWindow");
+    GameObject& panel = *window.Object().Find("Panel");
+    Button& ok = *window.Object().Find("Panel/okBtn")->GetComponent<Button>();
+    EXPECT_FALSE(ok.interactable);
+    driver.Advance(0.1);
+    EXPECT_GT(RectOf(panel).LocalScale().x, 0.5f);
+    EXPECT_LT(RectOf(panel).LocalScale().x, 1);
+    EXPECT_FALSE(window.IsVisible()) << "the in-transition is still running";
+    driver.Advance(0.6);
+    EXPECT_TRUE(ok.interactable);
+    EXPECT_FLOAT_EQ(RectOf(panel).LocalScale().x, 1);
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_FALSE(window.Object().GetComponent<WindowFX>()->IsPlaying());
 }
 
 }  // namespace
