@@ -8,7 +8,9 @@
 #include "platform/ui/Text.h"
 #include "ui/shell/anim/UIAnimUtil.h"
 #include "ui/shell/anim/WindowFX.h"
+#include "ui/shell/anim/screens/HonorGetUIAnim.h"
 #include "ui/shell/anim/screens/MainUIAnim.h"
+#include "ui/shell/anim/screens/TrainUIAnim.h"
 #include "ui/shell/anim/screens/ObtainItemsUIAnim.h"
 #include "ui/shell/anim/screens/SelectRoleUIAnim.h"
 
@@ -192,6 +194,68 @@ TEST_F(StagedWindowTest, TheFrameOpensAWindowThroughItsStagedEntrance) {
     EXPECT_FLOAT_EQ(RectOf(panel).LocalScale().x, 1);
     EXPECT_TRUE(window.IsVisible());
     EXPECT_FALSE(window.Object().GetComponent<WindowFX>()->IsPlaying());
+}
+
+class ScreenAnimTemplatesTest : public ShellTest {
+public:
+    ScreenAnimTemplatesTest() { UIFramework::RegisterShellComponents(); }
+    GameObject& Load(std::string_view id) {
+        auto made = Platform::UI::UITemplates::LoadRow(engine.ActiveScene(), id);
+        errors = made.errors;
+        EXPECT_NE(made.root, nullptr) << id;
+        return *made.root;
+    }
+    std::vector<std::string> errors;
+};
+
+TEST_F(ScreenAnimTemplatesTest, TheHonourEntranceSkipsAMissingElementAndEndsInPlace) {
+    GameObject& popup = Load("HonorPopup");
+    ASSERT_EQ(errors.size(), 1u) << "the missing light line is the toolkit's load error";
+    EXPECT_NE(errors[0].find("missing"), std::string::npos) << errors[0];
+    auto& anim = *popup.GetComponent<HonorGetUIAnim>();
+    EXPECT_EQ(anim.lightLineBg, nullptr);
+    anim.PlayShowAnim();
+    auto& title = RectOf(*popup.Find("title"));
+    EXPECT_FLOAT_EQ(title.AnchoredPosition().x, 720);
+    EXPECT_FLOAT_EQ(RectOf(*popup.Find("bg")).LocalScale().y, 0);
+    EXPECT_FLOAT_EQ(RectOf(*popup.Find("trophyBg")).RotationZ(), 60);
+    driver.Advance(0.25);
+    EXPECT_GT(RectOf(*popup.Find("bg")).LocalScale().y, 0);
+    EXPECT_FLOAT_EQ(popup.Find("nameBg")->GetComponent<Platform::UI::CanvasGroup>()->alpha, 0) << "waits until 0.5 s";
+    driver.Advance(0.8);
+    EXPECT_FLOAT_EQ(title.AnchoredPosition().x, 6);
+    EXPECT_FLOAT_EQ(RectOf(*popup.Find("bg")).LocalScale().y, 1);
+    EXPECT_NEAR(RectOf(*popup.Find("trophyBg")).RotationZ(), 0, 1e-3);
+    EXPECT_FLOAT_EQ(RectOf(*popup.Find("trophyBg/trophyIcon")).LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(popup.Find("trophyBg/trophyIcon")->GetComponent<Platform::UI::Image>()->color.a, 1);
+    EXPECT_FLOAT_EQ(popup.Find("nameBg")->GetComponent<Platform::UI::CanvasGroup>()->alpha, 1);
+}
+
+// A personal-training row as the training screen will hold it.
+class FakeTrainRow : public Platform::Component, public IPersonalTrainRowAnim {
+public:
+    std::vector<float> delays;
+    void PlayShowAnim(float delay) override { delays.push_back(delay); }
+};
+
+TEST_F(ScreenAnimTemplatesTest, TheTrainingEntranceUnfoldsItsBlocksAndStartsEveryRow) {
+    GameObject& panel = Load("TrainPanel");
+    EXPECT_TRUE(errors.empty());
+    auto& anim = *panel.GetComponent<TrainUIAnim>();
+    auto& first = panel.AddChild("row1").AddComponent<FakeTrainRow>();
+    auto& second = panel.AddChild("row2").AddComponent<FakeTrainRow>();
+    anim.personTrainItem = {&first, nullptr, &second};
+    anim.PlayShowAnim();
+    EXPECT_EQ(first.delays, std::vector<float>{0.1f});
+    EXPECT_EQ(second.delays, std::vector<float>{0.1f});
+    auto& special = RectOf(*panel.Find("specialBg"));
+    EXPECT_EQ(special.Size(), (Platform::Vector2{0, 90}));
+    driver.Advance(0.35);
+    EXPECT_FLOAT_EQ(special.Size().x, 0) << "unfolds from 0.38 s";
+    driver.Advance(0.72);
+    EXPECT_EQ(special.Size(), (Platform::Vector2{571, 90}));
+    EXPECT_NEAR(RectOf(*panel.Find("normal")).AnchoredPosition().y, -392.7f, 1e-3);
+    EXPECT_FLOAT_EQ(panel.Find("days")->GetComponent<Platform::UI::CanvasGroup>()->alpha, 1);
 }
 
 }  // namespace
