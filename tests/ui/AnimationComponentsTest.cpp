@@ -3,6 +3,9 @@
 
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/Random.h"
+#include "platform/ui/Image.h"
+#include "ui/shell/anim/FloatAnim.h"
 #include "ui/shell/anim/IllusionAnim.h"
 #include "ui/shell/anim/LoopAnim.h"
 #include "ui/shell/anim/ReverseFX.h"
@@ -150,6 +153,30 @@ TEST_F(AnimationComponentsTest, EachAfterimageIsDestroyedHalfASecondAfterItsOwnF
     EXPECT_EQ(canvas.ChildCount(), 2);
     Run(0.1);
     EXPECT_EQ(canvas.ChildCount(), 1);
+}
+
+TEST_F(AnimationComponentsTest, AFloatStoppedAndStartedAgainRestartsFromWhereItWoke) {
+    Platform::Random::SetTestSeed(7);
+    GameObject& leaf = Box("leaf").Object();
+    RectOf(leaf).SetAnchoredPosition({20, 30});
+    auto& image = leaf.AddComponent<Platform::UI::Image>();
+    auto& drift = leaf.AddComponent<FloatAnim>();
+    Run(1.0);
+    EXPECT_NE(RectOf(leaf).AnchoredPosition(), (Platform::Vector2{20, 30}));
+    EXPECT_NE(image.color.a, 1);
+    drift.StopPlay();
+    EXPECT_EQ(RectOf(leaf).AnchoredPosition(), (Platform::Vector2{20, 30}));
+    EXPECT_EQ(image.color.a, 1);
+    EXPECT_EQ(ScaleX(leaf), 1);
+    Run(0.5);
+    EXPECT_EQ(RectOf(leaf).AnchoredPosition(), (Platform::Vector2{20, 30})) << "stopped for good";
+    drift.StartPlay();
+    Run(0.5);
+    Platform::Vector2 moved = RectOf(leaf).AnchoredPosition() - Platform::Vector2{20, 30};
+    EXPECT_NE(moved, (Platform::Vector2{0, 0}));
+    EXPECT_LE(std::abs(moved.x), drift.scope);
+    EXPECT_LE(std::abs(moved.y), drift.scope);
+    Platform::Random::SetTestSeed(std::nullopt);
 }
 
 }  // namespace
