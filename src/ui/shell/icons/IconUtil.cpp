@@ -14,18 +14,6 @@ namespace Pellagon {
 using Platform::UI::Sprite;
 using Platform::UI::SpriteLibrary;
 
-std::optional<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
-    if (!SpriteLibrary::Instance().HasFolder(path))
-        return std::nullopt;
-    return SpriteAtlas(std::string(path));
-}
-
-const Sprite* SpriteAtlas::GetSprite(std::string_view name) const {
-    if (name.empty())
-        return nullptr;
-    return SpriteLibrary::Instance().Find(path_ + "/" + std::string(name));
-}
-
 const Sprite& IconUtil::Placeholder() {
     const Sprite* drawn = SpriteLibrary::Instance().Find(DirectSpritePath::DEFAULT_ICON);
     return drawn != nullptr ? *drawn : SpriteLibrary::Instance().DefaultPlaceholder();

@@ -6,25 +6,13 @@
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "platform/ui/SpriteLibrary.h"
 #include "sim/KeyStepType.h"
+#include "ui/shell/icons/SpriteAtlas.h"
 
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace Pellagon {
-
-// A folder of the UI's sprites, served as one atlas.
-class SpriteAtlas {
-public:
-    explicit SpriteAtlas(std::string path) : path_(std::move(path)) {}
-    // The folder exists or the style table draws sprites in it; nullopt otherwise.
-    static std::optional<SpriteAtlas> Load(std::string_view path);
-    const Platform::UI::Sprite* GetSprite(std::string_view name) const;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // The sprite of every kind of game data, by a naming rule per kind. A missing atlas or sprite is
 // warned about and gives the placeholder, never nothing. Main thread only.
