@@ -10,6 +10,7 @@
 #include "competitions/CompetitionKinds.h"
 #include "competitions/CompetitionsPorts.h"
 #include "foundation/FoundationPorts.h"
+#include "foundation/core/ActionManager.h"
 #include "foundation/i18n/LocalText.h"
 #include "platform/ui/UITemplates.h"
 #include "services/AdManager.h"
@@ -21,7 +22,10 @@
 #include "state/SavedRoleSource.h"
 #include "state/StatePorts.h"
 #include "ui/shell/AudioManager.h"
+#include "ui/UIPorts.h"
 #include "ui/shell/UIUtil.h"
+#include "ui/shell/icons/IconUtil.h"
+#include "ui/shell/icons/UIColor.h"
 
 #include <fmt/format.h>
 
@@ -52,6 +56,30 @@ public:
     void StopBgm() override { AudioManager::Instance().StopBgm(); }
     void StartBgm() override { AudioManager::Instance().StartBgm(); }
     void ShowTip(const std::string& text) override { UIUtil::ShowTip(text); }
+};
+
+class ShellIcons final : public IIcons {
+public:
+    using Sprite = Platform::UI::Sprite;
+    const Sprite& TeamLogo(ConfTeamEnum team) override { return IconUtil::GetTeamLogo(team); }
+    const Sprite& CountryIcon(ConfCountryEnum country) override { return IconUtil::GetCountryIcon(country); }
+    const Sprite& HonorIcon(const std::string& iconName) override { return IconUtil::GetHonorIcon(iconName); }
+    const Sprite& GoodsIcon(int itemId) override { return IconUtil::GetGoodsIcon(itemId); }
+    const Sprite& ResourceIcon(int resourceId) override { return IconUtil::GetResourceIcon(resourceId); }
+    const Sprite& QualityBg(int quality) override { return IconUtil::GetQualityBg(quality); }
+    Platform::Color QualityColor(int quality) override { return UIColor::GetColor(quality); }
+};
+
+// The ads stand-in carries no SDK: every request reports that ads are not initialised, and no
+// reward runs.
+class ServicesRewardAds final : public IRewardAds {
+public:
+    void ShowRewardAd(VideoAdPlacement /*placement*/, std::function<void()> /*reward*/) override {
+        ActionManager::RewardVideoAd::OnShowError.Raise(kNotInitialised);
+    }
+
+private:
+    static constexpr int kNotInitialised = 3;
 };
 
 class CareerScreens final : public ICareerScreens {
@@ -164,6 +192,8 @@ void FillPorts() {
     FoundationPorts::LoadedRole.Fill(std::make_shared<SavedRoleSource>());
     FoundationPorts::UserInfo.Fill(std::make_shared<RoleSnapshot>());
     FoundationPorts::MainClubRect.Fill(std::make_shared<NoHubScreen>());
+    FoundationPorts::Icons.Fill(std::make_shared<ShellIcons>());
+    UIPorts::RewardAds.Fill(std::make_shared<ServicesRewardAds>());
 
     StatePorts::ItemMgr.Fill(std::make_shared<ItemsOfGameLogic>());
     StatePorts::HonorMgr.Fill(std::make_shared<HonorsOfGameLogic>());

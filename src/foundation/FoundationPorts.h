@@ -5,8 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/config/enums/ConfCountryEnum.h"
+#include "foundation/config/enums/ConfTeamEnum.h"
 #include "foundation/core/Port.h"
 #include "foundation/core/ScreenRect.h"
+#include "platform/Color.h"
+
+namespace Pellagon::Platform::UI {
+struct Sprite;
+}
 
 // The doors of the foundation to the layers above it. The executable's wiring fills every port at
 // start-up; tests fill them with the doubles of tests/fakes.
@@ -67,6 +74,20 @@ public:
     virtual std::optional<ScreenRect> GetMainClubRectTransform() const = 0;
 };
 
+// The shell's sprites and colours of game data, which the configuration and item helpers give the
+// screens. Every sprite is the placeholder, never nothing, when the art lacks one.
+class IIcons {
+public:
+    virtual ~IIcons() = default;
+    virtual const Platform::UI::Sprite& TeamLogo(ConfTeamEnum team) = 0;
+    virtual const Platform::UI::Sprite& CountryIcon(ConfCountryEnum country) = 0;
+    virtual const Platform::UI::Sprite& HonorIcon(const std::string& iconName) = 0;
+    virtual const Platform::UI::Sprite& GoodsIcon(int itemId) = 0;
+    virtual const Platform::UI::Sprite& ResourceIcon(int resourceId) = 0;
+    virtual const Platform::UI::Sprite& QualityBg(int quality) = 0;
+    virtual Platform::Color QualityColor(int quality) = 0;
+};
+
 namespace FoundationPorts {
 
 inline constexpr std::string_view Layer = "foundation";
@@ -77,6 +98,7 @@ inline Port<IShell> Shell{Layer, "Shell"};
 inline Port<ILoadedRole> LoadedRole{Layer, "LoadedRole"};
 inline Port<IUserInfo> UserInfo{Layer, "UserInfo"};
 inline Port<IMainClubRect> MainClubRect{Layer, "MainClubRect"};
+inline Port<IIcons> Icons{Layer, "Icons"};
 
 }  // namespace FoundationPorts
 }  // namespace Pellagon

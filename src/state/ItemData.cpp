@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <stdexcept>
 
+#include "foundation/FoundationPorts.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/util/Utility.h"
@@ -65,6 +67,37 @@ std::string ItemData::GetDesc() const {
 
 std::string ItemData::GetLackOfStr() const {
     return Utility::SafeFormat(ConfigBase::Translate(std::string(StateTexts::ItemLackOfKey)), GetName());
+}
+
+namespace {
+
+// The tier of the goods or resource row; nullopt (with the error) for another type.
+std::optional<int> ItemTier(const ItemData& item, std::string_view operation) {
+    switch (item.ResType) {
+    case ConfResTypeEnum::GOODS: return Required(item.GoodsCfg(), "ConfGoods", item.Id).Tier;
+    case ConfResTypeEnum::RESOUCE: return Required(item.ResourceCfg(), "ConfResource", item.Id).Tier;
+    default: Unhandled(operation, item.ResType); return std::nullopt;
+    }
+}
+
+}  // namespace
+
+const Platform::UI::Sprite* ItemData::GetIconSprite() const {
+    switch (ResType) {
+    case ConfResTypeEnum::GOODS: return &FoundationPorts::Icons.Get()->GoodsIcon(Id);
+    case ConfResTypeEnum::RESOUCE: return &FoundationPorts::Icons.Get()->ResourceIcon(Id);
+    default: Unhandled("GetIconSprite", ResType); return nullptr;
+    }
+}
+
+const Platform::UI::Sprite* ItemData::GetQualitySprite() const {
+    std::optional<int> tier = ItemTier(*this, "GetQualitySprite");
+    return tier ? &FoundationPorts::Icons.Get()->QualityBg(*tier) : nullptr;
+}
+
+Platform::Color ItemData::GetQualityColor() const {
+    std::optional<int> tier = ItemTier(*this, "GetQualityColor");
+    return tier ? FoundationPorts::Icons.Get()->QualityColor(*tier) : Platform::Color::White();
 }
 
 std::vector<ItemData> ItemData::Parse(std::string_view rewards) { return RewardUtil::StrToRewards(rewards); }

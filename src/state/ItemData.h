@@ -14,7 +14,12 @@
 #include "foundation/config/records/ConfGoods.h"
 #include "foundation/config/records/ConfResource.h"
 #include "state/ItemChangeReason.h"
+#include "platform/Color.h"
 #include "state/SaveKeys.h"
+
+namespace Pellagon::Platform::UI {
+struct Sprite;
+}
 
 namespace Pellagon {
 
@@ -56,6 +61,12 @@ public:
     std::string GetDesc() const;
     // The localised "not enough" text filled with GetName().
     std::string GetLackOfStr() const;
+    // The goods or resource icon, and the quality frame of its row's tier; any other type logs an
+    // error naming it and gives none.
+    const Platform::UI::Sprite* GetIconSprite() const;
+    const Platform::UI::Sprite* GetQualitySprite() const;
+    // The quality colour of its row's tier; white, with the error, for any other type.
+    Platform::Color GetQualityColor() const;
 
     // The reward text parsed (RewardUtil::StrToRewards).
     static std::vector<ItemData> Parse(std::string_view rewards);

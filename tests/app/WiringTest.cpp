@@ -6,6 +6,9 @@
 #include "competitions/CLBRegularMatch.h"
 #include "competitions/CompetitionsPorts.h"
 #include "foundation/FoundationPorts.h"
+#include "foundation/config/extensions/ConfClubExtensions.h"
+#include "foundation/config/extensions/ConfCountryExtensions.h"
+#include "platform/ui/SpriteLibrary.h"
 #include "foundation/core/BaseDebug.h"
 #include "platform/EngineLog.h"
 #include "sim/SimPorts.h"
@@ -13,6 +16,8 @@
 #include "state/StatePorts.h"
 #include "state/UnionTypes.h"
 #include "state/rules/GameUtil.h"
+#include "foundation/core/ActionManager.h"
+#include "ui/UIPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +119,22 @@ TEST_F(WiringTest, GameMessagesReachTheMessageFactoryAndTheKindsAreSaved) {
     auto read = Save::Decode<std::shared_ptr<MessageBase>>(bytes);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(typeid(*read), typeid(TextMessage));
+}
+
+TEST_F(WiringTest, LogosAndFlagsAreTheShellsSprites) {
+    EXPECT_EQ(ConfClubExtensions::Logo(ConfTeamEnum::NYY).name, "SpriteAtlas/Team/NYY");
+    EXPECT_EQ(ConfCountryExtensions::Logo(ConfCountryEnum::KR).name, "SpriteAtlas/country/410");
+    EXPECT_EQ(FoundationPorts::Icons.Get()->QualityBg(9).name, "SpriteAtlas/GoodsIcon/quality_4");
+}
+
+TEST_F(WiringTest, WithoutAnAdsSdkAVideoRequestReportsItAndGrantsNothing) {
+    std::vector<int> errors;
+    auto hook = ActionManager::RewardVideoAd::OnShowError.Add([&](int error) { errors.push_back(error); });
+    bool rewarded = false;
+    UIPorts::RewardAds.Get()->ShowRewardAd(VideoAdPlacement::MATCH_CD, [&] { rewarded = true; });
+    ActionManager::RewardVideoAd::OnShowError.Remove(hook);
+    EXPECT_EQ(errors, std::vector<int>{3});
+    EXPECT_FALSE(rewarded);
 }
 
 TEST_F(WiringTest, CompetitionsMakeTheirKinds) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/FoundationPorts.h"
+#include "platform/ui/SpriteLibrary.h"
 
 // Doubles of the foundation's ports.
 namespace Pellagon::Testing {
@@ -80,6 +81,29 @@ public:
     std::function<std::string()> text;
 
     std::string UserInfo() const override { return text(); }
+};
+
+// Sprites named for what was asked ("team 301", "quality 2"), and the colour of a quality as its
+// tenth in red.
+class FakeIcons : public IIcons {
+public:
+    using Sprite = Platform::UI::Sprite;
+    const Sprite& TeamLogo(ConfTeamEnum team) override { return Named("team", static_cast<int>(team)); }
+    const Sprite& CountryIcon(ConfCountryEnum country) override { return Named("country", static_cast<int>(country)); }
+    const Sprite& HonorIcon(const std::string& iconName) override { return Named("honor " + iconName); }
+    const Sprite& GoodsIcon(int itemId) override { return Named("goods", itemId); }
+    const Sprite& ResourceIcon(int resourceId) override { return Named("resource", resourceId); }
+    const Sprite& QualityBg(int quality) override { return Named("quality", quality); }
+    Platform::Color QualityColor(int quality) override { return {quality / 10.0f, 0, 0, 1}; }
+
+private:
+    const Sprite& Named(const std::string& kind, int value) { return Named(kind + " " + std::to_string(value)); }
+    const Sprite& Named(const std::string& name) {
+        auto [it, added] = sprites_.try_emplace(name);
+        it->second.name = name;
+        return it->second;
+    }
+    std::map<std::string, Sprite> sprites_;
 };
 
 }  // namespace Pellagon::Testing

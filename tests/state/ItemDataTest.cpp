@@ -2,7 +2,11 @@
 
 #include "StateTestSupport.h"
 #include "foundation/config/DecodeUtil.h"
+#include "foundation/config/extensions/ConfHonorExtensions.h"
+#include "foundation/config/records/ConfHonor.h"
 #include "foundation/config/records/ConfName.h"
+#include "state/rules/TeamUtil.h"
+#include "fakes/FoundationFakes.h"
 #include "state/NameGenerator.h"
 #include "state/ResourceUtil.h"
 #include "state/RewardUtil.h"
@@ -113,6 +117,33 @@ TEST_F(ItemDataTest, NamesComeFromTheRowsAndFailWithoutOne) {
     EXPECT_TRUE(name == "Ann Lee" || name == "Bo Kim") << name;
     Testing::UseConfigRows<ConfName>({});
     EXPECT_THROW(NameGenerator::GetOneName(), std::runtime_error);
+}
+
+TEST_F(ItemDataTest, PicturesOfGameDataComeThroughTheIconsPortByTypeAndTier) {
+    Testing::ScopedFill<Testing::FakeIcons> icons{FoundationPorts::Icons};
+    ConfGoods ball;
+    ball.Id = 2001, ball.Tier = 3;
+    Testing::UseConfigRows<ConfGoods>({ball});
+    ConfResource money;
+    money.Id = 1, money.Tier = 2;
+    Testing::UseConfigRows<ConfResource>({money});
+
+    ItemData goods(ConfGoodsEnum{2001}, 1), resource(ConfResourceEnum::MONEY, 1), ability(ConfResTypeEnum::ABILITY, 4, 1);
+    EXPECT_EQ(goods.GetIconSprite()->name, "goods 2001");
+    EXPECT_EQ(goods.GetQualitySprite()->name, "quality 3");
+    EXPECT_EQ(resource.GetIconSprite()->name, "resource 1");
+    EXPECT_EQ(resource.GetQualityColor(), (Platform::Color{0.2f, 0, 0, 1}));
+    EXPECT_EQ(ability.GetIconSprite(), nullptr);
+    EXPECT_EQ(ability.GetQualitySprite(), nullptr);
+    EXPECT_EQ(ability.GetQualityColor(), Platform::Color::White());
+    EXPECT_EQ(Testing::ErrorLines(), 3);
+
+    EXPECT_EQ(TeamUtil::GetTeamLogo(ConfTeamEnum::NYY).name, "team " + std::to_string(int(ConfTeamEnum::NYY)));
+    ConfHonor mvp;
+    mvp.Id = 1, mvp.GainIcon = "mvp_gold";
+    Testing::UseConfigRows<ConfHonor>({mvp});
+    EXPECT_EQ(ConfHonorExtensions::Logo(ConfHonorEnum{1}).name, "honor mvp_gold");
+    EXPECT_THROW(ConfHonorExtensions::Logo(ConfHonorEnum{2}), std::invalid_argument);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Pellagon::Platform::UI {
@@ -44,6 +45,20 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
     if (auto it = sprites_.find(key); it != sprites_.end())
         return &it->second;
     return FromStyle(key);
+}
+
+bool SpriteLibrary::HasFolder(std::string_view folder) {
+    std::error_code ec;
+    if (!folder.empty() && std::filesystem::is_directory(SpritesDir() / folder, ec))
+        return true;
+    LoadStyles();
+    std::string prefix = std::string(folder) + "/";
+    return std::ranges::any_of(styles_, [&](const Style& style) {
+        std::string_view head = std::string_view(style.match).substr(0, style.match.find('*'));
+        bool wild = head.size() < style.match.size();
+        // A rule that starts with a wildcard names no folder.
+        return !head.empty() && (head.starts_with(prefix) || (wild && prefix.starts_with(head)));
+    });
 }
 
 void SpriteLibrary::LoadFolder(const std::string& folder) {

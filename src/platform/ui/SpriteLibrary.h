@@ -29,6 +29,8 @@ public:
     static SpriteLibrary& Instance();
 
     const Sprite* Find(std::string_view name);
+    // Whether the folder is an atlas: it exists, or a style rule draws names under it.
+    bool HasFolder(std::string_view folder);
     // Drawn for a sprite that neither a file nor a style gives.
     const Sprite& DefaultPlaceholder();
     // Forgets everything loaded (the resources folder changed).

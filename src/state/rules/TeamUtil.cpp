@@ -260,4 +260,6 @@ std::string TeamUtil::GetTeamGroupName(int clubId) {
     return club ? TeamGroup2Name(club->Group) : std::string(RulesTexts::DefaultGroupName);
 }
 
+const Platform::UI::Sprite& TeamUtil::GetTeamLogo(ConfTeamEnum teamCode) { return ConfClubExtensions::Logo(teamCode); }
+
 }  // namespace Pellagon

@@ -16,6 +16,10 @@
 #include "state/TeamData.h"
 #include "state/TeamVs.h"
 
+namespace Pellagon::Platform::UI {
+struct Sprite;
+}
+
 namespace Pellagon {
 
 // Clubs and their schedules: a round's matchup template turned into the day's pairings of a
@@ -64,6 +68,8 @@ public:
     // The member of exactly that name; std::invalid_argument naming the text otherwise.
     static ConfTeamEnum Str2TeamEnum(std::string_view text);
     static ConfCountryEnum Str2CountryEnum(std::string_view text);
+    // The club's logo by its code (ConfClubExtensions::Logo).
+    static const Platform::UI::Sprite& GetTeamLogo(ConfTeamEnum teamCode);
     // The club's country; US with an error logged for a club without one.
     static ConfCountryEnum TeamCode2CountryCode(ConfTeamEnum teamCode);
     // feet'inches as inches; 0 with an error logged for any other text or a height beyond int.

@@ -89,4 +89,47 @@ inline constexpr std::string_view KeyConfirmButton = "common_btn_confirm";
 inline constexpr std::string_view KeyCancelButton = "common_btn_cancel";
 inline constexpr std::string_view KeyRegionNotice = "forbid_account_tip";
 inline constexpr std::string_view KeyRegionNoticeArgument = "forbid_account_region";
+// Icons: warnings and the fixed parts of sprite names.
+inline constexpr std::string_view IconMissingAtlas = "IconUtil: no atlas {} for the sprite {}; the placeholder stands in";
+inline constexpr std::string_view IconMissingSprite = "IconUtil: atlas {} has no sprite {}; the placeholder stands in";
+inline constexpr std::string_view IconMissingFile = "IconUtil: no sprite {} in {}; the placeholder stands in";
+inline constexpr std::string_view IconQualityOutOfRange = "IconUtil: quality frame {} is outside 1..4; clamped";
+inline constexpr std::string_view IconLeagueNextPrefix = "next_";
+inline constexpr std::string_view IconNextOutOfPlayoffs = "next_out_of_playoffs";
+inline constexpr std::string_view IconNextPlayoffElimination = "next_playoff_elimination";
+inline constexpr std::string_view IconNextPlayoffs = "next_playoffs";
+inline constexpr std::string_view IconMainNextBtnPrefix = "next_btn_";
+inline constexpr std::string_view IconMainNextBtnDefault = "next_btn_default";
+inline constexpr std::string_view IconLeagueSuffix = "_league";
+inline constexpr std::string_view IconCountryNumberFormat = "{:03d}";
+inline constexpr std::string_view IconEquipSeparator = "_";
+inline constexpr std::string_view IconQualityBgPrefix = "quality_";
+inline constexpr std::string_view IconPitchBallPrefix = "pitch_";
+inline constexpr std::string_view IconPitchBallRates[4] = {"rate_low", "rate_mid", "rate_high", "rate_top"};
+inline constexpr std::string_view IconTrainPersonalBgPrefix = "personal_bg_";
+inline constexpr std::string_view IconTrainPersonalPrefix = "personal_";
+inline constexpr std::string_view IconTrainSpecialPrefix = "special_";
+inline constexpr std::string_view IconShopDiamondPrefix = "diamond_";
+
+// Quality colours, index = quality.
+inline constexpr std::string_view QualityColors[7] = {"#FFFFFF", "#5FD35F", "#4FA3F7", "#B36BF2",
+                                                      "#F5A623", "#F25454", "#FFD94A"};
+
+// Image fonts.
+inline constexpr std::string_view ImageFontAtlasFolder = "SpriteAtlas/ImageFont/";
+inline constexpr std::string_view ImageFontGlyphPrefix = "char_";
+inline constexpr std::string_view ImageFontDefaultText = "0";
+inline constexpr std::string_view ImageFontReplaced = ",";
+inline constexpr std::string_view ImageFontReplacement = ".";
+// A glyph sprite of this name stands for a blank in the font's art.
+inline constexpr std::string_view ImageFontEmptyGlyph = "empty";
+inline constexpr std::string_view ImageFontMissingGlyph = "image font: atlas {} has no glyph {}; a blank stands in";
+
+// Number roll-ups: the decimal display of the float roll-ups.
+inline constexpr std::string_view DecimalDisplayFormat = "{:.2f}";
+// The national-team invitation: its text key and the text it is typed over.
+inline constexpr std::string_view KeyTeamInvite = "team_invite_desc";
+inline constexpr std::string_view TeamInviteInitialText = "";
+// Rewarded-video buttons.
+inline constexpr std::string_view VideoWithoutAds = "video button {}: no ad manager to show the video; nothing happens";
 }  // namespace Pellagon::ShellTexts

@@ -49,6 +49,8 @@ std::string ConfClubExtensions::ShortName(ConfTeamEnum team) {
     return Row(team).ShortName;
 }
 
+const Platform::UI::Sprite& ConfClubExtensions::Logo(ConfTeamEnum team) { return FoundationPorts::Icons.Get()->TeamLogo(team); }
+
 bool ConfClubExtensions::IsMine(ConfTeamEnum team) {
     return FoundationPorts::LoadedRole.Get()->ClubId() == EnumValue(team);
 }

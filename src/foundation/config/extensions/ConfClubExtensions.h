@@ -9,6 +9,10 @@
 
 #include <string>
 
+namespace Pellagon::Platform::UI {
+struct Sprite;
+}
+
 namespace Pellagon {
 
 // A club's configured values read from its ConfTeamEnum value (the ConfTeam row id). The functions
@@ -25,6 +29,8 @@ public:
     static int Group(ConfTeamEnum team);
     static std::string FullName(ConfTeamEnum team);
     static std::string ShortName(ConfTeamEnum team);
+    // The club's logo, by its code (no row needed).
+    static const Platform::UI::Sprite& Logo(ConfTeamEnum team);
     // Whether it is the loaded role's club; false while no role is loaded.
     static bool IsMine(ConfTeamEnum team);
     // The country of the club's ConfCountryTeam2Country row; US with an error logged without one.

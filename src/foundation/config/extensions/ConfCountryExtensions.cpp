@@ -1,5 +1,6 @@
 #include "foundation/config/extensions/ConfCountryExtensions.h"
 
+#include "foundation/FoundationPorts.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/extensions/ExtensionRow.h"
 
@@ -15,6 +16,10 @@ std::string ConfCountryExtensions::Name(ConfCountryEnum country) {
 
 std::string ConfCountryExtensions::ShortName(ConfCountryEnum country) {
     return BlankForZero(country, [&] { return EnumToString(country); });
+}
+
+const Platform::UI::Sprite& ConfCountryExtensions::Logo(ConfCountryEnum country) {
+    return FoundationPorts::Icons.Get()->CountryIcon(country);
 }
 
 }  // namespace Pellagon

@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace Pellagon::Platform::UI {
+struct Sprite;
+}
+
 namespace Pellagon {
 
 // A country's configured values read from its ConfCountryEnum value (the ConfCountry row id).
@@ -16,6 +20,8 @@ public:
     static std::string Name(ConfCountryEnum country);
     // The blank text for 0; else the member's own name (US, KR, ...), no row needed.
     static std::string ShortName(ConfCountryEnum country);
+    // The country's flag; a country without one shows the flag of 840.
+    static const Platform::UI::Sprite& Logo(ConfCountryEnum country);
 };
 
 }  // namespace Pellagon

@@ -6,15 +6,39 @@
 #include "platform/Resources.h"
 #include "platform/ui/UITemplates.h"
 #include "ui/shell/ShellTexts.h"
+#include "ui/shell/anim/UIBtnScaleEffect.h"
+#include "ui/shell/anim/UpShowAnim.h"
+#include "ui/shell/anim/FloatAnim.h"
+#include "ui/shell/anim/ReverseFX.h"
+#include "ui/shell/anim/ShowItemAnim.h"
+#include "ui/shell/anim/LoopAnim.h"
+#include "ui/shell/anim/IllusionAnim.h"
+#include "ui/shell/anim/LoomAnim.h"
+#include "ui/shell/anim/ScaleShowAnim.h"
+#include "ui/shell/anim/WindowFX.h"
+#include "ui/shell/anim/screens/DataUIAnim.h"
+#include "ui/shell/anim/screens/HonorGetUIAnim.h"
+#include "ui/shell/anim/screens/MainUIAnim.h"
+#include "ui/shell/anim/screens/ObtainItemsUIAnim.h"
+#include "ui/shell/anim/screens/SelectRoleUIAnim.h"
+#include "ui/shell/anim/screens/TeamInviteUIAnim.h"
+#include "ui/shell/anim/screens/TrainUIAnim.h"
+#include "ui/shell/anim/screens/UserUIAnim.h"
 #include "ui/shell/frame/LegacyAnimationScreenTransition.h"
 #include "ui/shell/frame/SimpleFadeTransition.h"
 #include "ui/shell/frame/UIFrame.h"
+#include "ui/shell/icons/ImageFont.h"
 #include "ui/shell/layout/FixAnchoredPositionYByScreenTComponent.h"
 #include "ui/shell/layout/FixHeightByScreenTComponent.h"
 #include "ui/shell/layout/FixScaleByScreenTComponent.h"
 #include "ui/shell/layout/FixTopByScreenTComponent.h"
 #include "ui/shell/layout/ForceRebuildLayout.h"
 #include "ui/shell/widgets/NavigationBtnItem.h"
+#include "ui/shell/widgets/ActiveToggle.h"
+#include "ui/shell/widgets/VideoBtn.h"
+#include "ui/shell/widgets/DarkLightItem.h"
+#include "ui/shell/widgets/AlphaTestImage.h"
+#include "ui/shell/widgets/DragActionComponent.h"
 #include "ui/shell/widgets/SelectLangItem.h"
 #include "ui/shell/widgets/TipItem.h"
 
@@ -41,6 +65,30 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Pellagon::NavigationBtnItem>("NavigationBtnItem");
     ComponentRegistry::Register<Pellagon::TipItem>("TipItem");
     ComponentRegistry::Register<Pellagon::SelectLangItem>("SelectLangItem");
+    ComponentRegistry::Register<Pellagon::ImageFont>("ImageFont");
+    ComponentRegistry::Register<Pellagon::ActiveToggle>("ActiveToggle");
+    ComponentRegistry::Register<Pellagon::VideoBtn>("VideoBtn");
+    ComponentRegistry::Register<Pellagon::DarkLightItem>("DarkLightItem");
+    ComponentRegistry::Register<Pellagon::AlphaTestImage>("AlphaTestImage");
+    ComponentRegistry::Register<Pellagon::DragActionComponent>("DragActionComponent");
+    ComponentRegistry::Register<Pellagon::UIBtnScaleEffect>("UIBtnScaleEffect");
+    ComponentRegistry::Register<Pellagon::UpShowAnim>("UpShowAnim");
+    ComponentRegistry::Register<Pellagon::FloatAnim>("FloatAnim");
+    ComponentRegistry::Register<Pellagon::ReverseFX>("ReverseFX");
+    ComponentRegistry::Register<Pellagon::ShowItemAnim>("ShowItemAnim");
+    ComponentRegistry::Register<Pellagon::LoopAnim>("LoopAnim");
+    ComponentRegistry::Register<Pellagon::IllusionAnim>("IllusionAnim");
+    ComponentRegistry::Register<Pellagon::LoomAnim>("LoomAnim");
+    ComponentRegistry::Register<Pellagon::ScaleShowAnim>("ScaleShowAnim");
+    ComponentRegistry::Register<Pellagon::WindowFX>("WindowFX");
+    ComponentRegistry::Register<Pellagon::DataUIAnim>("DataUIAnim");
+    ComponentRegistry::Register<Pellagon::HonorGetUIAnim>("HonorGetUIAnim");
+    ComponentRegistry::Register<Pellagon::MainUIAnim>("MainUIAnim");
+    ComponentRegistry::Register<Pellagon::ObtainItemsUIAnim>("ObtainItemsUIAnim");
+    ComponentRegistry::Register<Pellagon::SelectRoleUIAnim>("SelectRoleUIAnim");
+    ComponentRegistry::Register<Pellagon::TeamInviteUIAnim>("TeamInviteUIAnim");
+    ComponentRegistry::Register<Pellagon::TrainUIAnim>("TrainUIAnim");
+    ComponentRegistry::Register<Pellagon::UserUIAnim>("UserUIAnim");
 }
 
 UISettings UISettings::Load() {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "ui/UIPorts.h"
+
+// Doubles of the UI layer's ports.
+namespace Pellagon::Testing {
+
+// Notes each video asked for and keeps its reward, for the test to grant.
+class FakeRewardAds : public IRewardAds {
+public:
+    std::vector<VideoAdPlacement> requests;
+    std::vector<std::function<void()>> rewards;
+
+    void ShowRewardAd(VideoAdPlacement placement, std::function<void()> reward) override {
+        requests.push_back(placement);
+        rewards.push_back(std::move(reward));
+    }
+};
+
+}  // namespace Pellagon::Testing
