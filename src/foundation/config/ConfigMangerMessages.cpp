@@ -8,14 +8,26 @@
 #include "foundation/config/records/ConfMainTextMsg.h"
 #include "foundation/config/records/ConfRandomEvent.h"
 #include "foundation/config/records/ConfRandomEventChoose.h"
+#include "foundation/core/BaseDebug.h"
 #include "foundation/util/RandUtil.h"
 #include "foundation/util/hollin/RandomUtils.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
 
 namespace Pellagon {
 namespace {
 
+// A row whose kind names no message kind is never drawn: the error names it and the rest of the
+// table still serves.
 bool IsOfType(const ConfMainMsg& msg, ConfMainMsgTypeEnum type) {
-    return ParseEnumCell<ConfMainMsgTypeEnum>(msg.MsgType) == type;
+    try {
+        return ParseEnumCell<ConfMainMsgTypeEnum>(msg.MsgType) == type;
+    } catch (const std::invalid_argument& error) {
+        BaseDebug::LogError(fmt::format(ConfigTexts::LogMainMsgKindUnreadable, msg.Id, error.what()));
+        return false;
+    }
 }
 
 }  // namespace

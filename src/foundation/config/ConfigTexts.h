@@ -66,6 +66,7 @@ inline constexpr std::string_view StringEnumEmpty = "StringEnum needs a text tha
 // The queries: exception messages, log texts (fmt formats) and the texts cells are compared with.
 inline constexpr std::string_view QueryTableNotLoaded = "ConfigManger: the {} table was never loaded";
 inline constexpr std::string_view QueryEnumCellUnreadable = "{}: '{}' is neither a member's name nor a number";
+inline constexpr std::string_view LogMainMsgKindUnreadable = "ConfMainMsg row {}: MsgType {}; the row is never drawn";
 inline constexpr std::string_view QueryEmptyTable = "ConfigManger: the {} table has no row to take {} from";
 inline constexpr std::string_view QueryBadDate = "ConfigManger: {}-{}-{} is not a date";
 inline constexpr std::string_view QueryTwoWayAbilities = "GetAllConfAbility: the two-way duty has no abilities of its own";

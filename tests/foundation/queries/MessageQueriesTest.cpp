@@ -70,10 +70,12 @@ TEST_F(MessageQueriesTest, MessageDrawGivesEachValidRowOfTheType) {
     EXPECT_EQ(manager.GetConfMainMsg(ConfMainMsgTypeEnum::MSG_RETIRE, 1), nullptr);
 }
 
-TEST_F(MessageQueriesTest, AMessageTypeThatNamesNoTypeFailsBothMessageQueries) {
-    Add<ConfMainMsg>("Id,MsgType,CompareType,TrigValue,BattleWin\n1,MSG_SEASON,ALWAYS,0,true\n2,MSG_SESAON,ALWAYS,0,false\n");
-    EXPECT_THROW(manager.GetConfMainMsg(ConfMainMsgTypeEnum::MSG_SEASON, 0), std::invalid_argument);
-    EXPECT_THROW(manager.GetAllBattleMsg(ConfMainMsgTypeEnum::MSG_SEASON, 0, true), std::invalid_argument);
+TEST_F(MessageQueriesTest, ARowWhoseTypeNamesNoTypeIsLoggedAndNeverDrawn) {
+    Add<ConfMainMsg>("Id,MsgType,CompareType,TrigValue,BattleWin\n1,MSG_SEASON,ALWAYS,0,true\n2,MSG_SESAON,ALWAYS,0,true\n");
+    for (int call = 0; call < 20; ++call)
+        EXPECT_EQ(manager.GetConfMainMsg(ConfMainMsgTypeEnum::MSG_SEASON, 0)->Id, 1);
+    EXPECT_THAT(Ids(manager.GetAllBattleMsg(ConfMainMsgTypeEnum::MSG_SEASON, 0, true)), ElementsAre(1));
+    EXPECT_TRUE(log.Logged("error: ", {"ConfMainMsg row 2", "MSG_SESAON"}));
 }
 
 TEST_F(MessageQueriesTest, RandomEventOfAnAgeIsDrawnAmongTheEventsWhoseBandHoldsIt) {
