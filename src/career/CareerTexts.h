@@ -186,4 +186,18 @@ inline constexpr std::string_view LogBattleOddLines =
     "MessageFactory.TryCreateBattleMessage: the day's record has {} club lines; the last is passed over";
 inline constexpr std::string_view LogRandomEventMissing = "RandEvtMessage: ConfRandomEvent has no row of id {}";
 
+inline constexpr std::string_view ClubOperationWithoutRole = "ClubManager.{}: no role is loaded";
+inline constexpr std::string_view LogClubTargetsMissing =
+    "ClubManager.NewSeasonTarget: ConfClubTarget has no row of league {} and stage {}; no target is set";
+inline constexpr std::string_view LogClubRecordMissing =
+    "ClubManager.NewSeasonTarget: the role has no record of club {}; no target is set";
+inline constexpr std::string_view LogClubRankMissing =
+    "ClubManager.CheckComplete: the standings of league {} have no row of club {}; the target is not judged";
+inline constexpr std::string_view LogClubTargetRowMissing =
+    "ClubManager.CheckComplete: ConfClubTarget has no row of id {}; the target of club {} is not judged";
+inline constexpr std::string_view LogLeagueRanksEmpty = "ClubManager.GetLeagueRankList: league {} has no standings";
+inline constexpr std::string_view LogCoachWithoutContract =
+    "ClubManager.ChangeCoach: the role has no running contract; the coach stays";
+inline constexpr std::string_view ClubPrestigeClubMissing = "ClubManager.GetClubPrestigeRatio: ConfTeam has no row of club {}";
+
 }  // namespace Pellagon::CareerTexts

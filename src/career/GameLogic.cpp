@@ -11,6 +11,7 @@
 #include "career/AbilityManager.h"
 #include "career/AchvManager.h"
 #include "career/CareerTexts.h"
+#include "career/ClubManager.h"
 #include "career/ContractManager.h"
 #include "career/EquipManager.h"
 #include "career/GameManager.h"
@@ -68,7 +69,7 @@ ManagerSlot<I>& Slot();
 
 PELLAGON_MANAGER_SLOT(IAbilityManager, []() -> IAbilityManager& { return GameLogic::AbilityManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IAchvManager, []() -> IAchvManager& { return GameLogic::AchvManager::Instance(); })
-PELLAGON_MANAGER_SLOT(IClubManager, []() -> IClubManager& { NotBuilt("ClubMgr", "club manager"); })
+PELLAGON_MANAGER_SLOT(IClubManager, []() -> IClubManager& { return GameLogic::ClubManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IContractManager, []() -> IContractManager& { return GameLogic::ContractManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IEquipManager, []() -> IEquipManager& { return GameLogic::EquipManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IGameManager, []() -> IGameManager& { return GameLogic::GameManager::Instance(); })
@@ -108,6 +109,7 @@ std::shared_ptr<Data::RoleMiniData> GameLogic::RoleMiniData() { return FastLink:
 void GameLogic::ClearAllManager() {
     AbilityManager::Destroy();
     AchvManager::Destroy();
+    ClubManager::Destroy();
     ContractManager::Destroy();
     EquipManager::Destroy();
     ItemManager::Destroy();

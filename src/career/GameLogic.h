@@ -30,6 +30,7 @@ class GameLogic {
 public:
     class AbilityManager;
     class AchvManager;
+    class ClubManager;
     class ContractManager;
     class EquipManager;
     class GameManager;
