@@ -44,7 +44,6 @@ inline constexpr std::string_view SetBatterPositionNotBatter =
 inline constexpr std::string_view WelcomeClubToken = "{club}";
 
 // The parts of a role's life that other parts of the game own.
-inline constexpr std::string_view RoleStepNotBuilt = "RoleManager: {} is not built yet";
 
 // The item manager.
 inline constexpr std::string_view ItemOperationWithoutRole = "ItemManager.{}: no role is loaded";
@@ -199,5 +198,13 @@ inline constexpr std::string_view LogLeagueRanksEmpty = "ClubManager.GetLeagueRa
 inline constexpr std::string_view LogCoachWithoutContract =
     "ClubManager.ChangeCoach: the role has no running contract; the coach stays";
 inline constexpr std::string_view ClubPrestigeClubMissing = "ClubManager.GetClubPrestigeRatio: ConfTeam has no row of club {}";
+
+inline constexpr std::string_view SeasonOperationWithoutRole = "SeasonManager.{}: no role is loaded";
+inline constexpr std::string_view SeasonLeagueMissing = "SeasonManager: ConfMatch has no row of competition {}";
+inline constexpr std::string_view SeasonEndWithoutMatch = "SeasonManager.SeasonEnd: no competition given for {} stage {}";
+
+inline constexpr std::string_view PromotionWithoutRole = "RoleDataUtil.PromoteToNextLeague: no role is loaded";
+inline constexpr std::string_view LogPromotionSalaryMissing =
+    "RoleDataUtil.PromoteToNextLeague: ConfContract has no row of league {}, or the role no running contract; the salary stays";
 
 }  // namespace Pellagon::CareerTexts

@@ -19,6 +19,7 @@
 #include "career/ItemManager.h"
 #include "career/RoleManager.h"
 #include "career/RoundManager.h"
+#include "career/SeasonManager.h"
 #include "career/TrainManager.h"
 #include "competitions/BattleManager.h"
 #include "state/FastLink.h"
@@ -79,7 +80,7 @@ PELLAGON_MANAGER_SLOT(IItemManager, []() -> IItemManager& { return GameLogic::It
 PELLAGON_MANAGER_SLOT(IMatchCdManager, []() -> IMatchCdManager& { NotBuilt("MatchCdMgr", "cool-down manager"); })
 PELLAGON_MANAGER_SLOT(IRoleManager, []() -> IRoleManager& { return GameLogic::RoleManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IRoundManager, []() -> IRoundManager& { return GameLogic::RoundManager::Instance(); })
-PELLAGON_MANAGER_SLOT(ISeasonManager, []() -> ISeasonManager& { NotBuilt("SeasonMgr", "season manager"); })
+PELLAGON_MANAGER_SLOT(ISeasonManager, []() -> ISeasonManager& { return GameLogic::SeasonManager::Instance(); })
 PELLAGON_MANAGER_SLOT(ITrainManager, []() -> ITrainManager& { return GameLogic::TrainManager::Instance(); })
 
 #undef PELLAGON_MANAGER_SLOT

@@ -38,6 +38,7 @@ public:
     class ItemManager;
     class RoleManager;
     class RoundManager;
+    class SeasonManager;
     class TrainManager;
     class AllStarProperties;
     class HomeRunProperties;
