@@ -221,4 +221,10 @@ std::shared_ptr<MatchBase> GameLogic::SeasonManager::GetMatchByDivision(ConfMatc
     return nullptr;
 }
 
+void GameLogic::SeasonManager::EndFinishedPlayoffs(const Date& today) {
+    for (const auto& match : Role("EndFinishedPlayoffs").matchData().GetPlayingMatches())
+        if (match->Stage == static_cast<int>(MatchStage::PLAYOFF) && match->IsAllEnd())
+            SeasonEnd(match, match->MatchId, MatchStage::PLAYOFF, match->Division, today);
+}
+
 }  // namespace Pellagon

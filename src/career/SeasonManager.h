@@ -25,6 +25,7 @@ public:
     bool HasHalfRegularEnd(ConfMatchEnum matchId, Date date) override;
     std::vector<TeamRankData> GetRegularPromoteTeams(ConfMatchEnum matchId) override;
     std::shared_ptr<MatchBase> GetMatchByDivision(ConfMatchEnum matchId, ConfDivisionEnum div) override;
+    void EndFinishedPlayoffs(const Date& today) override;
 
 private:
     friend class Singleton<GameLogic::SeasonManager>;

@@ -216,6 +216,24 @@ TEST_F(SeasonManagerTest, EachPlayoffEndWithTheSameClubRaisesItsStayCount) {
     EXPECT_EQ(clubs_->calls, (std::vector<std::string>{"playoff", "playoff"}));
 }
 
+TEST_F(SeasonManagerTest, APlayoffThatEndedAwayFromTheMatchDayGetsItsEndOnTheNextDayOnce) {
+    Seasons().SeasonStart(role_->today, ConfMatchEnum::MiPB, MatchStage::REGULAR);
+    Seasons().SeasonStart(role_->today, ConfMatchEnum::MiPB, MatchStage::PLAYOFF);
+    auto playoff = role_->matchData().GetMatchList(ConfMatchEnum::MiPB).back();
+    playoff->_schedules.push_back(std::make_shared<MatchSchedule>());  // the final, still open
+    Played(*Season(West), {});  // a regular season whose games are all played is not a playoff
+    Seasons().EndFinishedPlayoffs(role_->today);
+    EXPECT_TRUE(playoff->IsPlaying());
+    EXPECT_TRUE(Season(West)->IsPlaying());
+
+    Played(*playoff, {});
+    Seasons().EndFinishedPlayoffs(role_->today);
+    Seasons().EndFinishedPlayoffs(role_->today.AddDays(1));
+    EXPECT_EQ(playoff->state, MatchScheduleState::END);
+    EXPECT_EQ(clubs_->calls, std::vector<std::string>{"playoff"});
+    EXPECT_EQ(role_->GetClubKeepStayCount(EnumValue(Team::NYY)), 1);
+}
+
 TEST_F(SeasonManagerTest, ClbPromotesTheFourBestOfEachSeasonAndOtherLeaguesNone) {
     summary_->leagueLevel = ConfMatchEnum::CLB;
     auto& clb = role_->matchData().seasons[ConfMatchEnum::CLB];
