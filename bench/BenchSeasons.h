@@ -25,6 +25,7 @@ public:
                 return match;
         return nullptr;
     }
+    void EndFinishedPlayoffs(const Date&) override {}
 };
 
 }  // namespace Pellagon::Bench

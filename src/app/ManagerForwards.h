@@ -158,6 +158,7 @@ public:
     std::shared_ptr<MatchBase> GetMatchByDivision(ConfMatchEnum m, ConfDivisionEnum d) override {
         return GameLogic::SeasonMgr().GetMatchByDivision(m, d);
     }
+    void EndFinishedPlayoffs(const Date& today) override { GameLogic::SeasonMgr().EndFinishedPlayoffs(today); }
 };
 
 class RoleOfGameLogic final : public IRoleManager {

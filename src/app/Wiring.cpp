@@ -153,14 +153,6 @@ public:
     std::vector<AwardPlayer> MakeAllKingPlayers(int, ConfMatchEnum) override { Fail(); }
 };
 
-// The season flow's rules: no playoff ends before it is built.
-class TournamentRulesNotBuilt final : public ITournamentRules, NotBuilt {
-public:
-    explicit TournamentRulesNotBuilt(const PortBase& port) : NotBuilt(port) {}
-
-    void EndFinishedPlayoffs(const Date&) override {}
-};
-
 // No role plays until the career logic loads one.
 class NoRole final : public Sim::RoleContext {
 public:
@@ -210,8 +202,6 @@ void FillPorts() {
     CompetitionsPorts::Messages.Fill(std::make_shared<MatchMessagesOfFactory>());
     CompetitionsPorts::ContractGoals.Fill(std::make_shared<ContractGoalsOfGameLogic>());
     CompetitionsPorts::WinHistory.Fill(std::make_shared<WinHistoryOfGameLogic>());
-    CompetitionsPorts::TournamentRules.Fill(
-        std::make_shared<TournamentRulesNotBuilt>(CompetitionsPorts::TournamentRules));
     CompetitionsPorts::SeasonKings.Fill(std::make_shared<SeasonKingsNotBuilt>(CompetitionsPorts::SeasonKings));
 
     SimPorts::Role.Fill(std::make_shared<NoRole>());

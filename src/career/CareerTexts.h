@@ -44,7 +44,6 @@ inline constexpr std::string_view SetBatterPositionNotBatter =
 inline constexpr std::string_view WelcomeClubToken = "{club}";
 
 // The parts of a role's life that other parts of the game own.
-inline constexpr std::string_view RoleStepNotBuilt = "RoleManager: {} is not built yet";
 
 // The item manager.
 inline constexpr std::string_view ItemOperationWithoutRole = "ItemManager.{}: no role is loaded";
@@ -185,5 +184,27 @@ inline constexpr std::string_view LogBattleMessagePosition =
 inline constexpr std::string_view LogBattleOddLines =
     "MessageFactory.TryCreateBattleMessage: the day's record has {} club lines; the last is passed over";
 inline constexpr std::string_view LogRandomEventMissing = "RandEvtMessage: ConfRandomEvent has no row of id {}";
+
+inline constexpr std::string_view ClubOperationWithoutRole = "ClubManager.{}: no role is loaded";
+inline constexpr std::string_view LogClubTargetsMissing =
+    "ClubManager.NewSeasonTarget: ConfClubTarget has no row of league {} and stage {}; no target is set";
+inline constexpr std::string_view LogClubRecordMissing =
+    "ClubManager.NewSeasonTarget: the role has no record of club {}; no target is set";
+inline constexpr std::string_view LogClubRankMissing =
+    "ClubManager.CheckComplete: the standings of league {} have no row of club {}; the target is not judged";
+inline constexpr std::string_view LogClubTargetRowMissing =
+    "ClubManager.CheckComplete: ConfClubTarget has no row of id {}; the target of club {} is not judged";
+inline constexpr std::string_view LogLeagueRanksEmpty = "ClubManager.GetLeagueRankList: league {} has no standings";
+inline constexpr std::string_view LogCoachWithoutContract =
+    "ClubManager.ChangeCoach: the role has no running contract; the coach stays";
+inline constexpr std::string_view ClubPrestigeClubMissing = "ClubManager.GetClubPrestigeRatio: ConfTeam has no row of club {}";
+
+inline constexpr std::string_view SeasonOperationWithoutRole = "SeasonManager.{}: no role is loaded";
+inline constexpr std::string_view SeasonLeagueMissing = "SeasonManager: ConfMatch has no row of competition {}";
+inline constexpr std::string_view SeasonEndWithoutMatch = "SeasonManager.SeasonEnd: no competition given for {} stage {}";
+
+inline constexpr std::string_view PromotionWithoutRole = "RoleDataUtil.PromoteToNextLeague: no role is loaded";
+inline constexpr std::string_view LogPromotionSalaryMissing =
+    "RoleDataUtil.PromoteToNextLeague: ConfContract has no row of league {}, or the role no running contract; the salary stays";
 
 }  // namespace Pellagon::CareerTexts

@@ -11,6 +11,7 @@
 #include "career/AbilityManager.h"
 #include "career/AchvManager.h"
 #include "career/CareerTexts.h"
+#include "career/ClubManager.h"
 #include "career/ContractManager.h"
 #include "career/EquipManager.h"
 #include "career/GameManager.h"
@@ -18,6 +19,7 @@
 #include "career/ItemManager.h"
 #include "career/RoleManager.h"
 #include "career/RoundManager.h"
+#include "career/SeasonManager.h"
 #include "career/TrainManager.h"
 #include "competitions/BattleManager.h"
 #include "state/FastLink.h"
@@ -68,7 +70,7 @@ ManagerSlot<I>& Slot();
 
 PELLAGON_MANAGER_SLOT(IAbilityManager, []() -> IAbilityManager& { return GameLogic::AbilityManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IAchvManager, []() -> IAchvManager& { return GameLogic::AchvManager::Instance(); })
-PELLAGON_MANAGER_SLOT(IClubManager, []() -> IClubManager& { NotBuilt("ClubMgr", "club manager"); })
+PELLAGON_MANAGER_SLOT(IClubManager, []() -> IClubManager& { return GameLogic::ClubManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IContractManager, []() -> IContractManager& { return GameLogic::ContractManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IEquipManager, []() -> IEquipManager& { return GameLogic::EquipManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IGameManager, []() -> IGameManager& { return GameLogic::GameManager::Instance(); })
@@ -78,7 +80,7 @@ PELLAGON_MANAGER_SLOT(IItemManager, []() -> IItemManager& { return GameLogic::It
 PELLAGON_MANAGER_SLOT(IMatchCdManager, []() -> IMatchCdManager& { NotBuilt("MatchCdMgr", "cool-down manager"); })
 PELLAGON_MANAGER_SLOT(IRoleManager, []() -> IRoleManager& { return GameLogic::RoleManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IRoundManager, []() -> IRoundManager& { return GameLogic::RoundManager::Instance(); })
-PELLAGON_MANAGER_SLOT(ISeasonManager, []() -> ISeasonManager& { NotBuilt("SeasonMgr", "season manager"); })
+PELLAGON_MANAGER_SLOT(ISeasonManager, []() -> ISeasonManager& { return GameLogic::SeasonManager::Instance(); })
 PELLAGON_MANAGER_SLOT(ITrainManager, []() -> ITrainManager& { return GameLogic::TrainManager::Instance(); })
 
 #undef PELLAGON_MANAGER_SLOT
@@ -108,6 +110,7 @@ std::shared_ptr<Data::RoleMiniData> GameLogic::RoleMiniData() { return FastLink:
 void GameLogic::ClearAllManager() {
     AbilityManager::Destroy();
     AchvManager::Destroy();
+    ClubManager::Destroy();
     ContractManager::Destroy();
     EquipManager::Destroy();
     ItemManager::Destroy();

@@ -30,6 +30,7 @@ class GameLogic {
 public:
     class AbilityManager;
     class AchvManager;
+    class ClubManager;
     class ContractManager;
     class EquipManager;
     class GameManager;
@@ -37,6 +38,7 @@ public:
     class ItemManager;
     class RoleManager;
     class RoundManager;
+    class SeasonManager;
     class TrainManager;
     class AllStarProperties;
     class HomeRunProperties;

@@ -1,22 +1,13 @@
 #include "career/RoleSteps.h"
 
-#include <fmt/format.h>
-
-#include <stdexcept>
-
-#include "career/CareerTexts.h"
 #include "career/TrainManager.h"
 #include "career/MessageFactory.h"
 #include "career/MessageManager.h"
+#include "career/RoleDataUtil.h"
 
 namespace Pellagon {
 namespace {
 
-[[noreturn]] void NotBuilt(std::string_view step) {
-    throw std::logic_error(fmt::format(CareerTexts::RoleStepNotBuilt, step));
-}
-
-// The season flow arrives with its own manager; it replaces its line here.
 class GameRoleSteps : public RoleSteps {
 public:
     void CreateRetireMessage() override { MessageFactory::CreateRetireMessage(); }
@@ -28,7 +19,9 @@ public:
         return MessageManager::Instance().GetInjuredMsgs();
     }
     void AutoCompleteMsgType(ConfMainMsgTypeEnum type) override { MessageManager::Instance().AutoCompleteMsgType(type); }
-    void PromoteToNextLeague(ConfMatchEnum, ConfTeamEnum) override { NotBuilt("RoleDataUtil::PromoteToNextLeague"); }
+    void PromoteToNextLeague(ConfMatchEnum league, ConfTeamEnum club) override {
+        RoleDataUtil::PromoteToNextLeague(league, EnumValue(club));
+    }
     Data::TrainData InitATrainData(PlayerDuty duty) override {
         return GameLogic::TrainManager::Instance().InitATrainData(duty);
     }

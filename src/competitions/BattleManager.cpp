@@ -163,7 +163,7 @@ void BattleManager::CheckTodayBattle() {
     const Date today = FastLink::Today();
     auto role = FastLink::RoleData();
     auto summary = FastLink::RoleMiniData();
-    CompetitionsPorts::TournamentRules.Get()->EndFinishedPlayoffs(today);
+    CompetitionsPorts::SeasonMgr.Get()->EndFinishedPlayoffs(today);
     NationalManager::Instance().EndOverdueTournaments(today);
     auto seasons = CompetitionsPorts::SeasonMgr.Get();
     for (const auto& match : role->matchData().GetPlayingMatches()) {

@@ -71,15 +71,6 @@ public:
     virtual void UpdateTeamWinDataByYear(ConfMatchEnum matchId, int year, ConfTeamEnum teamCode, bool won) = 0;
 };
 
-// The rules of the season flow that the match day calls at their moments; it fills them.
-class ITournamentRules {
-public:
-    virtual ~ITournamentRules() = default;
-    // Before any game of the day: a running playoff whose schedules have all ended goes through
-    // the season's end.
-    virtual void EndFinishedPlayoffs(const Date& today) = 0;
-};
-
 namespace CompetitionsPorts {
 
 inline constexpr std::string_view Layer = "competitions";
@@ -89,7 +80,6 @@ inline Port<IRoleManager> RoleMgr{Layer, "RoleMgr"};
 inline Port<IMatchMessages> Messages{Layer, "Messages"};
 inline Port<IContractGoals> ContractGoals{Layer, "ContractGoals"};
 inline Port<ITeamWinHistory> WinHistory{Layer, "WinHistory"};
-inline Port<ITournamentRules> TournamentRules{Layer, "TournamentRules"};
 inline Port<ISeasonKings> SeasonKings{Layer, "SeasonKings"};
 
 }  // namespace CompetitionsPorts

@@ -25,6 +25,9 @@ public:
     virtual std::vector<TeamRankData> GetRegularPromoteTeams(ConfMatchEnum matchId) = 0;
     // The first of the role's competitions of that id in that division; nullptr when none.
     virtual std::shared_ptr<MatchBase> GetMatchByDivision(ConfMatchEnum matchId, ConfDivisionEnum div) = 0;
+    // Before any game of the day: every running playoff whose schedules have all ended goes
+    // through its season end, also one that ended away from the match day.
+    virtual void EndFinishedPlayoffs(const Date& today) = 0;
 };
 
 }  // namespace Pellagon

@@ -78,7 +78,7 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         {"AbilityManager.GetAvgLevel: no role", [] { StatePorts::AbilityMgr.Get()->GetAvgLevel(); }},
         {"EquipManager.duty: no role", [] { StatePorts::EquipMgr.Get()->GetAllEquipAbilityAddon(); }},
         {"AchvManager.UpdateProgress", [] { StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum{}, 1, true); }},
-        {"GameLogic::SeasonMgr",
+        {"SeasonManager.GetMatchByDivision: no role",
          [] { CompetitionsPorts::SeasonMgr.Get()->GetMatchByDivision(ConfMatchEnum::CLB, ConfDivisionEnum::EAST); }},
         {"RoleManager.RecoverStatus: no role",
          [] { CompetitionsPorts::RoleMgr.Get()->RecoverStatus(RoleStatus::GOOD); }},

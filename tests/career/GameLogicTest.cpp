@@ -37,12 +37,13 @@ TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
     EXPECT_EQ(&GameLogic::RoleMgr(), &GameLogic::RoleManager::Instance());
 }
 
-TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsEquipmentContractsTrainingAndMatchDayButKeepsTheAccountRoleAndHonourManagers) {
+TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsClubsEquipmentContractsTrainingAndMatchDayButKeepsTheAccountRoleAndHonourManagers) {
     IContractManager* contracts = &GameLogic::ContractMgr();
     ITrainManager* training = &GameLogic::TrainMgr();
     IHonorManager* honours = &GameLogic::HonorMgr();
     IAbilityManager* abilities = &GameLogic::AbilityMgr();
     IAchvManager* achievements = &GameLogic::AchvMgr();
+    IClubManager* clubs = &GameLogic::ClubMgr();
     IEquipManager* equipment = &GameLogic::EquipMgr();
     IRoundManager* round = &GameLogic::RoundMgr();
     IItemManager* items = &GameLogic::ItemMgr();
@@ -54,6 +55,7 @@ TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsE
     EXPECT_NE(&GameLogic::ItemMgr(), items);
     EXPECT_NE(&GameLogic::AbilityMgr(), abilities);
     EXPECT_NE(&GameLogic::AchvMgr(), achievements);
+    EXPECT_NE(&GameLogic::ClubMgr(), clubs);
     EXPECT_NE(&GameLogic::EquipMgr(), equipment);
     EXPECT_NE(&GameLogic::ContractMgr(), contracts);
     EXPECT_NE(&GameLogic::TrainMgr(), training);

@@ -159,7 +159,7 @@ TEST_F(BattleManagerTest, ANationalNonMemberPlaysWithoutTheRoleAndTheDayStillCou
     EXPECT_EQ(result->BattleData->UserPlayer(), nullptr);
     EXPECT_EQ(role_->energy, 85);
     EXPECT_EQ(ResultCount(), 1);
-    EXPECT_TRUE(rules_->calls.empty());
+    EXPECT_EQ(seasons_->finishedPlayoffChecks, 0);
     const std::vector<CBCVS>* played = cbc->GetRoundResult(1);
     ASSERT_NE(played, nullptr);
     ASSERT_EQ(played->size(), 2u);
@@ -264,7 +264,7 @@ TEST_F(BattleManagerTest, ADayChecksThePlayoffAndTournamentEndsFirstAndDropsLowe
     auto mipb = role_->matchData().CreateRegularMatchs(ConfMatchEnum::MiPB);
     summary_->matchId = ConfMatchEnum::MiPB;
     BattleManager::Instance().CheckTodayBattle();
-    EXPECT_EQ(rules_->calls, (std::vector<std::string>{"EndFinishedPlayoffs"}));
+    EXPECT_EQ(seasons_->finishedPlayoffChecks, 1);
     EXPECT_TRUE(role_->matchData().GetMatchList(ConfMatchEnum::CLB).empty());
     EXPECT_FALSE(role_->matchData().GetMatchList(ConfMatchEnum::MiPB).empty());
     EXPECT_EQ(ResultCount(), 0);

@@ -146,7 +146,6 @@ protected:
 
     ScopedFill<FakeContractGoals> contracts_{CompetitionsPorts::ContractGoals};
     ScopedFill<FakeWinHistory> winHistory_{CompetitionsPorts::WinHistory};
-    ScopedFill<FakeTournamentRules> rules_{CompetitionsPorts::TournamentRules};
     ScopedRole simRole_;
     ScopedFill<FakeCareerEffects> careerEffects_{SimPorts::CareerEffects};
     ConfTeamEnum club_ = ConfTeamEnum::NONE;

@@ -47,13 +47,6 @@ public:
     }
 };
 
-// Records which of the season flow's rules the match day called, in order.
-class FakeTournamentRules : public ITournamentRules {
-public:
-    std::vector<std::string> calls;
-    void EndFinishedPlayoffs(const Date&) override { calls.push_back("EndFinishedPlayoffs"); }
-};
-
 // The season titles' holders: the kings it was given, and each league and year asked for.
 class FakeSeasonKings : public ISeasonKings {
 public:

@@ -280,6 +280,7 @@ public:
     };
     std::vector<ConfMatchEnum> starts;
     std::vector<End> ends;
+    int finishedPlayoffChecks = 0;
 
     void SeasonStart(Date, ConfMatchEnum matchId, MatchStage) override { starts.push_back(matchId); }
     void SeasonEnd(std::shared_ptr<MatchBase>, ConfMatchEnum matchId, MatchStage stage, int division, Date) override {
@@ -294,6 +295,7 @@ public:
                 return match;
         return nullptr;
     }
+    void EndFinishedPlayoffs(const Date&) override { ++finishedPlayoffChecks; }
 };
 
 class FakeTrainManager : public ITrainManager {
