@@ -35,6 +35,7 @@ public:
     class GameManager;
     class HonorManager;
     class ItemManager;
+    class MatchCdManager;
     class RoleManager;
     class RoundManager;
     class TrainManager;
