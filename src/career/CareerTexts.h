@@ -129,6 +129,10 @@ inline constexpr std::string_view RenewNoticeKey = "contract_renew_notice";
 
 // The training manager.
 inline constexpr std::string_view TrainOperationWithoutRole = "TrainManager.{}: no role is loaded";
+inline constexpr std::string_view MatchCdOperationWithoutRole = "MatchCdManager.{}: no role is loaded";
+inline constexpr std::string_view ClutchOperationWithoutRole = "ClutchManager.{}: no role is loaded";
+inline constexpr std::string_view LogClutchNotLevel = "ClutchManager.{}: the game is no longer level ({}-{}); no duel";
+inline constexpr std::string_view LogClutchNotABat = "ClutchManager.IDoBatted: equipment kind {} is not a bat; no duel";
 inline constexpr std::string_view LogTrainDutyUnknown = "TrainManager.InitATrainData: duty {} has no club bonus points";
 inline constexpr std::string_view LogClubBonusLength =
     "TrainManager.InitATrainData: club {} lists {} bonus points for the duty's {} bonus rows";

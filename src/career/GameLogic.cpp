@@ -17,6 +17,7 @@
 #include "career/GameManager.h"
 #include "career/HonorManager.h"
 #include "career/ItemManager.h"
+#include "career/MatchCdManager.h"
 #include "career/RoleManager.h"
 #include "career/RoundManager.h"
 #include "career/SeasonManager.h"
@@ -77,7 +78,7 @@ PELLAGON_MANAGER_SLOT(IGameManager, []() -> IGameManager& { return GameLogic::Ga
 PELLAGON_MANAGER_SLOT(IGuideManager, []() -> IGuideManager& { NotBuilt("GuideMgr", "guide manager"); })
 PELLAGON_MANAGER_SLOT(IHonorManager, []() -> IHonorManager& { return GameLogic::HonorManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IItemManager, []() -> IItemManager& { return GameLogic::ItemManager::Instance(); })
-PELLAGON_MANAGER_SLOT(IMatchCdManager, []() -> IMatchCdManager& { NotBuilt("MatchCdMgr", "cool-down manager"); })
+PELLAGON_MANAGER_SLOT(IMatchCdManager, []() -> IMatchCdManager& { return GameLogic::MatchCdManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IRoleManager, []() -> IRoleManager& { return GameLogic::RoleManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IRoundManager, []() -> IRoundManager& { return GameLogic::RoundManager::Instance(); })
 PELLAGON_MANAGER_SLOT(ISeasonManager, []() -> ISeasonManager& { return GameLogic::SeasonManager::Instance(); })

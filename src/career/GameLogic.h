@@ -36,6 +36,7 @@ public:
     class GameManager;
     class HonorManager;
     class ItemManager;
+    class MatchCdManager;
     class RoleManager;
     class RoundManager;
     class SeasonManager;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace Pellagon::Sim {
 
 // The outcome of a shoot-out or clutch duel: per side a score (0 nobody scores, 1 the hitter
@@ -10,6 +12,14 @@ struct DoClutchResult {
         int hitterId = 0;
         int pitcherId = 0;
         int runnerId = 0;
+
+        bool IsHomeRun() const { return score == 2; }
+        // The players credited with the side's runs: a home run brings the runner in too.
+        std::vector<int> RunPidList() const {
+            if (score >= 2)
+                return {hitterId, runnerId};
+            return score == 1 ? std::vector<int>{hitterId} : std::vector<int>{};
+        }
     };
     Side away;
     Side home;
