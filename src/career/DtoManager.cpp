@@ -32,20 +32,18 @@ std::vector<DTOs::EquipEffectItemDto> DtoManager::GetEquipEffectItemDtoList(Conf
     for (const auto& effect : ConfigManger::Instance().GetConfArmorEffects(armorId)) {
         DTOs::EquipEffectItemDto row;
         row.UnlockLevel = effect->UnlockLevel;
-        row.IsLocked = level < effect->UnlockLevel;
-        if (!row.IsLocked) {
-            row.Name = effect->Name();
-            row.Desc = effect->Desc();
-            row.CurAddon = Addon(armorId, level);
-            row.IsMaxLevel = atMax;
-            if (!atMax)
-                row.NextAddon = Addon(armorId, level + 1);
-        }
+        if (level < effect->UnlockLevel)
+            row.SetLock(effect->UnlockLevel);
+        else if (atMax)
+            row.SetDataMaxLevel(effect->Name(), effect->Desc(), static_cast<float>(Addon(armorId, level)));
+        else
+            row.SetDataNormal(effect->Name(), effect->Desc(), static_cast<float>(Addon(armorId, level)),
+                              static_cast<float>(Addon(armorId, level + 1)));
         rows.push_back(std::move(row));
     }
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        if (a.IsLocked != b.IsLocked)
-            return !a.IsLocked;
+        if (a.IsLock != b.IsLock)
+            return !a.IsLock;
         return a.UnlockLevel < b.UnlockLevel;
     });
     return rows;

@@ -131,4 +131,19 @@ inline constexpr std::string_view LogMessageKindWithoutRow =
 inline constexpr std::string_view MessageKindUnknown = "key 1: message kind {} names no ConfMainMsgType kind";
 inline constexpr std::string_view MessageStateUnknown = "key 4: message state {} names no state";
 
+// View records of the screens.
+inline constexpr std::string_view DtoDefaultText = "--";
+inline constexpr std::string_view DtoDefaultYear = "----";
+inline constexpr std::string_view DtoNoTeamName = "---";
+inline constexpr std::string_view LogPrestigeFansLeftNegative =
+    "PersonalUIDto.PrestigeProgress: fans above the previous level are negative ({}); the bar stays empty";
+inline constexpr std::string_view LogPrestigeNoFans =
+    "PersonalUIDto.PrestigeProgress: the role has no fans ({}); the bar stays empty";
+inline constexpr std::string_view LogPrestigeNoNeed =
+    "PersonalUIDto.PrestigeProgress: the level needs no fans ({}); the bar stays empty";
+inline constexpr std::string_view ScheduleDivisionTwice =
+    "ConvertVsList2ClubScheduleItemDtoList: two competitions of division {}";
+inline constexpr std::string_view ScheduleDivisionMissing =
+    "ConvertVsList2ClubScheduleItemDtoList: no competition of division {} (club {})";
+
 }  // namespace Pellagon::StateTexts

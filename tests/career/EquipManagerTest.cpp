@@ -236,7 +236,8 @@ TEST_F(EquipManagerTest, EffectRowsComeUnlockedFirstThenByUnlockLevelKeepingThei
     auto rows = [](int level) {
         std::vector<Row> shown;
         for (const auto& dto : DtoManager::Instance().GetEquipEffectItemDtoList(Armor::GLOVE, level))
-            shown.push_back({dto.Name, dto.IsLocked, dto.UnlockLevel, dto.CurAddon, dto.NextAddon, dto.IsMaxLevel});
+            shown.push_back({dto.Name, dto.IsLock, dto.UnlockLevel, static_cast<int>(dto.NowNum),
+                             static_cast<int>(dto.NextLevelNum), dto.IsMaxLevel});
         return shown;
     };
     EXPECT_EQ(rows(5), (std::vector<Row>{{"first", false, 1, 5, 6, false},

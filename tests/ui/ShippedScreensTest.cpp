@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace Pellagon {
 namespace {
 
@@ -35,6 +38,26 @@ TEST(ShippedScreensTest, EveryScreenTemplateBindsAndTheSettingsRegisterTheirScre
         EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
     EXPECT_EQ(EngineLog::ErrorCount(), errorsBefore);
     UI::UITemplates::SetTextKeyHandler(nullptr);
+}
+
+TEST(ShippedScreensTest, EveryRowTemplateBindsWithTheGamesComponents) {
+    EngineLog::SetStderrEnabled(false);
+    Engine engine;
+    UI::UISystem ui(engine, UI::UISystem::Options{});
+    UI::UITemplates::ClearCache();
+    UI::UITemplates::SetTextKeyHandler([](GameObject&, const std::string&) {});
+    UIFramework::RegisterShellComponents();
+    std::uint64_t errorsBefore = EngineLog::ErrorCount();
+    std::vector<std::string> ids = UI::UITemplates::RowIds();
+    for (std::string_view shipped : {"TipItem", "SelectLangItem"})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), shipped), ids.end()) << shipped;
+    for (const auto& id : ids) {
+        auto result = UI::UITemplates::LoadRow(engine.ActiveScene(), id);
+        EXPECT_TRUE(result.errors.empty()) << id << ": " << result.errors.front();
+    }
+    EXPECT_EQ(EngineLog::ErrorCount(), errorsBefore);
+    UI::UITemplates::SetTextKeyHandler(nullptr);
+    EngineLog::SetStderrEnabled(true);
 }
 
 }  // namespace

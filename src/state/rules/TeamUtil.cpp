@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -16,6 +17,7 @@
 #include "state/FastLink.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
+#include "state/StateTexts.h"
 
 namespace Pellagon {
 namespace {
@@ -159,6 +161,36 @@ std::tuple<ConfTeamEnum, ConfTeamEnum, bool> TeamUtil::GetTeamPairWithMe(ConfMat
         if (EnumValue(vs.AwayTeam) == myClubId || EnumValue(vs.HomeTeam) == myClubId)
             return {vs.AwayTeam, vs.HomeTeam, vs.OutOfRegion()};
     return {ConfTeamEnum::NONE, ConfTeamEnum::NONE, false};
+}
+
+std::vector<DTOs::ClubScheduleItemDto> TeamUtil::ConvertVsList2ClubScheduleItemDtoList(
+    int scheduleId, const Date& date, const std::vector<std::shared_ptr<MatchBase>>& matchList,
+    const TeamVsList& vsList) {
+    std::unordered_map<int, const MatchBase*> byDivision;
+    for (const auto& match : matchList)
+        if (!byDivision.emplace(match->Division, match.get()).second)
+            throw std::invalid_argument(fmt::format(StateTexts::ScheduleDivisionTwice, match->Division));
+    auto resultOf = [&](ConfTeamEnum team, int division) {
+        auto at = byDivision.find(division);
+        if (at == byDivision.end())
+            throw std::out_of_range(fmt::format(StateTexts::ScheduleDivisionMissing, division, EnumToString(team)));
+        std::shared_ptr<TeamData> line = at->second->GetTeamData(EnumValue(team));
+        return line ? line->GetScheduleUnit(scheduleId) : nullptr;
+    };
+    std::vector<DTOs::ClubScheduleItemDto> rows;
+    rows.reserve(vsList.size());
+    for (const TeamVs& vs : vsList) {
+        const int awayDivision = vs.AwayDivision();
+        const int homeDivision = vs.HomeDivision();
+        DTOs::ClubScheduleItemDto& row = rows.emplace_back(scheduleId);
+        row.SetScheduleDataNotPlay(awayDivision != homeDivision, date, vs.AwayTeam, vs.HomeTeam);
+        row.SetDivision(static_cast<ConfDivisionEnum>(awayDivision));
+        auto away = resultOf(vs.AwayTeam, awayDivision);
+        auto home = resultOf(vs.HomeTeam, homeDivision);
+        if (away && home)
+            row.SetScore(away->Score, home->Score);
+    }
+    return rows;
 }
 
 std::vector<std::shared_ptr<MatchBase>> TeamUtil::GetAllMatchs(ConfMatchEnum matchId, int stage) {

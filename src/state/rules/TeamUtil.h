@@ -15,6 +15,7 @@
 #include "state/PlayoffMatch.h"
 #include "state/TeamData.h"
 #include "state/TeamVs.h"
+#include "state/dtos/ClubScheduleItemDto.h"
 
 namespace Pellagon::Platform::UI {
 struct Sprite;
@@ -48,6 +49,13 @@ public:
     // (away, home, out of region) of the first pairing with the club; (NONE, NONE, false) without.
     static std::tuple<ConfTeamEnum, ConfTeamEnum, bool> GetTeamPairWithMe(ConfMatchEnum leagueLevel, int myDivision,
                                                                          const ListString& matchups, int myClubId);
+
+    // One unplayed schedule row per pairing, in order, in the away club's division; a row is
+    // scored when both clubs have a result of the schedule in their division's competition. Two
+    // competitions of one division, or a club whose division has none, throw naming the division.
+    static std::vector<DTOs::ClubScheduleItemDto> ConvertVsList2ClubScheduleItemDtoList(
+        int scheduleId, const Date& date, const std::vector<std::shared_ptr<MatchBase>>& matchList,
+        const TeamVsList& vsList);
 
     // The role's competitions of that id and stage.
     static std::vector<std::shared_ptr<MatchBase>> GetAllMatchs(ConfMatchEnum matchId, int stage);

@@ -132,4 +132,9 @@ inline constexpr std::string_view KeyTeamInvite = "team_invite_desc";
 inline constexpr std::string_view TeamInviteInitialText = "";
 // Rewarded-video buttons.
 inline constexpr std::string_view VideoWithoutAds = "video button {}: no ad manager to show the video; nothing happens";
+// The radar grid.
+inline constexpr std::string_view RadarNothingDrawn = "RegularPolygonDraw: radius {}, {} sides and {} rings draw no grid";
+inline constexpr std::string_view RadarWithoutLines =
+    "RegularPolygonDraw on {}: the line template or the line container is not set; nothing drawn";
+
 }  // namespace Pellagon::ShellTexts

@@ -77,23 +77,16 @@ TEST_F(TemplatesTest, AClonedRowKeepsItsReferencesInsideTheCopy) {
     EXPECT_EQ(row.root->Find("label")->GetComponent<Text>()->GetText(), "");
 }
 
-// Every row template shipped with the game loads without an error. The screens name the game's
-// controllers, so the UI layer's tests load them.
-TEST(ShippedTemplatesTest, EveryRowTemplateLoads) {
+// The shipped sprite styles give placeholders. The shipped templates name the game's components,
+// so the UI layer's tests load them.
+TEST(ShippedTemplatesTest, TheShippedStylesGivePlaceholders) {
     EngineLog::SetStderrEnabled(false);
     Engine engine;
     UISystem ui(engine, UISystem::Options{});
-    UITemplates::ClearCache();
-    UITemplates::SetTextKeyHandler([](GameObject&, const std::string&) {});
     std::uint64_t errorsBefore = EngineLog::ErrorCount();
-    for (const auto& id : UITemplates::RowIds()) {
-        auto result = UITemplates::LoadRow(engine.ActiveScene(), id);
-        EXPECT_TRUE(result.errors.empty()) << id << ": " << result.errors.front();
-    }
     SpriteLibrary::Instance().Reset();
-    EXPECT_NE(SpriteLibrary::Instance().Find("Common/panel"), nullptr) << "the shipped styles give placeholders";
+    EXPECT_NE(SpriteLibrary::Instance().Find("Common/panel"), nullptr);
     EXPECT_EQ(EngineLog::ErrorCount(), errorsBefore);
-    UITemplates::SetTextKeyHandler(nullptr);
     EngineLog::SetStderrEnabled(true);
 }
 

@@ -172,3 +172,64 @@ TEST_F(TeamUtilTest, ConversionsOfHeightsNamesAndGroups) {
 
 }  // namespace
 }  // namespace Pellagon
+
+namespace Pellagon {
+namespace {
+
+// A division's season whose games are never played here.
+class Standings : public MatchBase {
+public:
+    explicit Standings(int division) : MatchBase(ConfMatchEnum::MiPB, 1, division) {}
+    void DoBattle(MatchSchedule&) override {}
+};
+
+class ScheduleRowsTest : public TeamUtilTest {
+protected:
+    static std::shared_ptr<MatchBase> Season(int division, std::vector<std::pair<ConfTeamEnum, int>> scoresOf7) {
+        auto season = std::make_shared<Standings>(division);
+        for (auto [club, score] : scoresOf7) {
+            auto line = std::make_shared<TeamData>(EnumValue(club));
+            line->SetScheduleUnit(7, score, 50);
+            season->UpdateTeam(line);
+        }
+        return season;
+    }
+};
+
+TEST_F(ScheduleRowsTest, RowsArePlayedOnlyWhenBothClubsHaveAResultOfTheSchedule) {
+    // East 2 played schedule 7; its out-of-region opponent West 0 has a line but no result of it.
+    auto east = Season(East, {{EastClub(0), 3}, {EastClub(1), 5}, {EastClub(2), 4}});
+    auto west = Season(West, {});
+    west->UpdateTeam(std::make_shared<TeamData>(EnumValue(WestClub(0))));
+    Date day(2025, 5, 4);
+    auto rows = TeamUtil::ConvertVsList2ClubScheduleItemDtoList(
+        7, day, {west, east}, {TeamVs(EastClub(0), EastClub(1), 0, 0), TeamVs(EastClub(2), WestClub(0), 0, 0)});
+
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::make_tuple(rows[0].IsNotPlay, rows[0].AwayScore, rows[0].HomeScore, rows[0].IsOutOfRegion),
+              std::make_tuple(false, 3, 5, false));
+    EXPECT_EQ(std::make_tuple(rows[1].IsNotPlay, rows[1].AwayScore, rows[1].HomeScore, rows[1].IsOutOfRegion),
+              std::make_tuple(true, 0, 0, true));
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.ScheduleId, 7);
+        EXPECT_EQ(row.Date, day);
+        EXPECT_EQ(EnumValue(row.Division), East) << "the away club's division";
+    }
+    EXPECT_EQ(rows[1].HomeTeamCode, WestClub(0));
+}
+
+TEST_F(ScheduleRowsTest, ADivisionWithoutOrWithTwoCompetitionsThrowsNamingIt) {
+    auto east = Season(East, {});
+    TeamUtil::TeamVsList outOfRegion{TeamVs(EastClub(0), WestClub(0), 0, 0)};
+    try {
+        TeamUtil::ConvertVsList2ClubScheduleItemDtoList(7, Date(), {east}, outOfRegion);
+        FAIL();
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find(std::to_string(West)), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(TeamUtil::ConvertVsList2ClubScheduleItemDtoList(7, Date(), {east, Season(East, {})}, {}),
+                 std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Pellagon

@@ -37,6 +37,7 @@
 #include "ui/shell/widgets/ActiveToggle.h"
 #include "ui/shell/widgets/VideoBtn.h"
 #include "ui/shell/widgets/DarkLightItem.h"
+#include "ui/shell/widgets/RegularPolygonDraw.h"
 #include "ui/shell/widgets/AlphaTestImage.h"
 #include "ui/shell/widgets/DragActionComponent.h"
 #include "ui/shell/widgets/SelectLangItem.h"
@@ -69,6 +70,7 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Pellagon::ActiveToggle>("ActiveToggle");
     ComponentRegistry::Register<Pellagon::VideoBtn>("VideoBtn");
     ComponentRegistry::Register<Pellagon::DarkLightItem>("DarkLightItem");
+    ComponentRegistry::Register<Pellagon::RegularPolygonDraw>("RegularPolygonDraw");
     ComponentRegistry::Register<Pellagon::AlphaTestImage>("AlphaTestImage");
     ComponentRegistry::Register<Pellagon::DragActionComponent>("DragActionComponent");
     ComponentRegistry::Register<Pellagon::UIBtnScaleEffect>("UIBtnScaleEffect");

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/config/enums/ConfTeamEnum.h"
+#include "state/StateTexts.h"
+
+namespace Pellagon::DTOs {
+
+// One side of a top-league pairing, with the team's seed.
+class MPBPlayoffSpiderUIPlayerItemDto {
+public:
+    bool HasTeamData() const { return _hasTeamData; }
+    bool IsMyTeam() const { return _isMyTeam; }
+    ConfTeamEnum TeamCode() const { return _teamCode; }
+    int TeamScore() const { return _teamScore; }  // -1 for no score
+    bool IsWin() const { return _isWin.value_or(false); }
+    bool IsEnd() const { return _isEnd; }
+    int Seed() const { return _seed; }
+    bool NeedTeamShowAnim() const { return _needTeamShowAnim; }
+    bool NeedChangeGrayAnim() const { return _needChangeGrayAnim; }
+
+    // Team code 0 is a side that waits for its team; a score not given keeps the old one.
+    void SetData(bool isMyTeam, ConfTeamEnum teamCode, int seed, std::optional<int> teamScore,
+                 std::optional<bool> isWin, bool isEnd) {
+        _isMyTeam = isMyTeam;
+        _teamCode = teamCode;
+        _hasTeamData = teamCode != ConfTeamEnum::NONE;
+        _seed = seed;
+        if (teamScore)
+            _teamScore = *teamScore;
+        _isWin = isWin;
+        _isEnd = isEnd;
+    }
+    void SetAnim(bool needTeamShowAnim, bool needChangeGrayAnim) {
+        _needTeamShowAnim = needTeamShowAnim;
+        _needChangeGrayAnim = needChangeGrayAnim;
+    }
+
+private:
+    bool _hasTeamData = false;
+    bool _isMyTeam = false;
+    ConfTeamEnum _teamCode = ConfTeamEnum::NONE;
+    int _teamScore = -1;
+    std::optional<bool> _isWin;
+    bool _isEnd = false;
+    int _seed = 1;
+    bool _needTeamShowAnim = false;
+    bool _needChangeGrayAnim = false;
+};
+
+// One top-league pairing.
+struct MPBPlayoffSpiderUIGroupItemDto {
+    MPBPlayoffSpiderUIPlayerItemDto leftData;
+    MPBPlayoffSpiderUIPlayerItemDto rightData;
+    bool NeedScoreChangeAnim = false;
+
+    void SetData(MPBPlayoffSpiderUIPlayerItemDto left, MPBPlayoffSpiderUIPlayerItemDto right) {
+        leftData = left;
+        rightData = right;
+    }
+    void SetEmpty() {
+        leftData = MPBPlayoffSpiderUIPlayerItemDto{};
+        rightData = MPBPlayoffSpiderUIPlayerItemDto{};
+    }
+    void SetScoreChangeAnim(bool value) { NeedScoreChangeAnim = value; }
+};
+
+// The top league's bracket: a left and a right half of three rounds each, and the final between them.
+class MPBPlayoffSpiderUIDto {
+public:
+    using Groups = std::vector<MPBPlayoffSpiderUIGroupItemDto>;
+    using OptGroups = std::optional<Groups>;
+
+    std::string Year{StateTexts::DtoDefaultYear};
+    Groups l1groups;
+    Groups l2groups;
+    Groups l3groups;
+    Groups r1groups;
+    Groups r2groups;
+    Groups r3groups;
+    Groups m1groups;  // the final
+    bool NeedTeamShowAnim = false;
+    bool NeedChangeGrayAnim = false;
+    bool NeedScoreChangeAnim = false;
+
+    // A round given as none is filled with empty pairings.
+    void Init(std::string year, OptGroups l1s, OptGroups l2s, OptGroups l3s, OptGroups r1s, OptGroups r2s,
+              OptGroups r3s, OptGroups m1s);
+    static Groups FillListToCount(int count);
+    void SetAnim(bool needTeamShowAnim, bool needChangeGrayAnim, bool needScoreChangeAnim) {
+        NeedTeamShowAnim = needTeamShowAnim;
+        NeedChangeGrayAnim = needChangeGrayAnim;
+        NeedScoreChangeAnim = needScoreChangeAnim;
+    }
+    // The final has a side with a score above 0.
+    bool IsMidHasScore() const;
+};
+
+}  // namespace Pellagon::DTOs
