@@ -14,6 +14,7 @@
 #include "career/results/HomeRunResult.h"
 #include "career/results/LeagueStartResult.h"
 #include "fakes/ManagerFakes.h"
+#include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfEventType.h"
 #include "foundation/config/records/ConfHofNpc.h"
 #include "foundation/config/records/ConfTimeline.h"
@@ -395,6 +396,29 @@ TEST_F(EventFactoryTest, TheGamesOwnSeasonEventsNameTheCallThatIsNotBuiltYet) {
             EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
         }
     }
+}
+
+// Every event the shipped timeline fires has a processor and a type row, so no row of the shipped
+// data stops a round.
+TEST(ShippedTimelineTest, EveryEventTheTimelineFiresHasAProcessorAndATypeRow) {
+    ConfigManger::Destroy();
+    ConfigManger& config = ConfigManger::Instance();
+    config.LoadTable<ConfTimeline>("ConfTimeline");
+    config.LoadTable<ConfEvent>("ConfEvent");
+    config.LoadTable<ConfEventType>("ConfEventType");
+    int fired = 0;
+    for (const auto& entry : config.GetAllTimeline()) {
+        if (entry->Invalid)
+            continue;
+        ConfRow<ConfEvent> event = config.GetEventById(entry->EventId);
+        ASSERT_TRUE(event) << "ConfTimeline row " << entry->Id;
+        auto type = static_cast<ConfEventTypeEnum>(event->EventTypeId);
+        EXPECT_NO_THROW(GameLogic::EventFactory::GetEventProcessor(type)) << "ConfTimeline row " << entry->Id;
+        EXPECT_NO_THROW(EventResult{event}) << "ConfTimeline row " << entry->Id;
+        ++fired;
+    }
+    EXPECT_GT(fired, 20) << "the shipped timeline was read";
+    ConfigManger::Destroy();
 }
 
 }  // namespace
