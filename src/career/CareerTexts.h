@@ -211,4 +211,12 @@ inline constexpr std::string_view PromotionWithoutRole = "RoleDataUtil.PromoteTo
 inline constexpr std::string_view LogPromotionSalaryMissing =
     "RoleDataUtil.PromoteToNextLeague: ConfContract has no row of league {}, or the role no running contract; the salary stays";
 
+// The draft.
+inline constexpr std::string_view DraftOperationWithoutRole = "DraftManager.{}: no role is loaded";
+inline constexpr std::string_view LogDraftOnlyCLB = "DraftManager.DraftSign: the role's league is {}; only CLB players sign up";
+inline constexpr std::string_view LogDraftEventMissing =
+    "DraftManager.MLBDraftSignUp: ConfTimeline has no row of event {}; the sign-up window cannot be set";
+inline constexpr std::string_view LogDraftPoolShort =
+    "DraftManager.MakeDraftPlayerList: ConfDraftNpc gave {} players of the {} the board needs";
+
 }  // namespace Pellagon::CareerTexts
