@@ -219,4 +219,19 @@ inline constexpr std::string_view LogDraftEventMissing =
 inline constexpr std::string_view LogDraftPoolShort =
     "DraftManager.MakeDraftPlayerList: ConfDraftNpc gave {} players of the {} the board needs";
 
+// The All-Star break.
+inline constexpr std::string_view AllStarOperationWithoutRole = "AllStarManager.{}: no role is loaded";
+inline constexpr std::string_view LogAllStarPlayerMissing =
+    "AllStarManager.{}: ConfAwardNpc row {} names player {}, which has no ConfPlayer row; left out";
+inline constexpr std::string_view LogAllStarPositionUnknown =
+    "AllStarManager.{}: ConfPlayer row {} has the unknown position '{}'; left out";
+inline constexpr std::string_view LogAllStarNoPitcher =
+    "AllStarManager.MakeAllStarMemberList: the {} roster has 0 configured All-Star pitchers";
+inline constexpr std::string_view LogAllStarRosterSize = "AllStarManager.MakeAllStarMemberList: AL roster of {}";
+inline constexpr std::string_view LogAllStarCandidateMissing =
+    "AllStarManager.MatchAllStar: candidate {} is not the role and has no ConfPlayer row; left out";
+inline constexpr std::string_view LogAllStarMvpSideEmpty = "AllStarManager.MatchAllStar: the {} side is empty; no MVP";
+inline constexpr std::string_view LogDerbyFieldShort = "AllStarManager.MakeHomeRun: the derby has {} entrants of {}";
+inline constexpr std::string_view HomeRunVsWithoutPlayer = "HomeRunVs: a round-{} pairing needs two players";
+
 }  // namespace Pellagon::CareerTexts
