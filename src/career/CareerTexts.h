@@ -233,5 +233,7 @@ inline constexpr std::string_view LogAllStarCandidateMissing =
 inline constexpr std::string_view LogAllStarMvpSideEmpty = "AllStarManager.MatchAllStar: the {} side is empty; no MVP";
 inline constexpr std::string_view LogDerbyFieldShort = "AllStarManager.MakeHomeRun: the derby has {} entrants of {}";
 inline constexpr std::string_view HomeRunVsWithoutPlayer = "HomeRunVs: a round-{} pairing needs two players";
+inline constexpr std::string_view LogDerbyWithoutFinal =
+    "HomeRunUIDto.SetDataScreen1: a derby of {} rounds without a final pairing names no winner";
 
 }  // namespace Pellagon::CareerTexts

@@ -8,6 +8,7 @@
 
 #include "career/AllStarManager.h"
 #include "career/CareerFixture.h"
+#include "career/HomeRunUIDto.h"
 #include "foundation/config/GameConst.h"
 #include "foundation/config/enums/AwardTypeEnum.h"
 #include "foundation/config/enums/ConfDivisionEnum.h"
@@ -144,8 +145,7 @@ TEST_F(AllStarManagerTest, EachRosterHoldsSixPitchersThenTheFirstFielderOfEachPo
 }
 
 TEST_F(AllStarManagerTest, RostersWithoutConfiguredPitchersAreLoggedAndKeepTheirFielders) {
-    players_.erase(std::remove_if(players_.begin(), players_.end(), [](const ConfPlayer& p) { return IsPitcher(p.Id); }),
-                   players_.end());
+    std::erase_if(players_, [](const ConfPlayer& p) { return IsPitcher(p.Id); });
     UsePlayers();
     std::vector<int> al, nl;
     AllStar().MakeAllStarMemberList(al, nl);
@@ -372,8 +372,7 @@ TEST_F(AllStarManagerTest, OnlyABatterOfAWinningClubWhoPlayedMostGamesEntersTheD
 }
 
 TEST_F(AllStarManagerTest, AShortFieldPlaysWhatPairingsItCanAndNamesItsSize) {
-    players_.erase(std::remove_if(players_.begin(), players_.end(), [](const ConfPlayer& p) { return p.Id > 304; }),
-                   players_.end());  // five fielders left
+    std::erase_if(players_, [](const ConfPlayer& p) { return p.Id > 304; });  // five fielders left
     UsePlayers();
     std::vector<std::vector<HomeRunVs>> rounds;
     AllStar().MakeHomeRun(rounds);
@@ -392,6 +391,26 @@ TEST_F(AllStarManagerTest, AShortFieldPlaysWhatPairingsItCanAndNamesItsSize) {
     ASSERT_EQ(rounds.size(), 3u);
     for (const auto& round : rounds)
         EXPECT_TRUE(round.empty()) << "no entrant, no pairing";
+}
+
+TEST_F(AllStarManagerTest, TheDerbyScreenNamesTheFinalsWinnerAndNoOneWithoutAFinal) {
+    Season(13, 7, 11);
+    std::vector<std::vector<HomeRunVs>> rounds;
+    AllStar().MakeHomeRun(rounds);
+    DTOs::HomeRunUIDto screen;
+    screen.SetDataScreen1(rounds);
+    EXPECT_EQ(screen.HomeRunVsListList().size(), 3u);
+    EXPECT_EQ(screen.Screen1WinnerPlayerName, rounds[2][0].GetWinner()->PlayerName());
+    EXPECT_FALSE(screen.Screen1WinnerPlayerName.empty());
+
+    for (auto without : {std::vector<std::vector<HomeRunVs>>{}, std::vector<std::vector<HomeRunVs>>{rounds[0], {}}}) {
+        Platform::EngineLog::ClearRecent();
+        screen.SetDataScreen1(without);
+        EXPECT_TRUE(screen.Screen1WinnerPlayerName.empty());
+        EXPECT_NE(Logged().find("names no winner"), std::string::npos) << Logged();
+    }
+    screen.SetDataScreen1(std::nullopt);
+    EXPECT_TRUE(screen.HomeRunVsListList().empty());
 }
 
 }  // namespace
