@@ -86,7 +86,7 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         {"ContractManager.UpdateGoalProgress: no role",
          [] { CompetitionsPorts::ContractGoals.Get()->UpdateGoalProgress(ConfPersonalGoalTypeEnum::G_HOMERUN, 1); }},
         {"CareerEffects.AddSeasonStatData: no role", [] { SimPorts::CareerEffects.Get()->AddSeasonStatData(1, 1); }},
-        {CompetitionsPorts::SeasonKings.FullName(),
+        {"AwardManager.MakeAllKingPlayers: no role",
          [] { CompetitionsPorts::SeasonKings.Get()->MakeAllKingPlayers(2030, ConfMatchEnum::CLB); }},
     };
     for (const Case& c : managers) {
