@@ -4,6 +4,7 @@
 #include "app/ManagerForwards.h"
 #include "career/AwardManager.h"
 #include "career/CareerPorts.h"
+#include "career/CareerRoleContext.h"
 #include "career/GameLogic.h"
 #include "career/MessageFactory.h"
 #include "career/MessageKinds.h"
@@ -141,16 +142,6 @@ public:
     }
 };
 
-// No role plays until the career logic loads one.
-class NoRole final : public Sim::RoleContext {
-public:
-    float AbilityToBattleAttrFactor(Sim::SingleAttribute) const override { return 0; }
-    float Fatigue() const override { return 0; }
-    int ClubId() const override { return 0; }
-    int NationalTeamId() const override { return 0; }
-    bool DisallowMatchDraw() const override { return false; }
-};
-
 // No hub screen answers until the screens are built.
 class NoHubScreen final : public IMainClubRect {
 public:
@@ -192,7 +183,7 @@ void FillPorts() {
     CompetitionsPorts::WinHistory.Fill(std::make_shared<WinHistoryOfGameLogic>());
     CompetitionsPorts::SeasonKings.Fill(std::make_shared<SeasonKingsOfAwards>());
 
-    SimPorts::Role.Fill(std::make_shared<NoRole>());
+    SimPorts::Role.Fill(std::make_shared<CareerRoleContext>());
     SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsOfGameLogic>());
 
     CareerPorts::EventLog.Fill(std::make_shared<ServicesEventLog>());
