@@ -5,9 +5,6 @@
 // The fixed texts of the career logic: log lines and error messages.
 namespace Pellagon::CareerTexts {
 
-// A manager that the career logic does not have yet.
-inline constexpr std::string_view ManagerNotBuilt = "GameLogic::{}: the {} is not built yet";
-
 inline constexpr std::string_view RoundStepNotBuilt = "RoundManager: the round's step {} is not built yet";
 
 // The round.
@@ -210,5 +207,10 @@ inline constexpr std::string_view SeasonEndWithoutMatch = "SeasonManager.SeasonE
 inline constexpr std::string_view PromotionWithoutRole = "RoleDataUtil.PromoteToNextLeague: no role is loaded";
 inline constexpr std::string_view LogPromotionSalaryMissing =
     "RoleDataUtil.PromoteToNextLeague: ConfContract has no row of league {}, or the role no running contract; the salary stays";
+
+// The tutorial guide.
+inline constexpr std::string_view LogGuideWithoutScreen = "GuideManager: guide step {} has no screen component; it runs until finished";
+inline constexpr std::string_view LogGuideOutsideSequence = "GuideManager.{}: guide type {} is not a starter step; ignored";
+inline constexpr std::string_view LogTrigGuideFinishedTwice = "GuideManager.FinishTrigGuide: one-off guide {} is finished already";
 
 }  // namespace Pellagon::CareerTexts

@@ -1,6 +1,7 @@
 // The executables' wiring fills every port of every layer; the start-up check names what is left.
 #include "app/Wiring.h"
 #include "career/CareerPorts.h"
+#include "career/GameLogic.h"
 #include "career/TextMessage.h"
 #include "competitions/BattleManager.h"
 #include "competitions/CLBRegularMatch.h"
@@ -65,7 +66,7 @@ TEST_F(WiringTest, CheckNamesEveryPortLeftEmptyAndFails) {
 }
 
 // The lower layers' ports of the career managers, and the simulation's career effects, reach
-// GameLogic's managers: one not built yet fails naming itself. Until the screens and the IP lookup
+// GameLogic's managers; the guide's outlives the reset. Until the screens and the IP lookup
 // are built, their ports answer as the game did before: no role, hub screen or country.
 TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore) {
     struct Case {
@@ -98,8 +99,10 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         }
     }
     Battle::BattleManager* matchDay = &Battle::BattleManager::Instance();
+    IGuideManager* guide = &GameLogic::GuideMgr();
     StatePorts::ManagerReset.Get()->ClearAllManagers();
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
+    EXPECT_EQ(&GameLogic::GuideMgr(), guide) << "the guide lives until exit";
 
     EXPECT_EQ(SimPorts::Role.Get()->ClubId(), 0);
     EXPECT_FALSE(SimPorts::Role.Get()->DisallowMatchDraw());
