@@ -7,6 +7,8 @@
 #include "platform/ui/Selectable.h"
 #include "ui/shell/guide/GuideComponent.h"
 
+#include <string>
+
 namespace Pellagon {
 
 // The next-button step on the hub's main tab: the navigation darkens, the next button shows above

@@ -15,7 +15,7 @@ void RegGuideUI::Awake() {
         BaseDebug::LogError(fmt::format(ShellTexts::RegGuideWithoutGuide, Object().Path()));
         return;
     }
-    GameLogic::GuideMgr().RegGuideUI(std::dynamic_pointer_cast<UIGuideBase>(guideBase->shared_from_this()));
+    GameLogic::GuideMgr().RegGuideUI(std::static_pointer_cast<GuideComponent>(guideBase->shared_from_this()));
 }
 
 }  // namespace Pellagon
