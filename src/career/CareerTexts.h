@@ -5,8 +5,6 @@
 // The fixed texts of the career logic: log lines and error messages.
 namespace Pellagon::CareerTexts {
 
-// A manager that the career logic does not have yet.
-inline constexpr std::string_view ManagerNotBuilt = "GameLogic::{}: the {} is not built yet";
 
 // The round.
 inline constexpr std::string_view RoundWithoutRole = "RoundManager::{}: no role is loaded";
@@ -256,5 +254,10 @@ inline constexpr std::string_view LogDerbyFieldShort = "AllStarManager.MakeHomeR
 inline constexpr std::string_view HomeRunVsWithoutPlayer = "HomeRunVs: a round-{} pairing needs two players";
 inline constexpr std::string_view LogDerbyWithoutFinal =
     "HomeRunUIDto.SetDataScreen1: a derby of {} rounds without a final pairing names no winner";
+
+// The tutorial guide.
+inline constexpr std::string_view LogGuideWithoutScreen = "GuideManager: guide step {} has no screen component; it runs until finished";
+inline constexpr std::string_view LogGuideOutsideSequence = "GuideManager.{}: guide type {} is not a starter step; ignored";
+inline constexpr std::string_view LogTrigGuideFinishedTwice = "GuideManager.FinishTrigGuide: one-off guide {} is finished already";
 
 }  // namespace Pellagon::CareerTexts

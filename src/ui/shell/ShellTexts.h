@@ -137,4 +137,9 @@ inline constexpr std::string_view RadarNothingDrawn = "RegularPolygonDraw: radiu
 inline constexpr std::string_view RadarWithoutLines =
     "RegularPolygonDraw on {}: the line template or the line container is not set; nothing drawn";
 
+// The tutorial guide's components.
+inline constexpr std::string_view RegGuideWithoutGuide = "RegGuideUI on {}: guideBase is not set; no guide registered";
+inline constexpr std::string_view GuideFieldsMissing = "MainUIGuide on {}: {} not set; the step is not shown";
+inline constexpr std::string_view MainUIName = "MainUI";
+
 }  // namespace Pellagon::ShellTexts
