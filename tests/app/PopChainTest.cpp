@@ -16,6 +16,7 @@
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
 #include "fakes/screens/ChainStandIns.h"
+#include "fakes/screens/MainUI.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/ConfTables.h"
 #include "foundation/config/records/ConfEvent.h"
@@ -211,6 +212,33 @@ TEST_F(PopChainTest, ASecondStepFromOneShowingMovesTheChainOnceWithAWarning) {
     EXPECT_EQ(Platform::EngineLog::WarningCount(), warnings + 1);
     EXPECT_TRUE(IsOpen("LRegularRoundResultUI"));
     EXPECT_FALSE(IsOpen("LRegularRoundRankUI"));
+}
+
+TEST_F(PopChainTest, AfterAWeekOrMoreTheChainWaitsForTheCalendarPageElseItStartsAtOnce) {
+    RegisterHubStandIns();
+    controller_.ShowPanel<MainUI>();
+    engine_.Frame();
+    auto* hub = controller_.GetPanel<MainUI>();
+    ASSERT_NE(hub, nullptr);
+    const Date today = role_->today;
+
+    hub->nextBtn->interactable = false;
+    hub->OnRoundEnd(ConfMatchEnum::MPB, today.AddDays(-7), GameState::COMMON);
+    engine_.Frame();
+    EXPECT_TRUE(IsOpen("CalendarUI"));
+    EXPECT_FALSE(IsOpen("NavigationUI"));
+    EXPECT_FALSE(hub->nextBtn->interactable);
+    Press("CalendarUI");
+    EXPECT_TRUE(IsOpen("NavigationUI"));
+    EXPECT_TRUE(hub->nextBtn->interactable);
+
+    Press("NavigationUI");
+    hub->nextBtn->interactable = false;
+    hub->OnRoundEnd(ConfMatchEnum::MPB, today.AddDays(-6), GameState::COMMON);
+    engine_.Frame();
+    EXPECT_FALSE(IsOpen("CalendarUI"));
+    EXPECT_TRUE(IsOpen("NavigationUI"));
+    EXPECT_TRUE(hub->nextBtn->interactable);
 }
 
 }  // namespace
