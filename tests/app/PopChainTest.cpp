@@ -11,13 +11,18 @@
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
 #include "career/results/MPBInviteResult.h"
+#include "career/ClutchManager.h"
 #include "competitions/BattleResult.h"
 #include "fakes/CareerFakes.h"
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
 #include "fakes/screens/ChainStandIns.h"
 #include "fakes/screens/MainUI.h"
+#include "fakes/SimFakes.h"
 #include "foundation/config/ConfigManger.h"
+#include "foundation/util/RandUtil.h"
+#include "sim/SimFixtures.h"
+#include "sim/Team.h"
 #include "foundation/config/ConfTables.h"
 #include "foundation/config/records/ConfEvent.h"
 #include "foundation/config/records/ConfEventType.h"
@@ -95,6 +100,7 @@ protected:
     }
     void TearDown() override {
         IPopUI::nextPopStep = nullptr;
+        RandUtil::SetSeed(std::nullopt);
         RoundController::UseSteps(nullptr);
         GameLogic::Substitute<IRoleManager>(nullptr);
         Platform::AppPaths::SetResourcesDir(std::nullopt);
@@ -102,6 +108,28 @@ protected:
         fs::remove_all(resources_);
         Platform::EngineLog::SetStderrEnabled(true);
         RoleRulesTest::TearDown();
+    }
+
+    // Today's MPB game of NYY (the role's club, away) at BOS, made level at 3-3 with the role pitching.
+    std::shared_ptr<BattleResult> PlayLevelGame() {
+        UseShippedTables();
+        RandUtil::SetSeed(5);
+        summary_->duty = EnumValue(PlayerDuty::PITCHER);
+        ability_ = Sim::Testing::MakeAbility(7, Sim::Position::SP, 60);
+        auto game = std::make_shared<Sim::GameSim>(21);
+        game->InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, &ability_, ConfTeamEnum::NYY, false,
+                       true, false);
+        game->Run();
+        for (Sim::Team* side : {&game->GetAwayTeam(), &game->GetHomeTeam()})
+            side->Stat().Add(Sim::TeamStatEnum::pts, 3 - side->Stat().Item(Sim::TeamStatEnum::pts));
+        PlayRegularGame();
+        auto battle = std::dynamic_pointer_cast<BattleResult>(
+            role_->matchData().seasons[ConfMatchEnum::MPB].front()->TodayBattleResult);
+        battle->BattleData->myBattleClubId = ConfTeamEnum::NYY;
+        battle->BattleData->matchId = EnumValue(ConfMatchEnum::MPB);
+        battle->BattleData->scheduleId = 1003101;
+        battle->SetGameSim(game);
+        return battle;
     }
 
     void PlayRegularGame() {
@@ -118,9 +146,12 @@ protected:
 
     // The promotions read the shipped contracts, leagues, club pairs and messages; the round's
     // result of the type is made from a one-row event table.
+    static void UseShippedTables() {
+        ConfTables::ForEach([]<ConfRecord Table>() { ConfigManger::Instance().LoadTable<Table>(ConfTableName<Table>()); });
+    }
     template <class T>
     static void AddResultOf(ConfEventTypeEnum eventType) {
-        ConfTables::ForEach([]<ConfRecord Table>() { ConfigManger::Instance().LoadTable<Table>(ConfTableName<Table>()); });
+        UseShippedTables();
         ConfEventType type;
         type.Id = EnumValue(eventType);
         UseConfigRows<ConfEventType>({type});
@@ -143,6 +174,8 @@ protected:
         engine_.Frame();
     }
 
+    ScopedRole simRole_;
+    BattleAbility ability_;
     fs::path resources_ = ChainResources();
     ScopedFill<ShellPopScreens> screens_{CareerPorts::PopScreens};
     ScopedFill<FakeEventLog> log_{CareerPorts::EventLog};
@@ -167,6 +200,24 @@ TEST_F(PopChainTest, EachNextButtonOpensTheNextDueScreenUntilTheHub) {
     EXPECT_TRUE(IsOpen("NavigationUI"));
     EXPECT_TRUE(RoundController::Instance().PopQueue().empty());
     EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors);
+}
+
+TEST_F(PopChainTest, TheCoachPlaysTheClutchDuelOfALevelGameIntoTheDaysRecordBeforeTheGameIsShown) {
+    std::shared_ptr<BattleResult> battle = PlayLevelGame();
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("ClutchBallUI"));
+    engine_.Frame();
+    auto click = driver_.ClickOn("ClutchBallUI/coachBtn");
+    ASSERT_TRUE(click.done) << click.message;
+    EXPECT_TRUE(battle->IsClutchDone());
+    EXPECT_FALSE(ClutchManager::Instance().InClutch(*battle->Simulator));
+    const auto& lines = battle->BattleData->_teams;
+    EXPECT_NE(lines.Find(EnumValue(ConfTeamEnum::NYY))->CurrentRoundScore,
+              lines.Find(EnumValue(ConfTeamEnum::BOS))->CurrentRoundScore);
+
+    Press("ClutchBallUI");
+    EXPECT_TRUE(IsOpen("LRegularResultUI"));
 }
 
 TEST_F(PopChainTest, TheDraftClubChoiceKeepsTheFirstClubWhenShownAndPromotesOnConfirm) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "career/ClutchManager.h"
+#include "career/GameLogic.h"
 #include "career/MessageFactory.h"
 #include "career/RoleDataUtil.h"
 #include "career/popups/PopProperties.h"
@@ -9,6 +11,9 @@
 #include "fakes/screens/PopStandIn.h"
 #include "fakes/screens/StandInTexts.h"
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/enums/PlayerDuty.h"
+#include "foundation/config/records/ConfSchedule.h"
+#include "sim/GameSim.h"
 #include "foundation/core/BaseDebug.h"
 #include "state/FastLink.h"
 #include "state/RoleData.h"
@@ -21,7 +26,6 @@
 namespace Pellagon::Testing {
 
 class OpeningDayUI : public PopStandIn<OpeningDayUIProperties> {};
-class ClutchBallUI : public PopStandIn<ClutchBallUIProperties> {};
 class LRegularResultUI : public PopStandIn<LRegularResultUIProperties> {};
 class AllotExpUI : public PopStandIn<PopProperties> {};
 class WBCResultUI : public PopStandIn<WBCResultUIProperties> {};
@@ -53,6 +57,73 @@ class ClubTargetUI : public PopStandIn<ClubTargetUIProperties> {};
 class DraftSignUI : public PopStandIn<DraftSignUIProperties> {};
 class CoachEvalUI : public PopStandIn<CoachEvalUIProperties> {};
 class RandomChooseUI : public PopStandIn<RandomChooseUIProperties> {};
+
+// The clutch duel of a level game: played by the coach, or by the role itself for the duel's cost
+// (pitching usePitch or batting with useBat); the outcome goes into the day's record and the
+// competition.
+class ClutchBallUI : public PopStandIn<ClutchBallUIProperties> {
+public:
+    Platform::UI::Button* coachBtn = nullptr;
+    Platform::UI::Button* ownBtn = nullptr;
+    ConfPitchBallEnum usePitch = ConfPitchBallEnum::SL;
+    ConfArmorEnum useBat = ConfArmorEnum::BAT_SPEED;
+
+    static void DeclareFields(Platform::FieldList& fields) {
+        PopStandIn::DeclareFields(fields);
+        fields.Bind("coachBtn", &ClutchBallUI::coachBtn).Bind("ownBtn", &ClutchBallUI::ownBtn);
+    }
+
+protected:
+    void AddListeners() override {
+        PopStandIn::AddListeners();
+        coach_ = coachBtn->onClick.Add([this] { Play(false); });
+        own_ = ownBtn->onClick.Add([this] { Play(true); });
+    }
+    void RemoveListeners() override {
+        PopStandIn::RemoveListeners();
+        coachBtn->onClick.Remove(coach_);
+        ownBtn->onClick.Remove(own_);
+    }
+
+private:
+    void Play(bool own) {
+        if (!record || !record->result || !record->result->Simulator)
+            return;
+        BattleResult& battle = *record->result;
+        Sim::GameSim& sim = *battle.Simulator;
+        std::optional<Sim::DoClutchResult> duel;
+        if (!own) {
+            duel = ClutchManager::Instance().CoachDo(battle, sim);
+        } else {
+            const std::vector<ItemData> cost = ClutchManager::Instance().GetClutchCostItems();
+            for (const ItemData& item : cost)
+                if (!GameLogic::ItemMgr().CheckEnough(item))
+                    return;
+            GameLogic::ItemMgr().ReduceItem(cost, ItemChangeReason::ClutchIDo, true);
+            duel = FastLink::RoleMiniData()->duty == EnumValue(PlayerDuty::PITCHER)
+                       ? ClutchManager::Instance().IDoPitched(battle, sim, usePitch)
+                       : ClutchManager::Instance().IDoBatted(battle, sim, useBat);
+        }
+        if (duel)
+            Record(battle, *duel);
+    }
+    static void Record(BattleResult& battle, const Sim::DoClutchResult& duel) {
+        Data::BattleData& day = *battle.BattleData;
+        const auto [away, home] = day.GetPlayerVsTeamPair(EnumValue(day.myBattleClubId));
+        if (!away || !home)
+            return;
+        ConfRow<ConfSchedule> schedule = ConfigManger::Instance().GetConfScheduleById(day.scheduleId);
+        day.UpdateTeamDataAfterClutch(day.matchId, day.stage, schedule ? schedule->Round : 0, away->teamCode,
+                                      duel.away.pitcherId, duel.away.hitterId, duel.away.IsHomeRun(),
+                                      duel.away.score, duel.away.RunPidList(), home->teamCode, duel.home.pitcherId,
+                                      duel.home.hitterId, duel.home.IsHomeRun(), duel.home.score,
+                                      duel.home.RunPidList());
+        battle.SetClutchDone();
+    }
+
+    Event<>::Handle coach_{};
+    Event<>::Handle own_{};
+};
 
 // Promotes the role into the MPB club paired with its MiPB club when shown.
 class MPBInviteUI : public PopStandIn<MPBInviteUIProperties> {
