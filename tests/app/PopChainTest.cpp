@@ -17,6 +17,7 @@
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
 #include "fakes/screens/ChainStandIns.h"
+#include "fakes/screens/DialogStandIns.h"
 #include "fakes/screens/MainUI.h"
 #include "fakes/SimFakes.h"
 #include "foundation/config/ConfigManger.h"
@@ -263,6 +264,37 @@ TEST_F(PopChainTest, ASecondStepFromOneShowingMovesTheChainOnceWithAWarning) {
     EXPECT_EQ(Platform::EngineLog::WarningCount(), warnings + 1);
     EXPECT_TRUE(IsOpen("LRegularRoundResultUI"));
     EXPECT_FALSE(IsOpen("LRegularRoundRankUI"));
+}
+
+TEST_F(PopChainTest, AConfirmationThatAsksForItStepsTheChainAndTheRewardWindowCallsBackAfterClosing) {
+    RegisterDialogStandIns();
+    PlayRegularGame();
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("LRegularResultUI"));
+    controller_.HidePanel<LRegularResultUI>();  // a screen that hands the step over to its confirmation
+    int confirmed = 0;
+    controller_.OpenWindow<SecondaryConfirmUI>(
+        std::make_shared<SecondaryConfirmUIProperties>("C", [&] { ++confirmed; }, nullptr, true, false, false));
+    engine_.Frame();
+    auto click = driver_.ClickOn("SecondaryConfirmUI/confirmBtn");
+    ASSERT_TRUE(click.done) << click.message;
+    engine_.Frame();
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(IsOpen("SecondaryConfirmUI"));
+    EXPECT_TRUE(IsOpen("LRegularRoundResultUI"));
+
+    int closed = 0;
+    controller_.OpenWindow<ObtainItemsUI>(
+        std::make_shared<ObtainItemsUIProperties>(std::vector<ItemData>{}, [&] { ++closed; }));
+    engine_.Frame();
+    click = driver_.ClickOn("ObtainItemsUI/closeBtn");
+    ASSERT_TRUE(click.done) << click.message;
+    EXPECT_EQ(closed, 0);
+    engine_.Frame();
+    engine_.Frame();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(IsOpen("ObtainItemsUI"));
 }
 
 TEST_F(PopChainTest, AfterAWeekOrMoreTheChainWaitsForTheCalendarPageElseItStartsAtOnce) {
