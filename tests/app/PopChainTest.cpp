@@ -11,9 +11,12 @@
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
 #include "career/results/MPBInviteResult.h"
+#include "career/results/NationalInviteResult.h"
+#include "competitions/CompetitionsPorts.h"
 #include "career/ClutchManager.h"
 #include "competitions/BattleResult.h"
 #include "fakes/CareerFakes.h"
+#include "fakes/CompetitionsFakes.h"
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
 #include "fakes/screens/ChainStandIns.h"
@@ -151,7 +154,7 @@ protected:
         ConfTables::ForEach([]<ConfRecord Table>() { ConfigManger::Instance().LoadTable<Table>(ConfTableName<Table>()); });
     }
     template <class T>
-    static void AddResultOf(ConfEventTypeEnum eventType) {
+    static void AddResultOf(ConfEventTypeEnum eventType, ConfMatchEnum matchId = {}) {
         UseShippedTables();
         ConfEventType type;
         type.Id = EnumValue(eventType);
@@ -159,6 +162,7 @@ protected:
         ConfEvent event;
         event.Id = 1;
         event.EventTypeId = type.Id;
+        event.MatchId = EnumValue(matchId);
         UseConfigRows<ConfEvent>({event});
         FastLink::Result()->SafeAdd(std::make_shared<T>(ConfigManger::Instance().GetEventById(1)));
     }
@@ -249,6 +253,24 @@ TEST_F(PopChainTest, TheMPBInvitationPromotesTheRoleIntoThePairedClubWhenShown) 
     EXPECT_EQ(summary_->TeamCode(), EnumParse<ConfTeamEnum>(pair.MpbTeam));
     Press("MPBInviteUI");
     EXPECT_TRUE(RoundController::Instance().PopQueue().empty());
+}
+
+TEST_F(PopChainTest, AcceptingTheNationalInvitationMovesTheChainOnAndCallsTheRoleUp) {
+    RegisterDialogStandIns();
+    TipsUI::messages.clear();
+    ScopedFill<FakeContractGoals> goals{CompetitionsPorts::ContractGoals};
+    summary_->country = ConfCountryEnum::US;
+    AddResultOf<NationalInviteResult>(ConfEventTypeEnum::NationalInvite, ConfMatchEnum::CBC);
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("NationalInviteUI"));
+    Press("NationalInviteUI");
+    EXPECT_FALSE(IsOpen("NationalInviteUI"));
+    EXPECT_TRUE(RoundController::Instance().PopQueue().empty());
+    EXPECT_NE(role_->NationalTeamCode, ConfTeamEnum::NONE);
+    EXPECT_EQ(role_->NationalJoinDate, role_->today);
+    ASSERT_FALSE(TipsUI::messages.empty());
+    EXPECT_EQ(TipsUI::messages.front(), fmt::format(StandInTexts::NationalJoining, "CBC"));
 }
 
 TEST_F(PopChainTest, ASecondStepFromOneShowingMovesTheChainOnceWithAWarning) {
