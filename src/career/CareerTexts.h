@@ -260,4 +260,21 @@ inline constexpr std::string_view LogGuideWithoutScreen = "GuideManager: guide s
 inline constexpr std::string_view LogGuideOutsideSequence = "GuideManager.{}: guide type {} is not a starter step; ignored";
 inline constexpr std::string_view LogTrigGuideFinishedTwice = "GuideManager.FinishTrigGuide: one-off guide {} is finished already";
 
+inline constexpr std::string_view PopStepNotBuilt = "RoundController: the chain's call {} is not built yet";
+inline constexpr std::string_view LogPopChainStart = "RoundController.GotoNextRound: the chain of {} starts";
+inline constexpr std::string_view LogPopChainEnd = "RoundController.CheckPopQueue: the chain ends";
+inline constexpr std::string_view LogPopShow = "RoundController.ShowPopUI: {} opens {}";
+inline constexpr std::string_view LogPopOpenFailed =
+    "RoundController.ShowPopUI: pop-up {} could not open screen {}; the chain goes on with the next one";
+inline constexpr std::string_view LogPopRecordFailed =
+    "RoundController.CheckIfPop: the record of pop-up {} (screen {}) failed: {}; the chain goes on with the next one";
+inline constexpr std::string_view LogPopSpiderRecordWrong =
+    "RoundController.ShowPopUI: pop-up {} has no bracket of its own for a record of type {}; nothing opens";
+inline constexpr std::string_view LogPopForcedWithoutResult =
+    "RoundController.CheckIfPop: forced event type {} needs a real result; pop-up {} is skipped";
+inline constexpr std::string_view LogPopForcedTwice =
+    "RoundController.TrigTimelineForDebug: event type {} is forced already; timeline row {} is left out";
+inline constexpr std::string_view LogPopEventMissing =
+    "RoundController.TrigTimelineForDebug: ConfEvent has no row of id {}; timeline row {} is left out";
+
 }  // namespace Pellagon::CareerTexts

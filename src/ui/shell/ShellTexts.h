@@ -30,6 +30,8 @@ inline constexpr std::string_view UISettingsDamaged = "UI settings {}: {}; the f
 
 // The controller.
 inline constexpr std::string_view LogShowPanel = "UIController: show {}";
+inline constexpr std::string_view PopStepTakenTwice =
+    "pop-up chain: a screen asked for the next pop-up twice in one showing; the second is ignored";
 inline constexpr std::string_view LogOpenWindow = "UIController: open {}";
 inline constexpr std::string_view LogCloseWindow = "UIController: close {}";
 inline constexpr std::string_view LogCloseAll = "UIController: close all";
