@@ -2,8 +2,8 @@
 
 #include "app/AppTexts.h"
 #include "app/ManagerForwards.h"
-#include "career/AwardManager.h"
 #include "app/ShellPopScreens.h"
+#include "career/AwardManager.h"
 #include "career/CareerPorts.h"
 #include "career/CareerRoleContext.h"
 #include "career/GameLogic.h"

@@ -20,7 +20,6 @@ inline constexpr std::string_view EventFactoryNoEvent = "EventFactory.TrigEvent:
 inline constexpr std::string_view EventTypeNotSupported = "EventFactory.GetEventProcessor: event type {} has no processor";
 inline constexpr std::string_view EventPropertiesMismatch = "EventFactory: properties {} given to a processor of {}";
 inline constexpr std::string_view EventWithoutRole = "EventFactory: an event fired with no {} loaded";
-inline constexpr std::string_view EventStepNotBuilt = "EventFactory: the season event {} is not built yet";
 
 // The localisation key of the tip shown when a round ends on an error.
 inline constexpr std::string_view RoundFailedTipKey = "tip_round_failed";
@@ -260,7 +259,6 @@ inline constexpr std::string_view LogGuideWithoutScreen = "GuideManager: guide s
 inline constexpr std::string_view LogGuideOutsideSequence = "GuideManager.{}: guide type {} is not a starter step; ignored";
 inline constexpr std::string_view LogTrigGuideFinishedTwice = "GuideManager.FinishTrigGuide: one-off guide {} is finished already";
 
-inline constexpr std::string_view PopStepNotBuilt = "RoundController: the chain's call {} is not built yet";
 inline constexpr std::string_view LogPopChainStart = "RoundController.GotoNextRound: the chain of {} starts";
 inline constexpr std::string_view LogPopChainEnd = "RoundController.CheckPopQueue: the chain ends";
 inline constexpr std::string_view LogPopShow = "RoundController.ShowPopUI: {} opens {}";

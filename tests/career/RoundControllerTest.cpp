@@ -39,11 +39,14 @@ public:
     void DoBattle(MatchSchedule&) override {}
 };
 
-// Gives a fixed MVP ballot and draft candidates, counting the ballots made.
+// Gives a fixed MVP ballot and draft candidates, counting the ballots made; or a ballot that throws.
 class FixedPopSteps : public PopSteps {
 public:
     int ballots = 0;
+    bool ballotThrows = false;
     std::vector<AwardPlayer> MakeMVPPlayers(int) override {
+        if (ballotThrows)
+            throw std::runtime_error("AwardManager::MakeMVPPlayers: no ballot");
         ++ballots;
         return {AwardPlayer(false, AwardTypeEnum{})};
     }
@@ -211,8 +214,8 @@ TEST_F(RoundControllerTest, AScreenThatDoesNotOpenOrARecordThatThrowsLogsOneErro
     EXPECT_EQ(RunChain(), (Screens{"CloseAll", "LRegularRoundResultUI", "LRegularRoundRankUI", "NavigationUI"}));
     EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 1);
 
-    // The game's own award call is not built yet: building the MVP record throws.
-    RoundController::UseSteps(nullptr);
+    // Building the MVP record throws.
+    steps_->ballotThrows = true;
     screens_->refused.clear();
     FastLink::Result()->Reset();
     Add(FromEvent<LeagueMVPResult>(3));

@@ -1,23 +1,17 @@
 #include "career/popups/PopSteps.h"
 
-#include <fmt/format.h>
-
-#include <stdexcept>
-
-#include "career/CareerTexts.h"
+#include "career/AwardManager.h"
+#include "career/DraftManager.h"
 
 namespace Pellagon {
 namespace {
 
-[[noreturn]] void NotBuilt(std::string_view call) {
-    throw std::logic_error(fmt::format(CareerTexts::PopStepNotBuilt, call));
-}
-
-// The award and draft managers arrive with their own issues; each replaces its line here.
 class GamePopSteps : public PopSteps {
 public:
-    std::vector<AwardPlayer> MakeMVPPlayers(int) override { NotBuilt("AwardManager::MakeMVPPlayers"); }
-    std::vector<ConfTeamEnum> GetMiPBTeamCandidates(int) override { NotBuilt("DraftManager::GetMiPBTeamCandidates"); }
+    std::vector<AwardPlayer> MakeMVPPlayers(int year) override { return AwardManager::Instance().MakeMVPPlayers(year); }
+    std::vector<ConfTeamEnum> GetMiPBTeamCandidates(int count) override {
+        return DraftManager::Instance().GetMiPBTeamCandidates(count);
+    }
 };
 
 }  // namespace
