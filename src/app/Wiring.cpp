@@ -14,7 +14,6 @@
 #include "competitions/CompetitionsPorts.h"
 #include "foundation/FoundationPorts.h"
 #include "foundation/core/ActionManager.h"
-#include "foundation/core/BaseDebug.h"
 #include "foundation/i18n/LocalText.h"
 #include "platform/ui/UITemplates.h"
 #include "services/AdManager.h"
@@ -102,7 +101,6 @@ public:
     void LogEquipment(int armorId, int level) override { ReportLogManager::Instance().LogEquipment(armorId, level); }
     void LogStagePass() override { ReportLogManager::Instance().LogStagePass(); }
 };
-
 
 // What fills the ports whose real filler is not built yet: each answers as the game did before
 // the ports, until the issue that builds the filler replaces it here.
