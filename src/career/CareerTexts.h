@@ -211,4 +211,10 @@ inline constexpr std::string_view PromotionWithoutRole = "RoleDataUtil.PromoteTo
 inline constexpr std::string_view LogPromotionSalaryMissing =
     "RoleDataUtil.PromoteToNextLeague: ConfContract has no row of league {}, or the role no running contract; the salary stays";
 
+// The home-run derby screen.
+inline constexpr std::string_view LogDerbyNoFinal =
+    "HomeRunUIDto.SetDataScreen1: the derby has no pairing in its last round ({} rounds); the winner's name stays empty";
+inline constexpr std::string_view LogDerbyFinalNoWinner =
+    "HomeRunUIDto.SetDataScreen1: the first pairing of round {} has no winner; the winner's name stays empty";
+
 }  // namespace Pellagon::CareerTexts
