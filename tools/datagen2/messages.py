@@ -114,6 +114,7 @@ CODE_KEYS = [
     ("contract_renew_notice", ("Your contract with {0} ends within two weeks. It renews on its own unless you sign elsewhere.",
                                "你與{0}的合約將在兩週內到期，若未與其他球隊簽約將自動續約。",
                                "你与{0}的合约将在两周内到期，若未与其他球队签约将自动续约。")),
+    ("clutch_offense", ("{0} at bat", "{0}進攻", "{0}进攻")),
 ]
 
 

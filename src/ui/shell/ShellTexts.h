@@ -137,4 +137,11 @@ inline constexpr std::string_view RadarNothingDrawn = "RegularPolygonDraw: radiu
 inline constexpr std::string_view RadarWithoutLines =
     "RegularPolygonDraw on {}: the line template or the line container is not set; nothing drawn";
 
+// The shared list rows.
+inline constexpr std::string_view HomeRunTotalFormat = "{} HR";
+inline constexpr std::string_view HomeRunCountPlaceholder = "?";
+inline constexpr std::string_view ClutchScoreFormat = "+{}";
+inline constexpr std::string_view KeyClutchOffense = "clutch_offense";
+inline constexpr std::string_view WinLoseFormat = "{}-{}";
+
 }  // namespace Pellagon::ShellTexts
