@@ -143,5 +143,7 @@ inline constexpr std::string_view HomeRunCountPlaceholder = "?";
 inline constexpr std::string_view ClutchScoreFormat = "+{}";
 inline constexpr std::string_view KeyClutchOffense = "clutch_offense";
 inline constexpr std::string_view WinLoseFormat = "{}-{}";
+// The role selection.
+inline constexpr std::string_view RoleSlotsCount = "SelectRoleListView: {} role places";
 
 }  // namespace Pellagon::ShellTexts
