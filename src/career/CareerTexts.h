@@ -251,8 +251,6 @@ inline constexpr std::string_view LogAllStarCandidateMissing =
 inline constexpr std::string_view LogAllStarMvpSideEmpty = "AllStarManager.MatchAllStar: the {} side is empty; no MVP";
 inline constexpr std::string_view LogDerbyFieldShort = "AllStarManager.MakeHomeRun: the derby has {} entrants of {}";
 inline constexpr std::string_view HomeRunVsWithoutPlayer = "HomeRunVs: a round-{} pairing needs two players";
-inline constexpr std::string_view LogDerbyWithoutFinal =
-    "HomeRunUIDto.SetDataScreen1: a derby of {} rounds without a final pairing names no winner";
 
 // The tutorial guide.
 inline constexpr std::string_view LogGuideWithoutScreen = "GuideManager: guide step {} has no screen component; it runs until finished";
@@ -274,5 +272,11 @@ inline constexpr std::string_view LogPopForcedTwice =
     "RoundController.TrigTimelineForDebug: event type {} is forced already; timeline row {} is left out";
 inline constexpr std::string_view LogPopEventMissing =
     "RoundController.TrigTimelineForDebug: ConfEvent has no row of id {}; timeline row {} is left out";
+
+// The home-run derby screen.
+inline constexpr std::string_view LogDerbyNoFinal =
+    "HomeRunUIDto.SetDataScreen1: the derby has no pairing in its last round ({} rounds); the winner's name stays empty";
+inline constexpr std::string_view LogDerbyFinalNoWinner =
+    "HomeRunUIDto.SetDataScreen1: the first pairing of round {} has no winner; the winner's name stays empty";
 
 }  // namespace Pellagon::CareerTexts

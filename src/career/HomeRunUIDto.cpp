@@ -7,14 +7,19 @@
 
 namespace Pellagon::DTOs {
 
-void HomeRunUIDto::SetDataScreen1(std::optional<std::vector<std::vector<HomeRunVs>>> rounds) {
-    _rounds = std::move(rounds).value_or(std::vector<std::vector<HomeRunVs>>{});
+void HomeRunUIDto::SetDataScreen1(std::vector<std::vector<HomeRunVs>> rounds) {
+    homeRunVsListList_ = std::move(rounds);
     Screen1WinnerPlayerName.clear();
-    if (_rounds.empty() || _rounds.back().empty() || !_rounds.back().front().GetWinner()) {
-        BaseDebug::LogError(fmt::format(CareerTexts::LogDerbyWithoutFinal, _rounds.size()));
+    if (homeRunVsListList_.empty() || homeRunVsListList_.back().empty()) {
+        BaseDebug::LogError(fmt::format(CareerTexts::LogDerbyNoFinal, homeRunVsListList_.size()));
         return;
     }
-    Screen1WinnerPlayerName = _rounds.back().front().GetWinner()->PlayerName();
+    const HomeRunVs& deciding = homeRunVsListList_.back().front();
+    if (!deciding.Winner) {
+        BaseDebug::LogError(fmt::format(CareerTexts::LogDerbyFinalNoWinner, deciding.Round));
+        return;
+    }
+    Screen1WinnerPlayerName = deciding.Winner->PlayerName();
 }
 
 }  // namespace Pellagon::DTOs

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,19 +7,19 @@
 
 namespace Pellagon::DTOs {
 
-// The home-run derby screen: its rounds of pairings and the winner's name.
+// The home-run derby screen: its rounds of pairings and the derby's winner.
 class HomeRunUIDto {
 public:
     std::string Screen1WinnerPlayerName;
 
-    const std::vector<std::vector<HomeRunVs>>& HomeRunVsListList() const { return _rounds; }
+    const std::vector<std::vector<HomeRunVs>>& HomeRunVsListList() const { return homeRunVsListList_; }
 
-    // The winner is the winner of the last round's first pairing. No round, or a last round
-    // without a pairing, leaves the name empty and logs an error. A list given as none is kept empty.
-    void SetDataScreen1(std::optional<std::vector<std::vector<HomeRunVs>>> rounds);
+    // Keeps the rounds and names the winner of the last round's first pairing. Without a round, a
+    // pairing in the last one or a winner there, it logs an error and leaves the name empty.
+    void SetDataScreen1(std::vector<std::vector<HomeRunVs>> rounds);
 
 private:
-    std::vector<std::vector<HomeRunVs>> _rounds;
+    std::vector<std::vector<HomeRunVs>> homeRunVsListList_;
 };
 
 }  // namespace Pellagon::DTOs

@@ -141,6 +141,9 @@ inline constexpr std::string_view LogPrestigeNoFans =
     "PersonalUIDto.PrestigeProgress: the role has no fans ({}); the bar stays empty";
 inline constexpr std::string_view LogPrestigeNoNeed =
     "PersonalUIDto.PrestigeProgress: the level needs no fans ({}); the bar stays empty";
+inline constexpr std::string_view DtoDefaultPortrait = "SpriteAtlas/RoleIcon/default";
+inline constexpr std::string_view LogRolePlaceBothKinds =
+    "VOSelectRoleItemData: a place of role {} was also marked as the locked place; it shows the role";
 inline constexpr std::string_view ScheduleDivisionTwice =
     "ConvertVsList2ClubScheduleItemDtoList: two competitions of division {}";
 inline constexpr std::string_view ScheduleDivisionMissing =

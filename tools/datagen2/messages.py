@@ -122,6 +122,7 @@ CODE_KEYS = [
     ("award_name_8", ("Stolen Base King", "盜壘王", "盗垒王")),
     ("award_name_9", ("Silver Bat", "銀棒獎", "银棒奖")),
     ("award_name_10", ("Selvane Slugger Award", "塞爾凡強打獎", "塞尔凡强打奖")),
+    ("clutch_offense", ("{0} at bat", "{0}進攻", "{0}进攻")),
 ]
 
 

@@ -188,7 +188,7 @@ void Builder::AddComponent(const Json& spec, GameObject& object, const std::stri
     }
     std::shared_ptr<Component> made = entry->create();
     Component& component = object.AddComponent(made);
-    ReadFields(spec, component, *entry, path, false);
+    ReadFields(spec, component, *entry, path, true);
     if (auto* text = dynamic_cast<Text*>(&component); text != nullptr && !text->key.empty()) {
         if (g_textKey)
             g_textKey(object, text->key);

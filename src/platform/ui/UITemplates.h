@@ -16,8 +16,8 @@ namespace Pellagon::Platform::UI {
 // "components" (each a registered "type" and its
 // fields) and "children", or a row "template" to build in its place. A screen's root also names
 // its "controller" (a registered component type, whose fields its "properties" give). References
-// are paths from the template's root, resolved before any Awake; the controller's bound widgets
-// must all resolve. Errors name file, node path and field: a file that does not parse builds
+// are paths from the template's root, resolved before any Awake; the bound widgets of the
+// controller and of every component must all resolve. Errors name file, node path and field: a file that does not parse builds
 // nothing, a bad field keeps its default and the rest loads. Each error is logged.
 class UITemplates {
 public:

@@ -9,30 +9,32 @@
 
 namespace Pellagon::DTOs {
 
-// The header of one team in a line-up face-off of the All-Star game screen.
+// The header of one team in a line-up face-off.
 struct AllStarUIScreen2TeamItemDto {
     bool IsOffense = false;  // the team bats in this face-off
 
     void SetData(bool isOffense) { IsOffense = isOffense; }
 };
 
-// One player cell of a face-off: its batting-order number while the team bats, its position
-// while it fields.
+// One player of a line-up face-off. Copies are independent cells.
 struct AllStarUIScreen2PlayerItemDto {
     std::string Name;
     bool IsOffense = false;
-    int OffenseIndex = 0;
-    Sim::Position DefensePosition = Sim::Position::None;
+    int OffenseIndex = 0;  // batting-order number, shown while the team bats
+    Sim::Position DefensePosition{};
     bool IsUser = false;
-    Pellagon::ConfTeamEnum ConfTeamEnum = Pellagon::ConfTeamEnum::NONE;
+    Pellagon::ConfTeamEnum ConfTeamEnum{};
     bool IsSelect = false;
 
     void SetData(std::string name, bool isOffense, int offenseIndex, Sim::Position defensePosition, bool isUser,
                  bool isSelect, Pellagon::ConfTeamEnum confTeamEnum) {
-        SetData(std::move(name), defensePosition, isUser, confTeamEnum);
+        Name = std::move(name);
         IsOffense = isOffense;
         OffenseIndex = offenseIndex;
+        DefensePosition = defensePosition;
+        IsUser = isUser;
         IsSelect = isSelect;
+        ConfTeamEnum = confTeamEnum;
     }
     void SetData(std::string name, Sim::Position defensePosition, bool isUser, Pellagon::ConfTeamEnum confTeamEnum) {
         Name = std::move(name);
@@ -40,7 +42,7 @@ struct AllStarUIScreen2PlayerItemDto {
         IsUser = isUser;
         ConfTeamEnum = confTeamEnum;
     }
-    // A new face-off for the cell: it is no longer highlighted.
+    // A new face-off starts without a highlighted cell.
     void SetData(bool isOffense, int offenseIndex) {
         IsOffense = isOffense;
         OffenseIndex = offenseIndex;
@@ -51,46 +53,38 @@ struct AllStarUIScreen2PlayerItemDto {
 };
 
 // One line-up face-off: each team's header and players.
-class AllStarUIScreen2OneFightDto {
-public:
+struct AllStarUIScreen2OneFightDto {
     AllStarUIScreen2TeamItemDto Screen2TeamItemDtoAL;
+    std::vector<AllStarUIScreen2PlayerItemDto> Screen2PlayerItemDtoListAL;
     AllStarUIScreen2TeamItemDto Screen2TeamItemDtoNL;
+    std::vector<AllStarUIScreen2PlayerItemDto> Screen2PlayerItemDtoListNL;
 
-    const std::vector<AllStarUIScreen2PlayerItemDto>& Screen2PlayerItemDtoListAL() const { return _playersAL; }
-    const std::vector<AllStarUIScreen2PlayerItemDto>& Screen2PlayerItemDtoListNL() const { return _playersNL; }
-
-    // A list given as none is kept empty.
-    using PlayerList = std::vector<AllStarUIScreen2PlayerItemDto>;
-    void SetData(AllStarUIScreen2TeamItemDto teamAL, std::optional<PlayerList> playersAL,
-                 AllStarUIScreen2TeamItemDto teamNL, std::optional<PlayerList> playersNL) {
+    void SetData(AllStarUIScreen2TeamItemDto teamAL, std::vector<AllStarUIScreen2PlayerItemDto> playersAL,
+                 AllStarUIScreen2TeamItemDto teamNL, std::vector<AllStarUIScreen2PlayerItemDto> playersNL) {
         Screen2TeamItemDtoAL = teamAL;
-        _playersAL = std::move(playersAL).value_or(PlayerList{});
+        Screen2PlayerItemDtoListAL = std::move(playersAL);
         Screen2TeamItemDtoNL = teamNL;
-        _playersNL = std::move(playersNL).value_or(PlayerList{});
+        Screen2PlayerItemDtoListNL = std::move(playersNL);
     }
-
-private:
-    std::vector<AllStarUIScreen2PlayerItemDto> _playersAL;
-    std::vector<AllStarUIScreen2PlayerItemDto> _playersNL;
 };
 
-// A team's final score cell.
+// One team's final score.
 struct AllStarUIScreen3TeamItemDto {
     int Score = 0;
 
     void SetData(int score) { Score = score; }
 };
 
-// The MVP's fly-in.
+// The game's MVP flying in.
 struct AllStarUIFlyItemDto {
-    ConfTeamEnum MvpTeam = ConfTeamEnum::NONE;
+    Pellagon::ConfTeamEnum MvpTeam{};
     std::string MvpPlayerName;
-    Sim::Position MvpPlayerPosition = Sim::Position::None;
+    Sim::Position MvpPlayerPosition{};
     bool IsMeMvp = false;
     bool IsWinAL = false;
 
-    void SetData(ConfTeamEnum mvpTeam, std::string mvpPlayerName, Sim::Position mvpPlayerPosition, bool isMeMvp,
-                 bool isWinAL) {
+    void SetData(Pellagon::ConfTeamEnum mvpTeam, std::string mvpPlayerName, Sim::Position mvpPlayerPosition,
+                 bool isMeMvp, bool isWinAL) {
         MvpTeam = mvpTeam;
         MvpPlayerName = std::move(mvpPlayerName);
         MvpPlayerPosition = mvpPlayerPosition;
@@ -106,14 +100,9 @@ public:
     std::optional<AllStarUIScreen3TeamItemDto> Screen3TeamItemDtoNL;
     std::optional<AllStarUIFlyItemDto> FlyItemDto;
 
-    const std::vector<AllStarUIScreen2OneFightDto>& Screen2OneFightDtoList() const { return _fights; }
+    const std::vector<AllStarUIScreen2OneFightDto>& Screen2OneFightDtoList() const { return screen2OneFightDtoList_; }
 
-    // A list given as none is kept empty.
-    void SetDataScreen2(std::optional<std::vector<AllStarUIScreen2OneFightDto>> fights) {
-        _fights = std::move(fights).value_or(std::vector<AllStarUIScreen2OneFightDto>{});
-    }
-    // The screen builds its face-offs itself; the player ids alone change nothing here.
-    void SetDataScreen2(const std::vector<int>&, const std::vector<int>&) {}
+    void SetDataScreen2(std::vector<AllStarUIScreen2OneFightDto> fights) { screen2OneFightDtoList_ = std::move(fights); }
     void SetDataScreen3(AllStarUIScreen3TeamItemDto al, AllStarUIScreen3TeamItemDto nl, AllStarUIFlyItemDto fly) {
         Screen3TeamItemDtoAL = al;
         Screen3TeamItemDtoNL = nl;
@@ -121,7 +110,7 @@ public:
     }
 
 private:
-    std::vector<AllStarUIScreen2OneFightDto> _fights;
+    std::vector<AllStarUIScreen2OneFightDto> screen2OneFightDtoList_;
 };
 
 }  // namespace Pellagon::DTOs

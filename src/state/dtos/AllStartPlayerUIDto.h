@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/config/enums/Position.h"
@@ -13,9 +13,9 @@ struct Sprite;
 
 namespace Pellagon::DTOs {
 
-// One row of the All-Star roster screen, made by the screen for each player id.
+// One row of the All-Star roster screen.
 struct AllStartPlayerUIItemDto {
-    Sim::Position Position = Sim::Position::None;
+    Sim::Position Position{};
     int Age = 0;
     std::string PlayerName;
     const Platform::UI::Sprite* TeamIconSprite = nullptr;  // the club's logo
@@ -33,24 +33,23 @@ struct AllStartPlayerUIItemDto {
     }
 };
 
-// The All-Star roster screen: the year and the player ids of the two teams.
+// The All-Star roster screen: the player ids of the two teams.
 class AllStartPlayerUIDto {
 public:
     std::string Year{StateTexts::DtoDefaultYear};
 
-    const std::vector<int>& ALStarList() const { return _alStarList; }
-    const std::vector<int>& NLStarList() const { return _nlStarList; }
+    const std::vector<int>& ALStarList() const { return alStarList_; }
+    const std::vector<int>& NLStarList() const { return nlStarList_; }
 
-    // A list given as none is kept empty.
-    void SetData(std::string year, std::optional<std::vector<int>> alList, std::optional<std::vector<int>> nlList) {
+    void SetData(std::string year, std::vector<int> alItemDtoList, std::vector<int> pitcherItemDtoList) {
         Year = std::move(year);
-        _alStarList = std::move(alList).value_or(std::vector<int>{});
-        _nlStarList = std::move(nlList).value_or(std::vector<int>{});
+        alStarList_ = std::move(alItemDtoList);
+        nlStarList_ = std::move(pitcherItemDtoList);
     }
 
 private:
-    std::vector<int> _alStarList;
-    std::vector<int> _nlStarList;
+    std::vector<int> alStarList_;
+    std::vector<int> nlStarList_;
 };
 
 }  // namespace Pellagon::DTOs

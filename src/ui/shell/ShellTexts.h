@@ -144,4 +144,13 @@ inline constexpr std::string_view RegGuideWithoutGuide = "RegGuideUI on {}: guid
 inline constexpr std::string_view GuideFieldsMissing = "MainUIGuide on {}: {} not set; the step is not shown";
 inline constexpr std::string_view MainUIName = "MainUI";
 
+// The shared list rows.
+inline constexpr std::string_view HomeRunTotalFormat = "{} HR";
+inline constexpr std::string_view HomeRunCountPlaceholder = "?";
+inline constexpr std::string_view ClutchScoreFormat = "+{}";
+inline constexpr std::string_view KeyClutchOffense = "clutch_offense";
+inline constexpr std::string_view WinLoseFormat = "{}-{}";
+// The role selection.
+inline constexpr std::string_view RoleSlotsCount = "SelectRoleListView: {} role places";
+
 }  // namespace Pellagon::ShellTexts

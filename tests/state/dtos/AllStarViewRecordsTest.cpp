@@ -1,6 +1,7 @@
+// The All-Star screens' view records: defaults, setters in their argument order, independent copies.
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <tuple>
 
 #include "state/dtos/AllStarUIDto.h"
 #include "state/dtos/AllStartPlayerUIDto.h"
@@ -10,43 +11,53 @@ namespace {
 
 using namespace DTOs;
 
-TEST(AllStarViewRecordsTest, ACopiedFaceOffCellIsIndependentAndANewFaceOffClearsTheSelection) {
+TEST(AllStarViewRecordsTest, ANewRecordHoldsItsDefaults) {
+    AllStartPlayerUIDto roster;
+    EXPECT_EQ(roster.Year, StateTexts::DtoDefaultYear);
+    EXPECT_TRUE(roster.ALStarList().empty() && roster.NLStarList().empty());
+    AllStarUIDto game;
+    EXPECT_TRUE(game.Screen2OneFightDtoList().empty());
+    EXPECT_FALSE(game.Screen3TeamItemDtoAL || game.Screen3TeamItemDtoNL || game.FlyItemDto);
+}
+
+TEST(AllStarViewRecordsTest, SettersStoreTheirArgumentsInOrder) {
+    AllStartPlayerUIDto roster;
+    roster.SetData("2031", {1, 2}, {3});
+    EXPECT_EQ(std::make_tuple(roster.Year, roster.ALStarList(), roster.NLStarList()),
+              std::make_tuple(std::string("2031"), std::vector<int>{1, 2}, std::vector<int>{3}));
+
     AllStarUIScreen2PlayerItemDto cell;
-    cell.SetData("Kai", true, 3, Sim::Position::SS, true, false, ConfTeamEnum::NYY);
+    cell.SetData("Ada", true, 4, Sim::Position::SS, true, true, ConfTeamEnum::BOS);
+    EXPECT_EQ(std::make_tuple(cell.Name, cell.IsOffense, cell.OffenseIndex, cell.DefensePosition, cell.IsUser,
+                              cell.IsSelect, cell.ConfTeamEnum),
+              std::make_tuple(std::string("Ada"), true, 4, Sim::Position::SS, true, true, ConfTeamEnum::BOS));
+
+    AllStarUIScreen3TeamItemDto al, nl;
+    al.SetData(5);
+    nl.SetData(3);
+    AllStarUIFlyItemDto fly;
+    fly.SetData(ConfTeamEnum::NYY, "Cole", Sim::Position::CF, false, true);
+    AllStarUIDto game;
+    game.SetDataScreen3(al, nl, fly);
+    EXPECT_EQ(std::make_tuple(game.Screen3TeamItemDtoAL->Score, game.Screen3TeamItemDtoNL->Score), std::make_tuple(5, 3));
+    EXPECT_EQ(std::make_tuple(game.FlyItemDto->MvpTeam, game.FlyItemDto->MvpPlayerName, game.FlyItemDto->MvpPlayerPosition,
+                              game.FlyItemDto->IsMeMvp, game.FlyItemDto->IsWinAL),
+              std::make_tuple(ConfTeamEnum::NYY, std::string("Cole"), Sim::Position::CF, false, true));
+}
+
+TEST(AllStarViewRecordsTest, ACopiedCellIsIndependentAndANewFaceOffClearsTheSelection) {
+    AllStarUIScreen2PlayerItemDto cell;
+    cell.SetData("Ada", Sim::Position::C, false, ConfTeamEnum::BOS);
     AllStarUIScreen2PlayerItemDto copy = cell.Copy();
     copy.Select();
     EXPECT_TRUE(copy.IsSelect);
     EXPECT_FALSE(cell.IsSelect);
-    EXPECT_EQ(copy.Name, "Kai");
-    EXPECT_EQ(copy.OffenseIndex, 3);
-    EXPECT_EQ(copy.DefensePosition, Sim::Position::SS);
-    EXPECT_EQ(copy.ConfTeamEnum, ConfTeamEnum::NYY);
+    EXPECT_EQ(std::make_tuple(copy.Name, copy.DefensePosition, copy.ConfTeamEnum),
+              std::make_tuple(std::string("Ada"), Sim::Position::C, ConfTeamEnum::BOS));
 
-    copy.SetData(false, 0);
-    EXPECT_FALSE(copy.IsSelect);
-    EXPECT_FALSE(copy.IsOffense);
-    EXPECT_EQ(copy.Name, "Kai") << "the player stays";
-}
-
-TEST(AllStarViewRecordsTest, ListsGivenAsNoneAreEmptyAndPlayerIdsAloneLeaveTheFaceOffs) {
-    AllStartPlayerUIDto roster;
-    EXPECT_EQ(roster.Year, "----");
-    roster.SetData("2030", std::vector<int>{1, 2}, std::nullopt);
-    EXPECT_EQ(roster.ALStarList(), (std::vector<int>{1, 2}));
-    EXPECT_TRUE(roster.NLStarList().empty());
-
-    AllStarUIScreen2OneFightDto fight;
-    fight.SetData({}, std::nullopt, {}, std::vector<AllStarUIScreen2PlayerItemDto>(2));
-    EXPECT_TRUE(fight.Screen2PlayerItemDtoListAL().empty());
-    EXPECT_EQ(fight.Screen2PlayerItemDtoListNL().size(), 2u);
-
-    AllStarUIDto game;
-    EXPECT_FALSE(game.FlyItemDto);
-    game.SetDataScreen2(std::vector<AllStarUIScreen2OneFightDto>{fight});
-    game.SetDataScreen2(std::vector<int>{1}, std::vector<int>{2});
-    EXPECT_EQ(game.Screen2OneFightDtoList().size(), 1u);
-    game.SetDataScreen2(std::nullopt);
-    EXPECT_TRUE(game.Screen2OneFightDtoList().empty());
+    copy.SetData(true, 7);
+    EXPECT_EQ(std::make_tuple(copy.IsOffense, copy.OffenseIndex, copy.IsSelect, copy.Name),
+              std::make_tuple(true, 7, false, std::string("Ada")));
 }
 
 }  // namespace

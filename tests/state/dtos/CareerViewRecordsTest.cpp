@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "foundation/config/enums/ConfHexagonEnum.h"
+#include "foundation/config/records/ConfRoles.h"
 #include "state/StateTestSupport.h"
 #include "state/dtos/ClubUIDto.h"
 #include "state/dtos/MainUIDto.h"
 #include "state/dtos/PersonalUIDto.h"
+#include "state/dtos/VOSelectRoleItemData.h"
 
 namespace Pellagon {
 namespace {
@@ -129,6 +131,43 @@ TEST(MainUIDtoTest, RadarValuesAreReadFromTheCurrentRoleOnEveryRead) {
     EXPECT_EQ(values, role->GetHexagons());
     EXPECT_NE(std::find(values.begin(), values.end(), 0.75f), values.end());
     Data::DataManager::Destroy();
+}
+
+TEST(VOSelectRoleItemDataTest, APlaceShowsItsRoleOrIsFreeOrLocked) {
+    Platform::EngineLog::SetStderrEnabled(false);
+    Platform::EngineLog::ClearRecent();
+    ConfRoles start;
+    start.Id = 3;
+    start.Icon = "RoleIcon/3";
+    start.Number = 27;
+    start.NumberColor = "#FF0000";
+    Testing::UseConfigRows<ConfRoles>({start});
+    auto role = std::make_shared<Data::RoleMiniData>();
+    role->SetStartRoleId(3);
+    role->roleId = 9;
+    role->age = 24;
+    role->position = -1;
+    role->SetName("Kai");
+    role->isRetire = true;
+
+    VOSelectRoleItemData shown(false, role);
+    EXPECT_EQ(std::make_tuple(shown.isCreateSlot, shown.roleId, shown.age, shown.position, shown.roleName, shown.retire),
+              std::make_tuple(false, 9, 24, Sim::Position::None, std::string("Kai"), true));
+    EXPECT_EQ(std::make_tuple(shown.icon, shown.number, shown.NumberColor.r, shown.NumberColor.g),
+              std::make_tuple(std::string("RoleIcon/3"), 27, 1.0f, 0.0f));
+    EXPECT_EQ(Testing::ErrorLines(), 0);
+
+    VOSelectRoleItemData both(true, role);
+    EXPECT_FALSE(both.isCreateSlot) << "the role wins";
+    EXPECT_EQ(both.roleId, 9);
+    EXPECT_EQ(Testing::ErrorLines(), 1);
+
+    for (bool locked : {false, true}) {
+        VOSelectRoleItemData place(locked, nullptr);
+        EXPECT_EQ(std::make_tuple(place.isCreateSlot, place.roleId, place.position), std::make_tuple(locked, -1, Sim::Position::C));
+    }
+    ConfigManger::Destroy();
+    Platform::EngineLog::SetStderrEnabled(true);
 }
 
 }  // namespace

@@ -43,6 +43,18 @@
 #include "ui/shell/widgets/AlphaTestImage.h"
 #include "ui/shell/widgets/DragActionComponent.h"
 #include "ui/shell/widgets/SelectLangItem.h"
+#include "ui/shell/rows/AllStarUIFlyItem.h"
+#include "ui/shell/rows/AllStarUIScreen1RankItem.h"
+#include "ui/shell/rows/AllStarUIScreen1VsLineItem.h"
+#include "ui/shell/rows/AllStarUIScreen1VsPlayerItem.h"
+#include "ui/shell/rows/AllStarUIScreen2PlayerItem.h"
+#include "ui/shell/rows/AllStarUIScreen2TeamItem.h"
+#include "ui/shell/rows/AllStarUIScreen3TeamItem.h"
+#include "ui/shell/rows/ClutchBallUIResultPanelInfoItem.h"
+#include "ui/shell/rows/DraftUIFlyItem.h"
+#include "ui/shell/rows/DraftUIScreenItem.h"
+#include "ui/shell/rows/HOFUIFlyItem.h"
+#include "ui/shell/rows/PlayoffPlayerUIItem.h"
 #include "ui/shell/widgets/TipItem.h"
 
 #include <nlohmann/json.hpp>
@@ -68,6 +80,18 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Pellagon::NavigationBtnItem>("NavigationBtnItem");
     ComponentRegistry::Register<Pellagon::TipItem>("TipItem");
     ComponentRegistry::Register<Pellagon::SelectLangItem>("SelectLangItem");
+    ComponentRegistry::Register<Pellagon::AllStarUIFlyItem>("AllStarUIFlyItem");
+    ComponentRegistry::Register<Pellagon::AllStarUIScreen1RankItem>("AllStarUIScreen1RankItem");
+    ComponentRegistry::Register<Pellagon::AllStarUIScreen1VsLineItem>("AllStarUIScreen1VsLineItem");
+    ComponentRegistry::Register<Pellagon::AllStarUIScreen1VsPlayerItem>("AllStarUIScreen1VsPlayerItem");
+    ComponentRegistry::Register<Pellagon::AllStarUIScreen2PlayerItem>("AllStarUIScreen2PlayerItem");
+    ComponentRegistry::Register<Pellagon::AllStarUIScreen2TeamItem>("AllStarUIScreen2TeamItem");
+    ComponentRegistry::Register<Pellagon::AllStarUIScreen3TeamItem>("AllStarUIScreen3TeamItem");
+    ComponentRegistry::Register<Pellagon::ClutchBallUIResultPanelInfoItem>("ClutchBallUIResultPanelInfoItem");
+    ComponentRegistry::Register<Pellagon::DraftUIFlyItem>("DraftUIFlyItem");
+    ComponentRegistry::Register<Pellagon::DraftUIScreenItem>("DraftUIScreenItem");
+    ComponentRegistry::Register<Pellagon::HOFUIFlyItem>("HOFUIFlyItem");
+    ComponentRegistry::Register<Pellagon::PlayoffPlayerUIItem>("PlayoffPlayerUIItem");
     ComponentRegistry::Register<Pellagon::ImageFont>("ImageFont");
     ComponentRegistry::Register<Pellagon::ActiveToggle>("ActiveToggle");
     ComponentRegistry::Register<Pellagon::VideoBtn>("VideoBtn");
