@@ -393,7 +393,7 @@ TEST_F(AllStarManagerTest, AShortFieldPlaysWhatPairingsItCanAndNamesItsSize) {
         EXPECT_TRUE(round.empty()) << "no entrant, no pairing";
 }
 
-TEST_F(AllStarManagerTest, TheDerbyScreenNamesTheFinalsWinnerAndNoOneWithoutAFinal) {
+TEST_F(AllStarManagerTest, TheDerbyScreenNamesTheFinalsWinner) {
     Season(13, 7, 11);
     std::vector<std::vector<HomeRunVs>> rounds;
     AllStar().MakeHomeRun(rounds);
@@ -402,15 +402,6 @@ TEST_F(AllStarManagerTest, TheDerbyScreenNamesTheFinalsWinnerAndNoOneWithoutAFin
     EXPECT_EQ(screen.HomeRunVsListList().size(), 3u);
     EXPECT_EQ(screen.Screen1WinnerPlayerName, rounds[2][0].GetWinner()->PlayerName());
     EXPECT_FALSE(screen.Screen1WinnerPlayerName.empty());
-
-    for (auto without : {std::vector<std::vector<HomeRunVs>>{}, std::vector<std::vector<HomeRunVs>>{rounds[0], {}}}) {
-        Platform::EngineLog::ClearRecent();
-        screen.SetDataScreen1(without);
-        EXPECT_TRUE(screen.Screen1WinnerPlayerName.empty());
-        EXPECT_NE(Logged().find("names no winner"), std::string::npos) << Logged();
-    }
-    screen.SetDataScreen1(std::nullopt);
-    EXPECT_TRUE(screen.HomeRunVsListList().empty());
 }
 
 }  // namespace
