@@ -289,7 +289,6 @@ void GameSim::ApplyCareerEffects() {
     }
     if (winningPitcher && winningPitcher->IsUserPlayer) {
         effects.AddSeasonStatData(static_cast<int>(ConfRoleStatEnum::P_W), 1);
-        effects.GetSeasonWKing();
         effects.UpdateProgress(static_cast<int>(ConfAchvTriggerEnum::PITCHER_WinP), 1, true);
     }
     for (const PlayerPtr& p : AllParticipants()) {

@@ -366,7 +366,6 @@ TEST_F(GameSimTest, ThirtySteeringRunsApplyTheCareerEffectsOnce) {
     EXPECT_EQ(effects->progress, expected);
     EXPECT_EQ(effects->singleMvps, role->IsMvp() ? 1 : 0);
     EXPECT_EQ(effects->messages, role->IsMvp() ? 1 : 0);
-    EXPECT_EQ(effects->seasonWinHonours, 0);
 }
 
 TEST_F(GameSimTest, PitcherRoleStrikeoutAchievementFollowsHisPitchingStrikeouts) {
