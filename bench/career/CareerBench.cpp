@@ -28,15 +28,15 @@ namespace {
 
 using namespace Pellagon;
 
-// The club's first game lies five days after the season's start; the round starts two days
-// before it, so that its first six days hold no game of the league and its seventh the club's.
+// The league's first two game days lie five and eight days after the season's start, and the
+// role's club sits the first one out; the round starts seven days before the second, so that its
+// first six days hold no game of the club (the fourth has the other pairings') and its seventh
+// the club's.
 const Date SeasonStartDay(2030, 5, 10);
-const Date RoundStartDay(2030, 5, 8);
-const Date GameDay(2030, 5, 15);
+const Date RoundStartDay(2030, 5, 11);
+const Date GameDay(2030, 5, 18);
 
-std::filesystem::path FileOf(const std::string& name) {
-    return RecordUtil::MakeFileDirPath(StateTexts::RecordDir, name + std::string(StateTexts::FileExtension));
-}
+std::filesystem::path FileOf(const std::string& name) { return RecordUtil::MakeFileDirPath(StateTexts::RecordDir, name); }
 
 std::string Read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -91,7 +91,7 @@ bool ClubPlayedOnGameDay() {
     return FastLink::Today() == GameDay && FastLink::Result()->HasBattle;
 }
 
-// The first CLB club that plays on the season's first game day.
+// The first CLB club that plays on the round's seventh day.
 const GameDayState& SharedGameDayState() {
     static const GameDayState state = [] {
         for (const auto& club : ConfigManger::Instance().GetCLBTeams()) {
@@ -114,7 +114,7 @@ void BM_GameDayRound(benchmark::State& bench) {
     const GameDayState& state = SharedGameDayState();
     const bool save = bench.range(0) == 1;
     if (state.roleId == 0) {
-        bench.SkipWithError("no CLB club plays on the season's first game day");
+        bench.SkipWithError("no CLB club plays on the round's seventh day");
         return;
     }
     IRoundManager& round = GameLogic::RoundMgr();
@@ -125,10 +125,12 @@ void BM_GameDayRound(benchmark::State& bench) {
         bench.ResumeTiming();
         round.Next(ConfMatchEnum::CLB, save);
         benchmark::DoNotOptimize(round.NextResult());
-        bench.PauseTiming();
-        if (round.NextResult() != GameState::COMMON || !ClubPlayedOnGameDay())
-            bench.SkipWithError("the round did not end on the club's game of its seventh day");
-        bench.ResumeTiming();
+        if (round.NextResult() != GameState::COMMON || !ClubPlayedOnGameDay()) {
+            std::string seen = "the round did not end on the club's game of its seventh day: outcome " +
+                               std::to_string(static_cast<int>(round.NextResult())) + " on " + FastLink::Today().ToString();
+            bench.SkipWithError(seen.c_str());
+            break;
+        }
     }
 }
 BENCHMARK(BM_GameDayRound)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -138,7 +140,7 @@ void BM_GameDayRoundSaves(benchmark::State& bench) {
     CareerRun::CareerDriver::PrepareGame();
     const GameDayState& state = SharedGameDayState();
     if (state.roleId == 0) {
-        bench.SkipWithError("no CLB club plays on the season's first game day");
+        bench.SkipWithError("no CLB club plays on the round's seventh day");
         return;
     }
     state.Restore();

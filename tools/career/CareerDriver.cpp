@@ -88,7 +88,7 @@ std::vector<std::filesystem::path> SaveFilePaths(int roleId) {
     std::vector<std::filesystem::path> paths;
     for (const std::string& name :
          {Data::SaveFiles::Career(roleId), Data::SaveFiles::Summary(roleId), Data::SaveFiles::Account()})
-        paths.push_back(RecordUtil::MakeFileDirPath(StateTexts::RecordDir, name + std::string(StateTexts::FileExtension)));
+        paths.push_back(RecordUtil::MakeFileDirPath(StateTexts::RecordDir, name));
     return paths;
 }
 
@@ -532,8 +532,13 @@ void CareerDriver::Reload() {
     ++report_.reloads;
     std::vector<std::filesystem::path> files = SaveFilePaths(roleId_);
     std::vector<std::string> before;
-    for (const auto& file : files)
+    for (const auto& file : files) {
         before.push_back(Bytes(file));
+        if (before.back().empty()) {
+            Fail(DriverTexts::FileDecodes, fmt::format("{} is missing or empty before the reload", file.string()));
+            return;
+        }
+    }
 
     GameUtil::ClearAllManager();
     Data::DataManager::Destroy();
