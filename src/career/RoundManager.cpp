@@ -140,7 +140,13 @@ void GameLogic::RoundManager::FireTimeline(RoundSteps& steps, const ConfTimeline
     auto event = ConfigManger::Instance().GetEventById(entry.EventId);
     if (!event)
         throw std::invalid_argument(fmt::format(CareerTexts::TimelineEventMissing, entry.Id, entry.EventId));
-    steps.TrigEvent(event);
+    try {
+        steps.TrigEvent(event);
+    } catch (const std::exception& error) {
+        // The round's log then names the row to mend, whatever the processor tripped over.
+        throw std::runtime_error(
+            fmt::format(CareerTexts::TimelineEventFailed, entry.Id, event->Id, event->EventTypeId, error.what()));
+    }
 }
 
 GameState GameLogic::RoundManager::CheckSeasonCD(int& lefttime) {

@@ -30,6 +30,7 @@ class ScriptedSteps : public RoundSteps, public Journaled {
 public:
     std::map<Date, std::function<void()>> onBattleDay;  // run by CheckTodayBattle on that date
     std::function<void()> onClear;
+    std::function<void(const ConfRow<ConfEvent>&)> onEvent;  // run by TrigEvent
 
     void ClearTodayBattleData() override {
         Note("ClearTodayBattleData");
@@ -41,7 +42,11 @@ public:
         if (auto found = onBattleDay.find(FastLink::Today()); found != onBattleDay.end())
             found->second();
     }
-    void TrigEvent(const ConfRow<ConfEvent>& event) override { Note("TrigEvent " + std::to_string(event->Id)); }
+    void TrigEvent(const ConfRow<ConfEvent>& event) override {
+        Note("TrigEvent " + std::to_string(event->Id));
+        if (onEvent)
+            onEvent(event);
+    }
     void RemoveExpiredMessages() override { Note("RemoveExpiredMessages"); }
     void CheckUserChoose() override { Note("CheckUserChoose"); }
     void CheckTrain(const Date&, int days) override { Note("CheckTrain " + std::to_string(days)); }

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "RoundFixture.h"
+#include "career/events/EventFactory.h"
 #include "state/SaveFiles.h"
 
 namespace Pellagon {
@@ -191,6 +192,13 @@ TEST_F(RoundTest, AnExceptionEndsTheRoundWithAnErrorOutcomeAndNoSave) {
         {[&] { steps_->onBattleDay[Date(2030, 9, 22)] = [] { throw std::runtime_error("ConfSchedule row 9"); }; },
          "ConfSchedule row 9", Date(2030, 9, 22)},
         {[&] { UseTimeline({Entry(8, 99, 9, 23)}, {}); }, "ConfTimeline row 8 names event 99", Date(2030, 9, 23)},
+        // An event whose type has no processor: the row, the event and the type are named.
+        {[&] {
+             UseTimeline({Entry(8, 11, 9, 23)}, {{11, ConfMatchEnum::CLB}});
+             steps_->onEvent = GameLogic::EventFactory::TrigEvent;
+         },
+         "ConfTimeline row 8 fired event 11 of type 1001: EventFactory.GetEventProcessor: event type 1001 has no processor",
+         Date(2030, 9, 23)},
         // The game's own role manager meets a configuration without ages after moving the date.
         {[&] { GameLogic::Substitute<IRoleManager>(nullptr); }, "ConfAge", Date(2030, 9, 21)},
     };
@@ -207,6 +215,7 @@ TEST_F(RoundTest, AnExceptionEndsTheRoundWithAnErrorOutcomeAndNoSave) {
         EXPECT_TRUE(SavedFiles().empty());
         EXPECT_EQ(role_->today, c.reached) << c.named;
         steps_->onBattleDay.clear();
+        steps_->onEvent = nullptr;
         UseTimeline({}, {});
         GameLogic::Substitute<IRoleManager>(roles_);
     }

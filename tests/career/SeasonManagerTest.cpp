@@ -20,6 +20,7 @@
 #include "foundation/util/RandUtil.h"
 #include "platform/EngineLog.h"
 #include "state/DayEventResults.h"
+#include "state/PlayoffMatch.h"
 #include "state/SaveFiles.h"
 #include "state/SavedRoleSource.h"
 #include "state/TeamData.h"
@@ -214,6 +215,22 @@ TEST_F(SeasonManagerTest, EachPlayoffEndWithTheSameClubRaisesItsStayCount) {
         EXPECT_TRUE(Saved(Data::SaveFiles::Career(7)));
     }
     EXPECT_EQ(clubs_->calls, (std::vector<std::string>{"playoff", "playoff"}));
+}
+
+TEST_F(SeasonManagerTest, AFinishedFinalGrantsTheChampionsTitleOnlyToTheRolesClub) {
+    for (auto [champion, granted] : {std::pair{Team::BAL, false}, {Team::NYY, true}}) {
+        honours_->champions.clear();
+        Seasons().SeasonStart(role_->today, ConfMatchEnum::MiPB, MatchStage::REGULAR);
+        Seasons().SeasonStart(role_->today, ConfMatchEnum::MiPB, MatchStage::PLAYOFF);
+        auto playoff = std::dynamic_pointer_cast<PlayoffMatch>(role_->matchData().GetMatchList(ConfMatchEnum::MiPB).back());
+        ASSERT_TRUE(playoff);
+        Played(*playoff, {{Team::NYY, 3}, {Team::BAL, 2}});
+        playoff->finalChampion = champion;
+        Seasons().SeasonEnd(playoff, ConfMatchEnum::MiPB, MatchStage::PLAYOFF, 0, role_->today);
+        EXPECT_EQ(playoff->state, MatchScheduleState::END);
+        EXPECT_EQ(honours_->champions, granted ? std::vector{ConfMatchEnum::MiPB} : std::vector<ConfMatchEnum>{})
+            << EnumToString(champion);
+    }
 }
 
 TEST_F(SeasonManagerTest, APlayoffThatEndedAwayFromTheMatchDayGetsItsEndOnTheNextDayOnce) {

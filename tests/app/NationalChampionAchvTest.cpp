@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ManagerForwards.h"
 #include "career/AchvManager.h"
 #include "career/CareerFixture.h"
 #include "competitions/CBCMatch.h"
@@ -13,27 +14,6 @@ namespace Pellagon {
 namespace {
 
 using Testing::CareerTest;
-
-// The state's door to the achievements, opened onto the career's own manager.
-class RealAchievements final : public IAchvManager {
-public:
-    void UpdateProgress(ConfAchvTriggerEnum trigger, int delta, bool saveMax) override {
-        GameLogic::AchvMgr().UpdateProgress(trigger, delta, saveMax);
-    }
-    void CheckCompleteAchv(ConfAchvTriggerEnum trigger, int value) override {
-        GameLogic::AchvMgr().CheckCompleteAchv(trigger, value);
-    }
-    bool IsAchvFinish(int id) override { return GameLogic::AchvMgr().IsAchvFinish(id); }
-    bool IsAchvClaimed(int id) override { return GameLogic::AchvMgr().IsAchvClaimed(id); }
-    int GetAchvGroupFinishCount(int group) override { return GameLogic::AchvMgr().GetAchvGroupFinishCount(group); }
-    bool ClaimAchvPoint(int id) override { return GameLogic::AchvMgr().ClaimAchvPoint(id); }
-    int GetAchvProgressValue(int id) override { return GameLogic::AchvMgr().GetAchvProgressValue(id); }
-    int NowAchvPointsSum() override { return GameLogic::AchvMgr().NowAchvPointsSum(); }
-    bool ClaimPointReward(int id) override { return GameLogic::AchvMgr().ClaimPointReward(id); }
-    bool IsPointRewardClaimed(int id) override { return GameLogic::AchvMgr().IsPointRewardClaimed(id); }
-    bool IsAchvPointGroupCanGet(int group) override { return GameLogic::AchvMgr().IsAchvPointGroupCanGet(group); }
-    void DestroyInstance() override { GameLogic::AchvMgr().DestroyInstance(); }
-};
 
 // The champion achievements of the two tournaments, through the career's achievement manager.
 class NationalChampionAchvTest : public CareerTest {
@@ -50,7 +30,7 @@ protected:
     }
     int Progress(ConfAchvTriggerEnum trigger) const { return Account().achievementData.GetProgressValue(trigger); }
 
-    Testing::ScopedFill<RealAchievements> achievements_{StatePorts::AchvMgr};
+    Testing::ScopedFill<Wiring::AchievementsOfGameLogic> achievements_{StatePorts::AchvMgr};
     Testing::ScopedFill<Testing::FakeMatchMessages> messages_{CompetitionsPorts::Messages};
 };
 
