@@ -217,4 +217,29 @@ inline constexpr std::string_view PromotionWithoutRole = "RoleDataUtil.PromoteTo
 inline constexpr std::string_view LogPromotionSalaryMissing =
     "RoleDataUtil.PromoteToNextLeague: ConfContract has no row of league {}, or the role no running contract; the salary stays";
 
+// The draft.
+inline constexpr std::string_view DraftOperationWithoutRole = "DraftManager.{}: no role is loaded";
+inline constexpr std::string_view LogDraftOnlyCLB = "DraftManager.DraftSign: the role's league is {}; only CLB players sign up";
+inline constexpr std::string_view LogDraftEventMissing =
+    "DraftManager.MLBDraftSignUp: ConfTimeline has no row of event {}; the sign-up window cannot be set";
+inline constexpr std::string_view LogDraftPoolShort =
+    "DraftManager.MakeDraftPlayerList: ConfDraftNpc gave {} players of the {} the board needs";
+
+// The All-Star break.
+inline constexpr std::string_view AllStarOperationWithoutRole = "AllStarManager.{}: no role is loaded";
+inline constexpr std::string_view LogAllStarPlayerMissing =
+    "AllStarManager.{}: ConfAwardNpc row {} names player {}, which has no ConfPlayer row; left out";
+inline constexpr std::string_view LogAllStarPositionUnknown =
+    "AllStarManager.{}: ConfPlayer row {} has the unknown position '{}'; left out";
+inline constexpr std::string_view LogAllStarNoPitcher =
+    "AllStarManager.MakeAllStarMemberList: the {} roster has 0 configured All-Star pitchers";
+inline constexpr std::string_view LogAllStarRosterSize = "AllStarManager.MakeAllStarMemberList: AL roster of {}";
+inline constexpr std::string_view LogAllStarCandidateMissing =
+    "AllStarManager.MatchAllStar: candidate {} is not the role and has no ConfPlayer row; left out";
+inline constexpr std::string_view LogAllStarMvpSideEmpty = "AllStarManager.MatchAllStar: the {} side is empty; no MVP";
+inline constexpr std::string_view LogDerbyFieldShort = "AllStarManager.MakeHomeRun: the derby has {} entrants of {}";
+inline constexpr std::string_view HomeRunVsWithoutPlayer = "HomeRunVs: a round-{} pairing needs two players";
+inline constexpr std::string_view LogDerbyWithoutFinal =
+    "HomeRunUIDto.SetDataScreen1: a derby of {} rounds without a final pairing names no winner";
+
 }  // namespace Pellagon::CareerTexts

@@ -10,6 +10,7 @@
 
 #include "career/AbilityManager.h"
 #include "career/AchvManager.h"
+#include "career/AllStarManager.h"
 #include "career/CareerTexts.h"
 #include "career/ClubManager.h"
 #include "career/ContractManager.h"
@@ -118,6 +119,7 @@ void GameLogic::ClearAllManager() {
     RoundManager::Destroy();
     TrainManager::Destroy();
     Battle::BattleManager::Destroy();
+    AllStarManager::Destroy();
 }
 
 template <class I>

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "career/AllStarManager.h"
 #include "career/GameLogic.h"
 #include "career/RoleManager.h"
 #include "career/RoundManager.h"
@@ -48,6 +49,7 @@ TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsC
     IRoundManager* round = &GameLogic::RoundMgr();
     IItemManager* items = &GameLogic::ItemMgr();
     Battle::BattleManager* matchDay = &Battle::BattleManager::Instance();
+    AllStarManager* allStar = &AllStarManager::Instance();
     IGameManager* account = &GameLogic::GameMgr();
     IRoleManager* roles = &GameLogic::RoleMgr();
     GameLogic::ClearAllManager();
@@ -60,6 +62,7 @@ TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsC
     EXPECT_NE(&GameLogic::ContractMgr(), contracts);
     EXPECT_NE(&GameLogic::TrainMgr(), training);
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
+    EXPECT_NE(&AllStarManager::Instance(), allStar);
     EXPECT_EQ(&GameLogic::GameMgr(), account);
     EXPECT_EQ(&GameLogic::RoleMgr(), roles);
     EXPECT_EQ(&GameLogic::HonorMgr(), honours);
