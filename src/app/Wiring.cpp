@@ -2,7 +2,9 @@
 
 #include "app/AppTexts.h"
 #include "app/ManagerForwards.h"
+#include "career/AwardManager.h"
 #include "career/CareerPorts.h"
+#include "career/CareerRoleContext.h"
 #include "career/GameLogic.h"
 #include "career/MessageFactory.h"
 #include "career/MessageKinds.h"
@@ -100,19 +102,6 @@ public:
 // What fills the ports whose real filler is not built yet: each answers as the game did before
 // the ports, until the issue that builds the filler replaces it here.
 
-// Using a port's filler that is not built yet fails, naming the port.
-class NotBuilt {
-protected:
-    explicit NotBuilt(const PortBase& port) : port_(port) {}
-
-    [[noreturn]] void Fail() const {
-        throw std::logic_error(fmt::format(AppTexts::PortNotBuilt, port_.FullName()));
-    }
-
-private:
-    const PortBase& port_;
-};
-
 // The career's effects of a simulated game, through GameLogic's managers and the message factory.
 class CareerEffectsOfGameLogic final : public Sim::CareerEffects {
 public:
@@ -145,22 +134,12 @@ public:
     void CreatePlayoffEliminatedMessage(int round) override { MessageFactory::CreatePlayoffEliminatedMessage(round); }
 };
 
-// The season titles' holders.
-class SeasonKingsNotBuilt final : public ISeasonKings, NotBuilt {
+// The season titles' holders, from the award manager.
+class SeasonKingsOfAwards final : public ISeasonKings {
 public:
-    explicit SeasonKingsNotBuilt(const PortBase& port) : NotBuilt(port) {}
-
-    std::vector<AwardPlayer> MakeAllKingPlayers(int, ConfMatchEnum) override { Fail(); }
-};
-
-// No role plays until the career logic loads one.
-class NoRole final : public Sim::RoleContext {
-public:
-    float AbilityToBattleAttrFactor(Sim::SingleAttribute) const override { return 0; }
-    float Fatigue() const override { return 0; }
-    int ClubId() const override { return 0; }
-    int NationalTeamId() const override { return 0; }
-    bool DisallowMatchDraw() const override { return false; }
+    std::vector<AwardPlayer> MakeAllKingPlayers(int year, ConfMatchEnum league) override {
+        return AwardManager::Instance().MakeAllKingPlayers(year, league);
+    }
 };
 
 // No hub screen answers until the screens are built.
@@ -202,9 +181,9 @@ void FillPorts() {
     CompetitionsPorts::Messages.Fill(std::make_shared<MatchMessagesOfFactory>());
     CompetitionsPorts::ContractGoals.Fill(std::make_shared<ContractGoalsOfGameLogic>());
     CompetitionsPorts::WinHistory.Fill(std::make_shared<WinHistoryOfGameLogic>());
-    CompetitionsPorts::SeasonKings.Fill(std::make_shared<SeasonKingsNotBuilt>(CompetitionsPorts::SeasonKings));
+    CompetitionsPorts::SeasonKings.Fill(std::make_shared<SeasonKingsOfAwards>());
 
-    SimPorts::Role.Fill(std::make_shared<NoRole>());
+    SimPorts::Role.Fill(std::make_shared<CareerRoleContext>());
     SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsOfGameLogic>());
 
     CareerPorts::EventLog.Fill(std::make_shared<ServicesEventLog>());

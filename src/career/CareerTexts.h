@@ -139,6 +139,21 @@ inline constexpr std::string_view MatchCdOperationWithoutRole = "MatchCdManager.
 inline constexpr std::string_view ClutchOperationWithoutRole = "ClutchManager.{}: no role is loaded";
 inline constexpr std::string_view LogClutchNotLevel = "ClutchManager.{}: the game is no longer level ({}-{}); no duel";
 inline constexpr std::string_view LogClutchNotABat = "ClutchManager.IDoBatted: equipment kind {} is not a bat; no duel";
+
+// The season awards.
+inline constexpr std::string_view AwardOperationWithoutRole = "AwardManager.{}: no role is loaded";
+inline constexpr std::string_view LogAwardNoMvpCandidates =
+    "AwardManager.MakeMVPPlayers: ConfAwardNpc has no MVP candidate of league {}; the ballot has no configured winner";
+inline constexpr std::string_view LogAwardNpcNoPlayer =
+    "AwardManager.MakeMVPPlayers: ConfAwardNpc row {} names player {}, which ConfPlayer lacks; the row is passed over";
+inline constexpr std::string_view LogAwardNoPlayoff =
+    "AwardManager.MakeAllKingPlayers: league {} has no playoff competition; its clubs are not candidates";
+inline constexpr std::string_view LogAwardNoCandidateClub =
+    "AwardManager.MakeAllKingPlayers: league {} has no candidate club; only the role can hold a title";
+inline constexpr std::string_view LogAwardTitlesOpen =
+    "AwardManager.MakeAllKingPlayers: no candidate club of league {} can fill {} open title(s); they stay open";
+inline constexpr std::string_view LogAwardClubShort =
+    "AwardManager.GetKingFromTeam: club {} has {} player(s) for title {}, {} wanted; the draw takes what there is";
 inline constexpr std::string_view LogTrainDutyUnknown = "TrainManager.InitATrainData: duty {} has no club bonus points";
 inline constexpr std::string_view LogClubBonusLength =
     "TrainManager.InitATrainData: club {} lists {} bonus points for the duty's {} bonus rows";

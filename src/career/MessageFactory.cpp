@@ -20,6 +20,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "foundation/i18n/i18nManager.h"
 #include "foundation/util/RandUtil.h"
+#include "state/AwardTypeEnumExtension.h"
 #include "state/FastLink.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
@@ -272,7 +273,7 @@ void MessageFactory::CreateNationalMessage(int value) { Remind(Kind::MSG_NATIONA
 
 void MessageFactory::CreateAwardMessage(int, const std::string& playerName, AwardTypeEnum awardType, int state) {
     Remind(Kind::MSG_AWARD, state,
-           Plh({{CareerTexts::PlhName, playerName}, {CareerTexts::PlhAward, EnumToString(awardType)}}));
+           Plh({{CareerTexts::PlhName, playerName}, {CareerTexts::PlhAward, AwardTypeEnumExtension::GetAwardTypeName(awardType)}}));
 }
 
 }  // namespace Pellagon

@@ -146,4 +146,9 @@ inline constexpr std::string_view ScheduleDivisionTwice =
 inline constexpr std::string_view ScheduleDivisionMissing =
     "ConvertVsList2ClubScheduleItemDtoList: no competition of division {} (club {})";
 
+// The localisation keys of the award names (award_name_<type>) and the text of a type without one.
+inline constexpr std::string_view AwardNameKeyFormat = "award_name_{}";
+inline constexpr std::string_view AwardNameFallback = "Award";
+inline constexpr std::string_view LogAwardTypeUnnamed = "AwardTypeEnumExtension.GetAwardTypeName: type {} has no name";
+
 }  // namespace Pellagon::StateTexts

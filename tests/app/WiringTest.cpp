@@ -11,7 +11,13 @@
 #include "platform/ui/SpriteLibrary.h"
 #include "foundation/core/BaseDebug.h"
 #include "platform/EngineLog.h"
+#include "sim/GameSim.h"
 #include "sim/SimPorts.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfPlayer.h"
+#include "state/DataManager.h"
+#include "state/RoleData.h"
+#include "state/RoleMiniData.h"
 #include "state/SaveCodec.h"
 #include "state/StatePorts.h"
 #include "state/UnionTypes.h"
@@ -65,8 +71,9 @@ TEST_F(WiringTest, CheckNamesEveryPortLeftEmptyAndFails) {
 }
 
 // The lower layers' ports of the career managers, and the simulation's career effects, reach
-// GameLogic's managers: one not built yet fails naming itself. Until the screens and the IP lookup
-// are built, their ports answer as the game did before: no role, hub screen or country.
+// GameLogic's managers: one not built yet fails naming itself. With no role loaded the simulation
+// sees none; until the screens and the IP lookup are built, their ports answer as the game did
+// before: no hub screen or country.
 TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore) {
     struct Case {
         std::string named;
@@ -86,7 +93,7 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         {"ContractManager.UpdateGoalProgress: no role",
          [] { CompetitionsPorts::ContractGoals.Get()->UpdateGoalProgress(ConfPersonalGoalTypeEnum::G_HOMERUN, 1); }},
         {"CareerEffects.AddSeasonStatData: no role", [] { SimPorts::CareerEffects.Get()->AddSeasonStatData(1, 1); }},
-        {CompetitionsPorts::SeasonKings.FullName(),
+        {"AwardManager.MakeAllKingPlayers: no role",
          [] { CompetitionsPorts::SeasonKings.Get()->MakeAllKingPlayers(2030, ConfMatchEnum::CLB); }},
     };
     for (const Case& c : managers) {
@@ -105,6 +112,30 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
     EXPECT_FALSE(SimPorts::Role.Get()->DisallowMatchDraw());
     EXPECT_EQ(FoundationPorts::MainClubRect.Get()->GetMainClubRectTransform(), std::nullopt);
     EXPECT_EQ(StatePorts::IpCountry.Get()->IpCountry(), "");
+}
+
+// Through the wiring a simulated game reads the loaded role's league: in the lowest one a game
+// level after nine innings is settled at once, in the others it stays level for the duel.
+TEST_F(WiringTest, AGameOfARoleInTheLowestLeagueNeverEndsLevel) {
+    ConfigManger::Instance().LoadTable<ConfPlayer>("ConfPlayer");
+    auto summary = std::make_shared<Data::RoleMiniData>();
+    summary->roleId = 7;
+    summary->clubId = EnumValue(ConfTeamEnum::NYY);
+    Data::DataManager::Instance().AddRoleData(summary, std::make_shared<Data::RoleData>());
+    for (ConfMatchEnum league : {ConfMatchEnum::CLB, ConfMatchEnum::MPB}) {
+        summary->leagueLevel = league;
+        int levelAfterNine = 0, levelAtTheEnd = 0;
+        for (std::uint32_t seed = 100; seed < 160; ++seed) {
+            Sim::GameSim game(seed);
+            game.InitData(league, ConfTeamEnum::NYY, ConfTeamEnum::BOS, nullptr, std::nullopt, false, true, false);
+            game.Run();
+            levelAfterNine += game.MatchResultInNineInning() == Sim::MatchResult::Draw;
+            levelAtTheEnd += game.FinalMatchResult() == Sim::MatchResult::Draw;
+        }
+        EXPECT_GT(levelAfterNine, 0) << EnumToString(league);
+        EXPECT_EQ(levelAtTheEnd, league == ConfMatchEnum::CLB ? 0 : levelAfterNine) << EnumToString(league);
+    }
+    Data::DataManager::Destroy();
 }
 
 // The games' messages and the MVP message reach the message factory and manager, which without a

@@ -185,7 +185,8 @@ TEST_F(MessageFactoryTest, EachOperationDrawsItsKindsTemplateForItsValueAndFills
         {"national", Kind::MSG_NATIONAL, 100, "champions", [] { MessageFactory::CreateNationalMessage(100); },
          "champions", S::WaitingProcess},
         {"award", Kind::MSG_AWARD, 0, "{name}: {award}",
-         [] { MessageFactory::CreateAwardMessage(0, "Lee", AwardTypeEnum::MVP, 0); }, "Lee: MVP", S::WaitingProcess},
+         [] { MessageFactory::CreateAwardMessage(0, "Lee", AwardTypeEnum::MVP, 0); }, "Lee: award_name_4",
+         S::WaitingProcess},  // no localisation loaded: the name's key
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -114,6 +114,14 @@ CODE_KEYS = [
     ("contract_renew_notice", ("Your contract with {0} ends within two weeks. It renews on its own unless you sign elsewhere.",
                                "你與{0}的合約將在兩週內到期，若未與其他球隊簽約將自動續約。",
                                "你与{0}的合约将在两周内到期，若未与其他球队签约将自动续约。")),
+    ("award_name_3", ("All-Star MVP", "全明星MVP", "全明星MVP")),
+    ("award_name_4", ("Season MVP", "年度MVP", "年度MVP")),
+    ("award_name_5", ("Vardel Award", "瓦德爾獎", "瓦德尔奖")),
+    ("award_name_6", ("Quarrin Award", "夸林獎", "夸林奖")),
+    ("award_name_7", ("Gold Glove", "金手套獎", "金手套奖")),
+    ("award_name_8", ("Stolen Base King", "盜壘王", "盗垒王")),
+    ("award_name_9", ("Silver Bat", "銀棒獎", "银棒奖")),
+    ("award_name_10", ("Selvane Slugger Award", "塞爾凡強打獎", "塞尔凡强打奖")),
 ]
 
 
