@@ -12,7 +12,9 @@
 #include "DriverTexts.h"
 #include "ProcessMemory.h"
 #include "app/Wiring.h"
+#include "career/AwardManager.h"
 #include "career/ClutchManager.h"
+#include "career/DraftManager.h"
 #include "career/GameLogic.h"
 #include "career/MessageFactory.h"
 #include "career/RoleDataUtil.h"
@@ -44,6 +46,7 @@
 #include "state/DataManager.h"
 #include "state/FastLink.h"
 #include "state/RecordUtil.h"
+#include "state/RoleDataExtensions.h"
 #include "state/SaveFiles.h"
 #include "state/StateTexts.h"
 #include "state/rules/GameUtil.h"
@@ -443,10 +446,28 @@ void CareerDriver::PlayClutchDuels() {
     }
 }
 
-// The invitation screens' calls: the top league's, shown and so taken, and the national call-up,
-// always accepted.
+// The season-event screens' calls: the MVP ballot, the draft sign-up (always signed), the draft
+// club choice (one of the offered clubs, seeded), the top league's invitation (shown and so taken)
+// and the national call-up (always accepted).
 void CareerDriver::AnswerInvitations() {
-    if (!FastLink::Result()->GetEvents(ConfEventTypeEnum::MPBInvite)->empty()) {
+    const auto& results = *FastLink::Result();
+    if (!results.GetEvents(ConfEventTypeEnum::AwardLeagueMVP)->empty())
+        AwardManager::Instance().MakeMVPPlayers(FastLink::Today().Year());
+    if (!results.GetEvents(ConfEventTypeEnum::DraftInvite)->empty())
+        DraftManager::Instance().DraftSign();
+    if (!results.GetEvents(ConfEventTypeEnum::DraftLeaguePromote)->empty()) {
+        constexpr int ClubSlots = 3;
+        std::vector<ConfTeamEnum> candidates = DraftManager::Instance().GetMiPBTeamCandidates(ClubSlots);
+        if (static_cast<int>(candidates.size()) < ClubSlots) {
+            BaseDebug::LogError(fmt::format("draft club choice: {} clubs offered for {} slots", candidates.size(), ClubSlots));
+        } else {
+            ConfTeamEnum club = candidates[static_cast<std::size_t>(Pick(ClubSlots))];
+            FastLink::RoleData()->SetPotentialClub(ConfMatchEnum::MiPB, club);
+            Data::RoleDataExtensions::SaveData(*FastLink::RoleData());
+            RoleDataUtil::PromoteToNextLeague(ConfMatchEnum::MiPB, EnumValue(club));
+        }
+    }
+    if (!results.GetEvents(ConfEventTypeEnum::MPBInvite)->empty()) {
         auto club = static_cast<ConfTeamEnum>(FastLink::RoleMiniData()->clubId);
         ConfTeamEnum parent = ConfigManger::Instance().GetMPBTeamByMiPBTeam(club);
         if (parent == ConfTeamEnum::NONE)
@@ -454,7 +475,7 @@ void CareerDriver::AnswerInvitations() {
         else
             RoleDataUtil::PromoteToNextLeague(ConfMatchEnum::MPB, EnumValue(parent));
     }
-    for (const auto& result : *FastLink::Result()->GetEvents(ConfEventTypeEnum::NationalInvite)) {
+    for (const auto& result : *results.GetEvents(ConfEventTypeEnum::NationalInvite)) {
         auto invite = std::dynamic_pointer_cast<NationalInviteResult>(result);
         if (invite && NationalManager::Instance().JoinNationalMatch(invite->MatchId()))
             MessageFactory::CreateNationalMessage(0);
