@@ -10,8 +10,7 @@
 #include "state/StatePorts.h"
 
 // What fills the lower layers' ports of the career managers: each call goes to GameLogic's manager
-// of the moment, so a manager that ClearAllManager dropped is made afresh on its next use, and one
-// not built yet answers with GameLogic's error naming it.
+// of the moment, so a manager that ClearAllManager dropped is made afresh on its next use.
 namespace Pellagon::Wiring {
 
 class ItemsOfGameLogic final : public IItemManager {

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/ManagerForwards.h"
+#include "app/ShellPopScreens.h"
 #include "career/AwardManager.h"
 #include "career/CareerPorts.h"
 #include "career/CareerRoleContext.h"
@@ -13,6 +14,7 @@
 #include "competitions/CompetitionsPorts.h"
 #include "foundation/FoundationPorts.h"
 #include "foundation/core/ActionManager.h"
+#include "foundation/core/BaseDebug.h"
 #include "foundation/i18n/LocalText.h"
 #include "platform/ui/UITemplates.h"
 #include "services/AdManager.h"
@@ -24,6 +26,7 @@
 #include "state/SavedRoleSource.h"
 #include "state/StatePorts.h"
 #include "ui/shell/AudioManager.h"
+#include "ui/shell/dialogs/IPopUI.h"
 #include "ui/UIPorts.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/icons/IconUtil.h"
@@ -97,7 +100,9 @@ public:
     }
     void LogHonor(int honorId, int year) override { ReportLogManager::Instance().LogHonor(honorId, year); }
     void LogEquipment(int armorId, int level) override { ReportLogManager::Instance().LogEquipment(armorId, level); }
+    void LogStagePass() override { ReportLogManager::Instance().LogStagePass(); }
 };
+
 
 // What fills the ports whose real filler is not built yet: each answers as the game did before
 // the ports, until the issue that builds the filler replaces it here.
@@ -188,6 +193,8 @@ void FillPorts() {
 
     CareerPorts::EventLog.Fill(std::make_shared<ServicesEventLog>());
     CareerPorts::Screens.Fill(std::make_shared<CareerScreens>());
+    CareerPorts::PopScreens.Fill(std::make_shared<ShellPopScreens>());
+    IPopUI::nextPopStep = ShellPopScreens::NextPop;
 
     // The UI toolkit knows no game: a template's text key becomes a localised text here.
     Platform::UI::UITemplates::SetTextKeyHandler(

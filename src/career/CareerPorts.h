@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
     virtual void LogHonor(int honorId, int year) = 0;
     // Queues the record of a piece of equipment upgraded to a level.
     virtual void LogEquipment(int armorId, int level) = 0;
+    // Counts a passed stage of the season and reports the new count.
+    virtual void LogStagePass() = 0;
 };
 
 // The screens, as the career logic tells the player something.
@@ -32,12 +35,26 @@ public:
     virtual void ShowTip(const std::string& text) = 0;
 };
 
+class PopProperties;
+
+// The screens of the chain after a round, as the career opens them by screen id.
+class IPopScreens {
+public:
+    virtual ~IPopScreens() = default;
+    // Closes every open screen.
+    virtual void CloseAll() = 0;
+    // Opens the screen with its record (nullptr for a screen without one); false when the screen is
+    // not registered, has no template or does not open.
+    virtual bool Show(const std::string& screenId, std::shared_ptr<const PopProperties> properties) = 0;
+};
+
 namespace CareerPorts {
 
 inline constexpr std::string_view Layer = "career";
 
 inline Port<IEventLog> EventLog{Layer, "EventLog"};
 inline Port<ICareerScreens> Screens{Layer, "Screens"};
+inline Port<IPopScreens> PopScreens{Layer, "PopScreens"};
 
 }  // namespace CareerPorts
 }  // namespace Pellagon

@@ -5,8 +5,6 @@
 // The fixed texts of the career logic: log lines and error messages.
 namespace Pellagon::CareerTexts {
 
-// A manager that the career logic does not have yet.
-inline constexpr std::string_view ManagerNotBuilt = "GameLogic::{}: the {} is not built yet";
 
 // The round.
 inline constexpr std::string_view RoundWithoutRole = "RoundManager::{}: no role is loaded";
@@ -22,7 +20,6 @@ inline constexpr std::string_view EventFactoryNoEvent = "EventFactory.TrigEvent:
 inline constexpr std::string_view EventTypeNotSupported = "EventFactory.GetEventProcessor: event type {} has no processor";
 inline constexpr std::string_view EventPropertiesMismatch = "EventFactory: properties {} given to a processor of {}";
 inline constexpr std::string_view EventWithoutRole = "EventFactory: an event fired with no {} loaded";
-inline constexpr std::string_view EventStepNotBuilt = "EventFactory: the season event {} is not built yet";
 
 // The localisation key of the tip shown when a round ends on an error.
 inline constexpr std::string_view RoundFailedTipKey = "tip_round_failed";
@@ -256,5 +253,26 @@ inline constexpr std::string_view LogDerbyFieldShort = "AllStarManager.MakeHomeR
 inline constexpr std::string_view HomeRunVsWithoutPlayer = "HomeRunVs: a round-{} pairing needs two players";
 inline constexpr std::string_view LogDerbyWithoutFinal =
     "HomeRunUIDto.SetDataScreen1: a derby of {} rounds without a final pairing names no winner";
+
+// The tutorial guide.
+inline constexpr std::string_view LogGuideWithoutScreen = "GuideManager: guide step {} has no screen component; it runs until finished";
+inline constexpr std::string_view LogGuideOutsideSequence = "GuideManager.{}: guide type {} is not a starter step; ignored";
+inline constexpr std::string_view LogTrigGuideFinishedTwice = "GuideManager.FinishTrigGuide: one-off guide {} is finished already";
+
+inline constexpr std::string_view LogPopChainStart = "RoundController.GotoNextRound: the chain of {} starts";
+inline constexpr std::string_view LogPopChainEnd = "RoundController.CheckPopQueue: the chain ends";
+inline constexpr std::string_view LogPopShow = "RoundController.ShowPopUI: {} opens {}";
+inline constexpr std::string_view LogPopOpenFailed =
+    "RoundController.ShowPopUI: pop-up {} could not open screen {}; the chain goes on with the next one";
+inline constexpr std::string_view LogPopRecordFailed =
+    "RoundController.CheckIfPop: the record of pop-up {} (screen {}) failed: {}; the chain goes on with the next one";
+inline constexpr std::string_view LogPopSpiderRecordWrong =
+    "RoundController.ShowPopUI: pop-up {} has no bracket of its own for a record of type {}; nothing opens";
+inline constexpr std::string_view LogPopForcedWithoutResult =
+    "RoundController.CheckIfPop: forced event type {} needs a real result; pop-up {} is skipped";
+inline constexpr std::string_view LogPopForcedTwice =
+    "RoundController.TrigTimelineForDebug: event type {} is forced already; timeline row {} is left out";
+inline constexpr std::string_view LogPopEventMissing =
+    "RoundController.TrigTimelineForDebug: ConfEvent has no row of id {}; timeline row {} is left out";
 
 }  // namespace Pellagon::CareerTexts

@@ -1,21 +1,17 @@
 #include "career/GameLogic.h"
 
-#include <fmt/format.h>
-
 #include <atomic>
 #include <mutex>
-#include <stdexcept>
-#include <string_view>
 #include <vector>
 
 #include "career/AbilityManager.h"
 #include "career/AchvManager.h"
 #include "career/AllStarManager.h"
-#include "career/CareerTexts.h"
 #include "career/ClubManager.h"
 #include "career/ContractManager.h"
 #include "career/EquipManager.h"
 #include "career/GameManager.h"
+#include "career/GuideManager.h"
 #include "career/HonorManager.h"
 #include "career/ItemManager.h"
 #include "career/MatchCdManager.h"
@@ -56,10 +52,6 @@ private:
     std::vector<std::shared_ptr<I>> kept_;
 };
 
-[[noreturn]] void NotBuilt(std::string_view property, std::string_view manager) {
-    throw std::logic_error(fmt::format(CareerTexts::ManagerNotBuilt, property, manager));
-}
-
 template <class I>
 ManagerSlot<I>& Slot();
 
@@ -76,7 +68,7 @@ PELLAGON_MANAGER_SLOT(IClubManager, []() -> IClubManager& { return GameLogic::Cl
 PELLAGON_MANAGER_SLOT(IContractManager, []() -> IContractManager& { return GameLogic::ContractManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IEquipManager, []() -> IEquipManager& { return GameLogic::EquipManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IGameManager, []() -> IGameManager& { return GameLogic::GameManager::Instance(); })
-PELLAGON_MANAGER_SLOT(IGuideManager, []() -> IGuideManager& { NotBuilt("GuideMgr", "guide manager"); })
+PELLAGON_MANAGER_SLOT(IGuideManager, []() -> IGuideManager& { return GameLogic::GuideManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IHonorManager, []() -> IHonorManager& { return GameLogic::HonorManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IItemManager, []() -> IItemManager& { return GameLogic::ItemManager::Instance(); })
 PELLAGON_MANAGER_SLOT(IMatchCdManager, []() -> IMatchCdManager& { return GameLogic::MatchCdManager::Instance(); })
@@ -108,7 +100,6 @@ std::shared_ptr<GameData> GameLogic::GameData() { return FastLink::GameData(); }
 std::shared_ptr<Data::RoleData> GameLogic::RoleData() { return FastLink::RoleData(); }
 std::shared_ptr<Data::RoleMiniData> GameLogic::RoleMiniData() { return FastLink::RoleMiniData(); }
 
-// The managers not built yet have no instance to drop; each adds its line when it lands.
 void GameLogic::ClearAllManager() {
     AbilityManager::Destroy();
     AchvManager::Destroy();

@@ -24,7 +24,7 @@ namespace Pellagon {
 
 // The facade through which screens, services and the career logic itself reach the game-logic
 // managers, each behind its interface, and the loaded role's records. Each manager is a
-// Singleton made on first use; the ones not built yet answer with a std::logic_error naming them.
+// Singleton made on first use.
 // Safe from the main thread and the round's worker thread.
 class GameLogic {
 public:
@@ -34,6 +34,7 @@ public:
     class ContractManager;
     class EquipManager;
     class GameManager;
+    class GuideManager;
     class HonorManager;
     class ItemManager;
     class MatchCdManager;

@@ -4,6 +4,7 @@
 #include "foundation/startup/GameManager.h"
 #include "platform/EngineLog.h"
 #include "platform/Routine.h"
+#include "platform/Settings.h"
 #include "services/ServicesTexts.h"
 
 #include <fmt/format.h>
@@ -53,6 +54,12 @@ void ReportLogManager::LogEquipment(int armorId, int level) {
 }
 
 void ReportLogManager::LogOnlineTime() { Record(ServicesTexts::OnlineTimeRecord); }
+
+void ReportLogManager::LogStagePass() {
+    const int count = Platform::Settings::GetInt(ServicesTexts::StagePassKey) + 1;
+    Platform::Settings::SetInt(ServicesTexts::StagePassKey, count);
+    Record(fmt::format(ServicesTexts::StagePassRecord, count));
+}
 
 std::vector<std::string> ReportLogManager::Records() const {
     std::lock_guard lock(mutex_);

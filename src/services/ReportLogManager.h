@@ -31,6 +31,8 @@ public:
     void LogEquipment(int armorId, int level);
     // Queues an online-time record.
     void LogOnlineTime();
+    // Adds 1 to the passed-stage counter of the settings and records the new count.
+    void LogStagePass();
 
     // The records made so far, oldest first.
     std::vector<std::string> Records() const;

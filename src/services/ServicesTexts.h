@@ -11,6 +11,8 @@ inline constexpr std::string_view OnlineTimeRecord = "online time";
 inline constexpr std::string_view DiamondRecord = "diamond reason {} amount {:+}";
 inline constexpr std::string_view HonorRecord = "honor {} year {}";
 inline constexpr std::string_view EquipmentRecord = "equipment {} level {}";
+inline constexpr std::string_view StagePassRecord = "stage passed {}";
+inline constexpr std::string_view StagePassKey = "StagePassCount";
 
 inline constexpr std::string_view LogEventLogStarted =
     "event log: no server is configured in this build; records are kept in memory";

@@ -1,6 +1,7 @@
 // The executables' wiring fills every port of every layer; the start-up check names what is left.
 #include "app/Wiring.h"
 #include "career/CareerPorts.h"
+#include "career/GameLogic.h"
 #include "career/TextMessage.h"
 #include "competitions/BattleManager.h"
 #include "competitions/CLBRegularMatch.h"
@@ -71,9 +72,9 @@ TEST_F(WiringTest, CheckNamesEveryPortLeftEmptyAndFails) {
 }
 
 // The lower layers' ports of the career managers, and the simulation's career effects, reach
-// GameLogic's managers: one not built yet fails naming itself. With no role loaded the simulation
-// sees none; until the screens and the IP lookup are built, their ports answer as the game did
-// before: no hub screen or country.
+// GameLogic's managers; the guide's outlives the reset. With no role loaded the simulation sees
+// none; until the screens and the IP lookup are built, their ports answer as the game did before:
+// no hub screen or country.
 TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore) {
     struct Case {
         std::string named;
@@ -105,8 +106,10 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         }
     }
     Battle::BattleManager* matchDay = &Battle::BattleManager::Instance();
+    IGuideManager* guide = &GameLogic::GuideMgr();
     StatePorts::ManagerReset.Get()->ClearAllManagers();
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
+    EXPECT_EQ(&GameLogic::GuideMgr(), guide) << "the guide lives until exit";
 
     EXPECT_EQ(SimPorts::Role.Get()->ClubId(), 0);
     EXPECT_FALSE(SimPorts::Role.Get()->DisallowMatchDraw());

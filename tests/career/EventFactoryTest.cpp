@@ -376,28 +376,6 @@ TEST_F(EventFactoryTest, TheDraftStepsOfACLBRole) {
     EXPECT_EQ(events_->calls, std::vector<std::string>{"board"});
 }
 
-TEST_F(EventFactoryTest, TheGamesOwnSeasonEventsNameTheCallThatIsNotBuiltYet) {
-    auto steps = EventSteps::Game();
-    std::vector<int> al, nl;
-    std::pair<int, int> score;
-    int mvp = 0;
-    std::vector<std::vector<HomeRunVs>> derby;
-    std::vector<std::pair<std::string, std::function<void()>>> calls = {
-        {"AllStarManager::MakeAllStarMemberList", [&] { steps->MakeAllStarMemberList(al, nl); }},
-        {"AllStarManager::MatchAllStar", [&] { steps->MatchAllStar(al, nl, score, mvp); }},
-        {"AllStarManager::MakeHomeRun", [&] { steps->MakeHomeRun(derby); }},
-        {"DraftManager::MakeDraftPlayerList", [&] { steps->MakeDraftPlayerList(); }},
-    };
-    for (const auto& [name, call] : calls) {
-        try {
-            call();
-            ADD_FAILURE() << name;
-        } catch (const std::logic_error& error) {
-            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
-        }
-    }
-}
-
 // Every event the shipped timeline fires has a processor and a type row, so no row of the shipped
 // data stops a round.
 TEST(ShippedTimelineTest, EveryEventTheTimelineFiresHasAProcessorAndATypeRow) {

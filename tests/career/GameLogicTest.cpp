@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "career/AllStarManager.h"
 #include "career/GameLogic.h"
 #include "career/RoleManager.h"
@@ -21,15 +19,6 @@ TEST(GameLogicTest, AfterDestroyInstanceTheNextReadMakesAFreshManager) {
     EXPECT_EQ(GameLogic::RoundMgr().NextResult(), GameState::None);
 }
 
-TEST(GameLogicTest, AManagerNotBuiltYetIsALogicErrorNamingIt) {
-    try {
-        GameLogic::GuideMgr();
-        FAIL();
-    } catch (const std::logic_error& error) {
-        EXPECT_NE(std::string(error.what()).find("GuideMgr"), std::string::npos) << error.what();
-    }
-}
-
 TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
     auto roles = std::make_shared<Testing::FakeRoleManager>();
     GameLogic::Substitute<IRoleManager>(roles);
@@ -38,7 +27,7 @@ TEST(GameLogicTest, ADoubleStandsInForAManagerUntilItIsTakenAway) {
     EXPECT_EQ(&GameLogic::RoleMgr(), &GameLogic::RoleManager::Instance());
 }
 
-TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsClubsEquipmentContractsTrainingAndMatchDayButKeepsTheAccountRoleAndHonourManagers) {
+TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsClubsEquipmentContractsTrainingAndMatchDayButKeepsTheAccountRoleHonourAndGuideManagers) {
     IContractManager* contracts = &GameLogic::ContractMgr();
     ITrainManager* training = &GameLogic::TrainMgr();
     IHonorManager* honours = &GameLogic::HonorMgr();
@@ -52,6 +41,7 @@ TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsC
     AllStarManager* allStar = &AllStarManager::Instance();
     IGameManager* account = &GameLogic::GameMgr();
     IRoleManager* roles = &GameLogic::RoleMgr();
+    IGuideManager* guide = &GameLogic::GuideMgr();
     GameLogic::ClearAllManager();
     EXPECT_NE(&GameLogic::RoundMgr(), round);
     EXPECT_NE(&GameLogic::ItemMgr(), items);
@@ -66,6 +56,7 @@ TEST(GameLogicTest, ClearingAllManagersRenewsTheRoundItemsAbilitiesAchievementsC
     EXPECT_EQ(&GameLogic::GameMgr(), account);
     EXPECT_EQ(&GameLogic::RoleMgr(), roles);
     EXPECT_EQ(&GameLogic::HonorMgr(), honours);
+    EXPECT_EQ(&GameLogic::GuideMgr(), guide);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,8 @@ public:
     void LogDiamond(ItemChangeReason reason, int amount) override { diamonds.push_back({reason, amount}); }
     void LogHonor(int honorId, int year) override { honors.emplace_back(honorId, year); }
     void LogEquipment(int armorId, int level) override { equipment.emplace_back(armorId, level); }
+    int stagePasses = 0;
+    void LogStagePass() override { ++stagePasses; }
 };
 
 // Records the tips shown to the player.
@@ -32,6 +36,27 @@ class FakeCareerScreens : public ICareerScreens {
 public:
     std::vector<std::string> tips;
     void ShowTip(const std::string& text) override { tips.push_back(text); }
+};
+
+// Records the screens the chain opens, as "CloseAll" or the screen id; screens named in refused
+// do not open.
+class FakePopScreens : public IPopScreens {
+public:
+    struct Shown {
+        std::string screenId;
+        std::shared_ptr<const PopProperties> properties;
+    };
+    std::vector<std::string> opened;
+    std::vector<Shown> shown;
+    std::vector<std::string> refused;
+    void CloseAll() override { opened.push_back("CloseAll"); }
+    bool Show(const std::string& screenId, std::shared_ptr<const PopProperties> properties) override {
+        if (std::find(refused.begin(), refused.end(), screenId) != refused.end())
+            return false;
+        opened.push_back(screenId);
+        shown.push_back({screenId, std::move(properties)});
+        return true;
+    }
 };
 
 }  // namespace Pellagon::Testing

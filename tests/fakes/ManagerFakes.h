@@ -239,7 +239,8 @@ public:
     void SetBatterPosition(Sim::Position) override {}
     int AssignExp(int) override { return 0; }
     bool HasExpAssignTimes() override { return false; }
-    int GetFreeExp() override { return 0; }
+    int freeExp = 0;
+    int GetFreeExp() override { return freeExp; }
     int GetEnergy() override { return 0; }
     void RecoverFullEnergy() override {}
     void AdRecoverEnergy() override {}

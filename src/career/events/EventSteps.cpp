@@ -1,30 +1,26 @@
 #include "career/events/EventSteps.h"
 
-#include <fmt/format.h>
-
-#include <stdexcept>
-#include <string_view>
-
-#include "career/CareerTexts.h"
+#include "career/AllStarManager.h"
+#include "career/DraftManager.h"
 
 namespace Pellagon {
 namespace {
 
-[[noreturn]] void NotBuilt(std::string_view step) {
-    throw std::logic_error(fmt::format(CareerTexts::EventStepNotBuilt, step));
-}
-
-// The All-Star and draft managers arrive on their own; each replaces its line here.
 class GameEventSteps : public EventSteps {
 public:
-    bool MakeAllStarMemberList(std::vector<int>&, std::vector<int>&) override {
-        NotBuilt("AllStarManager::MakeAllStarMemberList");
+    bool MakeAllStarMemberList(std::vector<int>& alList, std::vector<int>& nlList) override {
+        return AllStarManager::Instance().MakeAllStarMemberList(alList, nlList);
     }
-    void MatchAllStar(std::vector<int>&, std::vector<int>&, std::pair<int, int>&, int&) override {
-        NotBuilt("AllStarManager::MatchAllStar");
+    void MatchAllStar(std::vector<int>& alList, std::vector<int>& nlList, std::pair<int, int>& vsScore,
+                      int& mvpPlayerId) override {
+        AllStarManager::Instance().MatchAllStar(alList, nlList, vsScore, mvpPlayerId);
     }
-    void MakeHomeRun(std::vector<std::vector<HomeRunVs>>&) override { NotBuilt("AllStarManager::MakeHomeRun"); }
-    std::vector<Data::DraftPlayer> MakeDraftPlayerList() override { NotBuilt("DraftManager::MakeDraftPlayerList"); }
+    void MakeHomeRun(std::vector<std::vector<HomeRunVs>>& vsList) override {
+        AllStarManager::Instance().MakeHomeRun(vsList);
+    }
+    std::vector<Data::DraftPlayer> MakeDraftPlayerList() override {
+        return DraftManager::Instance().MakeDraftPlayerList();
+    }
 };
 
 }  // namespace

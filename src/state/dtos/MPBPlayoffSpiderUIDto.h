@@ -6,49 +6,25 @@
 
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "state/StateTexts.h"
+#include "state/dtos/PlayoffSpiderSide.h"
 
 namespace Pellagon::DTOs {
 
-// One side of a top-league pairing, with the team's seed.
-class MPBPlayoffSpiderUIPlayerItemDto {
+// One side of a top-league pairing, with the team's seed; its pairing animates the score change.
+class MPBPlayoffSpiderUIPlayerItemDto : public PlayoffSpiderSide {
 public:
-    bool HasTeamData() const { return _hasTeamData; }
-    bool IsMyTeam() const { return _isMyTeam; }
-    ConfTeamEnum TeamCode() const { return _teamCode; }
-    int TeamScore() const { return _teamScore; }  // -1 for no score
-    bool IsWin() const { return _isWin.value_or(false); }
-    bool IsEnd() const { return _isEnd; }
     int Seed() const { return _seed; }
-    bool NeedTeamShowAnim() const { return _needTeamShowAnim; }
-    bool NeedChangeGrayAnim() const { return _needChangeGrayAnim; }
 
     // Team code 0 is a side that waits for its team; a score not given keeps the old one.
     void SetData(bool isMyTeam, ConfTeamEnum teamCode, int seed, std::optional<int> teamScore,
                  std::optional<bool> isWin, bool isEnd) {
-        _isMyTeam = isMyTeam;
-        _teamCode = teamCode;
-        _hasTeamData = teamCode != ConfTeamEnum::NONE;
+        SetSide(isMyTeam, teamCode, teamCode != ConfTeamEnum::NONE, teamScore, isWin, isEnd);
         _seed = seed;
-        if (teamScore)
-            _teamScore = *teamScore;
-        _isWin = isWin;
-        _isEnd = isEnd;
     }
-    void SetAnim(bool needTeamShowAnim, bool needChangeGrayAnim) {
-        _needTeamShowAnim = needTeamShowAnim;
-        _needChangeGrayAnim = needChangeGrayAnim;
-    }
+    void SetAnim(bool needTeamShowAnim, bool needChangeGrayAnim) { SetSideAnim(needTeamShowAnim, needChangeGrayAnim); }
 
 private:
-    bool _hasTeamData = false;
-    bool _isMyTeam = false;
-    ConfTeamEnum _teamCode = ConfTeamEnum::NONE;
-    int _teamScore = -1;
-    std::optional<bool> _isWin;
-    bool _isEnd = false;
     int _seed = 1;
-    bool _needTeamShowAnim = false;
-    bool _needChangeGrayAnim = false;
 };
 
 // One top-league pairing.

@@ -30,6 +30,8 @@ inline constexpr std::string_view UISettingsDamaged = "UI settings {}: {}; the f
 
 // The controller.
 inline constexpr std::string_view LogShowPanel = "UIController: show {}";
+inline constexpr std::string_view PopStepTakenTwice =
+    "pop-up chain: a screen asked for the next pop-up twice in one showing; the second is ignored";
 inline constexpr std::string_view LogOpenWindow = "UIController: open {}";
 inline constexpr std::string_view LogCloseWindow = "UIController: close {}";
 inline constexpr std::string_view LogCloseAll = "UIController: close all";
@@ -136,5 +138,10 @@ inline constexpr std::string_view VideoWithoutAds = "video button {}: no ad mana
 inline constexpr std::string_view RadarNothingDrawn = "RegularPolygonDraw: radius {}, {} sides and {} rings draw no grid";
 inline constexpr std::string_view RadarWithoutLines =
     "RegularPolygonDraw on {}: the line template or the line container is not set; nothing drawn";
+
+// The tutorial guide's components.
+inline constexpr std::string_view RegGuideWithoutGuide = "RegGuideUI on {}: guideBase is not set; no guide registered";
+inline constexpr std::string_view GuideFieldsMissing = "MainUIGuide on {}: {} not set; the step is not shown";
+inline constexpr std::string_view MainUIName = "MainUI";
 
 }  // namespace Pellagon::ShellTexts

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "platform/Event.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "ui/shell/frame/AWindowController.h"
+#include "ui/shell/dialogs/TipsWindow.h"
 
 #include <string>
 
@@ -26,26 +23,14 @@ public:
 };
 
 // A help bubble: a title over a text.
-class HelpTipsUI : public UIFramework::AWindowController<HelpTipsUIProperties> {
+class HelpTipsUI : public TipsWindow<HelpTipsUIProperties, HelpTipsUI> {
 public:
-    Platform::UI::Image* bgLayout = nullptr;
     Platform::UI::Text* titleText = nullptr;
-    Platform::UI::Text* contentText = nullptr;
-    Platform::UI::RectTransform* bottomSpace = nullptr;
-    Platform::UI::Button* closeBtn = nullptr;
 
     static void DeclareFields(Platform::FieldList& fields);
 
 protected:
     void OnPropertiesSet() override;
-    void AfterActive() override;
-    void AddListeners() override;
-    void RemoveListeners() override;
-
-private:
-    void Rebuild();
-
-    Event<>::Handle closeClick_{};
 };
 
 }  // namespace Pellagon

@@ -3,6 +3,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "platform/FieldList.h"
 #include "ui/shell/ShellTexts.h"
+#include "ui/shell/dialogs/IPopUI.h"
 #include "ui/shell/frame/ATransitionComponent.h"
 #include "ui/shell/frame/IUIScreenController.h"
 
@@ -46,6 +47,8 @@ public:
             }
             SetProperties(std::move(typed));
         }
+        if (auto* popUp = dynamic_cast<Pellagon::IPopUI*>(this))
+            popUp->ArmPopStep();
         HierarchyFixOnShow();
         OnFitScreen();
         OnPropertiesSet();

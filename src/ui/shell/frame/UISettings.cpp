@@ -27,6 +27,8 @@
 #include "ui/shell/frame/LegacyAnimationScreenTransition.h"
 #include "ui/shell/frame/SimpleFadeTransition.h"
 #include "ui/shell/frame/UIFrame.h"
+#include "ui/shell/guide/MainUIGuide.h"
+#include "ui/shell/guide/RegGuideUI.h"
 #include "ui/shell/icons/ImageFont.h"
 #include "ui/shell/layout/FixAnchoredPositionYByScreenTComponent.h"
 #include "ui/shell/layout/FixHeightByScreenTComponent.h"
@@ -91,6 +93,8 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Pellagon::TeamInviteUIAnim>("TeamInviteUIAnim");
     ComponentRegistry::Register<Pellagon::TrainUIAnim>("TrainUIAnim");
     ComponentRegistry::Register<Pellagon::UserUIAnim>("UserUIAnim");
+    ComponentRegistry::Register<Pellagon::MainUIGuide>("MainUIGuide");
+    ComponentRegistry::Register<Pellagon::RegGuideUI>("RegGuideUI");
 }
 
 UISettings UISettings::Load() {

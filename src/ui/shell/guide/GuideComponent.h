@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Scene.h"
+#include "state/IGuideManager.h"
+
+namespace Pellagon {
+
+// A guide step shown by a screen component, so that a template can point at it and the guide
+// manager can tell, through a weak reference, when it is gone with its screen.
+class GuideComponent : public Platform::Component, public UIGuideBase {};
+
+}  // namespace Pellagon

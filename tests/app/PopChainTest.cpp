@@ -1,0 +1,350 @@
+// The chain after a round through the shell: the game's screen opener, the stand-in screens and
+// their buttons, pressed by widget path.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ShellPopScreens.h"
+#include "career/GameLogic.h"
+#include "career/popups/RoundController.h"
+#include "career/results/MPBInviteResult.h"
+#include "career/results/NationalInviteResult.h"
+#include "competitions/CompetitionsPorts.h"
+#include "career/ClutchManager.h"
+#include "competitions/BattleResult.h"
+#include "fakes/CareerFakes.h"
+#include "fakes/CompetitionsFakes.h"
+#include "fakes/ManagerFakes.h"
+#include "fakes/ScopedFill.h"
+#include "fakes/screens/ChainStandIns.h"
+#include "fakes/screens/DialogStandIns.h"
+#include "fakes/screens/MainUI.h"
+#include "fakes/SimFakes.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/util/RandUtil.h"
+#include "sim/SimFixtures.h"
+#include "sim/Team.h"
+#include "foundation/config/ConfTables.h"
+#include "foundation/config/records/ConfEvent.h"
+#include "foundation/config/records/ConfEventType.h"
+#include "foundation/config/records/ConfMiPB2MPB.h"
+#include "foundation/config/records/ConfSchedule.h"
+#include "foundation/startup/LoadManager.h"
+#include "platform/AppPaths.h"
+#include "platform/Engine.h"
+#include "platform/EngineLog.h"
+#include "platform/ui/UIDriver.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UITemplates.h"
+#include "state/DayEventResults.h"
+#include "state/FastLink.h"
+#include "state/rules/RulesFixture.h"
+#include "ui/screens/ScreenTypes.h"
+#include "ui/shell/UIController.h"
+#include "ui/shell/frame/UISettings.h"
+
+namespace Pellagon::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TodayMatch : public MatchBase {
+public:
+    using MatchBase::MatchBase;
+    void DoBattle(MatchSchedule&) override {}
+};
+
+class OfferedClubs : public PopSteps {
+public:
+    std::vector<AwardPlayer> MakeMVPPlayers(int) override { return {}; }
+    std::vector<ConfTeamEnum> GetMiPBTeamCandidates(int) override {
+        return {ConfTeamEnum::NYY, ConfTeamEnum::BOS, ConfTeamEnum::TOR};
+    }
+};
+
+// The stand-in templates beside the shell's test frame and loading screen, in one folder of links.
+fs::path ChainResources() {
+    const fs::path source(PELLAGON_SOURCE_DIR);
+    const fs::path shell = source / "tests/ui/resources/ui";
+    const fs::path standIns = source / "tests/fakes/screens/resources/ui";
+    const fs::path merged = fs::temp_directory_path() / ("pellagon-chain-" + std::to_string(::getpid()));
+    fs::remove_all(merged);
+    fs::create_directories(merged / "ui/screens");
+    for (const auto& entry : fs::directory_iterator(standIns / "screens"))
+        fs::create_symlink(entry.path(), merged / "ui/screens" / entry.path().filename());
+    fs::create_symlink(shell / "screens/LoadingUI.json", merged / "ui/screens/LoadingUI.json");
+    fs::create_symlink(shell / "TestFrame.json", merged / "ui/TestFrame.json");
+    fs::create_symlink(standIns / "UISettings.json", merged / "ui/UISettings.json");
+    for (const char* folder : {"ui/sprites", "config", "i18n"})
+        fs::create_directory_symlink(source / "resources" / folder, merged / folder);
+    return merged;
+}
+
+// The MPB role of the rules fixture on a headless engine whose UI frame opens the stand-ins.
+class PopChainTest : public RoleRulesTest {
+protected:
+    void SetUp() override {
+        RoleRulesTest::SetUp();
+        Platform::EngineLog::SetStderrEnabled(false);
+        ConfigManger::Instance().LoadTable<ConfSchedule>("ConfSchedule");
+        Manager().DayEventResult = std::make_shared<Data::DayEventResults>();
+        summary_->matchId = ConfMatchEnum::MPB;
+        GameLogic::Substitute<IRoleManager>(roles_);
+        Platform::AppPaths::SetResourcesDir(resources_);
+        Platform::UI::UITemplates::ClearCache();
+        RegisterScreenTypes();
+        RegisterChainStandIns();
+        IPopUI::nextPopStep = ShellPopScreens::NextPop;
+        engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
+        controller_.defaultUISettings = UIFramework::UISettings::Load();
+        engine_.Frame();
+    }
+    void TearDown() override {
+        IPopUI::nextPopStep = nullptr;
+        RandUtil::SetSeed(std::nullopt);
+        RoundController::UseSteps(nullptr);
+        GameLogic::Substitute<IRoleManager>(nullptr);
+        Platform::AppPaths::SetResourcesDir(std::nullopt);
+        Platform::UI::UITemplates::ClearCache();
+        fs::remove_all(resources_);
+        Platform::EngineLog::SetStderrEnabled(true);
+        RoleRulesTest::TearDown();
+    }
+
+    // Today's MPB game of NYY (the role's club, away) at BOS, made level at 3-3 with the role pitching.
+    std::shared_ptr<BattleResult> PlayLevelGame() {
+        UseShippedTables();
+        RandUtil::SetSeed(5);
+        summary_->duty = EnumValue(PlayerDuty::PITCHER);
+        ability_ = Sim::Testing::MakeAbility(7, Sim::Position::SP, 60);
+        auto game = std::make_shared<Sim::GameSim>(21);
+        game->InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, &ability_, ConfTeamEnum::NYY, false,
+                       true, false);
+        game->Run();
+        for (Sim::Team* side : {&game->GetAwayTeam(), &game->GetHomeTeam()})
+            side->Stat().Add(Sim::TeamStatEnum::pts, 3 - side->Stat().Item(Sim::TeamStatEnum::pts));
+        PlayRegularGame();
+        auto battle = std::dynamic_pointer_cast<BattleResult>(
+            role_->matchData().seasons[ConfMatchEnum::MPB].front()->TodayBattleResult);
+        battle->BattleData->myBattleClubId = ConfTeamEnum::NYY;
+        battle->BattleData->matchId = EnumValue(ConfMatchEnum::MPB);
+        battle->BattleData->scheduleId = 1003101;
+        battle->SetGameSim(game);
+        return battle;
+    }
+
+    void PlayRegularGame() {
+        auto day = std::make_shared<Data::BattleData>();
+        day->stage = 1;
+        day->_teams.Add(std::make_shared<TeamData>(EnumValue(ConfTeamEnum::NYY)));
+        day->_teams.Add(std::make_shared<TeamData>(EnumValue(ConfTeamEnum::BOS)));
+        auto schedule = std::make_shared<MatchSchedule>();
+        schedule->scheduleId = 1003101;
+        auto match = std::make_shared<TodayMatch>(ConfMatchEnum::MPB, 1, 0);
+        match->TodayBattleResult = std::make_shared<BattleResult>(ConfDivisionEnum{}, schedule, day, BattleExp{}, 0);
+        role_->matchData().seasons[ConfMatchEnum::MPB].push_back(match);
+    }
+
+    // The promotions read the shipped contracts, leagues, club pairs and messages; the round's
+    // result of the type is made from a one-row event table.
+    static void UseShippedTables() {
+        ConfTables::ForEach([]<ConfRecord Table>() { ConfigManger::Instance().LoadTable<Table>(ConfTableName<Table>()); });
+    }
+    template <class T>
+    static void AddResultOf(ConfEventTypeEnum eventType, ConfMatchEnum matchId = {}) {
+        UseShippedTables();
+        ConfEventType type;
+        type.Id = EnumValue(eventType);
+        UseConfigRows<ConfEventType>({type});
+        ConfEvent event;
+        event.Id = 1;
+        event.EventTypeId = type.Id;
+        event.MatchId = EnumValue(matchId);
+        UseConfigRows<ConfEvent>({event});
+        FastLink::Result()->SafeAdd(std::make_shared<T>(ConfigManger::Instance().GetEventById(1)));
+    }
+
+    bool IsOpen(const std::string& id) {
+        Platform::GameObject* found = driver_.Find(id);
+        return found != nullptr && found->ActiveSelf();
+    }
+    // Presses the open screen's next button; the screen that is open after it.
+    void Press(const std::string& screenId) {
+        engine_.Frame();
+        auto click = driver_.ClickOn(screenId + "/nextBtn");
+        ASSERT_TRUE(click.done) << screenId << ": " << click.message;
+        engine_.Frame();
+    }
+
+    ScopedRole simRole_;
+    BattleAbility ability_;
+    fs::path resources_ = ChainResources();
+    ScopedFill<ShellPopScreens> screens_{CareerPorts::PopScreens};
+    ScopedFill<FakeEventLog> log_{CareerPorts::EventLog};
+    std::shared_ptr<FakeRoleManager> roles_ = std::make_shared<FakeRoleManager>();
+    Platform::Engine engine_{Platform::Engine::Options{.headless = true, .fixedFrameTime = 1.0 / 60}};
+    Platform::UI::UISystem ui_{engine_, Platform::UI::UISystem::Options{}};
+    Platform::UI::UIDriver driver_{engine_, ui_};
+    UIController& controller_ = engine_.ActiveScene().CreateObject("ui").AddComponent<UIController>();
+};
+
+TEST_F(PopChainTest, EachNextButtonOpensTheNextDueScreenUntilTheHub) {
+    PlayRegularGame();
+    roles_->freeExp = 2;
+    const auto errors = Platform::EngineLog::ErrorCount();
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+    for (const char* screen : {"LRegularResultUI", "AllotExpUI", "LRegularRoundResultUI", "LRegularRoundRankUI"}) {
+        engine_.Frame();
+        ASSERT_TRUE(IsOpen(screen)) << screen;
+        Press(screen);
+        EXPECT_FALSE(IsOpen(screen)) << screen;
+    }
+    EXPECT_TRUE(IsOpen("NavigationUI"));
+    EXPECT_TRUE(RoundController::Instance().PopQueue().empty());
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors);
+}
+
+TEST_F(PopChainTest, TheCoachPlaysTheClutchDuelOfALevelGameIntoTheDaysRecordBeforeTheGameIsShown) {
+    std::shared_ptr<BattleResult> battle = PlayLevelGame();
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("ClutchBallUI"));
+    engine_.Frame();
+    auto click = driver_.ClickOn("ClutchBallUI/coachBtn");
+    ASSERT_TRUE(click.done) << click.message;
+    EXPECT_TRUE(battle->IsClutchDone());
+    EXPECT_FALSE(ClutchManager::Instance().InClutch(*battle->Simulator));
+    const auto& lines = battle->BattleData->_teams;
+    EXPECT_NE(lines.Find(EnumValue(ConfTeamEnum::NYY))->CurrentRoundScore,
+              lines.Find(EnumValue(ConfTeamEnum::BOS))->CurrentRoundScore);
+
+    Press("ClutchBallUI");
+    EXPECT_TRUE(IsOpen("LRegularResultUI"));
+}
+
+TEST_F(PopChainTest, TheDraftClubChoiceKeepsTheFirstClubWhenShownAndPromotesOnConfirm) {
+    RoundController::UseSteps(std::make_shared<OfferedClubs>());
+    summary_->leagueLevel = ConfMatchEnum::CLB;
+    AddResultOf<DraftResult>(ConfEventTypeEnum::DraftLeaguePromote);
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::CLB);
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("DraftTeamSelectUI"));
+    EXPECT_EQ(role_->potentialLeague, ConfMatchEnum::MiPB);
+    EXPECT_EQ(role_->potentialClub, ConfTeamEnum::NYY);
+
+    Press("DraftTeamSelectUI");
+    EXPECT_EQ(summary_->leagueLevel, ConfMatchEnum::MiPB);
+    EXPECT_EQ(summary_->TeamCode(), ConfTeamEnum::NYY);
+    EXPECT_TRUE(IsOpen("NavigationUI"));
+}
+
+TEST_F(PopChainTest, TheMPBInvitationPromotesTheRoleIntoThePairedClubWhenShown) {
+    AddResultOf<MPBInviteResult>(ConfEventTypeEnum::MPBInvite);
+    const auto& pair = *ConfigManger::Instance().GetTable<ConfMiPB2MPB>()->GetList().front();
+    summary_->leagueLevel = summary_->matchId = ConfMatchEnum::MiPB;
+    summary_->clubId = EnumValue(EnumParse<ConfTeamEnum>(pair.MipbTeam));
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::MiPB);
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("MPBInviteUI"));
+    EXPECT_EQ(summary_->leagueLevel, ConfMatchEnum::MPB);
+    EXPECT_EQ(summary_->TeamCode(), EnumParse<ConfTeamEnum>(pair.MpbTeam));
+    Press("MPBInviteUI");
+    EXPECT_TRUE(RoundController::Instance().PopQueue().empty());
+}
+
+TEST_F(PopChainTest, AcceptingTheNationalInvitationMovesTheChainOnAndCallsTheRoleUp) {
+    RegisterDialogStandIns();
+    TipsUI::messages.clear();
+    ScopedFill<FakeContractGoals> goals{CompetitionsPorts::ContractGoals};
+    summary_->country = ConfCountryEnum::US;
+    AddResultOf<NationalInviteResult>(ConfEventTypeEnum::NationalInvite, ConfMatchEnum::CBC);
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("NationalInviteUI"));
+    Press("NationalInviteUI");
+    EXPECT_FALSE(IsOpen("NationalInviteUI"));
+    EXPECT_TRUE(RoundController::Instance().PopQueue().empty());
+    EXPECT_NE(role_->NationalTeamCode, ConfTeamEnum::NONE);
+    EXPECT_EQ(role_->NationalJoinDate, role_->today);
+    ASSERT_FALSE(TipsUI::messages.empty());
+    EXPECT_EQ(TipsUI::messages.front(), fmt::format(StandInTexts::NationalJoining, "CBC"));
+}
+
+TEST_F(PopChainTest, ASecondStepFromOneShowingMovesTheChainOnceWithAWarning) {
+    PlayRegularGame();
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+    engine_.Frame();
+    auto* game = controller_.GetPanel<LRegularResultUI>();
+    ASSERT_NE(game, nullptr);
+    const auto warnings = Platform::EngineLog::WarningCount();
+    game->CheckNextPop();
+    game->CheckNextPop();
+    engine_.Frame();
+    EXPECT_EQ(Platform::EngineLog::WarningCount(), warnings + 1);
+    EXPECT_TRUE(IsOpen("LRegularRoundResultUI"));
+    EXPECT_FALSE(IsOpen("LRegularRoundRankUI"));
+}
+
+TEST_F(PopChainTest, AConfirmationThatAsksForItStepsTheChainAndTheRewardWindowCallsBackAfterClosing) {
+    RegisterDialogStandIns();
+    PlayRegularGame();
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("LRegularResultUI"));
+    controller_.HidePanel<LRegularResultUI>();  // a screen that hands the step over to its confirmation
+    int confirmed = 0;
+    controller_.OpenWindow<SecondaryConfirmUI>(
+        std::make_shared<SecondaryConfirmUIProperties>("C", [&] { ++confirmed; }, nullptr, true, false, false));
+    engine_.Frame();
+    auto click = driver_.ClickOn("SecondaryConfirmUI/confirmBtn");
+    ASSERT_TRUE(click.done) << click.message;
+    engine_.Frame();
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(IsOpen("SecondaryConfirmUI"));
+    EXPECT_TRUE(IsOpen("LRegularRoundResultUI"));
+
+    int closed = 0;
+    controller_.OpenWindow<ObtainItemsUI>(
+        std::make_shared<ObtainItemsUIProperties>(std::vector<ItemData>{}, [&] { ++closed; }));
+    engine_.Frame();
+    click = driver_.ClickOn("ObtainItemsUI/closeBtn");
+    ASSERT_TRUE(click.done) << click.message;
+    EXPECT_EQ(closed, 0);
+    engine_.Frame();
+    engine_.Frame();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(IsOpen("ObtainItemsUI"));
+}
+
+TEST_F(PopChainTest, AfterAWeekOrMoreTheChainWaitsForTheCalendarPageElseItStartsAtOnce) {
+    RegisterHubStandIns();
+    controller_.ShowPanel<MainUI>();
+    engine_.Frame();
+    auto* hub = controller_.GetPanel<MainUI>();
+    ASSERT_NE(hub, nullptr);
+    const Date today = role_->today;
+
+    hub->nextBtn->interactable = false;
+    hub->OnRoundEnd(ConfMatchEnum::MPB, today.AddDays(-7), GameState::COMMON);
+    engine_.Frame();
+    EXPECT_TRUE(IsOpen("CalendarUI"));
+    EXPECT_FALSE(IsOpen("NavigationUI"));
+    EXPECT_FALSE(hub->nextBtn->interactable);
+    Press("CalendarUI");
+    EXPECT_TRUE(IsOpen("NavigationUI"));
+    EXPECT_TRUE(hub->nextBtn->interactable);
+
+    Press("NavigationUI");
+    hub->nextBtn->interactable = false;
+    hub->OnRoundEnd(ConfMatchEnum::MPB, today.AddDays(-6), GameState::COMMON);
+    engine_.Frame();
+    EXPECT_FALSE(IsOpen("CalendarUI"));
+    EXPECT_TRUE(IsOpen("NavigationUI"));
+    EXPECT_TRUE(hub->nextBtn->interactable);
+}
+
+}  // namespace
+}  // namespace Pellagon::Testing

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+// Fixed texts of the headless stand-in screens.
+namespace Pellagon::Testing::StandInTexts {
+
+inline constexpr std::string_view NoPairedMPBClub = "MPBInviteUI: the configuration pairs no MPB club with club {}";
+inline constexpr std::string_view TooFewCandidates = "DraftTeamSelectUI: {} candidate clubs for {} slots; none is kept";
+inline constexpr std::string_view NationalJoining = "national call-up: {}";
+inline constexpr std::string_view UnexpectedRoundEnd = "MainUI: a round ended in {}; nothing follows";
+inline constexpr std::string_view NationalJoinFailed = "national call-up failed: {}";
+
+}  // namespace Pellagon::Testing::StandInTexts
