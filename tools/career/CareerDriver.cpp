@@ -271,8 +271,9 @@ CareerReport CareerDriver::Play() {
             continue;
         }
         try {
-            NoteResults(before);
+            // A duel that decides a final adds the season summary to the round's results.
             PlayClutchDuels();
+            NoteResults(before);
             AnswerInvitations();
             CloseSeasonIfOver();
             if (!Failed())
