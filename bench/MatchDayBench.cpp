@@ -113,7 +113,6 @@ class BenchCareerEffects : public Sim::CareerEffects {
 public:
     void UpdateProgress(int, int, bool) override {}
     void GetSingleMvp() override {}
-    void GetSeasonWKing() override {}
     void AddSingleMvp() override {}
     void AddSeasonStatData(int, int) override {}
     void CreateBattleMvpMessage() override {}

@@ -114,7 +114,6 @@ public:
         GameLogic::AchvMgr().UpdateProgress(static_cast<ConfAchvTriggerEnum>(triggerId), deltaValue, saveMax);
     }
     void GetSingleMvp() override { GameLogic::HonorMgr().GetSingleMvp(); }
-    void GetSeasonWKing() override { GameLogic::HonorMgr().GetSeasonWKing(); }
     void AddSingleMvp() override { GameLogic::RoleMgr().AddSingleMvp(); }
     void AddSeasonStatData(int statId, int value) override {
         auto summary = GameLogic::RoleMiniData();

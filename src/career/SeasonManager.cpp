@@ -26,6 +26,7 @@
 #include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"
 #include "state/RoleMiniData.h"
+#include "state/RoleStatData.h"
 #include "state/TeamData.h"
 
 namespace Pellagon {
@@ -170,7 +171,11 @@ void GameLogic::SeasonManager::EndPlayoffs(const MatchBase& match, ConfMatchEnum
                 honours.GetDivChampion(ConfMatchEnum::MPB, static_cast<ConfDivisionEnum>(summary.Division()));
         }
     }
-    honours.GetSeasonRunKing(summary.GetStatData(role.today.Year()).Runs());
+    const Data::RoleStatData season = summary.GetStatData(role.today.Year());
+    honours.GetSeasonRunKing(season.Runs());
+    // Once a season, at its close: a game's win only counts towards it.
+    if (season.WinCount() > 0)
+        honours.GetSeasonWKing();
     role.ClearDataWhenSeasonEnd();
     Data::RoleDataExtensions::SaveData(role);
     role.SetClubKeepStay(summary.clubId, 1);

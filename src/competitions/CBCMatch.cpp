@@ -50,9 +50,9 @@ std::vector<TeamVs> CBCMatch::GetBattleTeams(const MatchSchedule& schedule) cons
         for (const CBCVS& vs : GetGroupStageVsList(round))
             pairings.emplace_back(vs.AwayTeam, vs.HomeTeam, 0, 0);
     } else if (round == FinalRound) {
-        if (finalVs.AwayTeam == ConfTeamEnum::NONE || finalVs.HomeTeam == ConfTeamEnum::NONE)
-            BaseDebug::LogError(fmt::format(CompetitionsTexts::LogFinalNotMade, schedule.scheduleId));
-        else
+        // Until the group stage is over the final has no teams; the look-ahead for the next game
+        // asks for it every day before, and a match day without pairings is logged where it is played.
+        if (finalVs.AwayTeam != ConfTeamEnum::NONE && finalVs.HomeTeam != ConfTeamEnum::NONE)
             pairings.emplace_back(finalVs.AwayTeam, finalVs.HomeTeam, 0, 0);
     } else {
         LogRound("GetBattleTeams", round);

@@ -48,7 +48,6 @@ inline constexpr std::string_view LogTooFewWbcTeams =
     "WBCMatch.Grouping: ConfTeam has {} WBC teams, {} are needed; the tournament is not started";
 inline constexpr std::string_view LogWbcTeamsLeft = "WBCMatch.Grouping: {} teams left to draw";
 inline constexpr std::string_view LogRoundOutOfRange = "{}.{}: round {} is not a round of the tournament";
-inline constexpr std::string_view LogFinalNotMade = "CBCMatch.GetBattleTeams: the final of schedule {} is not made yet";
 inline constexpr std::string_view LogPairingNotFound = "{}: {} at {} is no pairing of round {}; the result is dropped";
 inline constexpr std::string_view LogWrongWinnerCount =
     "WBCMatch: {} winners for round {}, {} are needed; the stage is not made";

@@ -88,6 +88,9 @@ public:
     MatchResult FinalMatchResult() const;
     bool IsDraw() const;
     PlayerPtr GetWinningPitcher(int& teamIndexer) const;
+    // The losing side's pitcher who finished the inning in which the winners took the lead for
+    // good; none when the innings ended level and a shoot-out decided the game.
+    PlayerPtr GetLosingPitcher() const;
     std::vector<std::pair<int, std::vector<const KeyStepStat*>>> GetKeySteps() const { return stepFactory.GetStepsByInning(); }
     std::vector<LogBase> GetAllLogs() const { return logger.AllLogEvents(); }
     std::vector<LogBase> GetLogs(int inning) const { return logger.GetEvents(inning); }
@@ -219,6 +222,7 @@ private:
     bool careerEffectsApplied = false;
     PlayerPtr mvp;
     PlayerPtr winningPitcher;
+    PlayerPtr losingPitcher;
 };
 
 }  // namespace Pellagon::Sim

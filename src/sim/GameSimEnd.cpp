@@ -240,6 +240,40 @@ PlayerPtr GameSim::GetWinningPitcher(int& teamIndexer) const {
     return nullptr;
 }
 
+PlayerPtr GameSim::GetLosingPitcher() const {
+    const MatchResult final = FinalMatchResult();
+    if (final == MatchResult::Draw)
+        return nullptr;
+    const TeamIndexer winnerSide = final == MatchResult::AwayWin ? TeamIndexer::AWAY : TeamIndexer::HOME;
+    const Team& winners = TeamOf(winnerSide);
+    const Team& losers = TeamOf(Other(winnerSide));
+    const int n = std::min(winners.GetInningCount(), losers.GetInningCount());
+    int lead = 0, goAheadInning = 0;
+    for (int k = 1; k <= n; ++k) {
+        lead += winners.GetInningPts(k) - losers.GetInningPts(k);
+        if (lead <= 0)
+            goAheadInning = 0;
+        else if (goAheadInning == 0)
+            goAheadInning = k;
+    }
+    if (goAheadInning == 0)
+        return nullptr;
+    // Every finished inning counts to the pitcher on the mound at its end, and pitchers enter in
+    // turn, so the innings so far in order of entry say who pitched the go-ahead inning. A
+    // walk-off inning is never finished: the last pitcher has it.
+    int finished = 0;
+    PlayerPtr last;
+    for (const PlayerPtr& p : losers.GetAllPlayersInGameHistory()) {
+        if (!IsPitchingPosition(p->PlayingPosition()))
+            continue;
+        last = p;
+        finished += p->stat.Item(S::innings);
+        if (finished >= goAheadInning)
+            return p;
+    }
+    return last;
+}
+
 void GameSim::CalculateMVP() {
     const MatchResult result = MatchResultInNineInning();
     float best = 0;
@@ -266,6 +300,7 @@ void GameSim::CalPitcherW() {
     winningPitcher = GetWinningPitcher(side);
     if (winningPitcher)
         RecordStat(static_cast<TeamIndexer>(side), winningPitcher.get(), S::wPit, 1, false);
+    losingPitcher = GetLosingPitcher();
 }
 
 void GameSim::ApplyCareerEffects() {
@@ -289,9 +324,10 @@ void GameSim::ApplyCareerEffects() {
     }
     if (winningPitcher && winningPitcher->IsUserPlayer) {
         effects.AddSeasonStatData(static_cast<int>(ConfRoleStatEnum::P_W), 1);
-        effects.GetSeasonWKing();
         effects.UpdateProgress(static_cast<int>(ConfAchvTriggerEnum::PITCHER_WinP), 1, true);
     }
+    if (losingPitcher && losingPitcher->IsUserPlayer)
+        effects.AddSeasonStatData(static_cast<int>(ConfRoleStatEnum::P_L), 1);
     for (const PlayerPtr& p : AllParticipants()) {
         if (!p->IsUserPlayer)
             continue;

@@ -27,17 +27,17 @@ public:
 };
 
 // The effects of one finished game on the role's career: the single-game MVP with its honour and
-// message, the winning pitcher's season win with its honour, and the achievement progress. A game
-// applies them once, for the run its caller keeps (GameSim::ApplyCareerEffects).
+// message, the winning pitcher's season win, and the achievement progress. A game applies them
+// once, for the run its caller keeps (GameSim::ApplyCareerEffects). The season's wins honour is
+// the season close's, not a game's.
 class CareerEffects {
 public:
     virtual ~CareerEffects() = default;
 
     // The achievement manager: a trigger's progress (saveMax keeps the best value).
     virtual void UpdateProgress(int triggerId, int deltaValue, bool saveMax) = 0;
-    // The honour manager: complete MATCH_MVP and SEASON_WINS once each.
+    // The honour manager: complete MATCH_MVP once.
     virtual void GetSingleMvp() = 0;
-    virtual void GetSeasonWKing() = 0;
     // The role manager: one more single-game MVP in this year's record.
     virtual void AddSingleMvp() = 0;
     // The role summary: add to a season statistic (ConfRoleStatEnum) of this year.

@@ -233,6 +233,19 @@ TEST_F(SeasonManagerTest, AFinishedFinalGrantsTheChampionsTitleOnlyToTheRolesClu
     }
 }
 
+// However many games the role won, the season's wins honour is granted once, at its close.
+TEST_F(SeasonManagerTest, TheSeasonsWinsHonourIsGrantedOnceAtTheCloseToARoleWithWins) {
+    for (auto [wins, granted] : {std::pair{0, 0}, {12, 1}}) {
+        honours_->seasonWins = 0;
+        summary_->AddSeasonStatData(ConfRoleStatEnum::P_W, wins);
+        Seasons().SeasonStart(role_->today, ConfMatchEnum::MiPB, MatchStage::REGULAR);
+        Seasons().SeasonStart(role_->today, ConfMatchEnum::MiPB, MatchStage::PLAYOFF);
+        auto playoff = role_->matchData().GetMatchList(ConfMatchEnum::MiPB).back();
+        Seasons().SeasonEnd(playoff, ConfMatchEnum::MiPB, MatchStage::PLAYOFF, 0, role_->today);
+        EXPECT_EQ(honours_->seasonWins, granted) << wins << " wins";
+    }
+}
+
 TEST_F(SeasonManagerTest, APlayoffThatEndedAwayFromTheMatchDayGetsItsEndOnTheNextDayOnce) {
     Seasons().SeasonStart(role_->today, ConfMatchEnum::MiPB, MatchStage::REGULAR);
     Seasons().SeasonStart(role_->today, ConfMatchEnum::MiPB, MatchStage::PLAYOFF);

@@ -37,8 +37,9 @@ TEST_F(CBCMatchTest, TheDrawMeetsEveryPairOnceAndAMembersNextPairingIsItsThirdRo
 
 TEST_F(CBCMatchTest, TheFinalIsMadeFromTheTableWithTiesSplitByNetRunsThenEntryOrder) {
     auto cbc = StartAsMemberOf(T::Z_ASIA);
+    Platform::EngineLog::ClearRecent();
     EXPECT_TRUE(cbc->GetBattleTeams(*ScheduleOfRound(*cbc, 4)).empty());
-    EXPECT_TRUE(LogHas({"final", "not made"}));
+    EXPECT_FALSE(LogHas({"CBCMatch"})) << "an undrawn final is no fault before round 3 is over";
     EXPECT_EQ(cbc->GetRoundResult(1), nullptr);
     // 20001 and 20004 end on two wins each; 20004, entered last, leads on net runs (6 to 1).
     Record(*cbc, 1, [](const TeamVs& vs) { return vs.HomeTeam == T::Z_OTHERREGION ? std::pair{0, 4} : std::pair{2, 1}; });

@@ -117,6 +117,31 @@ TEST_F(RegularSeasonTest, EverySeededSeasonOfEveryLeagueEndsWithEachGameRecorded
     }
 }
 
+// The role's club heads its division's list of clubs, so the shipped days must not give that
+// place the opening day's rest.
+TEST_F(RegularSeasonTest, TheRolesClubPlaysOnItsDivisionsOpeningDayWhicheverClubItIs) {
+    UseShippedTables();
+    auto& config = ConfigManger::Instance();
+    for (ConfMatchEnum league : Leagues) {
+        summary_->leagueLevel = league;
+        for (const auto& division : config.GetConfMatchDivisions(league))
+            for (const auto& club : config.GetTeamsByDivision(league, division->Id)) {
+                summary_->clubId = club->Id;
+                role_->matchData().ClearMatches(league);
+                auto season = role_->matchData().CreateRegularMatchs(league);
+                for (const auto& match : season)
+                    match->StartSeason(role_->today);
+                auto own = std::find_if(season.begin(), season.end(),
+                                        [&](const auto& match) { return match->Division == division->Id; });
+                ASSERT_NE(own, season.end());
+                std::vector<TeamVs> opening = (*own)->GetBattleTeams(*(*own)->FirstSchedule());
+                EXPECT_TRUE(std::any_of(opening.begin(), opening.end(), [&](const TeamVs& vs) {
+                    return EnumValue(vs.AwayTeam) == club->Id || EnumValue(vs.HomeTeam) == club->Id;
+                })) << EnumToString(league) << " club " << club->Id;
+            }
+    }
+}
+
 TEST_F(RegularSeasonTest, ATableWithAClashAndAFirstDayRowStillPlaysEveryGameAndEnds) {
     constexpr int East = 100101;
     constexpr ConfTeamEnum Clubs[] = {ConfTeamEnum::NYY, ConfTeamEnum::BAL, ConfTeamEnum::LAD, ConfTeamEnum::ATL};

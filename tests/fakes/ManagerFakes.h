@@ -154,6 +154,7 @@ public:
     int initialized = 0;
     std::vector<ConfMatchEnum> entered;    // competitions entered, in order
     std::vector<ConfMatchEnum> champions;  // final champion honours, in order
+    int seasonWins = 0;                    // season wins honours
 
     void EnterLeague(ConfMatchEnum matchId, MatchStage, ConfDivisionEnum, bool) override { entered.push_back(matchId); }
     void GetFinalChampion(ConfMatchEnum matchId, MatchStage) override { champions.push_back(matchId); }
@@ -161,7 +162,7 @@ public:
     void GetSeasonMvp(ConfMatchEnum, int) override {}
     void GetSingleMvp() override {}
     void GetSeasonAwardKing(ConfMatchEnum, AwardTypeEnum) override {}
-    void GetSeasonWKing() override {}
+    void GetSeasonWKing() override { ++seasonWins; }
     void GetSeasonRunKing(int) override {}
     int GetHonorCount(ConfHonorEnum) override { return 0; }
     bool HasHonor(ConfHonorEnum) override { return false; }

@@ -32,13 +32,12 @@ struct ScopedRole : ScopedFill<FakeRole> {
 // Counts what a game does to the role's career.
 struct FakeCareerEffects final : Sim::CareerEffects {
     std::vector<std::tuple<int, int, bool>> progress;
-    int singleMvpHonours = 0, seasonWinHonours = 0, singleMvps = 0, messages = 0;
+    int singleMvpHonours = 0, singleMvps = 0, messages = 0;
     std::vector<std::pair<int, int>> seasonStats;
     void UpdateProgress(int triggerId, int deltaValue, bool saveMax) override {
         progress.emplace_back(triggerId, deltaValue, saveMax);
     }
     void GetSingleMvp() override { ++singleMvpHonours; }
-    void GetSeasonWKing() override { ++seasonWinHonours; }
     void AddSingleMvp() override { ++singleMvps; }
     void AddSeasonStatData(int statId, int value) override { seasonStats.emplace_back(statId, value); }
     void CreateBattleMvpMessage() override { ++messages; }

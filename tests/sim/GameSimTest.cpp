@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SimFixtures.h"
 #include "foundation/config/enums/ConfAchvTriggerEnum.h"
+#include "foundation/config/enums/ConfRoleStatEnum.h"
 #include <sstream>
 
 #include "sim/GameSim.h"
@@ -366,7 +369,6 @@ TEST_F(GameSimTest, ThirtySteeringRunsApplyTheCareerEffectsOnce) {
     EXPECT_EQ(effects->progress, expected);
     EXPECT_EQ(effects->singleMvps, role->IsMvp() ? 1 : 0);
     EXPECT_EQ(effects->messages, role->IsMvp() ? 1 : 0);
-    EXPECT_EQ(effects->seasonWinHonours, 0);
 }
 
 TEST_F(GameSimTest, PitcherRoleStrikeoutAchievementFollowsHisPitchingStrikeouts) {
@@ -416,6 +418,64 @@ TEST_F(GameSimTest, WinningPitcherBelongsToTheWinningSideThatLedFromHisInningOn)
     // Leading the score, not outscoring the other side in every inning, earns the win: most
     // decided games have a winning pitcher.
     EXPECT_GT(credited, 20);
+}
+
+// A game decided in its innings has a losing pitcher: one who pitched for the losing side and
+// finished the inning in which the winners went ahead for good (or was last on the mound).
+TEST_F(GameSimTest, EveryGameDecidedInItsInningsHasALosingPitcherOfTheLosingSide) {
+    int decided = 0;
+    for (std::uint32_t seed = 500; seed < 540; ++seed) {
+        GameSim game = NewGame(seed);
+        game.Run();
+        PlayerPtr loser = game.GetLosingPitcher();
+        if (game.IsDraw()) {
+            EXPECT_EQ(loser, nullptr) << "a shoot-out charges no pitcher, seed " << seed;
+            continue;
+        }
+        ++decided;
+        ASSERT_NE(loser, nullptr) << "seed " << seed;
+        const bool awayLost = game.FinalMatchResult() == MatchResult::HomeWin;
+        const Team& losers = awayLost ? game.GetAwayTeam() : game.GetHomeTeam();
+        const Team& winners = awayLost ? game.GetHomeTeam() : game.GetAwayTeam();
+        EXPECT_NE(losers.GetPlayersInGameHistory().Find(loser->Pid), nullptr) << "seed " << seed;
+        EXPECT_TRUE(IsPitchingPosition(loser->PlayingPosition())) << "seed " << seed;
+        // The pitchers before him finished fewer innings than the game had: the go-ahead inning
+        // was still to come.
+        int before = 0;
+        for (const PlayerPtr& p : losers.GetAllPlayersInGameHistory()) {
+            if (p == loser)
+                break;
+            if (IsPitchingPosition(p->PlayingPosition()))
+                before += p->stat.Item(S::innings);
+        }
+        EXPECT_LT(before, std::min(winners.GetInningCount(), losers.GetInningCount())) << "seed " << seed;
+    }
+    EXPECT_GT(decided, 20);
+}
+
+// The role's season records his loss as it records his win: once for each game he is charged with.
+TEST_F(GameSimTest, APitcherRolesSeasonCountsTheGamesHeWonAndLost) {
+    BattleAbility ability = Testing::MakeAbility(7, Position::SP, 60);
+    const std::pair<int, int> win{static_cast<int>(ConfRoleStatEnum::P_W), 1};
+    const std::pair<int, int> loss{static_cast<int>(ConfRoleStatEnum::P_L), 1};
+    int losses = 0;
+    for (std::uint32_t seed = 700; seed < 730; ++seed) {
+        GameSim game(seed);
+        game.InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, &ability, ConfTeamEnum::NYY, false,
+                      true, false);
+        game.Run();
+        Testing::ScopedFill<Testing::FakeCareerEffects> effects(SimPorts::CareerEffects);
+        game.ApplyCareerEffects();
+        int side = -1;
+        const PlayerPtr winner = game.GetWinningPitcher(side), loser = game.GetLosingPitcher();
+        const bool won = winner && winner->IsUserPlayer, lost = loser && loser->IsUserPlayer;
+        EXPECT_FALSE(won && lost) << "seed " << seed;
+        losses += lost ? 1 : 0;
+        const auto& stats = effects->seasonStats;
+        EXPECT_EQ(std::count(stats.begin(), stats.end(), win), won ? 1 : 0) << "seed " << seed;
+        EXPECT_EQ(std::count(stats.begin(), stats.end(), loss), lost ? 1 : 0) << "seed " << seed;
+    }
+    EXPECT_GT(losses, 0);
 }
 
 }  // namespace

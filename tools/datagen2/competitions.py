@@ -113,7 +113,10 @@ def interleague_day(day):
 
 def regular_days(match_id):
     plan = LEAGUE_PLAN[match_id]
-    first_half = round_robin(CLUBS_PER_DIVISION)
+    # Index 1 is the role's club (the division's list puts it first), and it has the circle's
+    # first bye: that round goes last, so that the role's club plays on the opening day.
+    rounds = round_robin(CLUBS_PER_DIVISION)
+    first_half = rounds[1:] + rounds[:1]
     in_region = first_half + [[(b, a) for a, b in day] for day in first_half]
     inter = [interleague_day(d) for d in range(plan["interleague"])]
     days, step = [], len(in_region) / (len(inter) + 1)
