@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -112,9 +113,12 @@ Data::TrainData GameLogic::TrainManager::InitATrainData(PlayerDuty duty) {
             fmt::format(CareerTexts::LogClubBonusLength, club->ShortName, points.size(), bonuses.size()));
     for (std::size_t i = 0; i < bonuses.size(); ++i)
         data.SetBonusClubPoint(bonuses[i]->Id, i < points.size() ? points[i] : 0);
-    IAbilityManager& abilities = GameLogic::AbilityMgr();
+    // The list, not GetAbility: a skill of an ability the duty lacks is no error.
+    std::set<int> held;
+    for (const UserAbility& ability : GameLogic::AbilityMgr().GetAbilityList())
+        held.insert(EnumValue(ability.Id));
     for (const auto& skill : config.GetAllConfSkillTrain())
-        if (abilities.GetAbility(skill->Ability)) {
+        if (held.contains(skill->Ability)) {
             Data::SkillTrainData entry;
             entry.Id = skill->Id;
             data.AddSkillTrainData(skill->Id, entry);

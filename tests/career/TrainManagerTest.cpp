@@ -145,6 +145,25 @@ TEST_F(TrainManagerTest, ANewRecordTakesTheClubsPointsAndTheSkillsOfHeldAbilitie
     EXPECT_EQ(Data()._personalCoachDict.size(), 2u);
 }
 
+// The game's own ability manager logs every lookup of an ability the role lacks; a skill of
+// another duty's ability must not be one.
+TEST_F(TrainManagerTest, SkillsOfAbilitiesTheRoleLacksAreLeftOutWithoutAnError) {
+    GameLogic::Substitute<IAbilityManager>(nullptr);
+    for (int id : {10, 11}) {
+        UserAbility ability;
+        ability.Id = static_cast<ConfAbilityEnum>(id);
+        ability.Level = 5;
+        role_->AddAbility(ability.Id, ability);
+    }
+    Platform::EngineLog::ClearRecent();
+    Data::TrainData data = Training().InitATrainData(PlayerDuty::BATTER);
+    EXPECT_TRUE(Platform::EngineLog::RecentLines().empty()) << Platform::EngineLog::RecentLines().front();
+    std::vector<int> skills;
+    for (const auto& [id, skill] : data._skillTrainDict)
+        skills.push_back(id);
+    EXPECT_EQ(skills, (std::vector<int>{1, 2}));
+}
+
 TEST_F(TrainManagerTest, AClubListingTheWrongNumberOfPointsIsLoggedByItsShortName) {
     UseConfigRows<ConfClubPlayerBonus>(
         {BonusRow(Bonus::B_STR, {10}), BonusRow(Bonus::B_ACC, {10}), BonusRow(Bonus::B_INS, {10})});

@@ -1,0 +1,179 @@
+// Speed of the whole career with the game's own managers and steps: a 7-day round ending on a
+// game of the role's club, from a restored state, and a whole career from 18 to retirement.
+// A binary of its own, so that no double another benchmark puts in place stands in for a manager.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "CareerDriver.h"
+#include "career/GameLogic.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfTeam.h"
+#include "foundation/util/RandUtil.h"
+#include "foundation/util/TimeUtils.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
+#include "state/DataManager.h"
+#include "state/FastLink.h"
+#include "state/RecordUtil.h"
+#include "state/SaveFiles.h"
+#include "state/StateTexts.h"
+#include "state/rules/GameUtil.h"
+
+namespace {
+
+using namespace Pellagon;
+
+// The league's first two game days lie five and eight days after the season's start, and the
+// role's club sits the first one out; the round starts seven days before the second, so that its
+// first six days hold no game of the club (the fourth has the other pairings') and its seventh
+// the club's.
+const Date SeasonStartDay(2030, 5, 10);
+const Date RoundStartDay(2030, 5, 11);
+const Date GameDay(2030, 5, 18);
+
+std::filesystem::path FileOf(const std::string& name) { return RecordUtil::MakeFileDirPath(StateTexts::RecordDir, name); }
+
+std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A new CLB role of the given club whose regular season is started ahead of its date, saved.
+struct GameDayState {
+    int roleId = 0;
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+
+    void Restore() const {
+        for (const auto& [path, bytes] : files)
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        GameUtil::ClearAllManager();
+        Data::DataManager::Destroy();
+        Data::DataManager::Instance().LoadAllData();
+        GameLogic::RoleMgr().LoginRole(roleId);
+    }
+};
+
+GameDayState MakeGameDayState(ConfTeamEnum club) {
+    CareerRun::CareerDriver::PrepareGame();
+    auto dir = std::filesystem::temp_directory_path() / "pellagon-career-bench";
+    std::filesystem::remove_all(dir);
+    Platform::AppPaths::SetDataDir(dir);
+    Platform::Clock::SetSource(
+        std::make_shared<Platform::FixedClock>(std::chrono::sys_days{std::chrono::year{2031} / 1 / 1}));
+    TimeUtils::Startup();
+    RandUtil::SetSeed(17);
+    GameUtil::ClearAllManager();
+    Data::DataManager::Destroy();
+    Data::DataManager::Instance().LoadAllData();
+
+    GameDayState state;
+    state.roleId = GameLogic::RoleMgr().CreateRole("Bench", 1, Sim::Position::SP, ConfCountryEnum::US, club,
+                                                   PlayerDuty::PITCHER);
+    GameLogic::RoleMgr().LoginRole(state.roleId);
+    auto role = FastLink::RoleData();
+    role->SetToday(SeasonStartDay);
+    GameLogic::SeasonMgr().SeasonStart(SeasonStartDay, ConfMatchEnum::CLB, MatchStage::REGULAR);
+    GameLogic::ClubMgr().NewSeasonTarget(EnumValue(club), EnumValue(ConfMatchEnum::CLB), MatchStage::REGULAR);
+    role->SetToday(RoundStartDay);
+    FastLink::SaveAllData();
+    for (const std::string& name : {Data::SaveFiles::Career(state.roleId), Data::SaveFiles::Summary(state.roleId),
+                                    Data::SaveFiles::Account()})
+        state.files.emplace_back(FileOf(name), Read(FileOf(name)));
+    return state;
+}
+
+bool ClubPlayedOnGameDay() {
+    return FastLink::Today() == GameDay && FastLink::Result()->HasBattle;
+}
+
+// The first CLB club that plays on the round's seventh day.
+const GameDayState& SharedGameDayState() {
+    static const GameDayState state = [] {
+        for (const auto& club : ConfigManger::Instance().GetCLBTeams()) {
+            GameDayState candidate = MakeGameDayState(static_cast<ConfTeamEnum>(club->Id));
+            candidate.Restore();
+            GameLogic::RoundMgr().ResetNextResult();
+            GameLogic::RoundMgr().Next(ConfMatchEnum::CLB, false);
+            if (ClubPlayedOnGameDay())
+                return candidate;
+        }
+        return GameDayState{};
+    }();
+    return state;
+}
+
+// Timed from Next to the published outcome: the seven days, the games, the events and, with
+// the argument 1, the saves of the round's end.
+void BM_GameDayRound(benchmark::State& bench) {
+    CareerRun::CareerDriver::PrepareGame();
+    const GameDayState& state = SharedGameDayState();
+    const bool save = bench.range(0) == 1;
+    if (state.roleId == 0) {
+        bench.SkipWithError("no CLB club plays on the round's seventh day");
+        return;
+    }
+    IRoundManager& round = GameLogic::RoundMgr();
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        state.Restore();
+        round.ResetNextResult();
+        bench.ResumeTiming();
+        round.Next(ConfMatchEnum::CLB, save);
+        benchmark::DoNotOptimize(round.NextResult());
+        if (round.NextResult() != GameState::COMMON || !ClubPlayedOnGameDay()) {
+            std::string seen = "the round did not end on the club's game of its seventh day: outcome " +
+                               std::to_string(static_cast<int>(round.NextResult())) + " on " + FastLink::Today().ToString();
+            bench.SkipWithError(seen.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_GameDayRound)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The saves of a round's end alone, on the state the round leaves: the saves' share of the round.
+void BM_GameDayRoundSaves(benchmark::State& bench) {
+    CareerRun::CareerDriver::PrepareGame();
+    const GameDayState& state = SharedGameDayState();
+    if (state.roleId == 0) {
+        bench.SkipWithError("no CLB club plays on the round's seventh day");
+        return;
+    }
+    state.Restore();
+    GameLogic::RoundMgr().ResetNextResult();
+    GameLogic::RoundMgr().Next(ConfMatchEnum::CLB, false);
+    for (auto _ : bench)
+        FastLink::SaveAllData();
+}
+BENCHMARK(BM_GameDayRoundSaves)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A whole career from 18 to retirement, without reloads or the driver's file checks.
+void BM_WholeCareer(benchmark::State& bench) {
+    CareerRun::DriverSettings settings;
+    settings.seed = 2;
+    settings.duty = PlayerDuty::BATTER;
+    settings.reloads = false;
+    settings.checkFiles = false;
+    settings.dataDir = std::filesystem::temp_directory_path() / "pellagon-career-bench-whole";
+    CareerRun::CareerReport report;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        std::filesystem::remove_all(settings.dataDir);
+        bench.ResumeTiming();
+        report = CareerRun::CareerDriver(settings).Play();
+    }
+    if (report.fault) {
+        bench.SkipWithError((report.fault->invariant + ": " + report.fault->detail).c_str());
+        return;
+    }
+    bench.counters["rounds"] = report.rounds;
+    bench.counters["games"] = report.games;
+    bench.counters["ms_per_round"] = 1000.0 * report.seconds / std::max(1, report.rounds);
+}
+BENCHMARK(BM_WholeCareer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+}  // namespace

@@ -1,0 +1,586 @@
+#include "CareerDriver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "DriverTexts.h"
+#include "ProcessMemory.h"
+#include "app/Wiring.h"
+#include "career/AwardManager.h"
+#include "career/ClutchManager.h"
+#include "career/DraftManager.h"
+#include "career/GameLogic.h"
+#include "career/MessageFactory.h"
+#include "career/RoleDataUtil.h"
+#include "career/RoundPress.h"
+#include "career/results/MPBInviteResult.h"
+#include "career/results/NationalInviteResult.h"
+#include "competitions/BattleManager.h"
+#include "competitions/BattleResult.h"
+#include "competitions/NationalManager.h"
+#include "foundation/config/AutoLoadConf.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfPersonalTrian.h"
+#include "foundation/config/records/ConfSchedule.h"
+#include "foundation/config/records/ConfSkillTrain.h"
+#include "foundation/config/records/ConfClubPlayerBonus.h"
+#include "foundation/config/records/ConfTeam.h"
+#include "foundation/config/records/ConfCountry.h"
+#include "foundation/core/BaseDebug.h"
+#include "foundation/i18n/i18nManager.h"
+#include "foundation/util/RandUtil.h"
+#include "foundation/util/TimeUtils.h"
+#include "foundation/util/hollin/RandomUtils.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/EngineLog.h"
+#include "platform/Random.h"
+#include "sim/SimHelper.h"
+#include "state/DataManager.h"
+#include "state/FastLink.h"
+#include "state/RecordUtil.h"
+#include "state/RoleDataExtensions.h"
+#include "state/SaveFiles.h"
+#include "state/StateTexts.h"
+#include "state/rules/GameUtil.h"
+
+namespace Pellagon::CareerRun {
+namespace {
+
+constexpr int MaxEnergy = 200;
+constexpr float MaxFatigue = 10.0f;
+constexpr int EquipUpgradesPerRound = 3;
+constexpr int CoachWeeksInHand = 8;  // an energy coach is hired only with this many weeks' fees in hand
+
+// The one engine of the process: the press routine runs on its frames and the round's posts
+// reach the main thread through its queue.
+Platform::Engine& TheEngine() {
+    static Platform::Engine* engine = [] {
+        auto* made = new Platform::Engine();
+        made->Dispatcher().Start();
+        return made;
+    }();
+    return *engine;
+}
+
+// The generators of the worker thread each press starts, derived from the career's seed.
+std::mutex workerSeedMutex;
+std::uint32_t workerSeed = 0;
+
+std::thread SeededWorker(std::function<void()> body) {
+    std::uint32_t seed;
+    {
+        std::lock_guard lock(workerSeedMutex);
+        seed = workerSeed++;
+    }
+    return std::thread([body = std::move(body), seed] {
+        Sim::SimHelper::SetSeed(seed);
+        Sim::GaussianUtils::SetSeed(seed ^ 0x5bd1e995u);
+        body();
+    });
+}
+
+std::vector<std::filesystem::path> SaveFilePaths(int roleId) {
+    std::vector<std::filesystem::path> paths;
+    for (const std::string& name :
+         {Data::SaveFiles::Career(roleId), Data::SaveFiles::Summary(roleId), Data::SaveFiles::Account()})
+        paths.push_back(RecordUtil::MakeFileDirPath(StateTexts::RecordDir, name));
+    return paths;
+}
+
+std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::map<ConfHonorEnum, int> HonourCounts() {
+    std::map<ConfHonorEnum, int> counts;
+    for (const auto& [id, count] : FastLink::RoleData()->honorData._honorDict)
+        counts[id] = count;
+    return counts;
+}
+
+std::string RecentErrors() {
+    std::string lines;
+    for (const std::string& line : Platform::EngineLog::RecentLines())
+        if (line.starts_with("error") || line.starts_with("exception"))
+            lines += (lines.empty() ? "" : " | ") + line;
+    return lines;
+}
+
+}  // namespace
+
+CareerDriver::CareerDriver(DriverSettings settings) : settings_(std::move(settings)), choices_(settings_.seed) {
+    report_.seed = settings_.seed;
+    report_.duty = settings_.duty;
+    report_.startLeague = settings_.league;
+}
+
+CareerDriver::~CareerDriver() {
+    RoundPress::UseWorkerStart(nullptr);
+    Platform::Clock::SetSource(nullptr);
+}
+
+void CareerDriver::PrepareGame() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Platform::EngineLog::SetStderrEnabled(false);
+        BaseDebug::Enable = true;
+        Wiring::FillPorts();
+        Platform::Engine& engine = TheEngine();
+        AutoLoadConf& loader = engine.ActiveScene().CreateObject("CareerConfig").AddComponent<AutoLoadConf>();
+        loader.StartRoutine(loader.LoadConf());
+        for (int frame = 0; frame < 1000 && engine.Routines().Count() > 0; ++frame)
+            engine.Frame();
+        i18nManager::Instance().Initial();
+        i18nManager::Instance().LoadTxtByLanguage();
+    });
+}
+
+int CareerDriver::Pick(int count) { return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(choices_); }
+
+void CareerDriver::Fail(std::string_view invariant, std::string detail) {
+    if (Failed())
+        return;
+    Date date = FastLink::RoleData() ? FastLink::RoleData()->today : Date{};
+    report_.fault = CareerFault{round_, date, std::string(invariant), std::move(detail)};
+}
+
+// A fresh start in the career's own folder: a clock that stands still unless the driver moves
+// it, the game's generators seeded, the records loaded from the empty folder.
+void CareerDriver::StartRun() {
+    PrepareGame();
+    std::filesystem::create_directories(settings_.dataDir);
+    Platform::AppPaths::SetDataDir(settings_.dataDir);
+    clock_ = std::make_shared<Platform::FixedClock>(std::chrono::sys_days{std::chrono::year{2031} / 1 / 1});
+    Platform::Clock::SetSource(clock_);
+    TimeUtils::Startup();
+    RandUtil::SetSeed(settings_.seed);
+    Platform::Random::SetTestSeed(settings_.seed * 7919u + 1u);
+    Hollin::RandomUtils::SetSeed(settings_.seed * 104729u + 3u);
+    Battle::BattleManager::SeedForTest(settings_.seed * 15485863u + 5u);
+    Sim::SimHelper::SetSeed(settings_.seed + 11u);
+    Sim::GaussianUtils::SetSeed(settings_.seed + 13u);
+    {
+        std::lock_guard lock(workerSeedMutex);
+        workerSeed = settings_.seed * 2654435761u;
+    }
+    RoundPress::UseWorkerStart(SeededWorker);
+
+    GameUtil::ClearAllManager();
+    Data::DataManager::Destroy();
+    Data::DataManager::Instance().LoadAllData();
+    nextReload_ = std::uniform_int_distribution<int>(settings_.reloadEveryMin, settings_.reloadEveryMax)(choices_);
+}
+
+void CareerDriver::CreateRole() {
+    ConfigManger& config = ConfigManger::Instance();
+    ConfRows<ConfTeam> clubs = config.GetCLBTeams();
+    ConfRows<ConfCountry> countries = config.GetConfCountriesForCreateRole();
+    if (clubs.empty() || countries.empty()) {
+        Fail(DriverTexts::BetweenRounds, "no CLB club or no country to create a role with");
+        return;
+    }
+    static constexpr Sim::Position FieldPositions[] = {Sim::Position::C,  Sim::Position::_1B, Sim::Position::_2B,
+                                                       Sim::Position::SS, Sim::Position::_3B, Sim::Position::LF,
+                                                       Sim::Position::CF, Sim::Position::RF};
+    Sim::Position position = settings_.duty == PlayerDuty::PITCHER ? Sim::Position::SP
+                                                                   : FieldPositions[Pick(std::size(FieldPositions))];
+    auto club = static_cast<ConfTeamEnum>(clubs[static_cast<std::size_t>(Pick(static_cast<int>(clubs.size())))]->Id);
+    auto country = static_cast<ConfCountryEnum>(
+        countries[static_cast<std::size_t>(Pick(static_cast<int>(countries.size())))]->Id);
+    constexpr int StartRoles = 8;
+    roleId_ = GameLogic::RoleMgr().CreateRole(fmt::format(DriverTexts::RoleName, settings_.seed), 1 + Pick(StartRoles),
+                                              position, country, club, settings_.duty);
+    GameLogic::RoleMgr().LoginRole(roleId_);
+    if (settings_.league == ConfMatchEnum::CLB)
+        return;
+    ConfRows<ConfTeam> upper = settings_.league == ConfMatchEnum::MiPB ? config.GetMiPBTeams() : config.GetMPBTeams();
+    if (upper.empty()) {
+        Fail(DriverTexts::BetweenRounds, fmt::format("no club of {} to start in", EnumToString(settings_.league)));
+        return;
+    }
+    RoleDataUtil::PromoteToNextLeague(settings_.league, upper[static_cast<std::size_t>(Pick(static_cast<int>(upper.size())))]->Id);
+}
+
+// One press of next, as the main screen makes it: the press routine on the engine's frames.
+GameState CareerDriver::Press() {
+    std::optional<GameState> outcome;
+    Platform::Engine& engine = TheEngine();
+    auto league = FastLink::RoleMiniData()->leagueLevel;
+    engine.Routines().Start(nullptr, RoundPress::Run(league, [&outcome](GameState state) { outcome = state; }));
+    const auto deadline = std::chrono::steady_clock::now() + settings_.maxRoundTime;
+    while (!outcome && std::chrono::steady_clock::now() < deadline) {
+        engine.Frame();
+        if (!outcome)
+            std::this_thread::yield();
+    }
+    if (!outcome) {
+        Fail(DriverTexts::RoundTimeBound, fmt::format("no outcome after {} s", settings_.maxRoundTime.count()));
+        return GameState::None;
+    }
+    // What the round posted runs on the frame after the hand-off.
+    engine.Frame();
+    clock_->Advance(std::chrono::seconds(1));
+    return *outcome;
+}
+
+CareerReport CareerDriver::Play() {
+    auto started = std::chrono::steady_clock::now();
+    StartRun();
+    try {
+        CreateRole();
+    } catch (const std::exception& error) {
+        Fail(DriverTexts::BetweenRounds, fmt::format("creating the role: {}", error.what()));
+    }
+    if (!Failed())
+        OpenSeason();
+    // The rounds are checked from here: the creation's own log is the creation screen's.
+    errorsBefore_ = Platform::EngineLog::ErrorCount();
+    Platform::EngineLog::ClearRecent();
+    const int maxAge = ConfigManger::Instance().GetMaxAge();
+    while (!Failed()) {
+        if (round_ >= settings_.maxRounds) {
+            Fail(DriverTexts::RoundBound, fmt::format("{} rounds played", round_));
+            break;
+        }
+        if (std::chrono::steady_clock::now() - started > settings_.maxWallTime) {
+            Fail(DriverTexts::TimeBound, fmt::format("{} s", settings_.maxWallTime.count()));
+            break;
+        }
+        if (FastLink::RoleMiniData()->age > maxAge + 1) {
+            Fail(DriverTexts::AgeBound, fmt::format("age {} past the last age {}", FastLink::RoleMiniData()->age, maxAge));
+            break;
+        }
+        ++round_;
+        const Date before = FastLink::Today();
+        GameState outcome = Press();
+        if (Failed() || !CheckRound(outcome, before) || outcome == GameState::END)
+            break;
+        if (outcome == GameState::CD_DIAMOND || outcome == GameState::CD_COMMON) {
+            std::string answer = GameLogic::MatchCdMgr().ClearMatchCd(true);
+            if (!answer.empty())
+                Fail(DriverTexts::BetweenRounds, fmt::format("clearing the cool-down by video: {}", answer));
+            continue;
+        }
+        try {
+            // A duel that decides a final adds the season summary to the round's results.
+            PlayClutchDuels();
+            NoteResults(before);
+            AnswerInvitations();
+            CloseSeasonIfOver();
+            if (!Failed())
+                DevelopRole();
+        } catch (const std::exception& error) {
+            Fail(DriverTexts::BetweenRounds, error.what());
+        }
+        if (!Failed() && Platform::EngineLog::ErrorCount() != errorsBefore_)
+            Fail(DriverTexts::NoEngineError, RecentErrors());
+        if (!Failed() && settings_.reloads && round_ >= nextReload_)
+            Reload();
+    }
+    auto summary = FastLink::RoleMiniData();
+    auto role = FastLink::RoleData();
+    report_.rounds = round_;
+    report_.retired = summary && summary->isRetire;
+    if (!Failed() && !report_.retired)
+        Fail(DriverTexts::NotRetired);
+    if (summary && role) {
+        report_.retireAge = summary->age;
+        report_.hallOfFameYear = role->HOFYear;
+        report_.honours = HonourCounts();
+        for (const auto& [year, stats] : summary->_seasonStatData)
+            for (const auto& [key, value] : stats._statDict)
+                report_.totals.AddData(key, value);
+    }
+    report_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    report_.peakKb = ProcessMemory::PeakKb();
+    return report_;
+}
+
+bool CareerDriver::CheckRound(GameState outcome, const Date& before) {
+    if (outcome == GameState::ERROR || outcome == GameState::None) {
+        Fail(DriverTexts::RoundOutcome, fmt::format("outcome {}; {}", static_cast<int>(outcome), RecentErrors()));
+        return false;
+    }
+    if (outcome == GameState::END)
+        return true;
+    const auto role = FastLink::RoleData();
+    const Date today = role->today;
+    if (today < before)
+        Fail(DriverTexts::DateBack, fmt::format("from {} to {}", before.ToString(), today.ToString()));
+    else if (outcome == GameState::COMMON && !(before < today))
+        Fail(DriverTexts::DateStill, fmt::format("still {}", today.ToString()));
+    if (auto money = GameLogic::ItemMgr().GetCount(ConfResourceEnum::MONEY); money < 0)
+        Fail(DriverTexts::MoneyNegative, std::to_string(money));
+    if (auto diamonds = GameLogic::ItemMgr().GetCount(ConfResourceEnum::DIAMOND); diamonds < 0)
+        Fail(DriverTexts::DiamondNegative, std::to_string(diamonds));
+    if (role->energy < 0 || role->energy > MaxEnergy)
+        Fail(DriverTexts::EnergyRange, std::to_string(role->energy));
+    if (role->Fatigue < 0 || role->Fatigue > MaxFatigue)
+        Fail(DriverTexts::FatigueRange, fmt::format("{}", role->Fatigue));
+    if (!Failed() && settings_.checkFiles)
+        CheckFilesDecode();
+    if (!Failed() && Platform::EngineLog::ErrorCount() != errorsBefore_)
+        Fail(DriverTexts::NoEngineError, RecentErrors());
+    return !Failed();
+}
+
+bool CareerDriver::CheckFilesDecode() {
+    const auto dir = StateTexts::RecordDir;
+    if (!RecordUtil::LoadData<Data::RoleData>(dir, Data::SaveFiles::Career(roleId_)))
+        Fail(DriverTexts::FileDecodes, Data::SaveFiles::Career(roleId_));
+    else if (!RecordUtil::LoadData<Data::RoleMiniData>(dir, Data::SaveFiles::Summary(roleId_)))
+        Fail(DriverTexts::FileDecodes, Data::SaveFiles::Summary(roleId_));
+    else if (!RecordUtil::LoadData<GameData>(dir, Data::SaveFiles::Account()))
+        Fail(DriverTexts::FileDecodes, Data::SaveFiles::Account());
+    return !Failed();
+}
+
+void CareerDriver::NoteResults(const Date& roundStart) {
+    for (const auto& result : FastLink::Result()->GetAllEvents()) {
+        if (result->EventType == ConfEventTypeEnum::BattleEvent) {
+            auto battle = std::dynamic_pointer_cast<BattleResult>(result);
+            if (battle && battle->BattleData && battle->BattleData->IsPlayerTeam())
+                ++report_.games;
+            continue;
+        }
+        // A result of a day before the season turned belongs to the season it closes.
+        const Date day = roundStart.AddDays(result->Day);
+        if (ledger_ && SeasonLedger::SeasonYearOf(day) == ledger_->Year())
+            ledger_->Note(*result);
+    }
+}
+
+void CareerDriver::OpenSeason() {
+    auto summary = FastLink::RoleMiniData();
+    auto role = FastLink::RoleData();
+    int year = SeasonLedger::SeasonYearOf(role->today);
+    const int* entry = role->_enterLeagueYearDict.Find(summary->leagueLevel);
+    ledger_.emplace(year, summary->leagueLevel, summary->age, entry ? *entry : year);
+    honoursAtOpen_ = HonourCounts();
+}
+
+void CareerDriver::CloseSeasonIfOver() {
+    if (!ledger_ || SeasonLedger::SeasonYearOf(FastLink::Today()) == ledger_->Year())
+        return;
+    CloseSeason();
+    if (!Failed() && !FastLink::RoleMiniData()->isRetire)
+        OpenSeason();
+}
+
+void CareerDriver::CloseSeason() {
+    auto summary = FastLink::RoleMiniData();
+    auto role = FastLink::RoleData();
+    const SeasonLedger& ledger = *ledger_;
+    SeasonLine line;
+    line.year = ledger.Year();
+    line.age = ledger.Age();
+    line.league = ledger.League();
+    line.club = static_cast<ConfTeamEnum>(summary->clubId);
+    if (auto record = GameLogic::GameMgr().FindTeamWinData(ledger.League(), line.year, summary->clubId)) {
+        line.clubWins = record->Wins;
+        line.clubLosses = record->Losses;
+    }
+    if (const Data::ClubData* club = role->GetClubData(summary->clubId))
+        line.rank = club->LastRoundLeagueRank;
+    line.playoffs = ledger.Reached().contains(Milestone::PlayoffStart);
+    line.line = summary->GetStatData(line.year);
+    for (const auto& [id, count] : HonourCounts()) {
+        int gained = count - (honoursAtOpen_.contains(id) ? honoursAtOpen_.at(id) : 0);
+        if (gained > 0)
+            line.honours[id] = gained;
+    }
+    line.allStar = std::find(role->_allStarYears.begin(), role->_allStarYears.end(), line.year) != role->_allStarYears.end();
+    line.national = ledger.National();
+    line.nationalTeam = EnumValue(role->NationalTeamCode);
+    line.weeklySalary = role->CurrentContract ? role->CurrentContract->weeklySalary : 0;
+    line.residentKb = ProcessMemory::ResidentKb();
+    line.reached.assign(ledger.Reached().begin(), ledger.Reached().end());
+    report_.seasons.push_back(line);
+
+    if (auto missing = ledger.Missing(); !missing.empty()) {
+        std::string names;
+        for (Milestone milestone : missing)
+            names += (names.empty() ? "" : ", ") + std::string(MilestoneName(milestone));
+        Fail(DriverTexts::SeasonLedger, fmt::format("{} season {} at age {} missed: {}", EnumToString(ledger.League()),
+                                                    ledger.Year(), ledger.Age(), names));
+        return;
+    }
+    for (const auto& match : role->matchData().GetAllMatches())
+        if (match->state == MatchScheduleState::PLAYING && SeasonLedger::SeasonYearOf(match->startDate) == ledger.Year()) {
+            Fail(DriverTexts::CompetitionsEnd, fmt::format("{} stage {} started {} still plays", EnumToString(match->MatchId),
+                                                           match->Stage, match->startDate.ToString()));
+            return;
+        }
+    if (summary->matchId != summary->leagueLevel)
+        Fail(DriverTexts::BackToLeague, fmt::format("still in {} at the season's turn, league {}",
+                                                    EnumToString(summary->matchId), EnumToString(summary->leagueLevel)));
+}
+
+// The clutch screen's coach choice for every level game the role played in.
+void CareerDriver::PlayClutchDuels() {
+    ClutchManager& clutch = ClutchManager::Instance();
+    for (const auto& result : *FastLink::Result()->GetEvents(ConfEventTypeEnum::BattleEvent)) {
+        auto battle = std::dynamic_pointer_cast<BattleResult>(result);
+        if (!battle || !battle->Simulator || battle->IsClutchDone() || !clutch.InClutch(*battle->Simulator))
+            continue;
+        Sim::GameSim& sim = *battle->Simulator;
+        std::optional<Sim::DoClutchResult> duel = clutch.CoachDo(*battle, sim);
+        battle->SetClutchDone();
+        if (!duel)
+            continue;
+        Data::BattleData& day = *battle->BattleData;
+        auto schedule = day.Schedule();
+        day.UpdateTeamDataAfterClutch(day.matchId, day.stage, schedule ? schedule->Round : 0,
+                                      EnumValue(sim.GetAwayTeam().TeamCode()), duel->away.pitcherId, duel->away.hitterId,
+                                      duel->away.IsHomeRun(), duel->away.score, duel->away.RunPidList(),
+                                      EnumValue(sim.GetHomeTeam().TeamCode()), duel->home.pitcherId, duel->home.hitterId,
+                                      duel->home.IsHomeRun(), duel->home.score, duel->home.RunPidList());
+    }
+}
+
+// The season-event screens' calls: the MVP ballot, the draft sign-up (always signed), the draft
+// club choice (one of the offered clubs, seeded), the top league's invitation (shown and so taken)
+// and the national call-up (always accepted).
+void CareerDriver::AnswerInvitations() {
+    const auto& results = *FastLink::Result();
+    if (!results.GetEvents(ConfEventTypeEnum::AwardLeagueMVP)->empty())
+        AwardManager::Instance().MakeMVPPlayers(FastLink::Today().Year());
+    if (!results.GetEvents(ConfEventTypeEnum::DraftInvite)->empty())
+        DraftManager::Instance().DraftSign();
+    if (!results.GetEvents(ConfEventTypeEnum::DraftLeaguePromote)->empty()) {
+        constexpr int ClubSlots = 3;
+        std::vector<ConfTeamEnum> candidates = DraftManager::Instance().GetMiPBTeamCandidates(ClubSlots);
+        if (static_cast<int>(candidates.size()) < ClubSlots) {
+            BaseDebug::LogError(fmt::format("draft club choice: {} clubs offered for {} slots", candidates.size(), ClubSlots));
+        } else {
+            ConfTeamEnum club = candidates[static_cast<std::size_t>(Pick(ClubSlots))];
+            FastLink::RoleData()->SetPotentialClub(ConfMatchEnum::MiPB, club);
+            Data::RoleDataExtensions::SaveData(*FastLink::RoleData());
+            RoleDataUtil::PromoteToNextLeague(ConfMatchEnum::MiPB, EnumValue(club));
+        }
+    }
+    if (!results.GetEvents(ConfEventTypeEnum::MPBInvite)->empty()) {
+        auto club = static_cast<ConfTeamEnum>(FastLink::RoleMiniData()->clubId);
+        ConfTeamEnum parent = ConfigManger::Instance().GetMPBTeamByMiPBTeam(club);
+        if (parent == ConfTeamEnum::NONE)
+            BaseDebug::LogError(fmt::format("MPB invitation: the MiPB club {} has no MPB club", EnumValue(club)));
+        else
+            RoleDataUtil::PromoteToNextLeague(ConfMatchEnum::MPB, EnumValue(parent));
+    }
+    for (const auto& result : *results.GetEvents(ConfEventTypeEnum::NationalInvite)) {
+        auto invite = std::dynamic_pointer_cast<NationalInviteResult>(result);
+        if (invite && NationalManager::Instance().JoinNationalMatch(invite->MatchId()))
+            MessageFactory::CreateNationalMessage(0);
+    }
+}
+
+// What a player does on the development screens between rounds, seeded.
+void CareerDriver::DevelopRole() {
+    RecoverEnergyForNextGame();
+    IRoleManager& roles = GameLogic::RoleMgr();
+    std::vector<UserAbility> abilities = GameLogic::AbilityMgr().GetAbilityList();
+    while (!abilities.empty() && roles.HasExpAssignTimes() && roles.GetFreeExp() > 0)
+        roles.AssignExp(EnumValue(abilities[static_cast<std::size_t>(Pick(static_cast<int>(abilities.size())))].Id));
+
+    auto role = FastLink::RoleData();
+    auto duty = static_cast<PlayerDuty>(FastLink::RoleMiniData()->duty);
+    ConfigManger& config = ConfigManger::Instance();
+    ITrainManager& training = GameLogic::TrainMgr();
+    if (int points = role->TrainData.BonusFreePoint; points > 0) {
+        ConfRows<ConfClubPlayerBonus> bonuses = config.GetAllConfClubPlayerBonus(duty);
+        if (!bonuses.empty())
+            training.AllotClubBonus(
+                static_cast<ConfClubPlayerBonusEnum>(bonuses[static_cast<std::size_t>(Pick(static_cast<int>(bonuses.size())))]->Id),
+                points);
+    }
+    if (!training.GetTrainingSkill()) {
+        const auto& skills = config.GetAllConfSkillTrain();
+        std::vector<ConfRow<ConfSkillTrain>> trainable;
+        for (const auto& skill : skills)
+            if (training.CheckSkillCanTrain(*skill))
+                trainable.push_back(skill);
+        if (!trainable.empty())
+            training.LearnSkill(trainable[static_cast<std::size_t>(Pick(static_cast<int>(trainable.size())))]->Id);
+    }
+    IEquipManager& equipment = GameLogic::EquipMgr();
+    std::vector<int> armours;
+    for (const auto& [armour, level] : role->_equipDict)
+        armours.push_back(armour);
+    for (int upgrade = 0; upgrade < EquipUpgradesPerRound && !armours.empty(); ++upgrade)
+        if (equipment.UpdateEquip(static_cast<ConfArmorEnum>(armours[static_cast<std::size_t>(Pick(static_cast<int>(armours.size())))])) !=
+            UpdateEquipError::Success)
+            break;
+    HireEnergyCoach();
+}
+
+void CareerDriver::HireEnergyCoach() {
+    auto role = FastLink::RoleData();
+    const Data::PersonalCoachData* coach = role->TrainData.GetPersonalCoach(Data::PersonalCoachType::EnergyCoach);
+    if (coach && coach->IsWork())
+        return;
+    ConfRow<ConfPersonalTrian> cheapest;
+    for (const auto& row : ConfigManger::Instance().GetAllConfPersonalTrain())
+        if (row->Type == static_cast<int>(Data::PersonalCoachType::EnergyCoach) && (!cheapest || row->WeekCost < cheapest->WeekCost))
+            cheapest = row;
+    if (cheapest && GameLogic::ItemMgr().GetCount(ConfResourceEnum::MONEY) >= std::int64_t{cheapest->WeekCost} * CoachWeeksInHand)
+        GameLogic::TrainMgr().AssignPersonalCoach(cheapest->Id);
+}
+
+// The main screen's test before a press: a video tops the energy up when it is below the cost of
+// the role's next game.
+void CareerDriver::RecoverEnergyForNextGame() {
+    auto schedule = Battle::BattleManager::Instance().GetNextSchedule(FastLink::RoleMiniData()->clubId);
+    if (!schedule)
+        return;
+    ConfigManger& config = ConfigManger::Instance();
+    auto row = config.GetConfScheduleById(schedule->scheduleId);
+    if (row && GameLogic::RoleMgr().GetEnergy() < config.GetHpCost(row->MatchId, row->Stage))
+        GameLogic::RoleMgr().AdRecoverEnergy();
+}
+
+// A restart: the files as the last saves left them, every manager and loaded record dropped, the
+// account and the role loaded again; the records written again must equal the files.
+void CareerDriver::Reload() {
+    nextReload_ = round_ + std::uniform_int_distribution<int>(settings_.reloadEveryMin, settings_.reloadEveryMax)(choices_);
+    ++report_.reloads;
+    std::vector<std::filesystem::path> files = SaveFilePaths(roleId_);
+    std::vector<std::string> before;
+    for (const auto& file : files) {
+        before.push_back(Bytes(file));
+        if (before.back().empty()) {
+            Fail(DriverTexts::FileDecodes, fmt::format("{} is missing or empty before the reload", file.string()));
+            return;
+        }
+    }
+
+    GameUtil::ClearAllManager();
+    Data::DataManager::Destroy();
+    Data::DataManager::Instance().LoadAllData();
+    GameLogic::RoleMgr().LoginRole(roleId_);
+    if (!FastLink::RoleData() || !FastLink::RoleMiniData()) {
+        Fail(DriverTexts::RewrittenEqual, fmt::format("role {} did not load again", roleId_));
+        return;
+    }
+    FastLink::SaveAllData();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::string after = Bytes(files[i]);
+        if (after == before[i])
+            continue;
+        auto differs = std::mismatch(before[i].begin(), before[i].end(), after.begin(), after.end());
+        Fail(DriverTexts::RewrittenEqual,
+             fmt::format("{}: {} bytes before, {} after, first difference at byte {}", files[i].filename().string(),
+                         before[i].size(), after.size(), std::distance(before[i].begin(), differs.first)));
+        return;
+    }
+}
+
+}  // namespace Pellagon::CareerRun

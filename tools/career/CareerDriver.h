@@ -1,0 +1,131 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "SeasonLedger.h"
+#include "foundation/config/enums/ConfHonorEnum.h"
+#include "foundation/config/enums/ConfMatchEnum.h"
+#include "foundation/config/enums/ConfTeamEnum.h"
+#include "foundation/config/enums/PlayerDuty.h"
+#include "state/Date.h"
+#include "state/GameState.h"
+#include "state/RoleStatData.h"
+
+namespace Pellagon::Platform {
+class FixedClock;
+}
+
+namespace Pellagon::CareerRun {
+
+struct DriverSettings {
+    std::uint32_t seed = 1;
+    PlayerDuty duty = PlayerDuty::PITCHER;
+    ConfMatchEnum league = ConfMatchEnum::CLB;  // MiPB and MPB: the new role is promoted at once
+    std::filesystem::path dataDir;             // the career's own folder
+    bool reloads = true;                       // save, drop and reload at seeded points
+    int reloadEveryMin = 15, reloadEveryMax = 90;  // rounds between two reloads, drawn
+    bool checkFiles = true;                    // decode the three files after every round
+    int maxRounds = 4000;
+    std::chrono::seconds maxWallTime{600};
+    std::chrono::seconds maxRoundTime{60};
+};
+
+// The first invariant a career broke.
+struct CareerFault {
+    int round = 0;
+    Date date;
+    std::string invariant;
+    std::string detail;
+};
+
+// One season as the summary shows it.
+struct SeasonLine {
+    int year = 0;
+    int age = 0;
+    ConfMatchEnum league{};
+    ConfTeamEnum club = ConfTeamEnum::NONE;
+    int clubWins = 0, clubLosses = 0;
+    int rank = 0;  // the club's last league rank; 0 when none was set
+    bool playoffs = false;
+    bool champion = false;
+    Data::RoleStatData line;  // the calendar year's statistics
+    std::map<ConfHonorEnum, int> honours;  // gained this season
+    bool allStar = false;
+    std::optional<ConfMatchEnum> national;
+    int nationalTeam = 0;
+    std::int64_t weeklySalary = 0;
+    long residentKb = 0;
+    std::vector<Milestone> reached;
+};
+
+struct CareerReport {
+    std::uint32_t seed = 0;
+    PlayerDuty duty{};
+    ConfMatchEnum startLeague{};
+    std::vector<SeasonLine> seasons;
+    std::map<ConfHonorEnum, int> honours;
+    Data::RoleStatData totals;
+    int rounds = 0, games = 0, reloads = 0;
+    bool retired = false;
+    int retireAge = 0;
+    int hallOfFameYear = 0;
+    std::optional<CareerFault> fault;
+    double seconds = 0;
+    long peakKb = 0;
+};
+
+// Plays one career headless as a player would: creates the role, presses next through the
+// round's press routine until the career ends, and between rounds makes the calls the screens
+// would. Every round is checked against the invariants; the first one broken ends the career
+// with a fault. Seeded: the role, the choices, the reload points and the game's generators.
+class CareerDriver {
+public:
+    explicit CareerDriver(DriverSettings settings);
+    ~CareerDriver();
+
+    CareerReport Play();
+
+    // Loads the configuration and the localisation once per process and fills the ports.
+    static void PrepareGame();
+
+private:
+    void StartRun();
+    void CreateRole();
+    GameState Press();
+    bool CheckRound(GameState outcome, const Date& before);
+    void NoteResults(const Date& roundStart);
+    void CloseSeasonIfOver();
+    void OpenSeason();
+    void CloseSeason();
+    void PlayClutchDuels();
+    void AnswerInvitations();
+    void DevelopRole();
+    void RecoverEnergyForNextGame();
+    void HireEnergyCoach();
+    void Reload();
+    bool CheckFilesDecode();
+    void Fail(std::string_view invariant, std::string detail = {});
+    bool Failed() const { return report_.fault.has_value(); }
+    int Pick(int count);
+
+    DriverSettings settings_;
+    CareerReport report_;
+    std::mt19937 choices_;
+    std::shared_ptr<Platform::FixedClock> clock_;
+    int roleId_ = 0;
+    int round_ = 0;
+    int nextReload_ = 0;
+    std::uint64_t errorsBefore_ = 0;
+    std::optional<SeasonLedger> ledger_;
+    std::map<ConfHonorEnum, int> honoursAtOpen_;
+};
+
+}  // namespace Pellagon::CareerRun

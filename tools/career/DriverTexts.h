@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+// The fixed texts of the headless career: usage, faults and the printed summary.
+namespace Pellagon::CareerRun::DriverTexts {
+
+inline constexpr std::string_view Usage =
+    "usage: pellagon_career [--seed N] [--duty pitcher|batter] [--league CLB|MiPB|MPB] [--seeds K] "
+    "[--data-dir DIR]";
+inline constexpr std::string_view UnknownOption = "unknown option '{}'";
+inline constexpr std::string_view MissingValue = "{} needs a value";
+inline constexpr std::string_view BadSeed = "--seed '{}': a whole number from 0 to 4294967295";
+inline constexpr std::string_view BadSeeds = "--seeds '{}': a whole number from 1 to 100000";
+inline constexpr std::string_view BadDuty = "--duty '{}': pitcher or batter";
+inline constexpr std::string_view BadLeague = "--league '{}': CLB, MiPB or MPB";
+inline constexpr std::string_view BadDataDir = "--data-dir: a folder name, not an empty text";
+
+// Invariants, named as a fault report prints them.
+inline constexpr std::string_view RoundOutcome = "the round publishes an outcome other than ERROR";
+inline constexpr std::string_view DateBack = "the date never moves back";
+inline constexpr std::string_view DateStill = "a COMMON round moves the date on";
+inline constexpr std::string_view MoneyNegative = "money never below 0";
+inline constexpr std::string_view DiamondNegative = "diamonds never below 0";
+inline constexpr std::string_view EnergyRange = "energy within 0..200";
+inline constexpr std::string_view FatigueRange = "fatigue within 0..10";
+inline constexpr std::string_view FileDecodes = "every save file decodes";
+inline constexpr std::string_view RewrittenEqual = "records written again after a reload equal their files";
+inline constexpr std::string_view NoEngineError = "no error in the engine log";
+inline constexpr std::string_view SeasonLedger = "the season reached what its league holds";
+inline constexpr std::string_view CompetitionsEnd = "every season and playoff started ends";
+inline constexpr std::string_view BackToLeague = "the role plays in its league again after a tournament";
+inline constexpr std::string_view RoundBound = "the career ends within its bound of rounds";
+inline constexpr std::string_view AgeBound = "the role retires by the configured age";
+inline constexpr std::string_view RoundTimeBound = "a round ends within its bound of wall time";
+inline constexpr std::string_view TimeBound = "the career ends within its bound of wall time";
+inline constexpr std::string_view NotRetired = "the career ends in retirement";
+inline constexpr std::string_view BetweenRounds = "the screens' calls between rounds succeed";
+
+inline constexpr std::string_view FaultLine = "seed {} broke an invariant at round {} on {}: {}";
+inline constexpr std::string_view FaultDetail = "  {}";
+inline constexpr std::string_view FaultDataDir = "  the data folder is kept: {}";
+
+inline constexpr std::string_view RoleName = "Driver {}";
+
+}  // namespace Pellagon::CareerRun::DriverTexts

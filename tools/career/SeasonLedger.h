@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "foundation/config/enums/ConfMatchEnum.h"
+#include "state/Date.h"
+#include "state/EventResult.h"
+
+namespace Pellagon::CareerRun {
+
+// The landmarks of a season that a round's results show.
+enum class Milestone {
+    LeagueStart,
+    HalfEnd,
+    RegularEnd,
+    PlayoffStart,
+    SeasonSummary,
+    PersonSummary,
+    MvpBallot,
+    DraftInvite,
+    DraftDay,
+    MPBInvite,
+    AllStar,
+    HallOfFame,
+    NationalStart,
+};
+
+std::string_view MilestoneName(Milestone milestone);
+
+// What one season of the career reached, from 1 March to the end of February: the season is
+// named by the year it starts in and judged by the league the role played in when it started.
+class SeasonLedger {
+public:
+    SeasonLedger(int year, ConfMatchEnum league, int age, int leagueEntryYear);
+
+    int Year() const { return year_; }
+    ConfMatchEnum League() const { return league_; }
+    int Age() const { return age_; }
+    const std::set<Milestone>& Reached() const { return reached_; }
+    std::optional<ConfMatchEnum> National() const { return national_; }
+
+    void Note(const EventResult& result);
+    // The landmarks the season's league holds that it did not reach, in the enum's order.
+    std::vector<Milestone> Missing() const;
+
+    // The season a date belongs to: its year from March on, the year before in January and February.
+    static int SeasonYearOf(const Date& date) { return date.Month() >= 3 ? date.Year() : date.Year() - 1; }
+
+private:
+    int year_;
+    ConfMatchEnum league_;
+    int age_;
+    int leagueEntryYear_;
+    std::set<Milestone> reached_;
+    std::optional<ConfMatchEnum> national_;
+};
+
+}  // namespace Pellagon::CareerRun
