@@ -45,6 +45,7 @@
 #include "sim/SimHelper.h"
 #include "state/DataManager.h"
 #include "state/FastLink.h"
+#include "state/GameData.h"
 #include "state/RecordUtil.h"
 #include "state/RoleDataExtensions.h"
 #include "state/SaveFiles.h"
@@ -389,8 +390,10 @@ void CareerDriver::CloseSeason() {
         line.clubWins = record->Wins;
         line.clubLosses = record->Losses;
     }
-    if (const Data::ClubData* club = role->GetClubData(summary->clubId))
-        line.rank = club->LastRoundLeagueRank;
+    // The account keeps the league's last standings; the club record's rank is the screen's.
+    if (auto account = FastLink::GameData())
+        if (const Data::ClubRankData* standing = account->GetClubRank(ledger.League(), summary->clubId))
+            line.rank = standing->Rank;
     line.playoffs = ledger.Reached().contains(Milestone::PlayoffStart);
     line.line = summary->GetStatData(line.year);
     for (const auto& [id, count] : HonourCounts()) {
