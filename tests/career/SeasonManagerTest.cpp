@@ -104,7 +104,8 @@ protected:
     }
     std::vector<std::shared_ptr<RegularMatchEndResult>> RegularEnds() const {
         std::vector<std::shared_ptr<RegularMatchEndResult>> ends;
-        for (const auto& result : *results_->GetEvents(ConfEventTypeEnum::RegularMatchEnd))
+        const auto results = results_->GetEvents(ConfEventTypeEnum::RegularMatchEnd);
+        for (const auto& result : *results)
             ends.push_back(std::dynamic_pointer_cast<RegularMatchEndResult>(result));
         return ends;
     }

@@ -431,7 +431,9 @@ void CareerDriver::CloseSeason() {
 // The clutch screen's coach choice for every level game the role played in.
 void CareerDriver::PlayClutchDuels() {
     ClutchManager& clutch = ClutchManager::Instance();
-    for (const auto& result : *FastLink::Result()->GetEvents(ConfEventTypeEnum::BattleEvent)) {
+    // Held here: a range over the dereferenced temporary would outlive the list.
+    const auto battles = FastLink::Result()->GetEvents(ConfEventTypeEnum::BattleEvent);
+    for (const auto& result : *battles) {
         auto battle = std::dynamic_pointer_cast<BattleResult>(result);
         if (!battle || !battle->Simulator || battle->IsClutchDone() || !clutch.InClutch(*battle->Simulator))
             continue;
@@ -479,7 +481,8 @@ void CareerDriver::AnswerInvitations() {
         else
             RoleDataUtil::PromoteToNextLeague(ConfMatchEnum::MPB, EnumValue(parent));
     }
-    for (const auto& result : *results.GetEvents(ConfEventTypeEnum::NationalInvite)) {
+    const auto invites = results.GetEvents(ConfEventTypeEnum::NationalInvite);
+    for (const auto& result : *invites) {
         auto invite = std::dynamic_pointer_cast<NationalInviteResult>(result);
         if (invite && NationalManager::Instance().JoinNationalMatch(invite->MatchId()))
             MessageFactory::CreateNationalMessage(0);
