@@ -1,8 +1,10 @@
 // The chain after a round through the shell: the game's screen opener, the stand-in screens and
 // their buttons, pressed by widget path.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +67,12 @@ public:
     }
 };
 
+// The screen a stand-in template opens: the frame finds a template by its controller's name.
+std::string ControllerOf(const fs::path& screenTemplate) {
+    std::ifstream in(screenTemplate);
+    return nlohmann::json::parse(in).at("controller").get<std::string>();
+}
+
 // The stand-in templates beside the shell's test frame and loading screen, in one folder of links.
 fs::path ChainResources() {
     const fs::path source(PELLAGON_SOURCE_DIR);
@@ -74,7 +82,7 @@ fs::path ChainResources() {
     fs::remove_all(merged);
     fs::create_directories(merged / "ui/screens");
     for (const auto& entry : fs::directory_iterator(standIns / "screens"))
-        fs::create_symlink(entry.path(), merged / "ui/screens" / entry.path().filename());
+        fs::create_symlink(entry.path(), merged / "ui/screens" / (ControllerOf(entry.path()) + ".json"));
     fs::create_symlink(shell / "screens/LoadingUI.json", merged / "ui/screens/LoadingUI.json");
     fs::create_symlink(shell / "TestFrame.json", merged / "ui/TestFrame.json");
     fs::create_symlink(standIns / "UISettings.json", merged / "ui/UISettings.json");
