@@ -28,13 +28,11 @@ namespace {
 
 using namespace Pellagon;
 
-// The league's first two game days lie five and eight days after the season's start, and the
-// role's club sits the first one out; the round starts seven days before the second, so that its
-// first six days hold no game of the club (the fourth has the other pairings') and its seventh
-// the club's.
+// The round starts on a day found for the club, at the earliest a week before the season's start:
+// six days without its game, then its game on the seventh (the calendar decides which days).
 const Date SeasonStartDay(2030, 5, 10);
-const Date RoundStartDay(2030, 5, 11);
-const Date GameDay(2030, 5, 18);
+constexpr int RoundDays = 7;
+constexpr int StartDaysTried = 40;
 
 std::filesystem::path FileOf(const std::string& name) { return RecordUtil::MakeFileDirPath(StateTexts::RecordDir, name); }
 
@@ -43,9 +41,11 @@ std::string Read(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A new CLB role of the given club whose regular season is started ahead of its date, saved.
+// A new CLB role of the given club whose regular season is started ahead of its date, saved on
+// the round's first day.
 struct GameDayState {
     int roleId = 0;
+    Date roundStart;
     std::vector<std::pair<std::filesystem::path, std::string>> files;
 
     void Restore() const {
@@ -56,9 +56,21 @@ struct GameDayState {
         Data::DataManager::Instance().LoadAllData();
         GameLogic::RoleMgr().LoginRole(roleId);
     }
+
+    void Keep() {
+        FastLink::SaveAllData();
+        files.clear();
+        for (const std::string& name : {Data::SaveFiles::Career(roleId), Data::SaveFiles::Summary(roleId),
+                                        Data::SaveFiles::Account()})
+            files.emplace_back(FileOf(name), Read(FileOf(name)));
+    }
+
+    bool ClubPlayedOnGameDay() const {
+        return FastLink::Today() == roundStart.AddDays(RoundDays) && FastLink::Result()->HasBattle;
+    }
 };
 
-GameDayState MakeGameDayState(ConfTeamEnum club) {
+GameDayState MakeSeasonStartState(ConfTeamEnum club) {
     CareerRun::CareerDriver::PrepareGame();
     auto dir = std::filesystem::temp_directory_path() / "pellagon-career-bench";
     std::filesystem::remove_all(dir);
@@ -75,32 +87,31 @@ GameDayState MakeGameDayState(ConfTeamEnum club) {
     state.roleId = GameLogic::RoleMgr().CreateRole("Bench", 1, Sim::Position::SP, ConfCountryEnum::US, club,
                                                    PlayerDuty::PITCHER);
     GameLogic::RoleMgr().LoginRole(state.roleId);
-    auto role = FastLink::RoleData();
-    role->SetToday(SeasonStartDay);
+    FastLink::RoleData()->SetToday(SeasonStartDay);
     GameLogic::SeasonMgr().SeasonStart(SeasonStartDay, ConfMatchEnum::CLB, MatchStage::REGULAR);
     GameLogic::ClubMgr().NewSeasonTarget(EnumValue(club), EnumValue(ConfMatchEnum::CLB), MatchStage::REGULAR);
-    role->SetToday(RoundStartDay);
-    FastLink::SaveAllData();
-    for (const std::string& name : {Data::SaveFiles::Career(state.roleId), Data::SaveFiles::Summary(state.roleId),
-                                    Data::SaveFiles::Account()})
-        state.files.emplace_back(FileOf(name), Read(FileOf(name)));
+    state.Keep();
     return state;
 }
 
-bool ClubPlayedOnGameDay() {
-    return FastLink::Today() == GameDay && FastLink::Result()->HasBattle;
-}
-
-// The first CLB club that plays on the round's seventh day.
+// The first CLB club and start day whose round of seven days ends on the club's game.
 const GameDayState& SharedGameDayState() {
     static const GameDayState state = [] {
         for (const auto& club : ConfigManger::Instance().GetCLBTeams()) {
-            GameDayState candidate = MakeGameDayState(static_cast<ConfTeamEnum>(club->Id));
-            candidate.Restore();
-            GameLogic::RoundMgr().ResetNextResult();
-            GameLogic::RoundMgr().Next(ConfMatchEnum::CLB, false);
-            if (ClubPlayedOnGameDay())
+            GameDayState candidate = MakeSeasonStartState(static_cast<ConfTeamEnum>(club->Id));
+            for (int day = -RoundDays; day <= StartDaysTried; ++day) {
+                candidate.roundStart = SeasonStartDay.AddDays(day);
+                candidate.Restore();
+                FastLink::RoleData()->SetToday(candidate.roundStart);
+                GameLogic::RoundMgr().ResetNextResult();
+                GameLogic::RoundMgr().Next(ConfMatchEnum::CLB, false);
+                if (!candidate.ClubPlayedOnGameDay())
+                    continue;
+                candidate.Restore();
+                FastLink::RoleData()->SetToday(candidate.roundStart);
+                candidate.Keep();
                 return candidate;
+            }
         }
         return GameDayState{};
     }();
@@ -114,7 +125,7 @@ void BM_GameDayRound(benchmark::State& bench) {
     const GameDayState& state = SharedGameDayState();
     const bool save = bench.range(0) == 1;
     if (state.roleId == 0) {
-        bench.SkipWithError("no CLB club plays on the round's seventh day");
+        bench.SkipWithError("no CLB club has a round of seven days ending on its game");
         return;
     }
     IRoundManager& round = GameLogic::RoundMgr();
@@ -125,7 +136,7 @@ void BM_GameDayRound(benchmark::State& bench) {
         bench.ResumeTiming();
         round.Next(ConfMatchEnum::CLB, save);
         benchmark::DoNotOptimize(round.NextResult());
-        if (round.NextResult() != GameState::COMMON || !ClubPlayedOnGameDay()) {
+        if (round.NextResult() != GameState::COMMON || !state.ClubPlayedOnGameDay()) {
             std::string seen = "the round did not end on the club's game of its seventh day: outcome " +
                                std::to_string(static_cast<int>(round.NextResult())) + " on " + FastLink::Today().ToString();
             bench.SkipWithError(seen.c_str());
@@ -140,7 +151,7 @@ void BM_GameDayRoundSaves(benchmark::State& bench) {
     CareerRun::CareerDriver::PrepareGame();
     const GameDayState& state = SharedGameDayState();
     if (state.roleId == 0) {
-        bench.SkipWithError("no CLB club plays on the round's seventh day");
+        bench.SkipWithError("no CLB club has a round of seven days ending on its game");
         return;
     }
     state.Restore();

@@ -17,6 +17,7 @@
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
+#include "state/RecordUtil.h"
 #include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"
 #include "state/RoleMiniData.h"
@@ -70,7 +71,10 @@ std::shared_ptr<RoundSteps> GameLogic::RoundManager::Steps() {
 void GameLogic::RoundManager::Next(ConfMatchEnum, bool save) noexcept {
     GameState outcome = GameState::ERROR;
     try {
+        // The round's saves are written once, as one set, when it ends.
+        RecordUtil::SaveBatch saves;
         outcome = Play(save);
+        saves.Commit();
     } catch (const std::exception& error) {
         BaseDebug::LogException(error);
     } catch (...) {

@@ -23,16 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The set SaveAllData is gathering on this thread; the save calls add their files to it.
-thread_local Platform::AtomicFileSet* t_openSet = nullptr;
-
-class GatherInto {
-public:
-    explicit GatherInto(Platform::AtomicFileSet& set) { t_openSet = &set; }
-    ~GatherInto() { t_openSet = nullptr; }
-    GatherInto(const GatherInto&) = delete;
-    GatherInto& operator=(const GatherInto&) = delete;
-};
+// The outermost batch open on this thread; the save calls hold their files in it.
+thread_local RecordUtil::SaveBatch* t_batch = nullptr;
 
 // Runs a write; a failure is logged and raised to the player before it goes on to the caller.
 template <class Write>
@@ -68,7 +60,11 @@ template <class T>
 void RecordUtil::SaveData(std::string_view dir, std::string_view file, const T& data) {
     if (!LocalSaveEnable)
         return;
-    WriteFile(MakeFileDirPath(dir, file), Save::Encode(data));
+    fs::path path = MakeFileDirPath(dir, file);
+    if (t_batch != nullptr)
+        t_batch->Hold(path, [&data] { return Save::Encode(data); });
+    else
+        WriteFile(path, Save::Encode(data));
 }
 
 template std::shared_ptr<GameData> RecordUtil::LoadData(std::string_view, std::string_view);
@@ -112,21 +108,55 @@ void RecordUtil::DeleteDir(std::string_view dirName) {
 }
 
 void RecordUtil::SaveAllData() {
-    Platform::AtomicFileSet set;
-    {
-        GatherInto gather(set);
-        if (auto role = FastLink::RoleData())
-            Data::RoleDataExtensions::SaveData(*role);
-        if (auto summary = FastLink::RoleMiniData())
-            Data::RoleMiniDataExtensions::SaveData(*summary);
-        if (auto account = FastLink::GameData())
-            Data::GameDataExtensions::SaveData(*account);
-    }
-    if (set.Empty())
+    SaveBatch batch;
+    if (auto role = FastLink::RoleData())
+        Data::RoleDataExtensions::SaveData(*role);
+    if (auto summary = FastLink::RoleMiniData())
+        Data::RoleMiniDataExtensions::SaveData(*summary);
+    if (auto account = FastLink::GameData())
+        Data::GameDataExtensions::SaveData(*account);
+    batch.Commit();
+}
+
+RecordUtil::SaveBatch::SaveBatch() : outermost_(t_batch == nullptr) {
+    if (outermost_)
+        t_batch = this;
+}
+
+RecordUtil::SaveBatch::~SaveBatch() {
+    if (t_batch != this)
         return;
-    if (AfterSetWritten)
-        AfterSetWritten();
-    Reported([&] { set.Commit(); });
+    try {
+        Commit();
+    } catch (const std::exception&) {
+        // Reported already: a destructor must not throw.
+    }
+}
+
+void RecordUtil::SaveBatch::Hold(const fs::path& path, std::function<std::string()> encode) {
+    for (auto& [held, heldEncode] : files_)
+        if (held == path) {
+            heldEncode = std::move(encode);
+            return;
+        }
+    files_.emplace_back(path, std::move(encode));
+}
+
+void RecordUtil::SaveBatch::Commit() {
+    if (!outermost_ || t_batch != this)
+        return;
+    t_batch = nullptr;
+    auto files = std::exchange(files_, {});
+    if (files.empty())
+        return;
+    Reported([&] {
+        Platform::AtomicFileSet set;
+        for (const auto& [path, encode] : files)
+            set.Add(path, encode());
+        if (AfterSetWritten)
+            AfterSetWritten();
+        set.Commit();
+    });
 }
 
 std::optional<std::string> RecordUtil::ReadFile(const fs::path& path) {
@@ -140,12 +170,7 @@ std::optional<std::string> RecordUtil::ReadFile(const fs::path& path) {
 }
 
 void RecordUtil::WriteFile(const fs::path& path, const std::string& bytes) {
-    Reported([&] {
-        if (t_openSet != nullptr)
-            t_openSet->Add(path, bytes);
-        else
-            Platform::AtomicFile::Write(path, bytes);
-    });
+    Reported([&] { Platform::AtomicFile::Write(path, bytes); });
 }
 
 void RecordUtil::SetAside(const fs::path& path, std::string_view reason) {

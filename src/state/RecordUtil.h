@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Event.h"
 
@@ -32,9 +34,35 @@ public:
     // the player as a tip.
     static inline Event<const std::string&> OnSaveFailed;
 
-    // Test seam: called by SaveAllData when its files are written and flushed, before the first
-    // of them is renamed over its old file.
+    // Test seam: called when the files of a set (SaveAllData's, a batch's) are written and
+    // flushed, before the first of them is renamed over its old file.
     static inline std::function<void()> AfterSetWritten;
+
+    // Holds back this thread's saves while it lives: each file keeps the record of its last save,
+    // and Commit encodes and writes them all as one set, as SaveAllData does. A round saves the
+    // account after every game of the day and the career file after the club's; written as they
+    // come, the encodings, flushes and renames would cost the round most of its time. The records
+    // must outlive the batch (a record is written as it stands at the commit). A batch opened
+    // inside another joins it, and only the outer one writes. A batch left by an exception still
+    // writes what it holds, so no save is lost; a failure there is logged and raised, not thrown.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+        // Writes the held files as one set (nothing for a joined batch); a failure is reported
+        // and thrown as SaveData's is, and no held file changes unless its rename ran.
+        void Commit();
+
+    private:
+        friend class RecordUtil;
+        void Hold(const std::filesystem::path& path, std::function<std::string()> encode);
+
+        bool outermost_;
+        std::vector<std::pair<std::filesystem::path, std::function<std::string()>>> files_;
+    };
 
     // The first value of the file as a T; nullptr when the file is missing, holds nil, or does not
     // decode (then it is logged and set aside).
@@ -65,7 +93,7 @@ public:
     // its save call; records not loaded are skipped. The three are saved as one set: all are
     // written and flushed first, then renamed in the same order, so a crash tears the set only
     // in the instant of the renames. A failure is reported as SaveData's is, and no file of the
-    // set changes unless its rename ran.
+    // set changes unless its rename ran. Inside a batch the three join it.
     static void SaveAllData();
 
 private:

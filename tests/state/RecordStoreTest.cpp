@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -458,6 +459,67 @@ TEST_F(RecordStoreTest, AFailedSaveIsLoggedRaisedAndThrown) {
     ASSERT_EQ(raised.size(), 2u);
     EXPECT_NE(raised[0].find(FileOf(SaveFiles::Career(7)).string()), std::string::npos) << raised[0];
     EXPECT_NE(raised[1].find(FileOf(SaveFiles::Account()).string()), std::string::npos) << raised[1];
+    EXPECT_EQ(ErrorLines(), 2);
+}
+
+// A batch writes nothing until its commit; then each held file once, as its record stands, and a
+// save all inside it joins it.
+TEST_F(RecordStoreTest, ABatchHoldsItsSavesUntilItCommitsThemAsTheRecordsStand) {
+    SaveTwoRoles();
+    const std::string files[] = {SaveFiles::Career(7), SaveFiles::Summary(7), SaveFiles::Account()};
+    std::map<std::string, std::string> before;
+    for (const std::string& name : files)
+        before[name] = ReadAll(FileOf(name));
+    {
+        RecordUtil::SaveBatch batch;
+        Manager().GameData->AddDiamond(30);
+        Data::GameDataExtensions::SaveData(*Manager().GameData);
+        RecordUtil::SaveAllData();
+        Manager().GameData->AddDiamond(12);
+        Manager().RoleData->Money += 1;
+        for (const std::string& name : files)
+            EXPECT_EQ(ReadAll(FileOf(name)), before[name]) << name << " written before the commit";
+        batch.Commit();
+        Manager().GameData->AddDiamond(1000);
+    }
+    ReloadFromDisk();
+    Manager().LoadRoleData(7);
+    EXPECT_EQ(Manager().GameData->Diamond(), 42);
+    EXPECT_EQ(Manager().RoleData->Money, 7001);
+}
+
+// A batch left by an exception still writes what it held; one whose commit fails is logged and
+// raised, and thrown only from an explicit commit.
+TEST_F(RecordStoreTest, ABatchLeftByAnExceptionWritesAndAFailedCommitIsReported) {
+    SaveTwoRoles();
+    try {
+        RecordUtil::SaveBatch batch;
+        Manager().GameData->AddDiamond(25);
+        Data::GameDataExtensions::SaveData(*Manager().GameData);
+        throw std::runtime_error("the round failed");
+    } catch (const std::runtime_error&) {
+    }
+    ReloadFromDisk();
+    EXPECT_EQ(Manager().GameData->Diamond(), 25);
+
+    std::vector<std::string> raised;
+    auto handle = RecordUtil::OnSaveFailed.Add([&](const std::string& error) { raised.push_back(error); });
+    fs::path folder = SaveDir();
+    fs::rename(folder, folder.string() + "-moved");
+    WriteRaw(folder, "a file where the folder was");
+    Platform::EngineLog::SetStderrEnabled(false);
+    {
+        RecordUtil::SaveBatch batch;
+        Data::GameDataExtensions::SaveData(*Manager().GameData);
+        EXPECT_THROW(batch.Commit(), std::runtime_error);
+    }
+    {
+        RecordUtil::SaveBatch batch;
+        Data::GameDataExtensions::SaveData(*Manager().GameData);
+    }
+    Platform::EngineLog::SetStderrEnabled(true);
+    RecordUtil::OnSaveFailed.Remove(handle);
+    EXPECT_EQ(raised.size(), 2u);
     EXPECT_EQ(ErrorLines(), 2);
 }
 
