@@ -162,14 +162,22 @@ void BM_GameDayRoundSaves(benchmark::State& bench) {
 }
 BENCHMARK(BM_GameDayRoundSaves)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// A whole career from 18 to retirement, without reloads or the driver's file checks.
+// A whole career from 18 to retirement, without reloads or the driver's file checks, with its data
+// folder on the disk (argument 0) or in memory (1, /dev/shm): the difference is the time the disk
+// takes to flush the saves.
 void BM_WholeCareer(benchmark::State& bench) {
+    const std::filesystem::path memory = "/dev/shm";
+    const bool inMemory = bench.range(0) == 1;
+    if (inMemory && !std::filesystem::is_directory(memory)) {
+        bench.SkipWithError("no /dev/shm on this machine");
+        return;
+    }
     CareerRun::DriverSettings settings;
     settings.seed = 2;
     settings.duty = PlayerDuty::BATTER;
     settings.reloads = false;
     settings.checkFiles = false;
-    settings.dataDir = std::filesystem::temp_directory_path() / "pellagon-career-bench-whole";
+    settings.dataDir = (inMemory ? memory : std::filesystem::temp_directory_path()) / "pellagon-career-bench-whole";
     CareerRun::CareerReport report;
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -177,6 +185,7 @@ void BM_WholeCareer(benchmark::State& bench) {
         bench.ResumeTiming();
         report = CareerRun::CareerDriver(settings).Play();
     }
+    std::filesystem::remove_all(settings.dataDir);
     if (report.fault) {
         bench.SkipWithError((report.fault->invariant + ": " + report.fault->detail).c_str());
         return;
@@ -185,6 +194,6 @@ void BM_WholeCareer(benchmark::State& bench) {
     bench.counters["games"] = report.games;
     bench.counters["ms_per_round"] = 1000.0 * report.seconds / std::max(1, report.rounds);
 }
-BENCHMARK(BM_WholeCareer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_WholeCareer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace
