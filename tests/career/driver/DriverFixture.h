@@ -1,7 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -33,8 +35,15 @@ protected:
                report.fault->date.ToString() + ": " + report.fault->invariant + " (" + report.fault->detail + ")";
     }
 
-    std::filesystem::path root_ = std::filesystem::temp_directory_path() /
-                                  ("pellagon-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // One folder per test and process: two runs of the tests at once (a release and a sanitizer
+    // build) never share one, and a parameterised test's name gives one folder, not two.
+    static std::filesystem::path Root() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(name, '/', '-');
+        return std::filesystem::temp_directory_path() /
+               ("pellagon-driver-" + std::to_string(::getpid()) + "-" + name);
+    }
+    std::filesystem::path root_ = Root();
 };
 
 // Fewer careers under the sanitizers, which run the game many times slower.
