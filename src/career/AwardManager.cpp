@@ -40,7 +40,7 @@ constexpr int BallotSize = 15;
 constexpr int BallotEntryGames = 30;
 // The role is season MVP with more game-MVP titles in the year than this.
 constexpr int SeasonMvpGameMvps = 9;
-// Chance in 100 of the glove, steal and silver-bat titles for a batter.
+// Chance in 100 of the glove, steal and silver-bat titles for a batter whose season shows them.
 constexpr int FieldTitleChance = 30;
 constexpr int MvpMessageMatchId = EnumValue(ConfMatchEnum::MPB);
 constexpr std::size_t TopClubsPerCompetition = 5;
@@ -198,6 +198,17 @@ std::vector<ConfTeamEnum> CandidateClubs(ConfMatchEnum league) {
     if (taken.empty())
         BaseDebug::LogError(fmt::format(CareerTexts::LogAwardNoCandidateClub, EnumToString(league)));
     return taken;
+}
+
+// What the glove, steal and silver-bat titles honour in the role's season: games played, stolen
+// bases, hits. Their chance is flat, but a season with none of it never takes the title.
+int TitleFigure(const Data::RoleStatData& stat, AwardTypeEnum title) {
+    switch (title) {
+        case AwardTypeEnum::KingGoldGlove: return stat.G();
+        case AwardTypeEnum::KingSteal: return stat.SB();
+        case AwardTypeEnum::KingSilverBat: return stat.BH();
+        default: return 0;
+    }
 }
 
 bool IsPitcherPosition(Sim::Position pos) { return pos == Sim::Position::SP || pos == Sim::Position::RP; }
@@ -368,7 +379,8 @@ bool AwardManager::IsAwardBelongToMe(int year, AwardTypeEnum awardType) const {
         case AwardTypeEnum::KingQuarrin: return batter && QuarrinWin(stat);
         case AwardTypeEnum::KingGoldGlove:
         case AwardTypeEnum::KingSteal:
-        case AwardTypeEnum::KingSilverBat: return batter && RandUtil::Range(0, 100) < FieldTitleChance;
+        case AwardTypeEnum::KingSilverBat:
+            return batter && TitleFigure(stat, awardType) > 0 && RandUtil::Range(0, 100) < FieldTitleChance;
         default: return false;
     }
 }
