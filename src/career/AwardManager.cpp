@@ -15,6 +15,7 @@
 #include "career/CareerTexts.h"
 #include "career/GameLogic.h"
 #include "career/MessageFactory.h"
+#include "career/RequiredRole.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/PlayerDuty.h"
 #include "foundation/config/extensions/ConfClubExtensions.h"
@@ -53,19 +54,7 @@ constexpr std::array<AwardTypeEnum, 6> SeasonTitles{AwardTypeEnum::KingVardel,  
                                                     AwardTypeEnum::KingGoldGlove, AwardTypeEnum::KingSteal,
                                                     AwardTypeEnum::KingSilverBat, AwardTypeEnum::KingSelvane};
 
-Data::RoleMiniData& Summary(std::string_view operation) {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::AwardOperationWithoutRole, operation));
-    return *summary;
-}
-
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::AwardOperationWithoutRole, operation));
-    return *role;
-}
+constexpr RequiredRole Loaded{"AwardManager"};
 
 std::string RoleName(const Data::RoleMiniData& summary) { return summary.name.value_or(std::string{}); }
 
@@ -120,7 +109,7 @@ std::optional<ConfAchvTriggerEnum> LeagueMvpTrigger(ConfMatchEnum league) {
 // and account files, so all three files are saved, not the summary alone.
 void GrantSeasonMvp(int year, Data::RoleMiniData& summary) {
     const ConfMatchEnum league = summary.leagueLevel;
-    GameLogic::HonorMgr().GetSeasonMvp(league, year - Role("MakeMVPPlayers").GetEnterLeagueYear(league));
+    GameLogic::HonorMgr().GetSeasonMvp(league, year - Loaded.Role("MakeMVPPlayers").GetEnterLeagueYear(league));
     GameLogic::HonorMgr().GetSeasonAwardKing(league, AwardTypeEnum::MVP);
     if (std::optional<ConfAchvTriggerEnum> trigger = LeagueMvpTrigger(league))
         GameLogic::AchvMgr().UpdateProgress(*trigger, 1, true);
@@ -177,7 +166,7 @@ void TakeWithChance(const Data::MatchData::MatchList& matches, float chance, std
 
 // The clubs a title holder is drawn from; a club taken in both stages counts twice.
 std::vector<ConfTeamEnum> CandidateClubs(ConfMatchEnum league) {
-    const Data::MatchData& matches = Role("MakeAllKingPlayers").matchData();
+    const Data::MatchData& matches = Loaded.Role("MakeAllKingPlayers").matchData();
     const auto playoffs = matches.GetAllMatchsByStage(league, static_cast<int>(MatchStage::PLAYOFF));
     if (playoffs.empty())
         BaseDebug::LogError(fmt::format(CareerTexts::LogAwardNoPlayoff, EnumToString(league)));
@@ -289,7 +278,7 @@ private:
     }
 
     void RoleHolds(AwardTypeEnum title) {
-        Data::RoleMiniData& summary = Summary("MakeAllKingPlayers");
+        Data::RoleMiniData& summary = Loaded.Summary("MakeAllKingPlayers");
         GameLogic::HonorMgr().GetSeasonAwardKing(summary.leagueLevel, title);
         MessageFactory::CreateAwardMessage(EnumValue(league_), RoleName(summary), title, 1);
         holders_.push_back(RoleEntry(summary, title));
@@ -344,7 +333,7 @@ private:
 }  // namespace
 
 std::vector<AwardPlayer> AwardManager::MakeMVPPlayers(int year) {
-    Data::RoleMiniData& summary = Summary("MakeMVPPlayers");
+    Data::RoleMiniData& summary = Loaded.Summary("MakeMVPPlayers");
     const ConfMatchEnum league = summary.leagueLevel;
     std::vector<AwardPlayer> ballot;
     const bool won = IsAwardBelongToMe(year, AwardTypeEnum::MVP);
@@ -369,7 +358,7 @@ std::vector<AwardPlayer> AwardManager::MakeAllKingPlayers(int year, ConfMatchEnu
 }
 
 bool AwardManager::IsAwardBelongToMe(int year, AwardTypeEnum awardType) const {
-    const Data::RoleMiniData& summary = Summary("IsAwardBelongToMe");
+    const Data::RoleMiniData& summary = Loaded.Summary("IsAwardBelongToMe");
     const bool pitcher = summary.duty == EnumValue(PlayerDuty::PITCHER);
     const bool batter = summary.duty == EnumValue(PlayerDuty::BATTER);
     const Data::RoleStatData stat = summary.GetStatData(year);
