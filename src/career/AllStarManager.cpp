@@ -9,6 +9,7 @@
 
 #include "career/CareerTexts.h"
 #include "career/GameLogic.h"
+#include "career/RequiredRole.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/AwardTypeEnum.h"
 #include "foundation/config/enums/ConfAchvTriggerEnum.h"
@@ -47,19 +48,7 @@ constexpr int DerbyRounds = 3;
 // The MVP comes from AL on a roll 1..99 below this when AL won, and from this on when NL won.
 constexpr int MvpSideRoll = 70;
 
-Data::RoleMiniData& Summary(std::string_view operation) {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::AllStarOperationWithoutRole, operation));
-    return *summary;
-}
-
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::AllStarOperationWithoutRole, operation));
-    return *role;
-}
+constexpr RequiredRole Loaded{"AllStarManager"};
 
 ConfDivisionEnum DivisionOfClub(int clubId) {
     auto club = ConfigManger::Instance().GetConfTeamByID(clubId);
@@ -214,8 +203,8 @@ std::vector<std::shared_ptr<HomeRunPlayer>> PlayRound(int round,
 }  // namespace
 
 bool AllStarManager::MakeAllStarMemberList(std::vector<int>& alList, std::vector<int>& nlList) {
-    Data::RoleData& role = Role("MakeAllStarMemberList");
-    const Data::RoleMiniData& summary = Summary("MakeAllStarMemberList");
+    Data::RoleData& role = Loaded.Role("MakeAllStarMemberList");
+    const Data::RoleMiniData& summary = Loaded.Summary("MakeAllStarMemberList");
     alList.clear();
     nlList.clear();
     const std::vector<AllStarPlayer> players = ShuffledAllStarPlayers("MakeAllStarMemberList");
@@ -232,8 +221,8 @@ bool AllStarManager::MakeAllStarMemberList(std::vector<int>& alList, std::vector
 
 void AllStarManager::MatchAllStar(std::vector<int>& alList, std::vector<int>& nlList, std::pair<int, int>& vsScore,
                                   int& mvpPlayerId) {
-    const Data::RoleData& role = Role("MatchAllStar");
-    const Data::RoleMiniData& summary = Summary("MatchAllStar");
+    const Data::RoleData& role = Loaded.Role("MatchAllStar");
+    const Data::RoleMiniData& summary = Loaded.Summary("MatchAllStar");
     if (role.GetAllStarCandidates().empty())
         MakeAllStarMemberList(alList, nlList);
     alList.clear();
@@ -270,7 +259,7 @@ void AllStarManager::MatchAllStar(std::vector<int>& alList, std::vector<int>& nl
 }
 
 void AllStarManager::MakeHomeRun(std::vector<std::vector<HomeRunVs>>& vsList) {
-    const Data::RoleMiniData& summary = Summary("MakeHomeRun");
+    const Data::RoleMiniData& summary = Loaded.Summary("MakeHomeRun");
     const std::vector<int> entrants = DerbyEntrants(summary, FastLink::Today().Year());
     std::vector<std::shared_ptr<HomeRunPlayer>> slots;
     for (int seed : FirstRoundSeeds)

@@ -15,6 +15,7 @@
 #include "career/CareerTexts.h"
 #include "career/GameLogic.h"
 #include "career/MessageFactory.h"
+#include "career/RequiredRole.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/PlayerDuty.h"
 #include "foundation/config/extensions/ConfClubExtensions.h"
@@ -40,7 +41,7 @@ constexpr int BallotSize = 15;
 constexpr int BallotEntryGames = 30;
 // The role is season MVP with more game-MVP titles in the year than this.
 constexpr int SeasonMvpGameMvps = 9;
-// Chance in 100 of the glove, steal and silver-bat titles for a batter.
+// Chance in 100 of the glove, steal and silver-bat titles for a batter whose season shows them.
 constexpr int FieldTitleChance = 30;
 constexpr int MvpMessageMatchId = EnumValue(ConfMatchEnum::MPB);
 constexpr std::size_t TopClubsPerCompetition = 5;
@@ -53,19 +54,7 @@ constexpr std::array<AwardTypeEnum, 6> SeasonTitles{AwardTypeEnum::KingVardel,  
                                                     AwardTypeEnum::KingGoldGlove, AwardTypeEnum::KingSteal,
                                                     AwardTypeEnum::KingSilverBat, AwardTypeEnum::KingSelvane};
 
-Data::RoleMiniData& Summary(std::string_view operation) {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::AwardOperationWithoutRole, operation));
-    return *summary;
-}
-
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::AwardOperationWithoutRole, operation));
-    return *role;
-}
+constexpr RequiredRole Loaded{"AwardManager"};
 
 std::string RoleName(const Data::RoleMiniData& summary) { return summary.name.value_or(std::string{}); }
 
@@ -120,7 +109,7 @@ std::optional<ConfAchvTriggerEnum> LeagueMvpTrigger(ConfMatchEnum league) {
 // and account files, so all three files are saved, not the summary alone.
 void GrantSeasonMvp(int year, Data::RoleMiniData& summary) {
     const ConfMatchEnum league = summary.leagueLevel;
-    GameLogic::HonorMgr().GetSeasonMvp(league, year - Role("MakeMVPPlayers").GetEnterLeagueYear(league));
+    GameLogic::HonorMgr().GetSeasonMvp(league, year - Loaded.Role("MakeMVPPlayers").GetEnterLeagueYear(league));
     GameLogic::HonorMgr().GetSeasonAwardKing(league, AwardTypeEnum::MVP);
     if (std::optional<ConfAchvTriggerEnum> trigger = LeagueMvpTrigger(league))
         GameLogic::AchvMgr().UpdateProgress(*trigger, 1, true);
@@ -177,7 +166,7 @@ void TakeWithChance(const Data::MatchData::MatchList& matches, float chance, std
 
 // The clubs a title holder is drawn from; a club taken in both stages counts twice.
 std::vector<ConfTeamEnum> CandidateClubs(ConfMatchEnum league) {
-    const Data::MatchData& matches = Role("MakeAllKingPlayers").matchData();
+    const Data::MatchData& matches = Loaded.Role("MakeAllKingPlayers").matchData();
     const auto playoffs = matches.GetAllMatchsByStage(league, static_cast<int>(MatchStage::PLAYOFF));
     if (playoffs.empty())
         BaseDebug::LogError(fmt::format(CareerTexts::LogAwardNoPlayoff, EnumToString(league)));
@@ -198,6 +187,17 @@ std::vector<ConfTeamEnum> CandidateClubs(ConfMatchEnum league) {
     if (taken.empty())
         BaseDebug::LogError(fmt::format(CareerTexts::LogAwardNoCandidateClub, EnumToString(league)));
     return taken;
+}
+
+// What the glove, steal and silver-bat titles honour in the role's season: games played, stolen
+// bases, hits. Their chance is flat, but a season with none of it never takes the title.
+int TitleFigure(const Data::RoleStatData& stat, AwardTypeEnum title) {
+    switch (title) {
+        case AwardTypeEnum::KingGoldGlove: return stat.G();
+        case AwardTypeEnum::KingSteal: return stat.SB();
+        case AwardTypeEnum::KingSilverBat: return stat.BH();
+        default: return 0;
+    }
 }
 
 bool IsPitcherPosition(Sim::Position pos) { return pos == Sim::Position::SP || pos == Sim::Position::RP; }
@@ -278,7 +278,7 @@ private:
     }
 
     void RoleHolds(AwardTypeEnum title) {
-        Data::RoleMiniData& summary = Summary("MakeAllKingPlayers");
+        Data::RoleMiniData& summary = Loaded.Summary("MakeAllKingPlayers");
         GameLogic::HonorMgr().GetSeasonAwardKing(summary.leagueLevel, title);
         MessageFactory::CreateAwardMessage(EnumValue(league_), RoleName(summary), title, 1);
         holders_.push_back(RoleEntry(summary, title));
@@ -333,7 +333,7 @@ private:
 }  // namespace
 
 std::vector<AwardPlayer> AwardManager::MakeMVPPlayers(int year) {
-    Data::RoleMiniData& summary = Summary("MakeMVPPlayers");
+    Data::RoleMiniData& summary = Loaded.Summary("MakeMVPPlayers");
     const ConfMatchEnum league = summary.leagueLevel;
     std::vector<AwardPlayer> ballot;
     const bool won = IsAwardBelongToMe(year, AwardTypeEnum::MVP);
@@ -358,7 +358,7 @@ std::vector<AwardPlayer> AwardManager::MakeAllKingPlayers(int year, ConfMatchEnu
 }
 
 bool AwardManager::IsAwardBelongToMe(int year, AwardTypeEnum awardType) const {
-    const Data::RoleMiniData& summary = Summary("IsAwardBelongToMe");
+    const Data::RoleMiniData& summary = Loaded.Summary("IsAwardBelongToMe");
     const bool pitcher = summary.duty == EnumValue(PlayerDuty::PITCHER);
     const bool batter = summary.duty == EnumValue(PlayerDuty::BATTER);
     const Data::RoleStatData stat = summary.GetStatData(year);
@@ -368,7 +368,8 @@ bool AwardManager::IsAwardBelongToMe(int year, AwardTypeEnum awardType) const {
         case AwardTypeEnum::KingQuarrin: return batter && QuarrinWin(stat);
         case AwardTypeEnum::KingGoldGlove:
         case AwardTypeEnum::KingSteal:
-        case AwardTypeEnum::KingSilverBat: return batter && RandUtil::Range(0, 100) < FieldTitleChance;
+        case AwardTypeEnum::KingSilverBat:
+            return batter && TitleFigure(stat, awardType) > 0 && RandUtil::Range(0, 100) < FieldTitleChance;
         default: return false;
     }
 }

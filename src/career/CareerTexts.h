@@ -27,6 +27,8 @@ inline constexpr std::string_view RoundFailedTipKey = "tip_round_failed";
 // A configuration row a step needs and the table lacks.
 inline constexpr std::string_view ConfigRowMissing = "{} has no row of id {}";
 inline constexpr std::string_view OperationWithoutAccount = "{}: the account is not loaded";
+// A manager's operation that needs the role: manager, operation.
+inline constexpr std::string_view OperationWithoutRole = "{}.{}: no role is loaded";
 
 // The role manager.
 inline constexpr std::string_view RoleOperationWithoutRole = "RoleManager.{}: no role is loaded";
@@ -138,7 +140,6 @@ inline constexpr std::string_view LogClutchNotLevel = "ClutchManager.{}: the gam
 inline constexpr std::string_view LogClutchNotABat = "ClutchManager.IDoBatted: equipment kind {} is not a bat; no duel";
 
 // The season awards.
-inline constexpr std::string_view AwardOperationWithoutRole = "AwardManager.{}: no role is loaded";
 inline constexpr std::string_view LogAwardNoMvpCandidates =
     "AwardManager.MakeMVPPlayers: ConfAwardNpc has no MVP candidate of league {}; the ballot has no configured winner";
 inline constexpr std::string_view LogAwardNpcNoPlayer =
@@ -230,7 +231,6 @@ inline constexpr std::string_view LogPromotionSalaryMissing =
     "RoleDataUtil.PromoteToNextLeague: ConfContract has no row of league {}, or the role no running contract; the salary stays";
 
 // The draft.
-inline constexpr std::string_view DraftOperationWithoutRole = "DraftManager.{}: no role is loaded";
 inline constexpr std::string_view LogDraftOnlyCLB = "DraftManager.DraftSign: the role's league is {}; only CLB players sign up";
 inline constexpr std::string_view LogDraftEventMissing =
     "DraftManager.MLBDraftSignUp: ConfTimeline has no row of event {}; the sign-up window cannot be set";
@@ -238,7 +238,6 @@ inline constexpr std::string_view LogDraftPoolShort =
     "DraftManager.MakeDraftPlayerList: ConfDraftNpc gave {} players of the {} the board needs";
 
 // The All-Star break.
-inline constexpr std::string_view AllStarOperationWithoutRole = "AllStarManager.{}: no role is loaded";
 inline constexpr std::string_view LogAllStarPlayerMissing =
     "AllStarManager.{}: ConfAwardNpc row {} names player {}, which has no ConfPlayer row; left out";
 inline constexpr std::string_view LogAllStarPositionUnknown =

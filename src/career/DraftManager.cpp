@@ -9,6 +9,7 @@
 #include "career/CareerTexts.h"
 #include "career/GameLogic.h"
 #include "career/MessageFactory.h"
+#include "career/RequiredRole.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/ConfAchvTriggerEnum.h"
 #include "foundation/config/enums/ConfEventTypeEnum.h"
@@ -40,19 +41,7 @@ constexpr int SecondYearPickChance = 80;
 // The message value of a pick.
 constexpr int DraftedMessage = 2;
 
-Data::RoleMiniData& Summary(std::string_view operation) {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::DraftOperationWithoutRole, operation));
-    return *summary;
-}
-
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::DraftOperationWithoutRole, operation));
-    return *role;
-}
+constexpr RequiredRole Loaded{"DraftManager"};
 
 // The draft day's month and day in the given year; a 29 February falls on the 28th in a common year.
 Date DraftDayIn(int year, const ConfTimeline& draftDay) {
@@ -103,7 +92,7 @@ std::vector<Data::DraftPlayer> PickHalf(std::vector<Data::DraftPlayer>& board, i
 }  // namespace
 
 DraftError DraftManager::DraftSign() {
-    const Data::RoleMiniData& summary = Summary("DraftSign");
+    const Data::RoleMiniData& summary = Loaded.Summary("DraftSign");
     if (summary.leagueLevel != ConfMatchEnum::CLB) {
         BaseDebug::LogWarning(fmt::format(CareerTexts::LogDraftOnlyCLB, EnumValue(summary.leagueLevel)));
         return DraftError::OnlyCLBCanAttend;
@@ -112,8 +101,8 @@ DraftError DraftManager::DraftSign() {
 }
 
 DraftError DraftManager::MLBDraftSignUp() {
-    const Data::RoleMiniData& summary = Summary("MLBDraftSignUp");
-    Data::RoleData& role = Role("MLBDraftSignUp");
+    const Data::RoleMiniData& summary = Loaded.Summary("MLBDraftSignUp");
+    Data::RoleData& role = Loaded.Role("MLBDraftSignUp");
     if (summary.age < MinSignUpAge)
         return DraftError::AgeTooYoung;
     auto invitation = GameUtil::GetTimelineByEvent(ConfEventTypeEnum::DraftInvite);
@@ -136,8 +125,8 @@ DraftError DraftManager::MLBDraftSignUp() {
 }
 
 std::vector<Data::DraftPlayer> DraftManager::MakeDraftPlayerList() {
-    const Data::RoleMiniData& summary = Summary("MakeDraftPlayerList");
-    const Data::DraftData& draft = Role("MakeDraftPlayerList").DraftData;
+    const Data::RoleMiniData& summary = Loaded.Summary("MakeDraftPlayerList");
+    const Data::DraftData& draft = Loaded.Role("MakeDraftPlayerList").DraftData;
     std::vector<Data::DraftPlayer> board;
     if (draft.IsSignUp && draft.EndDate >= FastLink::Today()) {
         Data::DraftPlayer& me = board.emplace_back();
@@ -158,7 +147,7 @@ std::vector<Data::DraftPlayer> DraftManager::MakeDraftPlayerList() {
 void DraftManager::MakeDraftResult(std::vector<Data::DraftPlayer>& players) {
     auto isUser = [](const Data::DraftPlayer& p) { return p.IsUser; };
     if (auto me = std::find_if(players.begin(), players.end(), isUser); me != players.end()) {
-        Data::RoleData& role = Role("MakeDraftResult");
+        Data::RoleData& role = Loaded.Role("MakeDraftResult");
         const int pick = RolePick(FastLink::Today().Year() - role.GetEnterLeagueYear(ConfMatchEnum::CLB));
         if (pick != -1) {
             role.DraftData.SetDraftOrder(pick);
@@ -184,7 +173,7 @@ std::vector<ConfTeamEnum> DraftManager::GetMiPBTeamCandidates(int count) {
     std::stable_sort(clubs.begin(), clubs.end(),
                      [](const auto& a, const auto& b) { return a->PrestigeRatio > b->PrestigeRatio; });
     const int n = static_cast<int>(clubs.size());
-    const int pick = Role("GetMiPBTeamCandidates").DraftData.DraftOrder;
+    const int pick = Loaded.Role("GetMiPBTeamCandidates").DraftData.DraftOrder;
     count = std::clamp(count, 0, n);
     // Later picks than the clubs can serve start the window at the weakest clubs that still fill it.
     const int start = std::clamp(pick > 0 ? (pick - 1) * (n / pick) : 0, 0, n - count);

@@ -44,6 +44,7 @@
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
 #include "state/rules/RulesFixture.h"
+#include "support/TodayGame.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/frame/UISettings.h"
@@ -52,12 +53,6 @@ namespace Pellagon::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TodayMatch : public MatchBase {
-public:
-    using MatchBase::MatchBase;
-    void DoBattle(MatchSchedule&) override {}
-};
 
 class OfferedClubs : public PopSteps {
 public:
@@ -134,9 +129,7 @@ protected:
         game->Run();
         for (Sim::Team* side : {&game->GetAwayTeam(), &game->GetHomeTeam()})
             side->Stat().Add(Sim::TeamStatEnum::pts, 3 - side->Stat().Item(Sim::TeamStatEnum::pts));
-        PlayRegularGame();
-        auto battle = std::dynamic_pointer_cast<BattleResult>(
-            role_->matchData().seasons[ConfMatchEnum::MPB].front()->TodayBattleResult);
+        auto battle = Testing::PlayRegularGame(*role_);
         battle->BattleData->myBattleClubId = ConfTeamEnum::NYY;
         battle->BattleData->matchId = EnumValue(ConfMatchEnum::MPB);
         battle->BattleData->scheduleId = 1003101;
@@ -144,17 +137,7 @@ protected:
         return battle;
     }
 
-    void PlayRegularGame() {
-        auto day = std::make_shared<Data::BattleData>();
-        day->stage = 1;
-        day->_teams.Add(std::make_shared<TeamData>(EnumValue(ConfTeamEnum::NYY)));
-        day->_teams.Add(std::make_shared<TeamData>(EnumValue(ConfTeamEnum::BOS)));
-        auto schedule = std::make_shared<MatchSchedule>();
-        schedule->scheduleId = 1003101;
-        auto match = std::make_shared<TodayMatch>(ConfMatchEnum::MPB, 1, 0);
-        match->TodayBattleResult = std::make_shared<BattleResult>(ConfDivisionEnum{}, schedule, day, BattleExp{}, 0);
-        role_->matchData().seasons[ConfMatchEnum::MPB].push_back(match);
-    }
+    void PlayRegularGame() { Testing::PlayRegularGame(*role_); }
 
     // The promotions read the shipped contracts, leagues, club pairs and messages; the round's
     // result of the type is made from a one-row event table.

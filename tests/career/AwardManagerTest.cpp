@@ -135,8 +135,9 @@ TEST_F(AwardManagerTest, EachAwardIsOnlyWithinReachOfItsDuty) {
         {PlayerDuty::BATTER, T::ALLSTAR, Never},         {PlayerDuty::BATTER, T::MVPBatter, Never},
         {PlayerDuty::UNKNOWN, T::MVP, Never},
     };
-    // A season that maxes out both scores and the MVP test.
-    for (Stat key : {Stat::P_SO, Stat::P_W, Stat::B_HR, Stat::B_RBIS, Stat::B_RUN})
+    // A season that maxes out both scores and the MVP test, with what every title honours.
+    for (Stat key : {Stat::P_SO, Stat::P_W, Stat::B_HR, Stat::B_RBIS, Stat::B_RUN, Stat::B_SB, Stat::B_HITS,
+                     Stat::B_AB, Stat::G_GAMEPLAY})
         Set(key, 1000);
     Set(Stat::G_SINGLE_MVP, 20);
     for (const Case& c : cases) {
@@ -146,6 +147,34 @@ TEST_F(AwardManagerTest, EachAwardIsOnlyWithinReachOfItsDuty) {
             wins += Awards().IsAwardBelongToMe(Year, c.type);
         const Reach reach = wins == 0 ? Never : (wins == 200 ? Always : Sometimes);
         EXPECT_EQ(reach, c.reach) << EnumToString(c.duty) << " " << EnumToString(c.type) << ": " << wins << " of 200";
+    }
+}
+
+TEST_F(AwardManagerTest, ABatterNeverTakesAFlatChanceTitleItsSeasonShowsNothingOf) {
+    struct Case {
+        AwardTypeEnum title;
+        Stat figure;
+    };
+    const Case cases[] = {
+        {T::KingGoldGlove, Stat::G_GAMEPLAY}, {T::KingSteal, Stat::B_SB}, {T::KingSilverBat, Stat::B_HITS}};
+    Duty(PlayerDuty::BATTER, Sim::Position::SS);
+    for (const Case& c : cases) {
+        // Everything else a strong season holds, this year; the title's own figure only the year before.
+        summary_->_seasonStatData.Set(Year, {});
+        for (const Case& other : cases)
+            if (other.figure != c.figure)
+                Set(other.figure, 100);
+        Set(Stat::B_AB, 400);
+        summary_->_seasonStatData[Year - 1].AddData(c.figure, 50);
+        int wins = 0;
+        for (int roll = 0; roll < 200; ++roll)
+            wins += Awards().IsAwardBelongToMe(Year, c.title);
+        EXPECT_EQ(wins, 0) << EnumToString(c.title) << " without " << EnumToString(c.figure);
+
+        Set(c.figure, 1);
+        for (int roll = 0; roll < 200; ++roll)
+            wins += Awards().IsAwardBelongToMe(Year, c.title);
+        EXPECT_GT(wins, 0) << EnumToString(c.title) << " with one " << EnumToString(c.figure);
     }
 }
 
@@ -327,6 +356,24 @@ TEST_F(SeasonTitlesTest, AClubShortOfPlayersProposesWhatItHasAndSaysSo) {
     EXPECT_NE(Logged().find("club NYY has 1 player(s) for title KingVardel, 2 wanted"), std::string::npos) << Logged();
     EXPECT_EQ(Drawn(ConfTeamEnum::NYY, T::KingSilverBat), std::set<int>{2});
     EXPECT_EQ(Drawn(ConfTeamEnum::BOS, T::KingSelvane), std::set<int>{0});
+}
+
+TEST_F(SeasonTitlesTest, TheRoleTakesNoTitleItsSeasonShowsNothingOf) {
+    // A full season of a slugger who never stole a base.
+    Duty(PlayerDuty::BATTER, Sim::Position::SS);
+    summary_->_seasonStatData.Set(
+        Year, Stats({{Stat::G_GAMEPLAY, 140}, {Stat::B_AB, 500}, {Stat::B_HITS, 150}, {Stat::B_HR, 40}}));
+    for (int run = 0; run < 40; ++run) {
+        for (const AwardPlayer& king : Awards().MakeAllKingPlayers(Year, ConfMatchEnum::MPB)) {
+            if (king.IsUser) {
+                EXPECT_NE(king.AwardType, T::KingSteal) << "run " << run;
+            }
+        }
+    }
+    // The role was in the race: it took some of the titles its season shows.
+    EXPECT_FALSE(recorded_->kings.empty());
+    for (const auto& [league, title] : recorded_->kings)
+        EXPECT_NE(title, T::KingSteal);
 }
 
 TEST_F(SeasonTitlesTest, SixTitlesGoToDistinctHoldersAndTheRoleOnlyWinsTitlesOfItsDuty) {

@@ -25,19 +25,13 @@
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
 #include "state/rules/RulesFixture.h"
+#include "support/TodayGame.h"
 
 namespace Pellagon {
 namespace {
 
 using Testing::FakePopScreens;
 using Testing::ScopedFill;
-
-// A competition that only holds today's result.
-class TodayMatch : public MatchBase {
-public:
-    using MatchBase::MatchBase;
-    void DoBattle(MatchSchedule&) override {}
-};
 
 // Gives a fixed MVP ballot and draft candidates, counting the ballots made; or a ballot that throws.
 class FixedPopSteps : public PopSteps {
@@ -97,18 +91,7 @@ protected:
     }
     static void Add(std::shared_ptr<EventResult> result) { FastLink::Result()->SafeAdd(std::move(result)); }
 
-    // Today's MPB regular-season game of NYY against BOS.
-    void PlayRegularGame() {
-        auto day = std::make_shared<Data::BattleData>();
-        day->stage = 1;
-        day->_teams.Add(std::make_shared<TeamData>(EnumValue(ConfTeamEnum::NYY)));
-        day->_teams.Add(std::make_shared<TeamData>(EnumValue(ConfTeamEnum::BOS)));
-        auto schedule = std::make_shared<MatchSchedule>();
-        schedule->scheduleId = 1003101;
-        auto match = std::make_shared<TodayMatch>(ConfMatchEnum::MPB, 1, 0);
-        match->TodayBattleResult = std::make_shared<BattleResult>(ConfDivisionEnum{}, schedule, day, BattleExp{}, 0);
-        role_->matchData().seasons[ConfMatchEnum::MPB].push_back(match);
-    }
+    void PlayRegularGame() { Testing::PlayRegularGame(*role_); }
 
     // Runs a whole chain, each opened screen closing at once; the screens in the order opened.
     std::vector<std::string> RunChain() {

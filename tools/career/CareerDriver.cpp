@@ -403,7 +403,7 @@ void CareerDriver::CloseSeason() {
     }
     line.allStar = std::find(role->_allStarYears.begin(), role->_allStarYears.end(), line.year) != role->_allStarYears.end();
     line.national = ledger.National();
-    line.nationalTeam = EnumValue(role->NationalTeamCode);
+    line.nationalTeam = EnumValue(ledger.NationalTeam());
     line.weeklySalary = role->CurrentContract ? role->CurrentContract->weeklySalary : 0;
     line.residentKb = ProcessMemory::ResidentKb();
     line.reached.assign(ledger.Reached().begin(), ledger.Reached().end());

@@ -60,7 +60,7 @@ struct SeasonLine {
     std::map<ConfHonorEnum, int> honours;  // gained this season
     bool allStar = false;
     std::optional<ConfMatchEnum> national;
-    int nationalTeam = 0;
+    int nationalTeam = 0;  // the team the role played the tournament for; 0 when it took no part
     std::int64_t weeklySalary = 0;
     long residentKb = 0;
     std::vector<Milestone> reached;

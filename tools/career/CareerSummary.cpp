@@ -40,6 +40,13 @@ std::string Honours(const std::map<ConfHonorEnum, int>& honours) {
     return text;
 }
 
+std::string NationalLine(ConfMatchEnum tournament, int team) {
+    if (team == EnumValue(ConfTeamEnum::NONE))
+        return fmt::format(fmt::runtime(DriverTexts::NationalWithoutRole), EnumToString(tournament));
+    return fmt::format(fmt::runtime(DriverTexts::NationalWithTeam), EnumToString(tournament),
+                       ClubName(static_cast<ConfTeamEnum>(team)));
+}
+
 }  // namespace
 
 void PrintSummary(std::ostream& out, const CareerReport& report) {
@@ -54,8 +61,7 @@ void PrintSummary(std::ostream& out, const CareerReport& report) {
         if (season.allStar)
             extras += std::string(extras.empty() ? "" : "; ") + "All-Star";
         if (season.national)
-            extras += std::string(extras.empty() ? "" : "; ") +
-                      fmt::format("{} with {}", EnumToString(*season.national), ClubName(static_cast<ConfTeamEnum>(season.nationalTeam)));
+            extras += std::string(extras.empty() ? "" : "; ") + NationalLine(*season.national, season.nationalTeam);
         if (!extras.empty())
             fmt::print(out, "      {}\n", extras);
     }

@@ -43,4 +43,8 @@ inline constexpr std::string_view FaultDataDir = "  the data folder is kept: {}"
 
 inline constexpr std::string_view RoleName = "Driver {}";
 
+// A season's national tournament: the team the role played it for, or that it took no part.
+inline constexpr std::string_view NationalWithTeam = "{} with {}";
+inline constexpr std::string_view NationalWithoutRole = "{}: on no national team";
+
 }  // namespace Pellagon::CareerRun::DriverTexts

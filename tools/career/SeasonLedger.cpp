@@ -1,12 +1,22 @@
 #include "SeasonLedger.h"
 
 #include "career/results/RegularMatchEndResult.h"
+#include "state/FastLink.h"
+#include "state/RoleData.h"
+#include "state/rules/NationalUtil.h"
 
 namespace Pellagon::CareerRun {
 namespace {
 
 constexpr int DraftInviteAge = 20;
 constexpr int RegularStage = 1;
+
+// The team the role is a member of today, as the tournament that starts today places it.
+ConfTeamEnum RoleNationalTeam() {
+    auto role = FastLink::RoleData();
+    return role && NationalUtil::HasUserAttendedToNational(role->NationalJoinDate, role->today) ? role->NationalTeamCode
+                                                                                                : ConfTeamEnum::NONE;
+}
 
 }  // namespace
 
@@ -54,6 +64,7 @@ void SeasonLedger::Note(const EventResult& result) {
         reached_.insert(Milestone::NationalStart);
         if (result.ConfEvent)
             national_ = static_cast<ConfMatchEnum>(result.ConfEvent->MatchId);
+        nationalTeam_ = RoleNationalTeam();
         break;
     default: break;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/config/enums/ConfMatchEnum.h"
+#include "foundation/config/enums/ConfTeamEnum.h"
 #include "state/Date.h"
 #include "state/EventResult.h"
 
@@ -40,7 +41,10 @@ public:
     ConfMatchEnum League() const { return league_; }
     int Age() const { return age_; }
     const std::set<Milestone>& Reached() const { return reached_; }
+    // The national tournament the season held, and the team the role played it for: NONE when
+    // the role was no member of a team when it started.
     std::optional<ConfMatchEnum> National() const { return national_; }
+    ConfTeamEnum NationalTeam() const { return nationalTeam_; }
 
     void Note(const EventResult& result);
     // The landmarks the season's league holds that it did not reach, in the enum's order.
@@ -56,6 +60,7 @@ private:
     int leagueEntryYear_;
     std::set<Milestone> reached_;
     std::optional<ConfMatchEnum> national_;
+    ConfTeamEnum nationalTeam_ = ConfTeamEnum::NONE;
 };
 
 }  // namespace Pellagon::CareerRun

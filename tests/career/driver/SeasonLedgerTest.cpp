@@ -5,6 +5,9 @@
 
 #include "SeasonLedger.h"
 #include "career/results/RegularMatchEndResult.h"
+#include "state/DataManager.h"
+#include "state/RoleData.h"
+#include "state/RoleMiniData.h"
 
 namespace Pellagon::CareerRun {
 namespace {
@@ -66,6 +69,35 @@ TEST(SeasonLedgerTest, ASeasonRunsFromMarchToTheEndOfFebruary) {
     EXPECT_EQ(SeasonLedger::SeasonYearOf(Date(2031, 3, 1)), 2031);
     EXPECT_EQ(SeasonLedger::SeasonYearOf(Date(2031, 12, 31)), 2031);
     EXPECT_EQ(SeasonLedger::SeasonYearOf(Date(2032, 2, 29)), 2031);
+}
+
+// A loaded role on the day a tournament starts. The careers' tests start from a fresh record
+// store of their own, so this one is dropped after the test.
+class NationalSeasonTest : public ::testing::Test {
+protected:
+    void SetUp() override { Data::DataManager::Instance().AddRoleData(std::make_shared<Data::RoleMiniData>(), role_); }
+    void TearDown() override { Data::DataManager::Destroy(); }
+
+    ConfTeamEnum TeamNoted(ConfMatchEnum tournament) const {
+        SeasonLedger ledger(role_->today.Year(), ConfMatchEnum::MPB, 27, 2031);
+        ledger.Note(*FromEvent(ConfEventTypeEnum::NationalMatchStart, tournament, 1));
+        EXPECT_EQ(ledger.National(), tournament);
+        return ledger.NationalTeam();
+    }
+
+    std::shared_ptr<Data::RoleData> role_ = std::make_shared<Data::RoleData>();
+};
+
+TEST_F(NationalSeasonTest, TheSeasonKeepsTheTeamTheRolePlayedItsTournamentForAndNoneWithoutIt) {
+    role_->today = Date(2032, 11, 5);
+    role_->SetJoinNationalMatch(ConfTeamEnum::Z_ASIA, Date(2032, 11, 2));
+    EXPECT_EQ(TeamNoted(ConfMatchEnum::CBC), ConfTeamEnum::Z_ASIA);
+
+    // The team stays on the record after the tournament; two years on, without a call-up, the
+    // role is no member.
+    role_->ClearNationalDataWhenEnd(ConfMatchEnum::CBC);
+    role_->today = Date(2034, 11, 5);
+    EXPECT_EQ(TeamNoted(ConfMatchEnum::WBC), ConfTeamEnum::NONE);
 }
 
 }  // namespace
