@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ManagerForwards.h"
 #include "app/ShellPopScreens.h"
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
@@ -43,6 +44,11 @@
 #include "platform/ui/UITemplates.h"
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
+#include "state/GameData.h"
+#include "state/RecordUtil.h"
+#include "state/SaveFiles.h"
+#include "state/StateTexts.h"
+#include "state/RoleData.h"
 #include "state/rules/RulesFixture.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/shell/UIController.h"
@@ -122,12 +128,12 @@ protected:
         RoleRulesTest::TearDown();
     }
 
-    // Today's MPB game of NYY (the role's club, away) at BOS, made level at 3-3 with the role pitching.
-    std::shared_ptr<BattleResult> PlayLevelGame() {
+    // Today's MPB game of NYY (the role's club, away) at BOS, made level at 3-3 with the role in it.
+    std::shared_ptr<BattleResult> PlayLevelGame(PlayerDuty duty = PlayerDuty::PITCHER) {
         UseShippedTables();
         RandUtil::SetSeed(5);
-        summary_->duty = EnumValue(PlayerDuty::PITCHER);
-        ability_ = Sim::Testing::MakeAbility(7, Sim::Position::SP, 60);
+        summary_->duty = EnumValue(duty);
+        ability_ = Sim::Testing::MakeAbility(7, duty == PlayerDuty::PITCHER ? Sim::Position::SP : Sim::Position::CF, 60);
         auto game = std::make_shared<Sim::GameSim>(21);
         game->InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, &ability_, ConfTeamEnum::NYY, false,
                        true, false);
@@ -232,6 +238,73 @@ TEST_F(PopChainTest, TheCoachPlaysTheClutchDuelOfALevelGameIntoTheDaysRecordBefo
     Press("ClutchBallUI");
     EXPECT_TRUE(IsOpen("LRegularResultUI"));
 }
+
+// The duel's cost is counted and taken through the game's item manager.
+class ClutchDuelTest : public PopChainTest, public ::testing::WithParamInterface<PlayerDuty> {
+protected:
+    ScopedFill<Wiring::ItemsOfGameLogic> items_{StatePorts::ItemMgr};
+
+    static std::shared_ptr<GameData> SavedAccount() {
+        return RecordUtil::LoadData<GameData>(StateTexts::RecordDir, Data::SaveFiles::Account());
+    }
+    int Cards() { return GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD); }
+    std::shared_ptr<BattleResult> ShowLevelGame() {
+        std::shared_ptr<BattleResult> battle = PlayLevelGame(GetParam());
+        RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+        engine_.Frame();
+        EXPECT_TRUE(IsOpen("ClutchBallUI"));
+        return battle;
+    }
+    void PressOwn() {
+        engine_.Frame();
+        auto click = driver_.ClickOn("ClutchBallUI/ownBtn");
+        ASSERT_TRUE(click.done) << click.message;
+    }
+};
+
+TEST_P(ClutchDuelTest, TheAccountsFirstShowingGivesTheCardThatTheRolesOwnDuelTakes) {
+    std::shared_ptr<BattleResult> battle = ShowLevelGame();
+    EXPECT_EQ(Cards(), 1);
+    ASSERT_NE(SavedAccount(), nullptr);
+    EXPECT_EQ(SavedAccount()->SystemFreePitchCardGive, 1);
+    EXPECT_EQ(SavedAccount()->GetGoodsCount(EnumValue(ConfGoodsEnum::CLUTCH_CARD)), 1);
+
+    PressOwn();
+    EXPECT_EQ(Cards(), 0);
+    EXPECT_TRUE(battle->IsClutchDone());
+    EXPECT_FALSE(ClutchManager::Instance().InClutch(*battle->Simulator));
+    const auto& lines = battle->BattleData->_teams;
+    EXPECT_NE(lines.Find(EnumValue(ConfTeamEnum::NYY))->CurrentRoundScore,
+              lines.Find(EnumValue(ConfTeamEnum::BOS))->CurrentRoundScore);
+    ASSERT_NE(RecordUtil::LoadData<Data::RoleData>(StateTexts::RecordDir, Data::SaveFiles::Career(7)), nullptr);
+
+    // The account's card was given once: a later showing, for this role or another, gives none.
+    Press("ClutchBallUI");
+    summary_->roleId = 8;
+    controller_.CloseAll();
+    controller_.OpenPanel("ClutchBallUI", PopPanelProperties::Wrap(std::make_shared<ClutchBallUIProperties>(battle)));
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("ClutchBallUI"));
+    EXPECT_EQ(Cards(), 0);
+    EXPECT_EQ(SavedAccount()->SystemFreePitchCardGive, 1);
+}
+
+TEST_P(ClutchDuelTest, WithoutACardTheOwnDuelShowsTheMissingItemAndTakesNothing) {
+    RegisterDialogStandIns();
+    TipsUI::messages.clear();
+    FastLink::GameData()->AddSystemFreePitchCardGive();  // the account had its card long ago
+    std::shared_ptr<BattleResult> battle = ShowLevelGame();
+    EXPECT_EQ(Cards(), 0);
+    PressOwn();
+    EXPECT_FALSE(battle->IsClutchDone());
+    EXPECT_TRUE(ClutchManager::Instance().InClutch(*battle->Simulator));
+    ASSERT_EQ(TipsUI::messages.size(), 1u);
+    EXPECT_EQ(TipsUI::messages.front(), GameLogic::ItemMgr().GetLackOfStr(ClutchManager::Instance().GetClutchCostItems().front()));
+    EXPECT_TRUE(IsOpen("ClutchBallUI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PitcherAndBatter, ClutchDuelTest, ::testing::Values(PlayerDuty::PITCHER, PlayerDuty::BATTER),
+                         [](const auto& info) { return std::string(EnumToString(info.param)); });
 
 TEST_F(PopChainTest, TheDraftClubChoiceKeepsTheFirstClubWhenShownAndPromotesOnConfirm) {
     RoundController::UseSteps(std::make_shared<OfferedClubs>());
