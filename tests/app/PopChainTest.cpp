@@ -26,6 +26,7 @@
 #include "fakes/screens/DialogStandIns.h"
 #include "fakes/screens/MainUI.h"
 #include "fakes/SimFakes.h"
+#include "fakes/UIFakes.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/util/RandUtil.h"
 #include "sim/SimFixtures.h"
@@ -63,6 +64,23 @@ class TodayMatch : public MatchBase {
 public:
     using MatchBase::MatchBase;
     void DoBattle(MatchSchedule&) override {}
+};
+
+// A running MPB season whose next game, tomorrow, is NYY at BOS.
+class TomorrowsGame : public TodayMatch {
+public:
+    TomorrowsGame() : TodayMatch(ConfMatchEnum::MPB, 1, 0) {}
+    std::vector<TeamVs> GetBattleTeams(const MatchSchedule&) const override {
+        return {TeamVs(ConfTeamEnum::NYY, ConfTeamEnum::BOS, 0, 0)};
+    }
+};
+
+// The role's energy as the recoveries leave it.
+class EnergyRoles : public FakeRoleManager {
+public:
+    int energy = 0;
+    int GetEnergy() override { return energy; }
+    void AdRecoverEnergy() override { energy = std::max(energy, 160); }
 };
 
 class OfferedClubs : public PopSteps {
@@ -121,6 +139,7 @@ protected:
         RandUtil::SetSeed(std::nullopt);
         RoundController::UseSteps(nullptr);
         GameLogic::Substitute<IRoleManager>(nullptr);
+        GameLogic::Substitute<IRoundManager>(nullptr);
         Platform::AppPaths::SetResourcesDir(std::nullopt);
         Platform::UI::UITemplates::ClearCache();
         fs::remove_all(resources_);
@@ -305,6 +324,50 @@ TEST_P(ClutchDuelTest, WithoutACardTheOwnDuelShowsTheMissingItemAndTakesNothing)
 
 INSTANTIATE_TEST_SUITE_P(PitcherAndBatter, ClutchDuelTest, ::testing::Values(PlayerDuty::PITCHER, PlayerDuty::BATTER),
                          [](const auto& info) { return std::string(EnumToString(info.param)); });
+
+TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOnlyAfterTheVideo) {
+    UseShippedTables();
+    RegisterHubStandIns();
+    RegisterDialogStandIns();
+    TipsUI::messages.clear();
+    auto roles = std::make_shared<EnergyRoles>();
+    GameLogic::Substitute<IRoleManager>(roles);
+    auto rounds = std::make_shared<FakeRoundManager>();
+    GameLogic::Substitute<IRoundManager>(rounds);
+    ScopedFill<FakeRewardAds> ads{UIPorts::RewardAds};
+    auto season = std::make_shared<TomorrowsGame>();
+    season->state = MatchScheduleState::PLAYING;
+    auto tomorrow = std::make_shared<MatchSchedule>();
+    tomorrow->Init(1003101, role_->today.AddDays(1), role_->today.AddDays(1), MatchScheduleState::INIT);
+    season->_schedules.push_back(tomorrow);
+    role_->matchData().seasons[ConfMatchEnum::MPB].push_back(season);
+    const auto row = tomorrow->CfgSchedule();
+    ASSERT_NE(row, nullptr);
+    const int cost = ConfigManger::Instance().GetHpCost(row->MatchId, row->Stage);
+    ASSERT_GT(cost, 0);
+    roles->energy = cost - 1;
+
+    controller_.ShowPanel<MainUI>();
+    Press("MainUI");
+    EXPECT_TRUE(IsOpen("RecoverUI"));
+    EXPECT_EQ(TipsUI::messages.size(), 1u);
+    Press("MainUI");  // still short: the page again, no round
+    EXPECT_EQ(rounds->nextCalls, 0);
+
+    auto click = driver_.ClickOn("RecoverUI/adBtn");
+    ASSERT_TRUE(click.done) << click.message;
+    ASSERT_EQ(ads->requests, std::vector<VideoAdPlacement>{VideoAdPlacement::RECOVER_ENERGY});
+    ads->rewards.front()();
+    engine_.Frame();
+    EXPECT_EQ(roles->energy, 160);
+    EXPECT_FALSE(IsOpen("RecoverUI"));
+
+    Press("MainUI");
+    for (int frame = 0; frame < 600 && !IsOpen("NavigationUI"); ++frame)
+        engine_.Frame();
+    EXPECT_EQ(rounds->nextCalls, 1);
+    EXPECT_TRUE(IsOpen("NavigationUI"));
+}
 
 TEST_F(PopChainTest, TheDraftClubChoiceKeepsTheFirstClubWhenShownAndPromotesOnConfirm) {
     RoundController::UseSteps(std::make_shared<OfferedClubs>());

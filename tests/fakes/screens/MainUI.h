@@ -5,17 +5,26 @@
 #include <functional>
 #include <memory>
 
+#include "career/GameLogic.h"
 #include "career/RoundPress.h"
 #include "career/popups/RoundController.h"
+#include "competitions/BattleManager.h"
 #include "fakes/screens/StandInTexts.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfSchedule.h"
 #include "foundation/core/BaseDebug.h"
 #include "platform/Event.h"
 #include "platform/ui/Selectable.h"
 #include "state/Date.h"
 #include "state/FastLink.h"
 #include "state/GameState.h"
+#include "state/RoleData.h"
 #include "state/RoleMiniData.h"
+#include "state/rules/NationalUtil.h"
+#include "ui/UIPorts.h"
 #include "ui/shell/UIController.h"
+#include "ui/shell/UIUtil.h"
+#include "ui/shell/dialogs/IPopUI.h"
 #include "ui/shell/frame/APanelController.h"
 
 namespace Pellagon::Testing {
@@ -59,6 +68,57 @@ private:
 class MatchCdUI : public UIFramework::APanelController<> {};
 class RetireUI : public UIFramework::APanelController<> {};
 
+enum class RecoverUIType : int { None = 0, Energy = 1, Status = 2, Injury = 3, Fatigue = 4 };
+
+class RecoverUIProperties : public UIFramework::PanelProperties {
+public:
+    RecoverUIType Type = RecoverUIType::None;
+
+    RecoverUIProperties() = default;
+    explicit RecoverUIProperties(RecoverUIType type) : Type(type) {}
+};
+
+// The recovery screen's energy page: its video button tops the role's energy up through the
+// rewarded video and hides the screen; its close button hides it and steps the chain.
+class RecoverUI : public UIFramework::APanelController<RecoverUIProperties>, public IPopUI {
+public:
+    Platform::UI::Button* adBtn = nullptr;
+    Platform::UI::Button* closeBtn = nullptr;
+    static void DeclareFields(Platform::FieldList& fields) {
+        APanelController::DeclareFields(fields);
+        fields.Bind("adBtn", &RecoverUI::adBtn).Bind("closeBtn", &RecoverUI::closeBtn);
+    }
+
+protected:
+    void AddListeners() override {
+        ad_ = adBtn->onClick.Add([this] { OnClickAdBtn(); });
+        close_ = closeBtn->onClick.Add([this] {
+            UIController::Instance().HidePanel<RecoverUI>();
+            CheckNextPop();
+        });
+    }
+    void RemoveListeners() override {
+        adBtn->onClick.Remove(ad_);
+        closeBtn->onClick.Remove(close_);
+    }
+
+private:
+    void OnClickAdBtn() {
+        const RecoverUIType type = properties ? properties->Type : RecoverUIType::None;
+        if (type != RecoverUIType::Energy) {
+            BaseDebug::LogError(fmt::format(StandInTexts::RecoverPageMissing, static_cast<int>(type)));
+            return;
+        }
+        UIPorts::RewardAds.Get()->ShowRewardAd(VideoAdPlacement::RECOVER_ENERGY, [] {
+            GameLogic::RoleMgr().AdRecoverEnergy();
+            UIController::Instance().HidePanel<RecoverUI>();
+        });
+    }
+
+    Event<>::Handle ad_{};
+    Event<>::Handle close_{};
+};
+
 // The hub's next button: plays a round and, after a common one, starts the chain of its screens,
 // at once or from the calendar page once a week or more has passed.
 class MainUI : public UIFramework::APanelController<> {
@@ -99,11 +159,29 @@ protected:
 private:
     void OnNext() {
         const ConfMatchEnum league = FastLink::RoleMiniData()->leagueLevel;
+        int lefttime = 0;
+        GameLogic::RoundMgr().CheckSeasonCD(lefttime);  // the round answers for the cool-down itself
+        if (const int cost = NextGameEnergyCost(); GameLogic::RoleMgr().GetEnergy() < cost) {
+            UIUtil::ShowTip(fmt::format(StandInTexts::EnergyShort, GameLogic::RoleMgr().GetEnergy(), cost));
+            UIController::Instance().ShowPanel<RecoverUI>(std::make_shared<RecoverUIProperties>(RecoverUIType::Energy));
+            return;
+        }
         const Date roundStart = FastLink::Today();
         nextBtn->interactable = false;
         StartRoutine(RoundPress::Run(league, [this, league, roundStart](GameState state) {
             OnRoundEnd(league, roundStart, state);
         }));
+    }
+
+    // The energy the role's next game costs: its club's, or its national team's while it plays in
+    // a national tournament; 0 with no game within the week.
+    static int NextGameEnergyCost() {
+        const auto summary = FastLink::RoleMiniData();
+        const ConfTeamEnum side =
+            NationalUtil::IsNationalMatch(summary->matchId) ? FastLink::RoleData()->NationalTeamCode : summary->TeamCode();
+        const auto schedule = Battle::BattleManager::Instance().GetNextSchedule(EnumValue(side));
+        const auto row = schedule ? schedule->CfgSchedule() : nullptr;
+        return row ? ConfigManger::Instance().GetHpCost(row->MatchId, row->Stage) : 0;
     }
 
     Event<>::Handle click_{};
@@ -114,6 +192,7 @@ inline void RegisterHubStandIns() {
     UIController::RegisterScreenType<CalendarUI>();
     UIController::RegisterScreenType<MatchCdUI>();
     UIController::RegisterScreenType<RetireUI>();
+    UIController::RegisterScreenType<RecoverUI>();
 }
 
 }  // namespace Pellagon::Testing
