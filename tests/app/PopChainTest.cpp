@@ -1,7 +1,6 @@
 // The chain after a round through the shell: the game's screen opener, the stand-in screens and
 // their buttons, pressed by widget path.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +24,7 @@
 #include "fakes/screens/ChainStandIns.h"
 #include "fakes/screens/DialogStandIns.h"
 #include "fakes/screens/MainUI.h"
+#include "fakes/screens/StandInResources.h"
 #include "fakes/SimFakes.h"
 #include "fakes/UIFakes.h"
 #include "foundation/config/ConfigManger.h"
@@ -91,28 +91,8 @@ public:
     }
 };
 
-// The screen a stand-in template opens: the frame finds a template by its controller's name.
-std::string ControllerOf(const fs::path& screenTemplate) {
-    std::ifstream in(screenTemplate);
-    return nlohmann::json::parse(in).at("controller").get<std::string>();
-}
-
-// The stand-in templates beside the shell's test frame and loading screen, in one folder of links.
 fs::path ChainResources() {
-    const fs::path source(PELLAGON_SOURCE_DIR);
-    const fs::path shell = source / "tests/ui/resources/ui";
-    const fs::path standIns = source / "tests/fakes/screens/resources/ui";
-    const fs::path merged = fs::temp_directory_path() / ("pellagon-chain-" + std::to_string(::getpid()));
-    fs::remove_all(merged);
-    fs::create_directories(merged / "ui/screens");
-    for (const auto& entry : fs::directory_iterator(standIns / "screens"))
-        fs::create_symlink(entry.path(), merged / "ui/screens" / (ControllerOf(entry.path()) + ".json"));
-    fs::create_symlink(shell / "screens/LoadingUI.json", merged / "ui/screens/LoadingUI.json");
-    fs::create_symlink(shell / "TestFrame.json", merged / "ui/TestFrame.json");
-    fs::create_symlink(standIns / "UISettings.json", merged / "ui/UISettings.json");
-    for (const char* folder : {"ui/sprites", "config", "i18n"})
-        fs::create_directory_symlink(source / "resources" / folder, merged / folder);
-    return merged;
+    return LinkStandInResources(fs::temp_directory_path() / ("pellagon-chain-" + std::to_string(::getpid())));
 }
 
 // The MPB role of the rules fixture on a headless engine whose UI frame opens the stand-ins.

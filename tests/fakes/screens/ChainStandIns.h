@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "career/ClutchManager.h"
+#include "career/DraftManager.h"
 #include "career/GameLogic.h"
 #include "career/MessageFactory.h"
 #include "career/RoleDataUtil.h"
@@ -55,7 +56,6 @@ class MatchStartBannerUI : public PopStandIn<MatchStartBannerUIProperties> {};
 class TrainSpecialFinishUI : public PopStandIn<VOTrainSpecialFinishData> {};
 class HonorGetUI : public PopStandIn<HonorGetUIProperties> {};
 class ClubTargetUI : public PopStandIn<ClubTargetUIProperties> {};
-class DraftSignUI : public PopStandIn<DraftSignUIProperties> {};
 class CoachEvalUI : public PopStandIn<CoachEvalUIProperties> {};
 class RandomChooseUI : public PopStandIn<RandomChooseUIProperties> {};
 
@@ -192,6 +192,32 @@ protected:
         else
             UIUtil::ShowTip(fmt::format(StandInTexts::NationalJoinFailed, EnumToString(matchId)));
     }
+};
+
+// Its sign-up button signs the role up for the draft and shows the answer.
+class DraftSignUI : public PopStandIn<DraftSignUIProperties> {
+public:
+    Platform::UI::Button* signBtn = nullptr;
+    static void DeclareFields(Platform::FieldList& fields) {
+        PopStandIn::DeclareFields(fields);
+        fields.Bind("signBtn", &DraftSignUI::signBtn);
+    }
+
+protected:
+    void AddListeners() override {
+        PopStandIn::AddListeners();
+        sign_ = signBtn->onClick.Add([] {
+            const DraftError answer = DraftManager::Instance().DraftSign();
+            UIUtil::ShowTip(fmt::format(StandInTexts::DraftSignAnswer, static_cast<int>(answer)));
+        });
+    }
+    void RemoveListeners() override {
+        PopStandIn::RemoveListeners();
+        signBtn->onClick.Remove(sign_);
+    }
+
+private:
+    Event<>::Handle sign_{};
 };
 
 // Makes every stand-in known to the screen templates under its screen id.

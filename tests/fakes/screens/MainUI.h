@@ -64,8 +64,35 @@ private:
     Event<>::Handle click_{};
 };
 
-// The cool-down and retirement screens the hub opens after a round, closed from their button.
-class MatchCdUI : public UIFramework::APanelController<> {};
+// The cool-down screen: its video button clears the cool-down, hiding the screen with a tip when
+// that worked, else showing the answer.
+class MatchCdUI : public UIFramework::APanelController<> {
+public:
+    Platform::UI::Button* videoBtn = nullptr;
+    static void DeclareFields(Platform::FieldList& fields) {
+        APanelController::DeclareFields(fields);
+        fields.Bind("videoBtn", &MatchCdUI::videoBtn);
+    }
+
+protected:
+    void AddListeners() override {
+        click_ = videoBtn->onClick.Add([] {
+            const std::string answer = GameLogic::MatchCdMgr().ClearMatchCd(true);
+            if (!answer.empty()) {
+                UIUtil::ShowTip(answer);
+                return;
+            }
+            UIController::Instance().HidePanel<MatchCdUI>();
+            UIUtil::ShowTip(StandInTexts::CoolDownCleared);
+        });
+    }
+    void RemoveListeners() override { videoBtn->onClick.Remove(click_); }
+
+private:
+    Event<>::Handle click_{};
+};
+
+// The retirement screen the hub opens when the career ends.
 class RetireUI : public UIFramework::APanelController<> {};
 
 enum class RecoverUIType : int { None = 0, Energy = 1, Status = 2, Injury = 3, Fatigue = 4 };
@@ -124,6 +151,10 @@ private:
 class MainUI : public UIFramework::APanelController<> {
 public:
     Platform::UI::Button* nextBtn = nullptr;
+    // The rounds played from this screen and the last one's outcome, for a player that reads them.
+    int roundsEnded = 0;
+    GameState lastOutcome = GameState::None;
+
     static void DeclareFields(Platform::FieldList& fields) {
         APanelController::DeclareFields(fields);
         fields.Bind("nextBtn", &MainUI::nextBtn);
@@ -131,6 +162,8 @@ public:
 
     // What the hub does with a round's outcome; the league is the role's at the press.
     void OnRoundEnd(ConfMatchEnum league, const Date& roundStart, GameState state) {
+        ++roundsEnded;
+        lastOutcome = state;
         const Date today = FastLink::Today();
         switch (state) {
             case GameState::COMMON:
