@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -33,8 +34,10 @@ protected:
                report.fault->date.ToString() + ": " + report.fault->invariant + " (" + report.fault->detail + ")";
     }
 
+    // The process id keeps apart the same test run at the same time from another build tree.
     std::filesystem::path root_ = std::filesystem::temp_directory_path() /
-                                  ("pellagon-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                                  ("pellagon-driver-" + std::to_string(::getpid()) + "-" +
+                                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 // Fewer careers under the sanitizers, which run the game many times slower.
