@@ -1,7 +1,6 @@
 // The chain after a round through the shell: the game's screen opener, the stand-in screens and
 // their buttons, pressed by widget path.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ManagerForwards.h"
 #include "app/ShellPopScreens.h"
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
@@ -24,7 +24,9 @@
 #include "fakes/screens/ChainStandIns.h"
 #include "fakes/screens/DialogStandIns.h"
 #include "fakes/screens/MainUI.h"
+#include "fakes/screens/StandInResources.h"
 #include "fakes/SimFakes.h"
+#include "fakes/UIFakes.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/util/RandUtil.h"
 #include "sim/SimFixtures.h"
@@ -43,6 +45,11 @@
 #include "platform/ui/UITemplates.h"
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
+#include "state/GameData.h"
+#include "state/RecordUtil.h"
+#include "state/RoleData.h"
+#include "state/SaveFiles.h"
+#include "state/StateTexts.h"
 #include "state/rules/RulesFixture.h"
 #include "support/TodayGame.h"
 #include "ui/screens/ScreenTypes.h"
@@ -54,6 +61,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A running MPB season whose next game, tomorrow, is NYY at BOS.
+class TomorrowsGame : public Testing::TodayMatch {
+public:
+    TomorrowsGame() : TodayMatch(ConfMatchEnum::MPB, 1, 0) {}
+    std::vector<TeamVs> GetBattleTeams(const MatchSchedule&) const override {
+        return {TeamVs(ConfTeamEnum::NYY, ConfTeamEnum::BOS, 0, 0)};
+    }
+};
+
+// The role's energy as the recoveries leave it.
+class EnergyRoles : public FakeRoleManager {
+public:
+    int energy = 0;
+    int GetEnergy() override { return energy; }
+    void AdRecoverEnergy() override { energy = std::max(energy, 160); }
+};
+
 class OfferedClubs : public PopSteps {
 public:
     std::vector<AwardPlayer> MakeMVPPlayers(int) override { return {}; }
@@ -62,28 +86,8 @@ public:
     }
 };
 
-// The screen a stand-in template opens: the frame finds a template by its controller's name.
-std::string ControllerOf(const fs::path& screenTemplate) {
-    std::ifstream in(screenTemplate);
-    return nlohmann::json::parse(in).at("controller").get<std::string>();
-}
-
-// The stand-in templates beside the shell's test frame and loading screen, in one folder of links.
 fs::path ChainResources() {
-    const fs::path source(PELLAGON_SOURCE_DIR);
-    const fs::path shell = source / "tests/ui/resources/ui";
-    const fs::path standIns = source / "tests/fakes/screens/resources/ui";
-    const fs::path merged = fs::temp_directory_path() / ("pellagon-chain-" + std::to_string(::getpid()));
-    fs::remove_all(merged);
-    fs::create_directories(merged / "ui/screens");
-    for (const auto& entry : fs::directory_iterator(standIns / "screens"))
-        fs::create_symlink(entry.path(), merged / "ui/screens" / (ControllerOf(entry.path()) + ".json"));
-    fs::create_symlink(shell / "screens/LoadingUI.json", merged / "ui/screens/LoadingUI.json");
-    fs::create_symlink(shell / "TestFrame.json", merged / "ui/TestFrame.json");
-    fs::create_symlink(standIns / "UISettings.json", merged / "ui/UISettings.json");
-    for (const char* folder : {"ui/sprites", "config", "i18n"})
-        fs::create_directory_symlink(source / "resources" / folder, merged / folder);
-    return merged;
+    return LinkStandInResources(fs::temp_directory_path() / ("pellagon-chain-" + std::to_string(::getpid())));
 }
 
 // The MPB role of the rules fixture on a headless engine whose UI frame opens the stand-ins.
@@ -110,6 +114,7 @@ protected:
         RandUtil::SetSeed(std::nullopt);
         RoundController::UseSteps(nullptr);
         GameLogic::Substitute<IRoleManager>(nullptr);
+        GameLogic::Substitute<IRoundManager>(nullptr);
         Platform::AppPaths::SetResourcesDir(std::nullopt);
         Platform::UI::UITemplates::ClearCache();
         fs::remove_all(resources_);
@@ -117,12 +122,12 @@ protected:
         RoleRulesTest::TearDown();
     }
 
-    // Today's MPB game of NYY (the role's club, away) at BOS, made level at 3-3 with the role pitching.
-    std::shared_ptr<BattleResult> PlayLevelGame() {
+    // Today's MPB game of NYY (the role's club, away) at BOS, made level at 3-3 with the role in it.
+    std::shared_ptr<BattleResult> PlayLevelGame(PlayerDuty duty = PlayerDuty::PITCHER) {
         UseShippedTables();
         RandUtil::SetSeed(5);
-        summary_->duty = EnumValue(PlayerDuty::PITCHER);
-        ability_ = Sim::Testing::MakeAbility(7, Sim::Position::SP, 60);
+        summary_->duty = EnumValue(duty);
+        ability_ = Sim::Testing::MakeAbility(7, duty == PlayerDuty::PITCHER ? Sim::Position::SP : Sim::Position::CF, 60);
         auto game = std::make_shared<Sim::GameSim>(21);
         game->InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, &ability_, ConfTeamEnum::NYY, false,
                        true, false);
@@ -214,6 +219,117 @@ TEST_F(PopChainTest, TheCoachPlaysTheClutchDuelOfALevelGameIntoTheDaysRecordBefo
 
     Press("ClutchBallUI");
     EXPECT_TRUE(IsOpen("LRegularResultUI"));
+}
+
+// The duel's cost is counted and taken through the game's item manager.
+class ClutchDuelTest : public PopChainTest, public ::testing::WithParamInterface<PlayerDuty> {
+protected:
+    ScopedFill<Wiring::ItemsOfGameLogic> items_{StatePorts::ItemMgr};
+
+    static std::shared_ptr<GameData> SavedAccount() {
+        return RecordUtil::LoadData<GameData>(StateTexts::RecordDir, Data::SaveFiles::Account());
+    }
+    int Cards() { return GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD); }
+    std::shared_ptr<BattleResult> ShowLevelGame() {
+        std::shared_ptr<BattleResult> battle = PlayLevelGame(GetParam());
+        RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+        engine_.Frame();
+        EXPECT_TRUE(IsOpen("ClutchBallUI"));
+        return battle;
+    }
+    void PressOwn() {
+        engine_.Frame();
+        auto click = driver_.ClickOn("ClutchBallUI/ownBtn");
+        ASSERT_TRUE(click.done) << click.message;
+    }
+};
+
+TEST_P(ClutchDuelTest, TheAccountsFirstShowingGivesTheCardThatTheRolesOwnDuelTakes) {
+    std::shared_ptr<BattleResult> battle = ShowLevelGame();
+    EXPECT_EQ(Cards(), 1);
+    ASSERT_NE(SavedAccount(), nullptr);
+    EXPECT_EQ(SavedAccount()->SystemFreePitchCardGive, 1);
+    EXPECT_EQ(SavedAccount()->GetGoodsCount(EnumValue(ConfGoodsEnum::CLUTCH_CARD)), 1);
+
+    PressOwn();
+    EXPECT_EQ(Cards(), 0);
+    EXPECT_TRUE(battle->IsClutchDone());
+    EXPECT_FALSE(ClutchManager::Instance().InClutch(*battle->Simulator));
+    const auto& lines = battle->BattleData->_teams;
+    EXPECT_NE(lines.Find(EnumValue(ConfTeamEnum::NYY))->CurrentRoundScore,
+              lines.Find(EnumValue(ConfTeamEnum::BOS))->CurrentRoundScore);
+    ASSERT_NE(RecordUtil::LoadData<Data::RoleData>(StateTexts::RecordDir, Data::SaveFiles::Career(7)), nullptr);
+
+    // The account's card was given once: a later showing, for this role or another, gives none.
+    Press("ClutchBallUI");
+    summary_->roleId = 8;
+    controller_.CloseAll();
+    controller_.OpenPanel("ClutchBallUI", PopPanelProperties::Wrap(std::make_shared<ClutchBallUIProperties>(battle)));
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("ClutchBallUI"));
+    EXPECT_EQ(Cards(), 0);
+    EXPECT_EQ(SavedAccount()->SystemFreePitchCardGive, 1);
+}
+
+TEST_P(ClutchDuelTest, WithoutACardTheOwnDuelShowsTheMissingItemAndTakesNothing) {
+    RegisterDialogStandIns();
+    TipsUI::messages.clear();
+    FastLink::GameData()->AddSystemFreePitchCardGive();  // the account had its card long ago
+    std::shared_ptr<BattleResult> battle = ShowLevelGame();
+    EXPECT_EQ(Cards(), 0);
+    PressOwn();
+    EXPECT_FALSE(battle->IsClutchDone());
+    EXPECT_TRUE(ClutchManager::Instance().InClutch(*battle->Simulator));
+    ASSERT_EQ(TipsUI::messages.size(), 1u);
+    EXPECT_EQ(TipsUI::messages.front(), GameLogic::ItemMgr().GetLackOfStr(ClutchManager::Instance().GetClutchCostItems().front()));
+    EXPECT_TRUE(IsOpen("ClutchBallUI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PitcherAndBatter, ClutchDuelTest, ::testing::Values(PlayerDuty::PITCHER, PlayerDuty::BATTER),
+                         [](const auto& info) { return std::string(EnumToString(info.param)); });
+
+TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOnlyAfterTheVideo) {
+    UseShippedTables();
+    RegisterHubStandIns();
+    RegisterDialogStandIns();
+    TipsUI::messages.clear();
+    auto roles = std::make_shared<EnergyRoles>();
+    GameLogic::Substitute<IRoleManager>(roles);
+    auto rounds = std::make_shared<FakeRoundManager>();
+    GameLogic::Substitute<IRoundManager>(rounds);
+    ScopedFill<FakeRewardAds> ads{UIPorts::RewardAds};
+    auto season = std::make_shared<TomorrowsGame>();
+    season->state = MatchScheduleState::PLAYING;
+    auto tomorrow = std::make_shared<MatchSchedule>();
+    tomorrow->Init(1003101, role_->today.AddDays(1), role_->today.AddDays(1), MatchScheduleState::INIT);
+    season->_schedules.push_back(tomorrow);
+    role_->matchData().seasons[ConfMatchEnum::MPB].push_back(season);
+    const auto row = tomorrow->CfgSchedule();
+    ASSERT_NE(row, nullptr);
+    const int cost = ConfigManger::Instance().GetHpCost(row->MatchId, row->Stage);
+    ASSERT_GT(cost, 0);
+    roles->energy = cost - 1;
+
+    controller_.ShowPanel<MainUI>();
+    Press("MainUI");
+    EXPECT_TRUE(IsOpen("RecoverUI"));
+    EXPECT_EQ(TipsUI::messages.size(), 1u);
+    Press("MainUI");  // still short: the page again, no round
+    EXPECT_EQ(rounds->nextCalls, 0);
+
+    auto click = driver_.ClickOn("RecoverUI/adBtn");
+    ASSERT_TRUE(click.done) << click.message;
+    ASSERT_EQ(ads->requests, std::vector<VideoAdPlacement>{VideoAdPlacement::RECOVER_ENERGY});
+    ads->rewards.front()();
+    engine_.Frame();
+    EXPECT_EQ(roles->energy, 160);
+    EXPECT_FALSE(IsOpen("RecoverUI"));
+
+    Press("MainUI");
+    for (int frame = 0; frame < 600 && !IsOpen("NavigationUI"); ++frame)
+        engine_.Frame();
+    EXPECT_EQ(rounds->nextCalls, 1);
+    EXPECT_TRUE(IsOpen("NavigationUI"));
 }
 
 TEST_F(PopChainTest, TheDraftClubChoiceKeepsTheFirstClubWhenShownAndPromotesOnConfirm) {

@@ -10,24 +10,17 @@
 #include <thread>
 
 #include "DriverTexts.h"
+#include "HubPlayer.h"
 #include "ProcessMemory.h"
 #include "app/Wiring.h"
-#include "career/AwardManager.h"
-#include "career/ClutchManager.h"
-#include "career/DraftManager.h"
 #include "career/GameLogic.h"
-#include "career/MessageFactory.h"
 #include "career/RoleDataUtil.h"
 #include "career/RoundPress.h"
-#include "career/results/MPBInviteResult.h"
-#include "career/results/NationalInviteResult.h"
 #include "competitions/BattleManager.h"
 #include "competitions/BattleResult.h"
-#include "competitions/NationalManager.h"
 #include "foundation/config/AutoLoadConf.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfPersonalTrian.h"
-#include "foundation/config/records/ConfSchedule.h"
 #include "foundation/config/records/ConfSkillTrain.h"
 #include "foundation/config/records/ConfClubPlayerBonus.h"
 #include "foundation/config/records/ConfTeam.h"
@@ -47,7 +40,6 @@
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "state/RecordUtil.h"
-#include "state/RoleDataExtensions.h"
 #include "state/SaveFiles.h"
 #include "state/StateTexts.h"
 #include "state/rules/GameUtil.h"
@@ -142,6 +134,7 @@ void CareerDriver::PrepareGame() {
             engine.Frame();
         i18nManager::Instance().Initial();
         i18nManager::Instance().LoadTxtByLanguage();
+        HubPlayer::On(engine);
     });
 }
 
@@ -211,25 +204,15 @@ void CareerDriver::CreateRole() {
     RoleDataUtil::PromoteToNextLeague(settings_.league, upper[static_cast<std::size_t>(Pick(static_cast<int>(upper.size())))]->Id);
 }
 
-// One press of next, as the main screen makes it: the press routine on the engine's frames.
-GameState CareerDriver::Press() {
-    std::optional<GameState> outcome;
-    Platform::Engine& engine = TheEngine();
-    auto league = FastLink::RoleMiniData()->leagueLevel;
-    engine.Routines().Start(nullptr, RoundPress::Run(league, [&outcome](GameState state) { outcome = state; }));
-    const auto deadline = std::chrono::steady_clock::now() + settings_.maxRoundTime;
-    while (!outcome && std::chrono::steady_clock::now() < deadline) {
-        engine.Frame();
-        if (!outcome)
-            std::this_thread::yield();
-    }
+// One press of the main screen's next button, 1 s of the clock a press.
+GameState CareerDriver::PlayRound() {
+    HubPlayer::Fault fault;
+    std::optional<GameState> outcome = HubPlayer::On(TheEngine()).PlayRound(settings_.maxRoundTime, fault);
+    clock_->Advance(std::chrono::seconds(1));
     if (!outcome) {
-        Fail(DriverTexts::RoundTimeBound, fmt::format("no outcome after {} s", settings_.maxRoundTime.count()));
+        Fail(fault.invariant, std::move(fault.detail));
         return GameState::None;
     }
-    // What the round posted runs on the frame after the hand-off.
-    engine.Frame();
-    clock_->Advance(std::chrono::seconds(1));
     return *outcome;
 }
 
@@ -243,6 +226,7 @@ CareerReport CareerDriver::Play() {
     }
     if (!Failed())
         OpenSeason();
+    HubPlayer::On(TheEngine()).ShowMain();
     // The rounds are checked from here: the creation's own log is the creation screen's.
     errorsBefore_ = Platform::EngineLog::ErrorCount();
     Platform::EngineLog::ClearRecent();
@@ -262,20 +246,21 @@ CareerReport CareerDriver::Play() {
         }
         ++round_;
         const Date before = FastLink::Today();
-        GameState outcome = Press();
+        GameState outcome = PlayRound();
         if (Failed() || !CheckRound(outcome, before) || outcome == GameState::END)
             break;
+        HubPlayer& hub = HubPlayer::On(TheEngine());
+        HubPlayer::Fault fault;
         if (outcome == GameState::CD_DIAMOND || outcome == GameState::CD_COMMON) {
-            std::string answer = GameLogic::MatchCdMgr().ClearMatchCd(true);
-            if (!answer.empty())
-                Fail(DriverTexts::BetweenRounds, fmt::format("clearing the cool-down by video: {}", answer));
+            if (!hub.ClearCoolDown(fault))
+                Fail(fault.invariant, std::move(fault.detail));
             continue;
         }
         try {
-            // A duel that decides a final adds the season summary to the round's results.
-            PlayClutchDuels();
+            // Read after the chain: a clutch duel that decides a final adds the season summary.
+            if (!hub.AnswerChain([this](int count) { return Pick(count); }, fault))
+                Fail(fault.invariant, std::move(fault.detail));
             NoteResults(before);
-            AnswerInvitations();
             CloseSeasonIfOver();
             if (!Failed())
                 DevelopRole();
@@ -428,70 +413,8 @@ void CareerDriver::CloseSeason() {
                                                     EnumToString(summary->matchId), EnumToString(summary->leagueLevel)));
 }
 
-// The clutch screen's coach choice for every level game the role played in.
-void CareerDriver::PlayClutchDuels() {
-    ClutchManager& clutch = ClutchManager::Instance();
-    // Held here: a range over the dereferenced temporary would outlive the list.
-    const auto battles = FastLink::Result()->GetEvents(ConfEventTypeEnum::BattleEvent);
-    for (const auto& result : *battles) {
-        auto battle = std::dynamic_pointer_cast<BattleResult>(result);
-        if (!battle || !battle->Simulator || battle->IsClutchDone() || !clutch.InClutch(*battle->Simulator))
-            continue;
-        Sim::GameSim& sim = *battle->Simulator;
-        std::optional<Sim::DoClutchResult> duel = clutch.CoachDo(*battle, sim);
-        battle->SetClutchDone();
-        if (!duel)
-            continue;
-        Data::BattleData& day = *battle->BattleData;
-        auto schedule = day.Schedule();
-        day.UpdateTeamDataAfterClutch(day.matchId, day.stage, schedule ? schedule->Round : 0,
-                                      EnumValue(sim.GetAwayTeam().TeamCode()), duel->away.pitcherId, duel->away.hitterId,
-                                      duel->away.IsHomeRun(), duel->away.score, duel->away.RunPidList(),
-                                      EnumValue(sim.GetHomeTeam().TeamCode()), duel->home.pitcherId, duel->home.hitterId,
-                                      duel->home.IsHomeRun(), duel->home.score, duel->home.RunPidList());
-    }
-}
-
-// The season-event screens' calls: the MVP ballot, the draft sign-up (always signed), the draft
-// club choice (one of the offered clubs, seeded), the top league's invitation (shown and so taken)
-// and the national call-up (always accepted).
-void CareerDriver::AnswerInvitations() {
-    const auto& results = *FastLink::Result();
-    if (!results.GetEvents(ConfEventTypeEnum::AwardLeagueMVP)->empty())
-        AwardManager::Instance().MakeMVPPlayers(FastLink::Today().Year());
-    if (!results.GetEvents(ConfEventTypeEnum::DraftInvite)->empty())
-        DraftManager::Instance().DraftSign();
-    if (!results.GetEvents(ConfEventTypeEnum::DraftLeaguePromote)->empty()) {
-        constexpr int ClubSlots = 3;
-        std::vector<ConfTeamEnum> candidates = DraftManager::Instance().GetMiPBTeamCandidates(ClubSlots);
-        if (static_cast<int>(candidates.size()) < ClubSlots) {
-            BaseDebug::LogError(fmt::format("draft club choice: {} clubs offered for {} slots", candidates.size(), ClubSlots));
-        } else {
-            ConfTeamEnum club = candidates[static_cast<std::size_t>(Pick(ClubSlots))];
-            FastLink::RoleData()->SetPotentialClub(ConfMatchEnum::MiPB, club);
-            Data::RoleDataExtensions::SaveData(*FastLink::RoleData());
-            RoleDataUtil::PromoteToNextLeague(ConfMatchEnum::MiPB, EnumValue(club));
-        }
-    }
-    if (!results.GetEvents(ConfEventTypeEnum::MPBInvite)->empty()) {
-        auto club = static_cast<ConfTeamEnum>(FastLink::RoleMiniData()->clubId);
-        ConfTeamEnum parent = ConfigManger::Instance().GetMPBTeamByMiPBTeam(club);
-        if (parent == ConfTeamEnum::NONE)
-            BaseDebug::LogError(fmt::format("MPB invitation: the MiPB club {} has no MPB club", EnumValue(club)));
-        else
-            RoleDataUtil::PromoteToNextLeague(ConfMatchEnum::MPB, EnumValue(parent));
-    }
-    const auto invites = results.GetEvents(ConfEventTypeEnum::NationalInvite);
-    for (const auto& result : *invites) {
-        auto invite = std::dynamic_pointer_cast<NationalInviteResult>(result);
-        if (invite && NationalManager::Instance().JoinNationalMatch(invite->MatchId()))
-            MessageFactory::CreateNationalMessage(0);
-    }
-}
-
 // What a player does on the development screens between rounds, seeded.
 void CareerDriver::DevelopRole() {
-    RecoverEnergyForNextGame();
     IRoleManager& roles = GameLogic::RoleMgr();
     std::vector<UserAbility> abilities = GameLogic::AbilityMgr().GetAbilityList();
     while (!abilities.empty() && roles.HasExpAssignTimes() && roles.GetFreeExp() > 0)
@@ -539,18 +462,6 @@ void CareerDriver::HireEnergyCoach() {
             cheapest = row;
     if (cheapest && GameLogic::ItemMgr().GetCount(ConfResourceEnum::MONEY) >= std::int64_t{cheapest->WeekCost} * CoachWeeksInHand)
         GameLogic::TrainMgr().AssignPersonalCoach(cheapest->Id);
-}
-
-// The main screen's test before a press: a video tops the energy up when it is below the cost of
-// the role's next game.
-void CareerDriver::RecoverEnergyForNextGame() {
-    auto schedule = Battle::BattleManager::Instance().GetNextSchedule(FastLink::RoleMiniData()->clubId);
-    if (!schedule)
-        return;
-    ConfigManger& config = ConfigManger::Instance();
-    auto row = config.GetConfScheduleById(schedule->scheduleId);
-    if (row && GameLogic::RoleMgr().GetEnergy() < config.GetHpCost(row->MatchId, row->Stage))
-        GameLogic::RoleMgr().AdRecoverEnergy();
 }
 
 // A restart: the files as the last saves left them, every manager and loaded record dropped, the

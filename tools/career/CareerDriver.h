@@ -82,10 +82,10 @@ struct CareerReport {
     long peakKb = 0;
 };
 
-// Plays one career headless as a player would: creates the role, presses next through the
-// round's press routine until the career ends, and between rounds makes the calls the screens
-// would. Every round is checked against the invariants; the first one broken ends the career
-// with a fault. Seeded: the role, the choices, the reload points and the game's generators.
+// Plays one career headless as a player would: creates the role, presses the main screen's next
+// button until the career ends, answers the screens after each round by their buttons, and
+// between rounds makes the development choices no screen here makes. Every round is checked
+// against the invariants; the first one broken ends the career with a fault. Seeded: the role, the choices, the reload points and the game's generators.
 class CareerDriver {
 public:
     explicit CareerDriver(DriverSettings settings);
@@ -99,16 +99,13 @@ public:
 private:
     void StartRun();
     void CreateRole();
-    GameState Press();
+    GameState PlayRound();
     bool CheckRound(GameState outcome, const Date& before);
     void NoteResults(const Date& roundStart);
     void CloseSeasonIfOver();
     void OpenSeason();
     void CloseSeason();
-    void PlayClutchDuels();
-    void AnswerInvitations();
     void DevelopRole();
-    void RecoverEnergyForNextGame();
     void HireEnergyCoach();
     void Reload();
     bool CheckFilesDecode();

@@ -36,6 +36,7 @@ inline constexpr std::string_view RoundTimeBound = "a round ends within its boun
 inline constexpr std::string_view TimeBound = "the career ends within its bound of wall time";
 inline constexpr std::string_view NotRetired = "the career ends in retirement";
 inline constexpr std::string_view BetweenRounds = "the screens' calls between rounds succeed";
+inline constexpr std::string_view ChainStalled = "chain stalled: the screens after a round reach the hub";
 
 inline constexpr std::string_view FaultLine = "seed {} broke an invariant at round {} on {}: {}";
 inline constexpr std::string_view FaultDetail = "  {}";

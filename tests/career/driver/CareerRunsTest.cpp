@@ -26,6 +26,10 @@ TEST_P(CareerVariantTest, PlaysToRetirementWithReloads) {
     CareerReport report = CareerDriver(Settings(100 + EnumValue(duty), duty, league)).Play();
     ExpectRetiredCleanly(report, FaultText(report));
     EXPECT_EQ(report.seasons.front().league, league);
+    // Only the draft's screens, signed and confirmed, take a role out of CLB.
+    if (league == ConfMatchEnum::CLB && !report.seasons.empty()) {
+        EXPECT_NE(report.seasons.back().league, ConfMatchEnum::CLB);
+    }
 }
 
 using Variant = std::tuple<PlayerDuty, ConfMatchEnum>;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "career/ClutchManager.h"
+#include "career/DraftManager.h"
 #include "career/GameLogic.h"
 #include "career/MessageFactory.h"
 #include "career/RoleDataUtil.h"
@@ -16,6 +17,7 @@
 #include "sim/GameSim.h"
 #include "foundation/core/BaseDebug.h"
 #include "state/FastLink.h"
+#include "state/GameData.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "ui/shell/UIUtil.h"
@@ -54,13 +56,12 @@ class MatchStartBannerUI : public PopStandIn<MatchStartBannerUIProperties> {};
 class TrainSpecialFinishUI : public PopStandIn<VOTrainSpecialFinishData> {};
 class HonorGetUI : public PopStandIn<HonorGetUIProperties> {};
 class ClubTargetUI : public PopStandIn<ClubTargetUIProperties> {};
-class DraftSignUI : public PopStandIn<DraftSignUIProperties> {};
 class CoachEvalUI : public PopStandIn<CoachEvalUIProperties> {};
 class RandomChooseUI : public PopStandIn<RandomChooseUIProperties> {};
 
 // The clutch duel of a level game: played by the coach, or by the role itself for the duel's cost
 // (pitching usePitch or batting with useBat); the outcome goes into the day's record and the
-// competition.
+// competition. The account's first showing ever gives it one clutch card.
 class ClutchBallUI : public PopStandIn<ClutchBallUIProperties> {
 public:
     Platform::UI::Button* coachBtn = nullptr;
@@ -74,6 +75,7 @@ public:
     }
 
 protected:
+    void OnShown() override { GiveFreeCardOnce(); }
     void AddListeners() override {
         PopStandIn::AddListeners();
         coach_ = coachBtn->onClick.Add([this] { Play(false); });
@@ -97,8 +99,10 @@ private:
         } else {
             const std::vector<ItemData> cost = ClutchManager::Instance().GetClutchCostItems();
             for (const ItemData& item : cost)
-                if (!GameLogic::ItemMgr().CheckEnough(item))
+                if (!GameLogic::ItemMgr().CheckEnough(item)) {
+                    UIUtil::ShowTip(GameLogic::ItemMgr().GetLackOfStr(item));
                     return;
+                }
             GameLogic::ItemMgr().ReduceItem(cost, ItemChangeReason::ClutchIDo, true);
             duel = FastLink::RoleMiniData()->duty == EnumValue(PlayerDuty::PITCHER)
                        ? ClutchManager::Instance().IDoPitched(battle, sim, usePitch)
@@ -106,6 +110,14 @@ private:
         }
         if (duel)
             Record(battle, *duel);
+    }
+    // Counted before the grant, so that the grant's save of the account keeps the count.
+    static void GiveFreeCardOnce() {
+        const std::shared_ptr<GameData> account = FastLink::GameData();
+        if (!account || account->SystemFreePitchCardGive > 0)
+            return;
+        account->AddSystemFreePitchCardGive();
+        GameLogic::ItemMgr().AddGoods(ConfGoodsEnum::CLUTCH_CARD, 1, ItemChangeReason::SystemGive, true);
     }
     static void Record(BattleResult& battle, const Sim::DoClutchResult& duel) {
         Data::BattleData& day = *battle.BattleData;
@@ -180,6 +192,32 @@ protected:
         else
             UIUtil::ShowTip(fmt::format(StandInTexts::NationalJoinFailed, EnumToString(matchId)));
     }
+};
+
+// Its sign-up button signs the role up for the draft and shows the answer.
+class DraftSignUI : public PopStandIn<DraftSignUIProperties> {
+public:
+    Platform::UI::Button* signBtn = nullptr;
+    static void DeclareFields(Platform::FieldList& fields) {
+        PopStandIn::DeclareFields(fields);
+        fields.Bind("signBtn", &DraftSignUI::signBtn);
+    }
+
+protected:
+    void AddListeners() override {
+        PopStandIn::AddListeners();
+        sign_ = signBtn->onClick.Add([] {
+            const DraftError answer = DraftManager::Instance().DraftSign();
+            UIUtil::ShowTip(fmt::format(StandInTexts::DraftSignAnswer, static_cast<int>(answer)));
+        });
+    }
+    void RemoveListeners() override {
+        PopStandIn::RemoveListeners();
+        signBtn->onClick.Remove(sign_);
+    }
+
+private:
+    Event<>::Handle sign_{};
 };
 
 // Makes every stand-in known to the screen templates under its screen id.

@@ -10,5 +10,9 @@ inline constexpr std::string_view TooFewCandidates = "DraftTeamSelectUI: {} cand
 inline constexpr std::string_view NationalJoining = "national call-up: {}";
 inline constexpr std::string_view UnexpectedRoundEnd = "MainUI: a round ended in {}; nothing follows";
 inline constexpr std::string_view NationalJoinFailed = "national call-up failed: {}";
+inline constexpr std::string_view DraftSignAnswer = "draft sign-up: answer {}";
+inline constexpr std::string_view CoolDownCleared = "cool-down cleared";
+inline constexpr std::string_view EnergyShort = "energy {} is below the next game's cost {}";
+inline constexpr std::string_view RecoverPageMissing = "RecoverUI: the stand-in has no video for page {}";
 
 }  // namespace Pellagon::Testing::StandInTexts

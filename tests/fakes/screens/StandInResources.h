@@ -1,0 +1,39 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace Pellagon::Testing {
+
+// The screen a stand-in template opens: the frame finds a template by its controller's name.
+inline std::string ControllerOf(const std::filesystem::path& screenTemplate) {
+    std::ifstream in(screenTemplate);
+    return nlohmann::json::parse(in).at("controller").get<std::string>();
+}
+
+// A resources folder of links made afresh at folder: the stand-in templates beside the shell's test
+// frame and loading screen, with the game's sprites and every other resource (configuration,
+// localisation, settings). The caller removes it.
+inline std::filesystem::path LinkStandInResources(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path source(PELLAGON_SOURCE_DIR);
+    const fs::path shell = source / "tests/ui/resources/ui";
+    const fs::path standIns = source / "tests/fakes/screens/resources/ui";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "ui/screens");
+    for (const auto& entry : fs::directory_iterator(standIns / "screens"))
+        fs::create_symlink(entry.path(), folder / "ui/screens" / (ControllerOf(entry.path()) + ".json"));
+    fs::create_symlink(shell / "screens/LoadingUI.json", folder / "ui/screens/LoadingUI.json");
+    fs::create_symlink(shell / "TestFrame.json", folder / "ui/TestFrame.json");
+    fs::create_symlink(standIns / "UISettings.json", folder / "ui/UISettings.json");
+    fs::create_directory_symlink(source / "resources/ui/sprites", folder / "ui/sprites");
+    for (const auto& entry : fs::directory_iterator(source / "resources"))
+        if (entry.path().filename() != "ui")
+            fs::create_symlink(entry.path(), folder / entry.path().filename());
+    return folder;
+}
+
+}  // namespace Pellagon::Testing

@@ -1,0 +1,204 @@
+#include "HubPlayer.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <memory>
+#include <thread>
+
+#include "DriverTexts.h"
+#include "career/GameLogic.h"
+#include "career/popups/RoundController.h"
+#include "fakes/screens/ChainStandIns.h"
+#include "fakes/screens/DialogStandIns.h"
+#include "fakes/screens/MainUI.h"
+#include "fakes/screens/StandInResources.h"
+#include "foundation/startup/LoadManager.h"
+#include "platform/AppPaths.h"
+#include "platform/Engine.h"
+#include "platform/ui/UITemplates.h"
+#include "state/IItemManager.h"
+#include "ui/UIPorts.h"
+#include "ui/screens/ScreenTypes.h"
+#include "ui/shell/UIController.h"
+#include "ui/shell/frame/UISettings.h"
+
+namespace Pellagon::CareerRun {
+namespace {
+
+using namespace Pellagon::Testing;
+
+// The player watches every video to its reward.
+class WatchedAds final : public IRewardAds {
+public:
+    void ShowRewardAd(VideoAdPlacement, std::function<void()> reward) override {
+        if (reward)
+            reward();
+    }
+};
+
+// Nobody sees the headless frame: a small one of the reference shape keeps the frames cheap that
+// run while a round plays on its worker.
+constexpr int HeadlessWidth = 72;
+constexpr int HeadlessHeight = 144;
+
+template <class... Screens>
+std::vector<std::string> IdsOf() {
+    return {UIController::ScreenIdOf<Screens>()...};
+}
+
+template <class Screen>
+std::string PathOf(std::string_view widget) {
+    return UIController::ScreenIdOf<Screen>() + "/" + std::string(widget);
+}
+
+}  // namespace
+
+HubPlayer& HubPlayer::On(Platform::Engine& engine) {
+    static std::unique_ptr<HubPlayer> hub(new HubPlayer(engine));
+    return *hub;
+}
+
+// The stand-in templates are found in a folder of links, with the game's configuration and texts.
+HubPlayer::HubPlayer(Platform::Engine& engine)
+    : engine_(engine),
+      resources_(LinkStandInResources(std::filesystem::temp_directory_path() /
+                                      fmt::format("pellagon-career-screens-{}", ::getpid()))),
+      ui_(engine, Platform::UI::UISystem::Options{.width = HeadlessWidth, .height = HeadlessHeight}),
+      driver_(engine, ui_) {
+    Platform::AppPaths::SetResourcesDir(resources_);
+    Platform::UI::UITemplates::ClearCache();
+    RegisterScreenTypes();
+    RegisterChainStandIns();
+    RegisterHubStandIns();
+    RegisterDialogStandIns();
+    UIPorts::RewardAds.SwapForTest(std::make_shared<WatchedAds>());
+    engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
+    controller_ = &engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();
+    controller_->defaultUISettings = UIFramework::UISettings::Load();
+    engine.Frame();
+    chainScreens_ =
+        IdsOf<CalendarUI, OpeningDayUI, ClutchBallUI, LRegularResultUI, AllotExpUI, WBCResultUI, CBCResultUI,
+              LRegularRoundResultUI, LPlayoffRoundResultUI, CLBPlayoffSpiderUI, MiPBPlayoffSpiderUI, MPBPlayoffSpiderUI,
+              LRegularRoundRankUI, LRegularEndCLBUI, LRegularEndMiPBUI, LRegularEndMPBUI, SeasonEndTeamUI,
+              SeasonEndPersonalUI, PlayoffPlayerUI, MvpUI, DraftTeamSelectUI, DraftUI, AllStarPlayerUI, HomeRunUI,
+              AllStarUI, HOFUI, OpeningDayRewardUI, MatchStartBannerUI, TrainSpecialFinishUI, HonorGetUI, ClubTargetUI,
+              DraftSignUI, CoachEvalUI, RandomChooseUI, NationalInviteUI, MPBInviteUI>();
+}
+
+HubPlayer::~HubPlayer() {
+    std::error_code ignored;
+    std::filesystem::remove_all(resources_, ignored);
+}
+
+void HubPlayer::ShowMain() {
+    controller_->CloseAll();
+    controller_->ShowPanel<MainUI>();
+    engine_.Frame();
+}
+
+bool HubPlayer::IsOpen(const std::string& screenId) const {
+    return controller_->uiFrame != nullptr && controller_->uiFrame->IsPanelOpen(screenId);
+}
+
+std::string HubPlayer::WaitingScreen() const {
+    for (const std::string& screen : chainScreens_)
+        if (IsOpen(screen))
+            return screen;
+    return {};
+}
+
+bool HubPlayer::Press(const std::string& path, std::string_view invariant, Fault& fault) {
+    Platform::UI::UIDriver::Click click = driver_.ClickOn(path);
+    if (!click.done)
+        fault = {invariant, click.message};
+    return click.done;
+}
+
+std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault& fault) {
+    TipsUI::messages.clear();
+    if (!IsOpen(UIController::ScreenIdOf<MainUI>())) {
+        controller_->ShowPanel<MainUI>();
+        engine_.Frame();
+    }
+    MainUI* hub = controller_->GetPanel<MainUI>();
+    if (hub == nullptr) {
+        fault = {DriverTexts::BetweenRounds, "the main screen does not open"};
+        return std::nullopt;
+    }
+    const int played = hub->roundsEnded;
+    // A press with too little energy for the next game opens the recovery page instead of a round.
+    for (bool recovered = false;; recovered = true) {
+        if (!Press(PathOf<MainUI>("nextBtn"), DriverTexts::BetweenRounds, fault))
+            return std::nullopt;
+        if (!IsOpen(UIController::ScreenIdOf<RecoverUI>()))
+            break;
+        if (recovered) {
+            fault = {DriverTexts::BetweenRounds, fmt::format("energy {} is below the next game's cost after a video",
+                                                             GameLogic::RoleMgr().GetEnergy())};
+            return std::nullopt;
+        }
+        if (!Press(PathOf<RecoverUI>("adBtn"), DriverTexts::BetweenRounds, fault))
+            return std::nullopt;
+        engine_.Frame();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (hub->roundsEnded == played && std::chrono::steady_clock::now() < deadline) {
+        engine_.Frame();
+        if (hub->roundsEnded == played)
+            std::this_thread::yield();
+    }
+    if (hub->roundsEnded == played) {
+        fault = {DriverTexts::RoundTimeBound, fmt::format("no outcome after {} s", bound.count())};
+        return std::nullopt;
+    }
+    // What the round posted runs on the frame after the hand-off.
+    engine_.Frame();
+    return hub->lastOutcome;
+}
+
+bool HubPlayer::ClearCoolDown(Fault& fault) {
+    if (!Press(PathOf<MatchCdUI>("videoBtn"), DriverTexts::BetweenRounds, fault))
+        return false;
+    if (!IsOpen(UIController::ScreenIdOf<MatchCdUI>()))
+        return true;
+    fault = {DriverTexts::BetweenRounds, fmt::format("clearing the cool-down by video: {}",
+                                                     TipsUI::messages.empty() ? "" : TipsUI::messages.back())};
+    return false;
+}
+
+bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
+    for (int frame = 0; frame < ChainFrameBound; ++frame) {
+        engine_.Frame();
+        const std::string waiting = WaitingScreen();
+        if (waiting.empty()) {
+            if (RoundController::Instance().PopQueue().empty() && IsOpen(UIController::ScreenIdOf<NavigationUI>()))
+                return true;
+            continue;
+        }
+        if (!Answer(waiting, pick, fault))
+            return false;
+    }
+    const std::string waiting = WaitingScreen();
+    fault = {DriverTexts::ChainStalled,
+             fmt::format("{} frames after the round, {}", ChainFrameBound,
+                         waiting.empty() ? std::string("no screen of the chain is open") : waiting + " is open")};
+    return false;
+}
+
+// The clutch duel by the coach, or by the role when the seed says so and a card is in hand; the
+// draft sign-up always signed; every other screen, confirmations and invitations included, its
+// next button.
+bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault) {
+    if (screen == UIController::ScreenIdOf<ClutchBallUI>()) {
+        const bool own = pick(2) == 1 && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0;
+        if (!Press(PathOf<ClutchBallUI>(own ? "ownBtn" : "coachBtn"), DriverTexts::ChainStalled, fault))
+            return false;
+    } else if (screen == UIController::ScreenIdOf<DraftSignUI>()) {
+        if (!Press(PathOf<DraftSignUI>("signBtn"), DriverTexts::ChainStalled, fault))
+            return false;
+    }
+    return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
+}
+
+}  // namespace Pellagon::CareerRun

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/UIDriver.h"
+#include "platform/ui/UISystem.h"
+#include "state/GameState.h"
+
+namespace Pellagon {
+class UIController;
+}
+
+namespace Pellagon::CareerRun {
+
+// The hub and the screens after a round, headless: the shell's frame with the stand-in screens on
+// the driver's engine, their buttons pressed by widget path as a player would press them.
+class HubPlayer {
+public:
+    // A seeded choice among count options, 0 .. count - 1.
+    using Pick = std::function<int(int count)>;
+
+    // What kept the hub from going on: the invariant and what was on the screen.
+    struct Fault {
+        std::string_view invariant;
+        std::string detail;
+    };
+
+    // Made once per process, on the engine the driver runs.
+    static HubPlayer& On(Platform::Engine& engine);
+    ~HubPlayer();
+
+    // Every screen closed and the main screen shown: where a career starts.
+    void ShowMain();
+    // Presses the main screen's next button until a round has been played, answering a recovery
+    // page opened on the way by its video. The round's outcome, or nullopt with why in fault.
+    std::optional<GameState> PlayRound(std::chrono::seconds bound, Fault& fault);
+    // The cool-down screen's video button; false with the answer in fault.
+    bool ClearCoolDown(Fault& fault);
+    // Answers each screen of the chain after a round until the hub shows with the chain ended;
+    // false with the screen still open in fault past the frame bound or when a press fails.
+    bool AnswerChain(const Pick& pick, Fault& fault);
+
+    // Frames a chain may take to reach the hub.
+    static constexpr int ChainFrameBound = 600;
+
+private:
+    explicit HubPlayer(Platform::Engine& engine);
+    bool IsOpen(const std::string& screenId) const;
+    // The chain's screen that waits for an answer; empty when none does.
+    std::string WaitingScreen() const;
+    bool Press(const std::string& path, std::string_view invariant, Fault& fault);
+    bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
+
+    Platform::Engine& engine_;
+    std::filesystem::path resources_;
+    Platform::UI::UISystem ui_;
+    Platform::UI::UIDriver driver_;
+    UIController* controller_ = nullptr;
+    std::vector<std::string> chainScreens_;
+};
+
+}  // namespace Pellagon::CareerRun
