@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -254,10 +255,11 @@ public:
     void TryDoPotentialData() override { Note("TryDoPotentialData"); }
 };
 
+// Next runs on the press's worker thread while the main thread polls the result.
 class FakeRoundManager : public IRoundManager {
 public:
-    GameState result = GameState::None;
-    int nextCalls = 0;
+    std::atomic<GameState> result = GameState::None;
+    std::atomic<int> nextCalls = 0;
 
     void Next(ConfMatchEnum, bool) override {
         ++nextCalls;
