@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -33,8 +34,10 @@ protected:
                report.fault->date.ToString() + ": " + report.fault->invariant + " (" + report.fault->detail + ")";
     }
 
+    // The process id keeps two test runs on one machine (two build trees) out of each other's folders.
     std::filesystem::path root_ = std::filesystem::temp_directory_path() /
-                                  ("pellagon-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                                  ("pellagon-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                   "-" + std::to_string(getpid()));
 };
 
 // Fewer careers under the sanitizers, which run the game many times slower.
