@@ -63,6 +63,7 @@ struct SeasonLine {
     int nationalTeam = 0;
     std::int64_t weeklySalary = 0;
     long residentKb = 0;
+    long savedKb = 0;  // the career's data folder
     std::vector<Milestone> reached;
 };
 
