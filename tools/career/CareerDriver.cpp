@@ -391,6 +391,7 @@ void CareerDriver::CloseSeason() {
     line.nationalTeam = EnumValue(ledger.NationalTeam());
     line.weeklySalary = role->CurrentContract ? role->CurrentContract->weeklySalary : 0;
     line.residentKb = ProcessMemory::ResidentKb();
+    line.savedKb = ProcessMemory::FolderKb(settings_.dataDir);
     line.reached.assign(ledger.Reached().begin(), ledger.Reached().end());
     report_.seasons.push_back(line);
 

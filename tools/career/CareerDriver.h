@@ -63,6 +63,7 @@ struct SeasonLine {
     int nationalTeam = 0;  // the team the role played the tournament for; 0 when it took no part
     std::int64_t weeklySalary = 0;
     long residentKb = 0;
+    long savedKb = 0;  // the career's data folder
     std::vector<Milestone> reached;
 };
 

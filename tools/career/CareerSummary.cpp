@@ -47,6 +47,19 @@ std::string NationalLine(ConfMatchEnum tournament, int team) {
                        ClubName(static_cast<ConfTeamEnum>(team)));
 }
 
+// The resident size against the saved files from the second season to the last; the first
+// season is left out, as it holds the loading of the game.
+void PrintMemoryGrowth(std::ostream& out, const std::vector<SeasonLine>& seasons) {
+    if (seasons.size() < 2)
+        return;
+    const SeasonLine& second = seasons[1];
+    const SeasonLine& last = seasons.back();
+    const long resident = last.residentKb - second.residentKb;
+    const long saved = last.savedKb - second.savedKb;
+    fmt::print(out, "{}{}\n", fmt::format(fmt::runtime(DriverTexts::MemoryGrowth), resident / 1024.0, saved / 1024.0),
+               resident > saved ? DriverTexts::MemoryGrewMore : "");
+}
+
 }  // namespace
 
 void PrintSummary(std::ostream& out, const CareerReport& report) {
@@ -65,6 +78,7 @@ void PrintSummary(std::ostream& out, const CareerReport& report) {
         if (!extras.empty())
             fmt::print(out, "      {}\n", extras);
     }
+    PrintMemoryGrowth(out, report.seasons);
     fmt::print(out, "career: {}\n", RoleLine(report.duty, report.totals));
     if (!report.honours.empty())
         fmt::print(out, "honours: {}\n", Honours(report.honours));

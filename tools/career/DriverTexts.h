@@ -42,6 +42,10 @@ inline constexpr std::string_view FaultLine = "seed {} broke an invariant at rou
 inline constexpr std::string_view FaultDetail = "  {}";
 inline constexpr std::string_view FaultDataDir = "  the data folder is kept: {}";
 
+// From the second season to the last, in MB; the resident size may grow no more than the files.
+inline constexpr std::string_view MemoryGrowth = "memory from the second season to the last: resident {:+.2f} MB, saved files {:+.2f} MB";
+inline constexpr std::string_view MemoryGrewMore = "; the resident size grew more than the saved files";
+
 inline constexpr std::string_view RoleName = "Driver {}";
 
 // A season's national tournament: the team the role played it for, or that it took no part.

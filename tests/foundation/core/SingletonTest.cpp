@@ -49,6 +49,26 @@ TEST(SingletonTest, DestroyMakesTheNextInstanceFreshWhileTheOldOneStaysUsable) {
     EXPECT_EQ(old.value, 7);  // a holder of the old object may still use it
 }
 
+// Counts the objects alive, so that dropped instances that stay behind show.
+struct Tracked : Singleton<Tracked> {
+    Tracked() { ++alive; }
+    ~Tracked() { --alive; }
+    static inline int alive = 0;
+};
+
+TEST(SingletonTest, RestartsKeepAtMostOneDroppedInstance) {
+    for (int restart = 0; restart < 5; ++restart) {
+        Tracked::Instance();
+        Tracked::Destroy();
+    }
+    EXPECT_EQ(Tracked::alive, 1) << "the last dropped one";
+    Tracked::Instance();
+    EXPECT_EQ(Tracked::alive, 2);
+    Tracked::Destroy();
+    Tracked::Destroy();
+    EXPECT_EQ(Tracked::alive, 0);
+}
+
 struct Throwing : Singleton<Throwing> {
     Throwing() {
         if (fail)
