@@ -128,10 +128,11 @@ void BM_GameDayRound(benchmark::State& bench) {
         bench.SkipWithError("no CLB club has a round of seven days ending on its game");
         return;
     }
-    IRoundManager& round = GameLogic::RoundMgr();
     for (auto _ : bench) {
         bench.PauseTiming();
         state.Restore();
+        // The restore drops the managers: the round manager is the one it made.
+        IRoundManager& round = GameLogic::RoundMgr();
         round.ResetNextResult();
         bench.ResumeTiming();
         round.Next(ConfMatchEnum::CLB, save);
