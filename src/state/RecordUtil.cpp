@@ -118,8 +118,8 @@ void RecordUtil::SaveAllData() {
     batch.Commit();
 }
 
-RecordUtil::SaveBatch::SaveBatch() : outermost_(t_batch == nullptr) {
-    if (outermost_)
+RecordUtil::SaveBatch::SaveBatch() {
+    if (t_batch == nullptr)
         t_batch = this;
 }
 
@@ -143,7 +143,7 @@ void RecordUtil::SaveBatch::Hold(const fs::path& path, std::function<std::string
 }
 
 void RecordUtil::SaveBatch::Commit() {
-    if (!outermost_ || t_batch != this)
+    if (t_batch != this)
         return;
     t_batch = nullptr;
     auto files = std::exchange(files_, {});

@@ -60,7 +60,6 @@ public:
         friend class RecordUtil;
         void Hold(const std::filesystem::path& path, std::function<std::string()> encode);
 
-        bool outermost_;
         std::vector<std::pair<std::filesystem::path, std::function<std::string()>>> files_;
     };
 

@@ -58,6 +58,14 @@ protected:
         }
     }
 
+    // Role 7's three files by name, as they lie on disk.
+    std::map<std::string, std::string> RoleSevenFiles() const {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : {SaveFiles::Career(7), SaveFiles::Summary(7), SaveFiles::Account()})
+            files[name] = ReadAll(FileOf(name));
+        return files;
+    }
+
     void ReloadFromDisk() {
         Data::DataManager::Destroy();
         Manager().LoadAllData();
@@ -407,10 +415,7 @@ TEST_F(RecordStoreTest, TwoProcessesSavingOneAccountLeaveOneWholeRecord) {
 // on disk is the old one in all three files, and the next save writes the new one in all three.
 TEST_F(RecordStoreTest, ASaveKilledBetweenItsWritesAndRenamesLeavesTheWholeOldSet) {
     SaveTwoRoles();
-    const std::string files[] = {SaveFiles::Career(7), SaveFiles::Summary(7), SaveFiles::Account()};
-    std::map<std::string, std::string> before;
-    for (const std::string& name : files)
-        before[name] = ReadAll(FileOf(name));
+    const std::map<std::string, std::string> before = RoleSevenFiles();
     auto buyForTwentyDiamonds = [] {
         Manager().GameData->AddDiamond(100);
         Manager().GameData->SubDiamond(20);
@@ -429,8 +434,7 @@ TEST_F(RecordStoreTest, ASaveKilledBetweenItsWritesAndRenamesLeavesTheWholeOldSe
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the seam was not reached";
-    for (const std::string& name : files)
-        EXPECT_EQ(ReadAll(FileOf(name)), before[name]) << name << " changed before the renames";
+    EXPECT_EQ(RoleSevenFiles(), before) << "a file changed before the renames";
 
     buyForTwentyDiamonds();
     RecordUtil::SaveAllData();
@@ -466,10 +470,7 @@ TEST_F(RecordStoreTest, AFailedSaveIsLoggedRaisedAndThrown) {
 // save all inside it joins it.
 TEST_F(RecordStoreTest, ABatchHoldsItsSavesUntilItCommitsThemAsTheRecordsStand) {
     SaveTwoRoles();
-    const std::string files[] = {SaveFiles::Career(7), SaveFiles::Summary(7), SaveFiles::Account()};
-    std::map<std::string, std::string> before;
-    for (const std::string& name : files)
-        before[name] = ReadAll(FileOf(name));
+    const std::map<std::string, std::string> before = RoleSevenFiles();
     {
         RecordUtil::SaveBatch batch;
         Manager().GameData->AddDiamond(30);
@@ -477,8 +478,7 @@ TEST_F(RecordStoreTest, ABatchHoldsItsSavesUntilItCommitsThemAsTheRecordsStand) 
         RecordUtil::SaveAllData();
         Manager().GameData->AddDiamond(12);
         Manager().RoleData->Money += 1;
-        for (const std::string& name : files)
-            EXPECT_EQ(ReadAll(FileOf(name)), before[name]) << name << " written before the commit";
+        EXPECT_EQ(RoleSevenFiles(), before) << "a file written before the commit";
         batch.Commit();
         Manager().GameData->AddDiamond(1000);
     }

@@ -186,10 +186,10 @@ void CareerDriver::CreateRole() {
                                                        Sim::Position::SS, Sim::Position::_3B, Sim::Position::LF,
                                                        Sim::Position::CF, Sim::Position::RF};
     Sim::Position position = settings_.duty == PlayerDuty::PITCHER ? Sim::Position::SP
-                                                                   : FieldPositions[Pick(std::size(FieldPositions))];
-    auto club = static_cast<ConfTeamEnum>(clubs[static_cast<std::size_t>(Pick(static_cast<int>(clubs.size())))]->Id);
+                                                                   : PickFrom(FieldPositions);
+    auto club = static_cast<ConfTeamEnum>(PickFrom(clubs)->Id);
     auto country = static_cast<ConfCountryEnum>(
-        countries[static_cast<std::size_t>(Pick(static_cast<int>(countries.size())))]->Id);
+        PickFrom(countries)->Id);
     constexpr int StartRoles = 8;
     roleId_ = GameLogic::RoleMgr().CreateRole(fmt::format(DriverTexts::RoleName, settings_.seed), 1 + Pick(StartRoles),
                                               position, country, club, settings_.duty);
@@ -201,7 +201,7 @@ void CareerDriver::CreateRole() {
         Fail(DriverTexts::BetweenRounds, fmt::format("no club of {} to start in", EnumToString(settings_.league)));
         return;
     }
-    RoleDataUtil::PromoteToNextLeague(settings_.league, upper[static_cast<std::size_t>(Pick(static_cast<int>(upper.size())))]->Id);
+    RoleDataUtil::PromoteToNextLeague(settings_.league, PickFrom(upper)->Id);
 }
 
 // One press of the main screen's next button, 1 s of the clock a press.
@@ -419,7 +419,7 @@ void CareerDriver::DevelopRole() {
     IRoleManager& roles = GameLogic::RoleMgr();
     std::vector<UserAbility> abilities = GameLogic::AbilityMgr().GetAbilityList();
     while (!abilities.empty() && roles.HasExpAssignTimes() && roles.GetFreeExp() > 0)
-        roles.AssignExp(EnumValue(abilities[static_cast<std::size_t>(Pick(static_cast<int>(abilities.size())))].Id));
+        roles.AssignExp(EnumValue(PickFrom(abilities).Id));
 
     auto role = FastLink::RoleData();
     auto duty = static_cast<PlayerDuty>(FastLink::RoleMiniData()->duty);
@@ -429,7 +429,7 @@ void CareerDriver::DevelopRole() {
         ConfRows<ConfClubPlayerBonus> bonuses = config.GetAllConfClubPlayerBonus(duty);
         if (!bonuses.empty())
             training.AllotClubBonus(
-                static_cast<ConfClubPlayerBonusEnum>(bonuses[static_cast<std::size_t>(Pick(static_cast<int>(bonuses.size())))]->Id),
+                static_cast<ConfClubPlayerBonusEnum>(PickFrom(bonuses)->Id),
                 points);
     }
     if (!training.GetTrainingSkill()) {
@@ -439,14 +439,14 @@ void CareerDriver::DevelopRole() {
             if (training.CheckSkillCanTrain(*skill))
                 trainable.push_back(skill);
         if (!trainable.empty())
-            training.LearnSkill(trainable[static_cast<std::size_t>(Pick(static_cast<int>(trainable.size())))]->Id);
+            training.LearnSkill(PickFrom(trainable)->Id);
     }
     IEquipManager& equipment = GameLogic::EquipMgr();
     std::vector<int> armours;
     for (const auto& [armour, level] : role->_equipDict)
         armours.push_back(armour);
     for (int upgrade = 0; upgrade < EquipUpgradesPerRound && !armours.empty(); ++upgrade)
-        if (equipment.UpdateEquip(static_cast<ConfArmorEnum>(armours[static_cast<std::size_t>(Pick(static_cast<int>(armours.size())))])) !=
+        if (equipment.UpdateEquip(static_cast<ConfArmorEnum>(PickFrom(armours))) !=
             UpdateEquipError::Success)
             break;
     HireEnergyCoach();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -113,6 +114,11 @@ private:
     void Fail(std::string_view invariant, std::string detail = {});
     bool Failed() const { return report_.fault.has_value(); }
     int Pick(int count);
+    // One entry of a list that is not empty, drawn as Pick draws.
+    template <class List>
+    const auto& PickFrom(const List& list) {
+        return list[static_cast<std::size_t>(Pick(static_cast<int>(std::size(list))))];
+    }
 
     DriverSettings settings_;
     CareerReport report_;
