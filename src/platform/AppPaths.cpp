@@ -41,10 +41,12 @@ std::filesystem::path DefaultResourcesDir(const std::optional<std::filesystem::p
         return *exeDir / "resources";
     if (auto env = Env("PELLAGON_RESOURCES"))
         return *env;
-    return std::filesystem::path(PELLAGON_SOURCE_DIR) / "resources";
+    return AppPaths::SourceDir() / "resources";
 }
 
 }  // namespace
+
+std::filesystem::path AppPaths::SourceDir() { return PELLAGON_SOURCE_DIR; }
 
 void AppPaths::Configure(std::optional<std::filesystem::path> dataDir) {
     State& s = Shared();

@@ -18,6 +18,8 @@ public:
 
     static std::filesystem::path DataDir();
     static std::filesystem::path ResourcesDir();
+    // The source tree this build came from: the last resort for resources, and the tests' fixtures.
+    static std::filesystem::path SourceDir();
 
     // Test seams: override either folder (nullopt restores the rules above).
     static void SetDataDir(std::optional<std::filesystem::path> dir);

@@ -50,9 +50,13 @@ void LogDuplicates(const std::vector<int>& chosenIds) {
             ids.push_back(id);
     std::sort(ids.begin(), ids.end());
     std::string duplicates;
-    for (std::size_t i = 1; i < ids.size(); ++i)
-        if (ids[i] == ids[i - 1] && (i + 1 == ids.size() || ids[i + 1] != ids[i]))
-            duplicates += (duplicates.empty() ? "" : std::string(SimTexts::IdSeparator)) + std::to_string(ids[i]);
+    for (std::size_t i = 1; i < ids.size(); ++i) {
+        if (ids[i] != ids[i - 1] || (i + 1 < ids.size() && ids[i + 1] == ids[i]))
+            continue;
+        if (!duplicates.empty())
+            duplicates.append(SimTexts::IdSeparator);
+        duplicates.append(std::to_string(ids[i]));
+    }
     if (!duplicates.empty())
         BaseDebug::LogError(std::string(SimTexts::DepthDuplicates) + duplicates);
 }

@@ -12,12 +12,13 @@
 #include "career/CareerTexts.h"
 #include "foundation/config/CSVService.h"
 #include "foundation/config/records/ConfMainMsg.h"
+#include "platform/AppPaths.h"
 
 namespace Pellagon {
 namespace {
 
 std::string Shipped(const std::string& path) {
-    std::ifstream in(std::filesystem::path(PELLAGON_SOURCE_DIR) / "resources" / path, std::ios::binary);
+    std::ifstream in(Platform::AppPaths::SourceDir() / "resources" / path, std::ios::binary);
     EXPECT_TRUE(in.good()) << path;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

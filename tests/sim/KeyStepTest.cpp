@@ -4,6 +4,7 @@
 #include <set>
 
 #include "SimFixtures.h"
+#include "platform/AppPaths.h"
 #include "sim/KeyStepStat.h"
 
 namespace Pellagon::Sim {
@@ -84,7 +85,7 @@ TEST(KeyStepTextTest, ShippedDescriptionsUseTheStepsPlaceholders) {
                                             S::RunnerPlaceholder,  S::FromBasePlaceholder, S::OffPlaceholder,
                                             S::OnPlaceholder,      S::DoublePlayer1Placeholder,
                                             S::DoublePlayer2Placeholder, S::StealersPlaceholder};
-    std::ifstream file(std::string(PELLAGON_SOURCE_DIR) + "/resources/i18n/Localization.csv");
+    std::ifstream file(Platform::AppPaths::SourceDir().string() + "/resources/i18n/Localization.csv");
     int descriptions = 0;
     for (std::string line; std::getline(file, line);) {
         if (!line.starts_with("play_step_desc_"))

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "fakes/SimFakes.h"
 #include "foundation/config/CSVService.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfPlayStep.h"
 #include "foundation/config/records/ConfPlayer.h"
+#include "platform/AppPaths.h"
 #include "sim/PlayerGameSim.h"
 #include "sim/SimTexts.h"
 #include "state/BattleAbility.h"
@@ -24,7 +27,7 @@ inline ConfPlayer MakeConfPlayer(int id, std::string pos, float value, std::stri
     p.Id = id;
     p.Pos = std::move(pos);
     p.Hgt = std::move(hgt);
-    p.Name = "P" + std::to_string(id);
+    p.Name = fmt::format("P{}", id);
     p.Age = 25;
     p.Spd = p.Hpw = p.Con = p.Eye = p.Gnd = p.Fly = p.Thr = p.Cat = p.Ppw = p.Ctl = p.Mov = p.Endu = value;
     return p;
@@ -56,7 +59,7 @@ inline constexpr ConfTeamEnum FixtureAwayClub = ConfTeamEnum::Z_EUROPE;
 inline constexpr ConfTeamEnum FixtureHomeClub = ConfTeamEnum::Z_ASIA;
 
 inline std::string FixturePath(std::string_view name) {
-    return std::string(PELLAGON_SOURCE_DIR) + "/tests/sim/fixtures/" + std::string(name);
+    return Platform::AppPaths::SourceDir().string() + "/tests/sim/fixtures/" + std::string(name);
 }
 
 // The smallest clubs: nine players (one short of a designated-hitter side) and those nine with a

@@ -7,6 +7,7 @@
 
 #include "foundation/i18n/LocalisationFixture.h"
 #include "foundation/i18n/i18nManager.h"
+#include "platform/AppPaths.h"
 #include "platform/EngineLog.h"
 #include "state/AwardTypeEnumExtension.h"
 
@@ -17,7 +18,7 @@ namespace {
 class AwardTypeNameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::ifstream shipped(std::filesystem::path(PELLAGON_SOURCE_DIR) / "resources/i18n/Localization.csv",
+        std::ifstream shipped(Platform::AppPaths::SourceDir() / "resources/i18n/Localization.csv",
                               std::ios::binary);
         std::ostringstream table;
         table << shipped.rdbuf();

@@ -7,6 +7,7 @@
 #include "fakes/screens/GuideHub.h"
 #include "foundation/config/GameConst.h"
 #include "foundation/core/CrashLogManager.h"
+#include "platform/AppPaths.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "state/DataManager.h"
@@ -28,7 +29,7 @@ using Platform::UI::RectOf;
 
 // The test frame, the hub and contract stand-ins; the hub is loaded when first shown.
 fs::path GuideResources(const fs::path& root) {
-    const fs::path fakes = fs::path(PELLAGON_SOURCE_DIR) / "tests/fakes/screens";
+    const fs::path fakes = Platform::AppPaths::SourceDir() / "tests/fakes/screens";
     fs::create_directories(root / "ui/screens");
     fs::create_symlink(ShellFixtures() / "ui/TestFrame.json", root / "ui/TestFrame.json");
     std::ofstream(root / "ui/UISettings.json")

@@ -6,6 +6,7 @@
 #include "../fakes/ScopedFill.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/startup/LoadManager.h"
+#include "platform/AppPaths.h"
 #include "platform/Device.h"
 #include "state/StatePorts.h"
 #include "ui/screens/ScreenTypes.h"
@@ -64,7 +65,7 @@ using SecondaryConfirmStandIn = StandIn<SecondaryConfirmUIProperties>;
 // The shipped dialog templates beside the test frame and stand-ins, in one resources folder of
 // links made for the test.
 fs::path MergedResources() {
-    const fs::path source(PELLAGON_SOURCE_DIR);
+    const fs::path source = Platform::AppPaths::SourceDir();
     const fs::path merged = fs::temp_directory_path() / ("pellagon-dialogs-" + std::to_string(::getpid()));
     fs::remove_all(merged);
     fs::create_directories(merged / "ui/screens");

@@ -208,7 +208,7 @@ TEST_F(SharedRowsTest, APlayoffLineSkipsTheWidgetsItsTemplateLeavesOut) {
 }
 
 TEST_F(SharedRowsTest, ARowTemplateWithoutARequiredWidgetNamesTheRowAndThePath) {
-    Platform::AppPaths::SetResourcesDir(std::filesystem::path(PELLAGON_SOURCE_DIR) / "tests/ui/resources");
+    Platform::AppPaths::SetResourcesDir(Platform::AppPaths::SourceDir() / "tests/ui/resources");
     auto made = Platform::UI::UITemplates::LoadRow(engine_.ActiveScene(), "DraftRowWithoutSelfName", canvas_);
     Platform::AppPaths::SetResourcesDir(std::nullopt);
     ASSERT_EQ(made.errors.size(), 1u);

@@ -84,7 +84,7 @@ private:
     Event<>::Handle click_{};
 };
 
-inline std::filesystem::path ShellFixtures() { return std::filesystem::path(PELLAGON_SOURCE_DIR) / "tests/ui/resources"; }
+inline std::filesystem::path ShellFixtures() { return Platform::AppPaths::SourceDir() / "tests/ui/resources"; }
 
 // A headless engine and UI on the test templates, with the frame the test settings make.
 class ShellTest : public ::testing::Test {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/AppPaths.h"
+
 namespace Pellagon::Testing {
 
 // The screen a stand-in template opens: the frame finds a template by its controller's name.
@@ -19,7 +21,7 @@ inline std::string ControllerOf(const std::filesystem::path& screenTemplate) {
 // localisation, settings). The caller removes it.
 inline std::filesystem::path LinkStandInResources(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
-    const fs::path source(PELLAGON_SOURCE_DIR);
+    const fs::path source = Platform::AppPaths::SourceDir();
     const fs::path shell = source / "tests/ui/resources/ui";
     const fs::path standIns = source / "tests/fakes/screens/resources/ui";
     fs::remove_all(folder);

@@ -10,7 +10,7 @@ namespace Pellagon::Testing {
 
 // The resources folders of the configuration tests, beside them in the source tree.
 inline std::filesystem::path ConfigFixtures(const char* name) {
-    return std::filesystem::path(PELLAGON_SOURCE_DIR) / "tests/foundation/config/fixtures" / name;
+    return Platform::AppPaths::SourceDir() / "tests/foundation/config/fixtures" / name;
 }
 
 // Points the resources at a folder and starts from an empty registry; restores both afterwards.

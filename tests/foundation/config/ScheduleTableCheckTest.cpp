@@ -1,6 +1,7 @@
 #include "foundation/config/ScheduleTableCheck.h"
 #include "foundation/config/records/ConfSchedule.h"
 #include "foundation/queries/QueryTables.h"
+#include "platform/AppPaths.h"
 
 namespace Pellagon {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(ScheduleTableCheckTest, PlayoffRoundsMissingDoubledOrOnNoLaterDayAreLogge
 TEST_F(ScheduleTableCheckTest, TheShippedTableAndAnUnloadedOneGiveNothing) {
     EXPECT_EQ(ScheduleTableCheck::LogUnplayableDays(), 0);
     EXPECT_EQ(ScheduleTableCheck::LogPlayoffRoundsOutOfOrder(), 0);
-    Platform::AppPaths::SetResourcesDir(std::filesystem::path(PELLAGON_SOURCE_DIR) / "resources");
+    Platform::AppPaths::SetResourcesDir(Platform::AppPaths::SourceDir() / "resources");
     manager.LoadTable<ConfSchedule>(ConfTableName<ConfSchedule>());
     ASSERT_GT(manager.GetTable<ConfSchedule>()->GetList().size(), 100u);
     log.Clear();

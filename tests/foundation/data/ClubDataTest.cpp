@@ -3,6 +3,7 @@
 #include "foundation/data/FaultCase.h"
 
 #include "foundation/config/ConfigManger.h"
+#include "platform/AppPaths.h"
 #include "platform/EngineLog.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@
 namespace Pellagon::DataTests {
 namespace {
 
-const std::filesystem::path Fixtures = std::filesystem::path(PELLAGON_SOURCE_DIR) / "tests" / "foundation" / "data" / "fixtures";
+const std::filesystem::path Fixtures = Platform::AppPaths::SourceDir() / "tests" / "foundation" / "data" / "fixtures";
 
 TEST(ClubData, ShippedTablesHaveNoFault) {
     DataValidator data({DataValidator::ShippedFolder()});

@@ -3,6 +3,7 @@
 #include "foundation/config/CSVService.h"
 #include "foundation/config/CellText.h"
 #include "foundation/config/ConfigTexts.h"
+#include "platform/AppPaths.h"
 #include "platform/EngineLog.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 }  // namespace
 
 std::filesystem::path DataValidator::ShippedFolder() {
-    return std::filesystem::path(PELLAGON_SOURCE_DIR) / "resources" / "config";
+    return Platform::AppPaths::SourceDir() / "resources" / "config";
 }
 
 const std::vector<DataValidator::TableRead>& DataValidator::Reads() {

@@ -8,6 +8,7 @@
 #include "foundation/data/LocalisationTable.h"
 #include "foundation/i18n/i18nManager.h"
 
+#include "platform/AppPaths.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 
@@ -25,7 +26,7 @@ namespace Pellagon::DataTests {
 namespace {
 
 const std::filesystem::path Fixtures =
-    std::filesystem::path(PELLAGON_SOURCE_DIR) / "tests" / "foundation" / "data" / "fixtures2";
+    Platform::AppPaths::SourceDir() / "tests" / "foundation" / "data" / "fixtures2";
 
 TEST(GameData, ShippedTablesAndTextsHaveNoFault) {
     DataValidator data({DataValidator::ShippedFolder()});
@@ -62,7 +63,7 @@ TEST(GameData, ShippedCalendarGivesTheOffSeasonItsLongRounds) {
 }
 
 TEST(GameData, HeadlessStartLoadsEveryTableWithoutALoggedProblem) {
-    Testing::ConfigResources resources(std::filesystem::path(PELLAGON_SOURCE_DIR) / "resources");
+    Testing::ConfigResources resources(Platform::AppPaths::SourceDir() / "resources");
     Testing::ConfigLogCapture log;
     i18nManager::Destroy();
     i18nManager::Instance().LoadTxtByLanguage();

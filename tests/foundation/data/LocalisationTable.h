@@ -8,6 +8,7 @@
 #include "foundation/config/CellText.h"
 #include "foundation/config/GameConst.h"
 #include "foundation/data/DataValidator.h"
+#include "platform/AppPaths.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +28,7 @@ inline constexpr std::string_view LocalisationTableName = "Localization";
 class LocalisationTable {
 public:
     static std::filesystem::path ShippedFolder() {
-        return std::filesystem::path(PELLAGON_SOURCE_DIR) / "resources" / "i18n";
+        return Platform::AppPaths::SourceDir() / "resources" / "i18n";
     }
 
     // Reads the table from the last folder that has it.

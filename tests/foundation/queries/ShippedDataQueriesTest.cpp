@@ -23,6 +23,7 @@
 #include "foundation/config/records/ConfPitchBallLevel.h"
 #include "foundation/config/records/ConfPrestige.h"
 #include "foundation/config/records/ConfTimeline.h"
+#include "platform/AppPaths.h"
 #include "platform/Engine.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ class ShippedDataQueriesTest : public ::testing::Test {
 protected:
     // The start-up load, once for the suite: one table per frame, as the game does it.
     static void SetUpTestSuite() {
-        resources = std::make_unique<Testing::ConfigResources>(std::filesystem::path(PELLAGON_SOURCE_DIR) / "resources");
+        resources = std::make_unique<Testing::ConfigResources>(Platform::AppPaths::SourceDir() / "resources");
         Platform::Engine engine;
         AutoLoadConf& loader = engine.ActiveScene().CreateObject("loader").AddComponent<AutoLoadConf>();
         loader.StartRoutine(loader.LoadConf());

@@ -1,6 +1,7 @@
 // Drawing: golden images of the test templates, group alpha, sibling order, sprites and texts.
 #include "UITestFixture.h"
 
+#include "platform/AppPaths.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/TextLayout.h"
@@ -19,7 +20,7 @@ using RenderTest = UITest;
 constexpr int kChannelTolerance = 24;
 constexpr double kPixelTolerance = 0.005;
 
-std::filesystem::path GoldenDir() { return std::filesystem::path(PELLAGON_SOURCE_DIR) / "tests/platform/ui/golden"; }
+std::filesystem::path GoldenDir() { return Platform::AppPaths::SourceDir() / "tests/platform/ui/golden"; }
 
 // Compares the frame with the golden image; on a mismatch saves the frame and a diff (differing
 // pixels red) beside the build and says where. PELLAGON_UPDATE_GOLDEN=1 writes the golden image.

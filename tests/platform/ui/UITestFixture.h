@@ -32,7 +32,7 @@ struct TestListController : Component {
 };
 
 inline std::filesystem::path FixtureResources() {
-    return std::filesystem::path(PELLAGON_SOURCE_DIR) / "tests/platform/ui/resources";
+    return Platform::AppPaths::SourceDir() / "tests/platform/ui/resources";
 }
 
 // A headless engine and UI at 720x1440 on the test templates and sprites.

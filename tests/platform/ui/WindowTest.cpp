@@ -108,7 +108,8 @@ TEST(WindowTest, UnderXvfbTheRealWindowOpensAtItsSizeAndARealClickClicksIt) {
     GTEST_SKIP() << "the X11 window draws through Mesa's software GL driver, whose own threads "
                     "ThreadSanitizer reports; the window code runs under the other sanitizers";
 #endif
-    const std::string display = ":" + std::to_string(90 + getpid() % 50);
+    std::string display = ":";
+    display += std::to_string(90 + getpid() % 50);
     pid_t server = Spawn({"Xvfb", display, "-screen", "0", "800x1000x24", "-nolisten", "tcp"});
     ASSERT_NE(server, 0) << "Xvfb did not start";
     setenv("DISPLAY", display.c_str(), 1);
