@@ -22,4 +22,39 @@ inline constexpr std::string_view LogAnalyticsReady = "analytics: crash reportin
 inline constexpr std::string_view LogSocialSdkAbsent = "social SDK: none in this build";
 inline constexpr std::string_view LogAdSdkAbsent = "ads SDK: none in this build; no rewarded video can be shown";
 
+// Members of resources/settings.json.
+inline constexpr std::string_view HttpCaFileMember = "httpCaFile";
+inline constexpr std::string_view AllowLoopbackHttpMember = "allowLoopbackHttp";
+inline constexpr std::string_view IpCountryEndpointMember = "ipCountryEndpoint";
+
+// The HTTP service.
+inline constexpr std::string_view DefaultContentType = "application/octet-stream";
+inline constexpr std::string_view ContentTypeHeader = "Content-Type";
+inline constexpr std::string_view GetSucceeded = "ok";
+inline constexpr std::string_view BadHeaderEntry = "header entry {} of {} is not a name, a colon and a value; nothing was sent";
+inline constexpr std::string_view LogPostFailed = "HTTP POST failed: {}";
+
+// The IP country lookup.
+inline constexpr std::string_view IpCountryKey = "ip_country";
+inline constexpr std::string_view IpCountryTimeKey = "ip_country_request_time";
+inline constexpr std::string_view IpCountryUserAgent = "Pellagon";
+inline constexpr std::string_view UserAgentHeader = "User-Agent";
+inline constexpr std::string_view LogIpCountryThrottled = "IP country: asked {} s ago, not again within 60 s";
+inline constexpr std::string_view LogIpCountryCode = "IP country: reply gives '{}'";
+inline constexpr std::string_view LogIpCountryFailed = "IP country: {}";
+inline constexpr std::string_view IpCountryReplyNotObject = "the reply is not a JSON object";
+
+// The review prompt.
+inline constexpr std::string_view StoreReviewKey = "store_review_handed_over";
+inline constexpr std::string_view LogReviewAlreadyDealtWith = "review prompt: already answered or closed twice";
+inline constexpr std::string_view LogReviewHandOver = "review prompt: handing over to the store's review";
+inline constexpr std::string_view LogReviewHandOverFailed = "review prompt: the store's review did not start: {}";
+inline constexpr std::string_view LogReviewRequestFailed = "store review: the request failed with error {}";
+inline constexpr std::string_view LogReviewNoWindow = "review prompt: no review window is wired";
+
+// The tracking consent.
+inline constexpr std::string_view LogConsentRequested = "tracking consent: the callback waits for the platform";
+inline constexpr std::string_view LogConsentStatus = "tracking consent: status {}";
+inline constexpr std::string_view LogConsentBadStatus = "tracking consent: status '{}' is not a decimal number";
+
 }  // namespace Pellagon::ServicesTexts
