@@ -61,7 +61,7 @@ void BM_LoopbackRequestsInFlight(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * inFlight);
 }
-BENCHMARK(BM_LoopbackRequestsInFlight)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoopbackRequestsInFlight)->Arg(16)->Arg(64)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Only the frame that runs the answers is timed; the transfers complete before it.
 void BM_FrameDrainingAnswers(benchmark::State& state) {
@@ -81,6 +81,7 @@ void BM_FrameDrainingAnswers(benchmark::State& state) {
         state.SkipWithError("answers were left");
     state.counters["answers per frame"] = answers;
 }
-BENCHMARK(BM_FrameDrainingAnswers)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+// Each iteration waits for real transfers outside the timing, so the count is fixed.
+BENCHMARK(BM_FrameDrainingAnswers)->Arg(1)->Arg(16)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,6 +14,8 @@
 namespace Pellagon::Platform::Net {
 namespace {
 
+constexpr long kMaxConnectionsPerHost = 6;
+
 void InitCurlOnce() {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)initialised;
@@ -42,7 +44,6 @@ struct Transfer {
     std::string received;
     std::size_t cap = 0;
     bool overCap = false;
-    char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
         if (easy)
@@ -104,7 +105,6 @@ bool Configure(Transfer& transfer, const HttpTransport::Options& options) {
     ok &= curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxReplyBytes)) == CURLE_OK;
     ok &= curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive) == CURLE_OK;
     ok &= curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
-    ok &= curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText) == CURLE_OK;
     if (transfer.request.method == HttpRequest::Method::Post) {
         const std::string& body = transfer.request.body;
         ok &= curl_easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK;
@@ -123,7 +123,8 @@ HttpReply Outcome(Transfer& transfer, CURLcode result) {
     if (transfer.overCap || result == CURLE_FILESIZE_EXCEEDED) {
         reply.error = fmt::format(NetTexts::ReplyTooLarge, transfer.cap);
     } else if (result != CURLE_OK) {
-        reply.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
+        // libcurl's detailed text names the host; its summary does not.
+        reply.error = curl_easy_strerror(result);
     } else if (reply.status < 200 || reply.status > 299) {
         reply.error = fmt::format(NetTexts::BadStatus, reply.status);
     } else {
@@ -227,6 +228,9 @@ void HttpTransport::Send(HttpRequest request, std::function<void(const HttpReply
     if (!impl_->thread.joinable()) {
         InitCurlOnce();
         impl_->multi = curl_multi_init();
+        // Like a browser: more requests to one server wait for a free connection instead of
+        // flooding it with connections.
+        curl_multi_setopt(impl_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
         impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
     }
     impl_->incoming.push_back(std::move(transfer));

@@ -31,9 +31,8 @@ public:
     httplib::Server& Routes() { return *server_; }
 
     void Start() {
-        // One request per connection: a kept-alive connection would hold one of the few server
-        // threads while many requests wait.
-        server_->set_keep_alive_max_count(1);
+        // Headers and body go out in separate writes; without this the body waits for an ack.
+        server_->set_tcp_nodelay(true);
         port_ = server_->bind_to_any_port("127.0.0.1");
         if (port_ <= 0)
             throw std::runtime_error("loopback server: cannot bind 127.0.0.1");

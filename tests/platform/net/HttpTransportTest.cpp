@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace Pellagon::Platform::Net {
@@ -46,6 +47,13 @@ protected:
                               [this] { return released_; });
             response.set_content(request.get_param_value("ms"), "text/plain");
         });
+        // Answers once the test lets its name go, or when the test ends.
+        server_.Routes().Get("/held", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::string name = request.get_param_value("name");
+            std::unique_lock lock(releaseMutex_);
+            release_.wait(lock, [&] { return released_ || letGo_.count(name) > 0; });
+            response.set_content(name, "text/plain");
+        });
         server_.Start();
     }
 
@@ -64,6 +72,14 @@ protected:
         options.maxReplyBytes = kReplyCap;
         options.post = [this](std::function<void()> answer) { engine_.Dispatcher().Post(std::move(answer)); };
         return options;
+    }
+
+    void LetGo(const std::string& name) {
+        {
+            std::lock_guard lock(releaseMutex_);
+            letGo_.insert(name);
+        }
+        release_.notify_all();
     }
 
     void Send(HttpTransport& transport, std::string url, std::string tag = {}, long timeout = 5) {
@@ -101,17 +117,22 @@ protected:
     std::mutex releaseMutex_;
     std::condition_variable release_;
     bool released_ = false;
+    std::set<std::string> letGo_;
 };
 
 TEST_F(HttpTransportTest, ManyRequestsInFlightAnswerOnceEachOnTheMainThreadInCompletionOrder) {
     HttpTransport transport(Loopback());
-    Send(transport, server_.Url("/slow?ms=600"), "slowest");
-    Send(transport, server_.Url("/slow?ms=300"), "slow");
+    Send(transport, server_.Url("/held?name=first"), "first");
+    Send(transport, server_.Url("/held?name=second"), "second");
     for (int i = 0; i < 20; ++i)
         Send(transport, server_.Url("/hello"), "fast");
+    Await(20);
+    LetGo("second");
+    Await(21);
+    LetGo("first");
     Await(22);
-    EXPECT_EQ(answers_[20].tag, "slow");
-    EXPECT_EQ(answers_[21].tag, "slowest");
+    EXPECT_EQ(answers_[20].tag, "second");
+    EXPECT_EQ(answers_[21].tag, "first");
     for (const Answer& answer : answers_) {
         EXPECT_TRUE(answer.reply.ok) << answer.reply.error;
         EXPECT_EQ(answer.thread, std::this_thread::get_id());
