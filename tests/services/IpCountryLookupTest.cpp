@@ -7,6 +7,7 @@
 #include "platform/EngineLog.h"
 #include "platform/Settings.h"
 #include "services/IpCountryLookup.h"
+#include "services/ReportLogManager.h"
 #include "services/ServicesTexts.h"
 #include "support/TempDir.h"
 
@@ -181,6 +182,20 @@ TEST_F(IpCountryLookupTest, AMissingEmptyOrMistypedEndpointNamesTheMemberOnceAnd
         EXPECT_EQ(LinesNamingTheEndpoint(), reported) << "reported once";
     }
     EXPECT_EQ(Requests(), 0);
+}
+
+TEST_F(IpCountryLookupTest, TheEventLogSenderStartsTheLookupOncePerRunWithTheSavedCountryInUse) {
+    Platform::Settings::SetString(ServicesTexts::IpCountryKey, "FR");
+    Answer({500, ""});
+    ReportLogManager::Destroy();
+    for (int start = 0; start < 2; ++start) {
+        ReportLogManager::Instance().StartSendLog();
+        EXPECT_EQ(IpCountryLookup::CountryCode(), "FR");
+        ASSERT_TRUE(loop_->RunUntil([] { return ServicesTransport::Get().Pending() == 0; }));
+        clock_->Advance(60s);
+    }
+    EXPECT_EQ(Requests(), 1);
+    ReportLogManager::Destroy();
 }
 
 TEST(GeoReplyTest, TakesTheCountryCodeMemberWhenItIsAText) {

@@ -94,8 +94,8 @@ protected:
         return seen_.requests;
     }
 
-    Testing::ServicesLoop loop_;
     Testing::LoopbackServer server_;
+    Testing::ServicesLoop loop_;  // closes its connections before the server stops
     Seen seen_;
     std::mutex releaseMutex_;
     std::condition_variable release_;
