@@ -13,6 +13,9 @@ class ServicesTransport {
 public:
     static Platform::Net::HttpTransport::Options OptionsFromSettings();
     static Platform::Net::HttpTransport& Get();
+    // Joins the network thread, dropping what waits; before the engine goes, so that no answer
+    // is left to run without it.
+    static void Shutdown() { Install(nullptr); }
     // Tests: replaces the transport (the old one is shut down); nullptr builds it from the
     // settings again at the next Get.
     static void Install(std::unique_ptr<Platform::Net::HttpTransport> transport);
