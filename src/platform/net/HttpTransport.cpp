@@ -63,7 +63,7 @@ std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
-// The parsed address when the options allow it; else why not.
+// Parses the address into the transfer; says why the options refuse it, if they do.
 std::optional<std::string> Refusal(Transfer& transfer, const HttpTransport::Options& options) {
     transfer.url.reset(curl_url());
     if (!transfer.url || curl_url_set(transfer.url.get(), CURLUPART_URL, transfer.request.url.c_str(), 0) != CURLUE_OK)
