@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // Fixed texts of the online services.
@@ -19,8 +20,25 @@ inline constexpr std::string_view LogEventLogStarted =
 inline constexpr std::string_view LogRecord = "event log: {}";
 inline constexpr std::string_view LogOnlineTimeFailed = "event log: online time failed: {}";
 inline constexpr std::string_view LogAnalyticsReady = "analytics: crash reporting ready";
-inline constexpr std::string_view LogSocialSdkAbsent = "social SDK: none in this build";
 inline constexpr std::string_view LogAdSdkAbsent = "ads SDK: none in this build; no rewarded video can be shown";
+
+// The events of the analytics and social SDKs, alike in both.
+inline constexpr std::string_view StagePassEventPrefix = "stage_pass_";
+inline constexpr std::string_view PlayerRetireEvent = "player_retire";
+inline constexpr std::string_view ShowAdsEventPrefix = "show_ads_";
+inline constexpr std::string_view AdRevenueEvent = "ad_revenue";
+inline constexpr std::string_view RevenueCurrency = "USD";
+inline constexpr std::array<std::string_view, 3> RevenuePrecisions = {"publisher_defined", "exact", "estimated"};
+inline constexpr std::string_view SocialValueKey = "value";
+inline constexpr std::string_view SocialCurrencyKey = "currency";
+
+// The social SDK.
+inline constexpr std::string_view LogSocialSdkReady = "social SDK: started ({})";
+inline constexpr std::string_view LogSocialSdkFailed = "social SDK: the start did not finish";
+inline constexpr std::string_view LogShareFailed = "social SDK: share failed: {}";
+inline constexpr std::string_view LogShareCancelled = "cancelled";
+inline constexpr std::string_view LogShared = "social SDK: shared as {}";
+inline constexpr std::string_view LogSharedWithoutId = "social SDK: shared, no post id";
 
 // Members of resources/settings.json.
 inline constexpr std::string_view HttpCaFileMember = "httpCaFile";
