@@ -20,6 +20,7 @@ inline constexpr std::string_view LogEventLogStarted =
 inline constexpr std::string_view LogRecord = "event log: {}";
 inline constexpr std::string_view LogOnlineTimeFailed = "event log: online time failed: {}";
 inline constexpr std::string_view LogAnalyticsReady = "analytics: crash reporting ready";
+inline constexpr std::string_view LogAnalyticsCheckFailed = "analytics: dependencies unavailable, status {}";
 inline constexpr std::string_view LogAdSdkAbsent = "ads SDK: none in this build; no rewarded video can be shown";
 
 // The events of the analytics and social SDKs, alike in both.
