@@ -18,6 +18,7 @@
 #include "platform/ui/UITemplates.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/IpCountryLookup.h"
 #include "services/ReportLogManager.h"
 #include "services/SocialSdkManager.h"
 #include "sim/SimPorts.h"
@@ -150,10 +151,10 @@ public:
     std::optional<ScreenRect> GetMainClubRectTransform() const override { return std::nullopt; }
 };
 
-// No country is found from the IP address until the online services look it up.
-class NoIpCountry final : public IIpCountry {
+// The country the IP lookup keeps; empty until one is known.
+class LookedUpIpCountry final : public IIpCountry {
 public:
-    std::string IpCountry() const override { return {}; }
+    std::string IpCountry() const override { return IpCountryLookup::CountryCode(); }
 };
 
 }  // namespace
@@ -177,7 +178,7 @@ void FillPorts() {
     CompetitionsPorts::SeasonMgr.Fill(std::make_shared<SeasonsOfGameLogic>());
     StatePorts::MatchKinds.Fill(std::make_shared<CompetitionKinds>());
     MessageKinds::Register();
-    StatePorts::IpCountry.Fill(std::make_shared<NoIpCountry>());
+    StatePorts::IpCountry.Fill(std::make_shared<LookedUpIpCountry>());
 
     CompetitionsPorts::RoleMgr.Fill(std::make_shared<RoleOfGameLogic>());
     CompetitionsPorts::Messages.Fill(std::make_shared<MatchMessagesOfFactory>());

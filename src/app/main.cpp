@@ -23,6 +23,7 @@
 #include "platform/EngineLog.h"
 #include "platform/Settings.h"
 #include "platform/ui/UISystem.h"
+#include "services/http/ServicesTransport.h"
 #include "sim/TestGame.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/flow/LoadingUI.h"
@@ -110,6 +111,9 @@ int Run(const CommandLine& options) {
     std::signal(SIGTERM, OnSignal);
 
     Engine engine(Engine::Options{.headless = true});
+    struct TransportStop {
+        ~TransportStop() { ServicesTransport::Shutdown(); }
+    } transportStop;
     auto ui = StartUI(engine, options.headless);
     std::optional<std::string> failure;
     EndRunOnException(engine, failure);

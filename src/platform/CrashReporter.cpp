@@ -13,6 +13,7 @@ constexpr std::size_t kMaxExceptions = 500;
 struct State {
     std::mutex mutex;
     std::string userId;
+    bool uncaughtFatal = false;
     std::map<std::string, std::string> keys;
     std::vector<std::string> lines;
     std::vector<CrashReporter::HandledException> exceptions;
@@ -43,6 +44,18 @@ void CrashReporter::SetUserId(std::string_view id) {
     std::lock_guard lock(s.mutex);
     s.userId = id;
     s.Append("user", id);
+}
+
+void CrashReporter::SetReportUncaughtAsFatal(bool fatal) {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    s.uncaughtFatal = fatal;
+}
+
+bool CrashReporter::ReportsUncaughtAsFatal() {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    return s.uncaughtFatal;
 }
 
 void CrashReporter::SetCustomKey(std::string_view key, std::string_view value) {
@@ -101,6 +114,7 @@ void CrashReporter::Reset() {
     State& s = Shared();
     std::lock_guard lock(s.mutex);
     s.userId.clear();
+    s.uncaughtFatal = false;
     s.keys.clear();
     s.lines.clear();
     s.exceptions.clear();

@@ -18,6 +18,9 @@ public:
     };
 
     static void SetUserId(std::string_view id);
+    // Whether an uncaught exception is reported as a fatal crash; off until the game turns it on.
+    static void SetReportUncaughtAsFatal(bool fatal);
+    static bool ReportsUncaughtAsFatal();
     static void SetCustomKey(std::string_view key, std::string_view value);
     static void Log(std::string_view line);
     static void RecordException(std::string_view type, std::string_view message);

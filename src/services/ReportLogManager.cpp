@@ -5,6 +5,7 @@
 #include "platform/EngineLog.h"
 #include "platform/Routine.h"
 #include "platform/Settings.h"
+#include "services/IpCountryLookup.h"
 #include "services/ServicesTexts.h"
 
 #include <fmt/format.h>
@@ -27,7 +28,18 @@ Platform::Routine ReportOnlineTime(ReportLogManager& reports) {
 
 }  // namespace
 
-void ReportLogManager::StartSendLog() { Platform::EngineLog::Info(ServicesTexts::LogEventLogStarted); }
+void ReportLogManager::StartSendLog() {
+    {
+        std::lock_guard lock(mutex_);
+        if (sendLogStarted_)
+            return;
+        sendLogStarted_ = true;
+    }
+    Platform::EngineLog::Info(ServicesTexts::LogEventLogStarted);
+    // The country of an earlier run is in use at once, until the lookup answers.
+    IpCountryLookup::ReadSavedCountryCode();
+    IpCountryLookup::RequestCountryCodeByIp();
+}
 
 void ReportLogManager::StartLogOnlineTime() {
     {

@@ -11,12 +11,12 @@
 namespace Pellagon {
 
 // The event reports. This build has no event-log server: records are logged and kept in memory;
-// the sender, the IP-country lookup and the server's records arrive with the online services.
+// the sender and the server's records arrive with the online services; the IP-country lookup runs.
 class ReportLogManager : public Singleton<ReportLogManager> {
 public:
     static constexpr double kOnlineTimeSeconds = 180;
 
-    // Starts the event-log sender; returns at once.
+    // Starts the event-log sender and its IP-country lookup, once per run; returns at once.
     void StartSendLog();
     // The first call starts the report of online time, every 3 minutes while the app is neither
     // paused nor unfocused; later calls do nothing.
@@ -45,6 +45,7 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<std::string> records_;
+    bool sendLogStarted_ = false;
     bool onlineTimeStarted_ = false;
 };
 

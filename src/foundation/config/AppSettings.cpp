@@ -2,6 +2,7 @@
 
 #include "foundation/config/ConfigTexts.h"
 #include "foundation/core/BaseDebug.h"
+#include "platform/EngineLog.h"
 #include "platform/Resources.h"
 
 #include <fmt/format.h>
@@ -9,7 +10,7 @@
 
 #include <limits>
 #include <mutex>
-#include <string>
+#include <set>
 
 namespace Pellagon {
 namespace {
@@ -24,23 +25,11 @@ std::optional<nlohmann::json> ReadSettings() {
     return settings;
 }
 
-std::optional<int> ReadInt(const std::optional<nlohmann::json>& settings, std::string_view member) {
-    if (!settings)
-        return std::nullopt;
-    auto found = settings->find(member);
-    if (found == settings->end() || !found->is_number_integer() ||
-        found->get<long long>() < std::numeric_limits<int>::min() ||
-        found->get<long long>() > std::numeric_limits<int>::max()) {
-        BaseDebug::LogError(fmt::format(ConfigTexts::LogSettingsNoKey, member));
-        return std::nullopt;
-    }
-    return static_cast<int>(found->get<long long>());
-}
-
 struct Cache {
     std::mutex mutex;
     bool read = false;
-    std::optional<int> encodedNumberKey;
+    std::optional<nlohmann::json> settings;
+    std::set<std::string, std::less<>> reported;  // members whose problem was logged
 };
 
 Cache& TheCache() {
@@ -48,22 +37,87 @@ Cache& TheCache() {
     return cache;
 }
 
-}  // namespace
-
-std::optional<int> AppSettings::EncodedNumberKey() {
+// The member of the file (read once) that passes the check; else the problem is logged once, as
+// `report` says, and nothing comes back.
+template <class Check, class Report>
+std::optional<nlohmann::json> Member(std::string_view member, Check&& check, Report&& report) {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
     if (!cache.read) {
-        cache.encodedNumberKey = ReadInt(ReadSettings(), ConfigTexts::EncodedNumberKeyMember);
+        cache.settings = ReadSettings();
         cache.read = true;
     }
-    return cache.encodedNumberKey;
+    if (!cache.settings)
+        return std::nullopt;
+    auto found = cache.settings->find(member);
+    if (found != cache.settings->end() && check(*found))
+        return *found;
+    if (cache.reported.emplace(member).second)
+        report();
+    return std::nullopt;
+}
+
+void ReportError(std::string_view format, std::string_view member) {
+    BaseDebug::LogError(fmt::format(fmt::runtime(format), member));
+}
+
+}  // namespace
+
+std::optional<int> AppSettings::EncodedNumberKey() {
+    const std::string_view member = ConfigTexts::EncodedNumberKeyMember;
+    auto value = Member(
+        member,
+        [](const nlohmann::json& found) {
+            return found.is_number_integer() && found.get<long long>() >= std::numeric_limits<int>::min() &&
+                   found.get<long long>() <= std::numeric_limits<int>::max();
+        },
+        [&] { ReportError(ConfigTexts::LogSettingsNoKey, member); });
+    if (!value)
+        return std::nullopt;
+    return static_cast<int>(value->get<long long>());
+}
+
+std::optional<std::string> AppSettings::Text(std::string_view member) {
+    auto value = Member(
+        member, [](const nlohmann::json& found) { return found.is_string(); },
+        [&] { ReportError(ConfigTexts::LogSettingsNoText, member); });
+    if (!value)
+        return std::nullopt;
+    return value->get<std::string>();
+}
+
+std::optional<std::string> AppSettings::Endpoint(std::string_view member) {
+    bool empty = false;
+    auto value = Member(
+        member,
+        [&](const nlohmann::json& found) {
+            empty = found.is_string() && found.get_ref<const std::string&>().empty();
+            return found.is_string() && !empty;
+        },
+        [&] {
+            if (empty)
+                Platform::EngineLog::Info(fmt::format(ConfigTexts::LogSettingsServiceOff, member));
+            else
+                ReportError(ConfigTexts::LogSettingsNoText, member);
+        });
+    if (!value)
+        return std::nullopt;
+    return value->get<std::string>();
+}
+
+bool AppSettings::Flag(std::string_view member) {
+    auto value = Member(
+        member, [](const nlohmann::json& found) { return found.is_boolean(); },
+        [&] { ReportError(ConfigTexts::LogSettingsNoFlag, member); });
+    return value && value->get<bool>();
 }
 
 void AppSettings::Reload() {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
     cache.read = false;
+    cache.settings.reset();
+    cache.reported.clear();
 }
 
 }  // namespace Pellagon

@@ -56,6 +56,9 @@ inline constexpr std::string_view LogTableLoading = "Config: loading {}";
 
 inline constexpr std::string_view LogSettingsMissing = "Settings: resources/settings.json is missing or not a JSON object";
 inline constexpr std::string_view LogSettingsNoKey = "Settings: member '{}' is missing or not an integer";
+inline constexpr std::string_view LogSettingsNoText = "Settings: member '{}' is missing or not a text";
+inline constexpr std::string_view LogSettingsNoFlag = "Settings: member '{}' is missing or not true or false";
+inline constexpr std::string_view LogSettingsServiceOff = "Settings: member '{}' is empty, so its service is off";
 inline constexpr std::string_view LogDecodeFailed = "DecodeUtil: {}";
 
 // Messages of the errors the cell types throw.

@@ -32,8 +32,6 @@ inline constexpr std::string_view deviceInfoName = "device";
 
 // Device description labels, in the order they are written.
 inline constexpr std::string_view DeviceModelLabel = "model=";
-inline constexpr std::string_view DeviceNameLabel = "name=";
-inline constexpr std::string_view DeviceIdLabel = "id=";
 inline constexpr std::string_view GraphicsNameLabel = "gpu=";
 inline constexpr std::string_view GraphicsVendorLabel = "gpuVendor=";
 inline constexpr std::string_view ProcessorLabel = "cpu=";

@@ -33,9 +33,9 @@ std::string Joined(std::string_view first, std::string_view mark, std::string_vi
 std::string DeviceDescription() {
     using namespace CoreTexts;
     auto hardware = Platform::Device::Hardware();
-    return fmt::format("{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}", DeviceModelLabel,
-                       Platform::Device::Model(), DeviceNameLabel, hardware.deviceName, DeviceIdLabel,
-                       Platform::Device::UniqueId(), GraphicsNameLabel, hardware.graphicsDeviceName,
+    // The device's name and unique id stay out: crash reports are not to identify the player.
+    return fmt::format("{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}", DeviceModelLabel,
+                       Platform::Device::Model(), GraphicsNameLabel, hardware.graphicsDeviceName,
                        GraphicsVendorLabel, hardware.graphicsDeviceVendor, ProcessorLabel,
                        hardware.processorType, OperatingSystemLabel, Platform::Device::OSName(),
                        SystemMemoryLabel, hardware.systemMemoryMB, GraphicsMemoryLabel,

@@ -21,21 +21,12 @@
 namespace Pellagon {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool IsBlank(std::string_view text) { return Trimmed(text).empty(); }
+bool IsBlank(std::string_view text) { return Utility::Trimmed(text).empty(); }
 
 // Whole text as a number, surrounding white space and a leading '+' allowed.
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
-    text = Trimmed(text);
+    text = Utility::Trimmed(text);
     if (text.starts_with('+') && text.size() > 1 && text[1] != '-')
         text.remove_prefix(1);
     Number value{};
@@ -129,6 +120,19 @@ bool Utility::IsApproximately(float a, float b) {
 }
 
 bool Utility::IsApproximatelyZero(float value) { return IsApproximately(value, 0); }
+
+std::string_view Utility::Trimmed(std::string_view text) {
+    auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<int> Utility::TryParseInt(std::string_view text) { return Parse<int>(text); }
+
+std::optional<std::int64_t> Utility::TryParseLong(std::string_view text) { return Parse<std::int64_t>(text); }
 
 int Utility::ToInt(std::string_view text) {
     if (auto value = Parse<int>(text))

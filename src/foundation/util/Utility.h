@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ public:
     // 0 and a warning when the text is not a number.
     static int ToInt(std::string_view text);
     static float ToFloat(std::string_view text);
+    // The whole text as a number, surrounding white space and a leading '+' allowed.
+    static std::optional<int> TryParseInt(std::string_view text);
+    static std::optional<std::int64_t> TryParseLong(std::string_view text);
     // A displayed count read back (grouping removed); 0 for anything that does not parse.
     static std::int64_t ToFormattedLong(std::string_view text);
 
@@ -101,6 +105,8 @@ public:
         return Format(format, MakeArgs(args...), sizeof...(Args), Mode::EmptyOnFailure);
     }
 
+    // Without the white space at either end.
+    static std::string_view Trimmed(std::string_view text);
     static std::string ToFirstUpper(std::string_view text);
     static std::string ToFirstLower(std::string_view text);
     static std::string ToTH(int rank, bool upperCase);

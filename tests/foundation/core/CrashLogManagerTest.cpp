@@ -4,6 +4,7 @@
 #include "fakes/ScopedFill.h"
 #include "foundation/core/CoreTexts.h"
 #include "platform/AppPaths.h"
+#include "platform/Device.h"
 #include "support/TempDir.h"
 
 #include <fmt/format.h>
@@ -97,15 +98,19 @@ TEST_F(CrashLogManagerTest, CommandDetailsKeepOnlyTheLatest) {
               std::string("MailList").append(CoreTexts::keyValueSplitStr).append("ok"));
 }
 
-TEST_F(CrashLogManagerTest, DeviceDescriptionHoldsTheTenLabelsInOrder) {
+TEST_F(CrashLogManagerTest, DeviceDescriptionHoldsTheEightLabelsInOrderAndNeitherNameNorId) {
     Testing::TempDir dataDir;  // the device id is kept in the data folder
     Platform::AppPaths::SetDataDir(dataDir.Path());
     manager().LogAfterCrashSdkInitSuccess();
+    const std::string uniqueId = Platform::Device::UniqueId();
     Platform::AppPaths::SetDataDir(std::nullopt);
     std::string text = Key(std::string(CoreTexts::deviceInfoName));
+    EXPECT_EQ(text.find(uniqueId), std::string::npos);
+    if (const std::string name = Platform::Device::Hardware().deviceName; !name.empty())
+        EXPECT_EQ(text.find(name), std::string::npos);
     using namespace CoreTexts;
     std::size_t at = 0;
-    for (std::string_view label : {DeviceModelLabel, DeviceNameLabel, DeviceIdLabel, GraphicsNameLabel,
+    for (std::string_view label : {DeviceModelLabel, GraphicsNameLabel,
                                    GraphicsVendorLabel, ProcessorLabel, OperatingSystemLabel, SystemMemoryLabel,
                                    GraphicsMemoryLabel, GraphicsApiLabel}) {
         auto found = text.find(label, at);
