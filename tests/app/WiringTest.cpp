@@ -111,7 +111,7 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
     EXPECT_EQ(&GameLogic::GuideMgr(), guide) << "the guide lives until exit";
 
-    EXPECT_EQ(SimPorts::Role.Get()->ClubId(), 0);
+    EXPECT_EQ(SimPorts::Role.Get()->PlayerSide(EnumValue(ConfMatchEnum::CLB)), 0);
     EXPECT_FALSE(SimPorts::Role.Get()->DisallowMatchDraw());
     EXPECT_EQ(FoundationPorts::MainClubRect.Get()->GetMainClubRectTransform(), std::nullopt);
     EXPECT_EQ(StatePorts::IpCountry.Get()->IpCountry(), "");
