@@ -37,6 +37,29 @@ void Store(T& field, T value, const ActionEvent<>& changed) {
     changed.Raise();
 }
 
+// A field with its one range and its one event.
+template <class T>
+struct Ranged {
+    std::string_view name;
+    T Data::RoleData::*member;
+    T low, high;
+    const ActionEvent<>& changed;
+
+    void Change(Data::RoleData& role, T diff) const {
+        Store(role.*member, std::clamp(role.*member + diff, low, high), changed);
+    }
+    void Set(Data::RoleData& role, T value, std::string_view owner, std::string_view operation) const {
+        Store(role.*member, Clamped(value, low, high, owner, operation, name), changed);
+    }
+};
+
+const Ranged<int> Energy{"energy", &Data::RoleData::energy, LoadedRole::MinEnergy, LoadedRole::MaxEnergy,
+                         ActionManager::Common::OnChangeEnergy};
+const Ranged<int> Status{"status", &Data::RoleData::status, LoadedRole::MinStatus, LoadedRole::MaxStatus,
+                         ActionManager::Common::OnChangeStatus};
+const Ranged<float> Fatigue{"fatigue", &Data::RoleData::Fatigue, LoadedRole::MinFatigue, LoadedRole::MaxFatigue,
+                            ActionManager::Common::OnChangeFatigue};
+
 }  // namespace
 
 bool LoadedRole::IsLoaded() { return FastLink::RoleData() && FastLink::RoleMiniData(); }
@@ -98,40 +121,31 @@ int LoadedRole::NextGameEnergyCost() {
     return next ? GameEnergyCost(next->CfgSchedule().get()) : 0;
 }
 
+// Spending from above the maximum that items granted keeps what is left above it.
 void LoadedRole::ChangeEnergy(int diff, std::string_view operation) const {
     Data::RoleData& role = Role(operation);
-    Store(role.energy, std::clamp(role.energy + diff, MinEnergy, std::max(MaxEnergy, role.energy)),
-          ActionManager::Common::OnChangeEnergy);
+    Store(role.energy, std::clamp(role.energy + diff, MinEnergy, std::max(MaxEnergy, role.energy)), Energy.changed);
 }
 
 void LoadedRole::GrantEnergy(int amount, std::string_view operation) const {
     Data::RoleData& role = Role(operation);
-    Store(role.energy, std::max(MinEnergy, role.energy + amount), ActionManager::Common::OnChangeEnergy);
+    Store(role.energy, std::max(MinEnergy, role.energy + amount), Energy.changed);
 }
 
 void LoadedRole::SetEnergy(int value, std::string_view operation) const {
-    Store(Role(operation).energy, Clamped(value, MinEnergy, MaxEnergy, owner_, operation, "energy"),
-          ActionManager::Common::OnChangeEnergy);
+    Energy.Set(Role(operation), value, owner_, operation);
 }
 
-void LoadedRole::ChangeStatus(int diff, std::string_view operation) const {
-    Data::RoleData& role = Role(operation);
-    Store(role.status, std::clamp(role.status + diff, MinStatus, MaxStatus), ActionManager::Common::OnChangeStatus);
-}
+void LoadedRole::ChangeStatus(int diff, std::string_view operation) const { Status.Change(Role(operation), diff); }
 
 void LoadedRole::SetStatus(int value, std::string_view operation) const {
-    Store(Role(operation).status, Clamped(value, MinStatus, MaxStatus, owner_, operation, "status"),
-          ActionManager::Common::OnChangeStatus);
+    Status.Set(Role(operation), value, owner_, operation);
 }
 
-void LoadedRole::ChangeFatigue(float diff, std::string_view operation) const {
-    Data::RoleData& role = Role(operation);
-    Store(role.Fatigue, std::clamp(role.Fatigue + diff, MinFatigue, MaxFatigue), ActionManager::Common::OnChangeFatigue);
-}
+void LoadedRole::ChangeFatigue(float diff, std::string_view operation) const { Fatigue.Change(Role(operation), diff); }
 
 void LoadedRole::SetFatigue(float value, std::string_view operation) const {
-    Store(Role(operation).Fatigue, Clamped(value, MinFatigue, MaxFatigue, owner_, operation, "fatigue"),
-          ActionManager::Common::OnChangeFatigue);
+    Fatigue.Set(Role(operation), value, owner_, operation);
 }
 
 }  // namespace Pellagon

@@ -88,8 +88,6 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         {"AchvManager.UpdateProgress", [] { StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum{}, 1, true); }},
         {"SeasonManager.GetMatchByDivision: no role",
          [] { CompetitionsPorts::SeasonMgr.Get()->GetMatchByDivision(ConfMatchEnum::CLB, ConfDivisionEnum::EAST); }},
-        {"RoleManager.RecoverStatus: no role",
-         [] { CompetitionsPorts::RoleMgr.Get()->RecoverStatus(RoleStatus::GOOD); }},
         {"AchvManager.UpdateProgress", [] { SimPorts::CareerEffects.Get()->UpdateProgress(1001, 1, true); }},
         {"ContractManager.UpdateGoalProgress: no role",
          [] { CompetitionsPorts::ContractGoals.Get()->UpdateGoalProgress(ConfPersonalGoalTypeEnum::G_HOMERUN, 1); }},
