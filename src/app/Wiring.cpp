@@ -1,12 +1,13 @@
 #include "app/Wiring.h"
 
 #include "app/AppTexts.h"
-#include "app/ManagerForwards.h"
 #include "app/ShellPopScreens.h"
 #include "career/AwardManager.h"
 #include "career/CareerPorts.h"
 #include "career/CareerRoleContext.h"
 #include "career/GameLogic.h"
+#include "career/IContractManager.h"
+#include "career/IGameManager.h"
 #include "career/MessageFactory.h"
 #include "career/MessageKinds.h"
 #include "career/MessageManager.h"
@@ -103,6 +104,12 @@ public:
     void LogStagePass() override { ReportLogManager::Instance().LogStagePass(); }
 };
 
+// The career logic's own order of dropping its manager instances.
+class ResetOfGameLogic final : public IManagerReset {
+public:
+    void ClearAllManagers() override { GameLogic::ClearAllManager(); }
+};
+
 // What fills the ports whose real filler is not built yet: each answers as the game did before
 // the ports, until the issue that builds the filler replaces it here.
 
@@ -169,21 +176,22 @@ void FillPorts() {
     FoundationPorts::Icons.Fill(std::make_shared<ShellIcons>());
     UIPorts::RewardAds.Fill(std::make_shared<ServicesRewardAds>());
 
-    StatePorts::ItemMgr.Fill(std::make_shared<ItemsOfGameLogic>());
-    StatePorts::HonorMgr.Fill(std::make_shared<HonorsOfGameLogic>());
-    StatePorts::AbilityMgr.Fill(std::make_shared<AbilitiesOfGameLogic>());
-    StatePorts::EquipMgr.Fill(std::make_shared<EquipmentOfGameLogic>());
-    StatePorts::AchvMgr.Fill(std::make_shared<AchievementsOfGameLogic>());
+    // The career managers of the moment: each use reaches GameLogic's current one, so a manager
+    // that ClearAllManager dropped is made afresh on its next use.
+    StatePorts::ItemMgr.FillGetter(&GameLogic::ItemMgr);
+    StatePorts::HonorMgr.FillGetter(&GameLogic::HonorMgr);
+    StatePorts::AbilityMgr.FillGetter(&GameLogic::AbilityMgr);
+    StatePorts::EquipMgr.FillGetter(&GameLogic::EquipMgr);
+    StatePorts::AchvMgr.FillGetter(&GameLogic::AchvMgr);
     StatePorts::ManagerReset.Fill(std::make_shared<ResetOfGameLogic>());
-    CompetitionsPorts::SeasonMgr.Fill(std::make_shared<SeasonsOfGameLogic>());
+    CompetitionsPorts::SeasonMgr.FillGetter(&GameLogic::SeasonMgr);
     StatePorts::MatchKinds.Fill(std::make_shared<CompetitionKinds>());
     MessageKinds::Register();
     StatePorts::IpCountry.Fill(std::make_shared<LookedUpIpCountry>());
 
-    CompetitionsPorts::RoleMgr.Fill(std::make_shared<RoleOfGameLogic>());
     CompetitionsPorts::Messages.Fill(std::make_shared<MatchMessagesOfFactory>());
-    CompetitionsPorts::ContractGoals.Fill(std::make_shared<ContractGoalsOfGameLogic>());
-    CompetitionsPorts::WinHistory.Fill(std::make_shared<WinHistoryOfGameLogic>());
+    CompetitionsPorts::ContractGoals.FillGetter(+[]() -> IContractGoals& { return GameLogic::ContractMgr(); });
+    CompetitionsPorts::WinHistory.FillGetter(+[]() -> ITeamWinHistory& { return GameLogic::GameMgr(); });
     CompetitionsPorts::SeasonKings.Fill(std::make_shared<SeasonKingsOfAwards>());
 
     SimPorts::Role.Fill(std::make_shared<CareerRoleContext>());
@@ -191,8 +199,9 @@ void FillPorts() {
 
     CareerPorts::EventLog.Fill(std::make_shared<ServicesEventLog>());
     CareerPorts::Screens.Fill(std::make_shared<CareerScreens>());
-    CareerPorts::PopScreens.Fill(std::make_shared<ShellPopScreens>());
-    IPopUI::nextPopStep = ShellPopScreens::NextPop;
+    auto popScreens = std::make_shared<ShellPopScreens>();
+    CareerPorts::PopScreens.Fill(popScreens);
+    UIPorts::PopChain.Fill(popScreens);
 
     // The UI toolkit knows no game: a template's text key becomes a localised text here.
     Platform::UI::UITemplates::SetTextKeyHandler(

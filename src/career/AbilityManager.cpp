@@ -14,6 +14,7 @@
 #include "foundation/config/records/ConfMyAbility.h"
 #include "foundation/core/BaseDebug.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "state/RoleMiniDataExtensions.h"
@@ -27,19 +28,8 @@ constexpr float ChartCeiling = 1.0f;
 constexpr float ChartScale = 300.0f;
 constexpr int ChartAxesPerDuty = 6;
 
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::AbilityOperationWithoutRole, operation));
-    return *role;
-}
+constexpr LoadedRole Loaded{"AbilityManager"};
 
-Data::RoleMiniData& Summary(std::string_view operation) {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::AbilityOperationWithoutRole, operation));
-    return *summary;
-}
 
 UserAbility* Find(Data::RoleData& role, int id, std::string_view operation) {
     UserAbility* ability = role.GetAbility(static_cast<ConfAbilityEnum>(id));
@@ -66,8 +56,8 @@ void GameLogic::AbilityManager::InitData(int rebirthCount, PlayerDuty duty) {
         BaseDebug::LogError(fmt::format(CareerTexts::LogBasePropMissing, rebirthCount));
         return;
     }
-    Data::RoleData& role = Role("InitData");
-    Data::RoleMiniData& summary = Summary("InitData");
+    Data::RoleData& role = Loaded.Role("InitData");
+    Data::RoleMiniData& summary = Loaded.Summary("InitData");
     role.ClearAbility();
     for (const auto& conf : ConfigManger::Instance().GetAllConfAbility(duty)) {
         auto id = static_cast<ConfAbilityEnum>(conf->Id);
@@ -81,7 +71,7 @@ void GameLogic::AbilityManager::InitData(int rebirthCount, PlayerDuty duty) {
 
 OrderedMap<ConfAbilityEnum, int> GameLogic::AbilityManager::GetBattleAbilityLevelDic() {
     OrderedMap<ConfAbilityEnum, int> levels;
-    for (const UserAbility& ability : Role("GetBattleAbilityLevelDic").GetAbilityList())
+    for (const UserAbility& ability : Loaded.Role("GetBattleAbilityLevelDic").GetAbilityList())
         levels.Set(ability.Id, ability.Level);
     return levels;
 }
@@ -89,7 +79,7 @@ OrderedMap<ConfAbilityEnum, int> GameLogic::AbilityManager::GetBattleAbilityLeve
 int GameLogic::AbilityManager::AddAbilityExp(int abilityId, int exp, UserAbility& userAbility) {
     if (exp <= 0)
         return 0;
-    Data::RoleData& role = Role("AddAbilityExp");
+    Data::RoleData& role = Loaded.Role("AddAbilityExp");
     UserAbility* ability = Find(role, abilityId, "AddAbilityExp");
     if (!ability)
         return 0;
@@ -102,20 +92,20 @@ int GameLogic::AbilityManager::AddAbilityExp(int abilityId, int exp, UserAbility
         lowest = std::min(lowest, other.Level);
     RefreshHexagon();
     GameLogic::AchvMgr().CheckCompleteAchv(ConfAchvTriggerEnum::ATTRIBUTES, lowest);
-    Summary("AddAbilityExp").AddAbilityTotalLevel(gained);
+    Loaded.Summary("AddAbilityExp").AddAbilityTotalLevel(gained);
     return gained;
 }
 
 std::shared_ptr<UserAbility> GameLogic::AbilityManager::GetAbility(int id) {
-    UserAbility* ability = Find(Role("GetAbility"), id, "GetAbility");
+    UserAbility* ability = Find(Loaded.Role("GetAbility"), id, "GetAbility");
     return ability ? std::make_shared<UserAbility>(*ability) : nullptr;
 }
 
-std::vector<UserAbility> GameLogic::AbilityManager::GetAbilityList() { return Role("GetAbilityList").GetAbilityList(); }
+std::vector<UserAbility> GameLogic::AbilityManager::GetAbilityList() { return Loaded.Role("GetAbilityList").GetAbilityList(); }
 
 BattleAbility GameLogic::AbilityManager::ConvertMyBattleAblity() {
-    Data::RoleData& role = Role("ConvertMyBattleAblity");
-    Data::RoleMiniData& summary = Summary("ConvertMyBattleAblity");
+    Data::RoleData& role = Loaded.Role("ConvertMyBattleAblity");
+    Data::RoleMiniData& summary = Loaded.Summary("ConvertMyBattleAblity");
     ConfRow<ConfMyAbility> conf = ConfigManger::Instance().GetConfMyAbility(summary.position, summary.leagueLevel);
     if (!conf)
         throw std::runtime_error(
@@ -127,15 +117,15 @@ BattleAbility GameLogic::AbilityManager::ConvertMyBattleAblity() {
     battle.CurrentHp = role.energy;
     battle.MaxHp = BattleMaxHp;
     // Read at each call, so a later change of the current role shows.
-    battle.SetConditionSource([] { return Role("BattleAbility.Status").status; },
-                              [] { return Summary("BattleAbility.IsInjured").IsInjured(); });
+    battle.SetConditionSource([] { return Loaded.Role("BattleAbility.Status").status; },
+                              [] { return Loaded.Summary("BattleAbility.IsInjured").IsInjured(); });
     return battle;
 }
 
-int GameLogic::AbilityManager::GetTotalLevel() { return Role("GetTotalLevel").GetTotalAbilityLevel(); }
+int GameLogic::AbilityManager::GetTotalLevel() { return Loaded.Role("GetTotalLevel").GetTotalAbilityLevel(); }
 
 int GameLogic::AbilityManager::GetAvgLevel() {
-    const Data::RoleData& role = Role("GetAvgLevel");
+    const Data::RoleData& role = Loaded.Role("GetAvgLevel");
     int count = role.GetAbilityCount();
     return count == 0 ? 0 : role.GetTotalAbilityLevel() / count;
 }
@@ -143,7 +133,7 @@ int GameLogic::AbilityManager::GetAvgLevel() {
 void GameLogic::AbilityManager::AddAbilityLevel(int abilityId, int addLevel) {
     if (addLevel <= 0)
         return;
-    UserAbility* ability = Find(Role("AddAbilityLevel"), abilityId, "AddAbilityLevel");
+    UserAbility* ability = Find(Loaded.Role("AddAbilityLevel"), abilityId, "AddAbilityLevel");
     if (!ability)
         return;
     int level = ability->Level;
@@ -156,11 +146,11 @@ void GameLogic::AbilityManager::AddAbilityLevel(int abilityId, int addLevel) {
     }
 }
 
-int GameLogic::AbilityManager::AbilityCount() { return Role("AbilityCount").GetAbilityCount(); }
+int GameLogic::AbilityManager::AbilityCount() { return Loaded.Role("AbilityCount").GetAbilityCount(); }
 
 void GameLogic::AbilityManager::AddAllAbilityLevel4Debug(int level) {
-    Data::RoleData& role = Role("AddAllAbilityLevel4Debug");
-    Data::RoleMiniData& summary = Summary("AddAllAbilityLevel4Debug");
+    Data::RoleData& role = Loaded.Role("AddAllAbilityLevel4Debug");
+    Data::RoleMiniData& summary = Loaded.Summary("AddAllAbilityLevel4Debug");
     for (const UserAbility& listed : role.GetAbilityList()) {
         ConfRow<ConfAbilityLevel> from = LevelRow(listed.Level);
         ConfRow<ConfAbilityLevel> to = LevelRow(listed.Level + level);
@@ -178,10 +168,10 @@ float GameLogic::AbilityManager::ChartWeight(int level) {
 }
 
 void GameLogic::AbilityManager::RefreshHexagon() {
-    Data::RoleMiniData& summary = Summary("RefreshHexagon");
+    Data::RoleMiniData& summary = Loaded.Summary("RefreshHexagon");
     if (!hexagonTypes_)
         hexagonTypes_ = ConfigManger::Instance().GetAllHexagonTypes(static_cast<PlayerDuty>(summary.duty));
-    std::vector<UserAbility> abilities = Role("RefreshHexagon").GetAbilityList();
+    std::vector<UserAbility> abilities = Loaded.Role("RefreshHexagon").GetAbilityList();
     for (ConfHexagonEnum axis : *hexagonTypes_) {
         int value = EnumValue(axis);
         float sum = 0;

@@ -12,6 +12,7 @@
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/BaseDebug.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/GameData.h"
 #include "state/GameDataExtensions.h"
 #include "state/RoleMiniData.h"
@@ -19,16 +20,11 @@
 namespace Pellagon {
 namespace {
 
-GameData& Account(std::string_view operation) {
-    auto account = FastLink::GameData();
-    if (!account)
-        throw std::logic_error(fmt::format(CareerTexts::OperationWithoutAccount, fmt::format("AchvManager.{}", operation)));
-    return *account;
-}
+constexpr LoadedRole Loaded{"AchvManager"};
 
-Data::AchievementData& Progress(std::string_view operation) { return Account(operation).achievementData; }
+Data::AchievementData& Progress(std::string_view operation) { return Loaded.Account(operation).achievementData; }
 
-void SaveAccount(std::string_view operation) { Data::GameDataExtensions::SaveData(Account(operation)); }
+void SaveAccount(std::string_view operation) { Data::GameDataExtensions::SaveData(Loaded.Account(operation)); }
 
 bool Compare(const ConfAchv& achv, int progress) {
     const std::string& name = achv.CompareType;
@@ -162,11 +158,9 @@ void GameLogic::AchvManager::SetProgress(ConfAchvTriggerEnum triggerId, int valu
 
 const ConfRows<ConfAchv>& GameLogic::AchvManager::Group(int groupId) {
     if (!groups_) {
-        auto summary = FastLink::RoleMiniData();
-        if (!summary)
-            throw std::logic_error(fmt::format(CareerTexts::AchvOperationWithoutRole, "groups"));
+        const int duty = Loaded.Summary("groups").duty;
         groups_.emplace();
-        for (const auto& achv : ConfigManger::Instance().GetAllConfAchv(summary->duty))
+        for (const auto& achv : ConfigManger::Instance().GetAllConfAchv(duty))
             (*groups_)[achv->GroupId].push_back(achv);
     }
     static const ConfRows<ConfAchv> none;

@@ -9,7 +9,7 @@
 
 #include "career/CareerTexts.h"
 #include "career/GameLogic.h"
-#include "career/RequiredRole.h"
+#include "state/LoadedRole.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/AwardTypeEnum.h"
 #include "foundation/config/enums/ConfAchvTriggerEnum.h"
@@ -48,7 +48,7 @@ constexpr int DerbyRounds = 3;
 // The MVP comes from AL on a roll 1..99 below this when AL won, and from this on when NL won.
 constexpr int MvpSideRoll = 70;
 
-constexpr RequiredRole Loaded{"AllStarManager"};
+constexpr LoadedRole Loaded{"AllStarManager"};
 
 ConfDivisionEnum DivisionOfClub(int clubId) {
     auto club = ConfigManger::Instance().GetConfTeamByID(clubId);

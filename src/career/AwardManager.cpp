@@ -15,7 +15,7 @@
 #include "career/CareerTexts.h"
 #include "career/GameLogic.h"
 #include "career/MessageFactory.h"
-#include "career/RequiredRole.h"
+#include "state/LoadedRole.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/PlayerDuty.h"
 #include "foundation/config/extensions/ConfClubExtensions.h"
@@ -54,7 +54,7 @@ constexpr std::array<AwardTypeEnum, 6> SeasonTitles{AwardTypeEnum::KingVardel,  
                                                     AwardTypeEnum::KingGoldGlove, AwardTypeEnum::KingSteal,
                                                     AwardTypeEnum::KingSilverBat, AwardTypeEnum::KingSelvane};
 
-constexpr RequiredRole Loaded{"AwardManager"};
+constexpr LoadedRole Loaded{"AwardManager"};
 
 std::string RoleName(const Data::RoleMiniData& summary) { return summary.name.value_or(std::string{}); }
 

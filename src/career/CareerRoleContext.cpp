@@ -2,19 +2,14 @@
 
 #include "career/ClutchManager.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "state/rules/GameUtil.h"
 
 namespace Pellagon {
-namespace {
-
-bool RoleLoaded() { return FastLink::RoleData() && FastLink::RoleMiniData(); }
-
-}  // namespace
-
 float CareerRoleContext::AbilityToBattleAttrFactor(Sim::SingleAttribute attribute) const {
-    return RoleLoaded() ? GameUtil::CalcAbilityToBattleAttrFactor(static_cast<int>(attribute)) : 0.0f;
+    return LoadedRole::IsLoaded() ? GameUtil::CalcAbilityToBattleAttrFactor(static_cast<int>(attribute)) : 0.0f;
 }
 
 float CareerRoleContext::Fatigue() const {
@@ -22,14 +17,8 @@ float CareerRoleContext::Fatigue() const {
     return role ? role->Fatigue : 0.0f;
 }
 
-int CareerRoleContext::ClubId() const {
-    auto summary = FastLink::RoleMiniData();
-    return summary ? summary->clubId : 0;
-}
-
-int CareerRoleContext::NationalTeamId() const {
-    auto role = FastLink::RoleData();
-    return role ? static_cast<int>(role->NationalTeamCode) : 0;
+int CareerRoleContext::PlayerSide(int competitionId) const {
+    return static_cast<int>(LoadedRole::PlayerSide(static_cast<ConfMatchEnum>(competitionId)));
 }
 
 bool CareerRoleContext::DisallowMatchDraw() const {

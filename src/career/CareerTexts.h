@@ -5,9 +5,7 @@
 // The fixed texts of the career logic: log lines and error messages.
 namespace Pellagon::CareerTexts {
 
-
 // The round.
-inline constexpr std::string_view RoundWithoutRole = "RoundManager::{}: no role is loaded";
 inline constexpr std::string_view LogAgeWithoutCoolDown = "RoundManager.CheckSeasonCD: ConfMatchCD has no row of age {}; no cool-down";
 inline constexpr std::string_view LogTimelineWithoutEvent = "RoundManager: ConfTimeline row {} has EventId 0; skipped";
 inline constexpr std::string_view TimelineEventMissing = "RoundManager: ConfTimeline row {} names event {}, which has no ConfEvent row";
@@ -26,12 +24,8 @@ inline constexpr std::string_view RoundFailedTipKey = "tip_round_failed";
 
 // A configuration row a step needs and the table lacks.
 inline constexpr std::string_view ConfigRowMissing = "{} has no row of id {}";
-inline constexpr std::string_view OperationWithoutAccount = "{}: the account is not loaded";
-// A manager's operation that needs the role: manager, operation.
-inline constexpr std::string_view OperationWithoutRole = "{}.{}: no role is loaded";
 
 // The role manager.
-inline constexpr std::string_view RoleOperationWithoutRole = "RoleManager.{}: no role is loaded";
 inline constexpr std::string_view LogRoleUnreadable =
     "RoleManager.LoginRole: role {}'s career file {} is missing or does not decode; the role is not loaded "
     "and the file is kept for a look";
@@ -51,7 +45,6 @@ inline constexpr std::string_view WelcomeClubToken = "{club}";
 // The parts of a role's life that other parts of the game own.
 
 // The item manager.
-inline constexpr std::string_view ItemOperationWithoutRole = "ItemManager.{}: no role is loaded";
 inline constexpr std::string_view LogCountOfUnknownResource = "ItemManager.GetCount: resource {} has no holding";
 inline constexpr std::string_view DiamondCountOutOfRange =
     "ItemManager.{}: a diamond count of {} is outside the 32-bit range";
@@ -66,7 +59,6 @@ inline constexpr std::string_view BoxEmptyKey = "tip_box_empty";
 inline constexpr std::string_view ReviewRateCounterKey = "review_rate_count";
 
 // The ability manager.
-inline constexpr std::string_view AbilityOperationWithoutRole = "AbilityManager.{}: no role is loaded";
 inline constexpr std::string_view LogBasePropMissing =
     "AbilityManager.InitData: ConfBaseProp has no row of rebirth count {}; no ability is made";
 inline constexpr std::string_view LogAbilityMissing = "AbilityManager.{}: the role has no ability {}";
@@ -76,7 +68,6 @@ inline constexpr std::string_view MyAbilityMissing =
 
 // The achievement manager. The comparison names are the achievement table's, in the order they
 // are tried.
-inline constexpr std::string_view AchvOperationWithoutRole = "AchvManager.{}: no role is loaded";
 inline constexpr std::string_view CompareEqual = "EQ";
 inline constexpr std::string_view CompareLess = "LT";
 inline constexpr std::string_view CompareGreater = "GT";
@@ -96,11 +87,9 @@ inline constexpr std::string_view LogPointRewardAlreadyClaimed =
     "AchvManager.ClaimPointReward: point reward {} was claimed already";
 
 // The honour manager.
-inline constexpr std::string_view HonorOperationWithoutRole = "HonorManager.{}: no role is loaded";
 inline constexpr std::string_view LogHonorMissing = "HonorManager: ConfHonor has no row of honour {}; it is not granted";
 
 // The equipment manager.
-inline constexpr std::string_view EquipOperationWithoutRole = "EquipManager.{}: no role is loaded";
 inline constexpr std::string_view LogEquipUnknownDuty = "EquipManager.InitData: duty {} has no equipment";
 inline constexpr std::string_view EquipNotHeld = "EquipManager.UpdateEquip: the role holds no {} (level {})";
 inline constexpr std::string_view EquipLevelRowMissing = "EquipManager.UpdateEquip: {} has no level row of level {}";
@@ -108,7 +97,6 @@ inline constexpr std::string_view LogEquipRefused = "EquipManager.UpdateEquip: {
 inline constexpr std::string_view EquipCostRowMissing = "DtoManager: {} has no level row of level {}";
 
 // The contract manager.
-inline constexpr std::string_view ContractOperationWithoutRole = "ContractManager.{}: no role is loaded";
 inline constexpr std::string_view LogFirstGoalMissing =
     "ContractManager.CreateFirstContract: ConfPersonalGoal has no row of id {}; the contract has no goal";
 inline constexpr std::string_view LogContractRowMissing =
@@ -133,9 +121,6 @@ inline constexpr std::string_view AcceptLapsedKey = "tip_contract_accept_lapsed"
 inline constexpr std::string_view RenewNoticeKey = "contract_renew_notice";
 
 // The training manager.
-inline constexpr std::string_view TrainOperationWithoutRole = "TrainManager.{}: no role is loaded";
-inline constexpr std::string_view MatchCdOperationWithoutRole = "MatchCdManager.{}: no role is loaded";
-inline constexpr std::string_view ClutchOperationWithoutRole = "ClutchManager.{}: no role is loaded";
 inline constexpr std::string_view LogClutchNotLevel = "ClutchManager.{}: the game is no longer level ({}-{}); no duel";
 inline constexpr std::string_view LogClutchNotABat = "ClutchManager.IDoBatted: equipment kind {} is not a bat; no duel";
 
@@ -208,7 +193,6 @@ inline constexpr std::string_view LogBattleOddLines =
     "MessageFactory.TryCreateBattleMessage: the day's record has {} club lines; the last is passed over";
 inline constexpr std::string_view LogRandomEventMissing = "RandEvtMessage: ConfRandomEvent has no row of id {}";
 
-inline constexpr std::string_view ClubOperationWithoutRole = "ClubManager.{}: no role is loaded";
 inline constexpr std::string_view LogClubTargetsMissing =
     "ClubManager.NewSeasonTarget: ConfClubTarget has no row of league {} and stage {}; no target is set";
 inline constexpr std::string_view LogClubRecordMissing =
@@ -222,11 +206,9 @@ inline constexpr std::string_view LogCoachWithoutContract =
     "ClubManager.ChangeCoach: the role has no running contract; the coach stays";
 inline constexpr std::string_view ClubPrestigeClubMissing = "ClubManager.GetClubPrestigeRatio: ConfTeam has no row of club {}";
 
-inline constexpr std::string_view SeasonOperationWithoutRole = "SeasonManager.{}: no role is loaded";
 inline constexpr std::string_view SeasonLeagueMissing = "SeasonManager: ConfMatch has no row of competition {}";
 inline constexpr std::string_view SeasonEndWithoutMatch = "SeasonManager.SeasonEnd: no competition given for {} stage {}";
 
-inline constexpr std::string_view PromotionWithoutRole = "RoleDataUtil.PromoteToNextLeague: no role is loaded";
 inline constexpr std::string_view LogPromotionSalaryMissing =
     "RoleDataUtil.PromoteToNextLeague: ConfContract has no row of league {}, or the role no running contract; the salary stays";
 

@@ -16,6 +16,7 @@
 #include "foundation/config/records/ConfTeamCoach.h"
 #include "foundation/core/BaseDebug.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/GameData.h"
 #include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"
@@ -29,16 +30,7 @@ namespace {
 constexpr int UnrankedClub = std::numeric_limits<int>::max();
 constexpr float CoachChangeRaise = 0.1f;
 
-template <class T>
-T& Loaded(std::shared_ptr<T> record, std::string_view operation) {
-    if (!record)
-        throw std::logic_error(fmt::format(CareerTexts::ClubOperationWithoutRole, operation));
-    return *record;
-}
-
-Data::RoleData& Role(std::string_view operation) { return Loaded(FastLink::RoleData(), operation); }
-Data::RoleMiniData& Summary(std::string_view operation) { return Loaded(FastLink::RoleMiniData(), operation); }
-GameData& Account(std::string_view operation) { return Loaded(FastLink::GameData(), operation); }
+constexpr LoadedRole Loaded{"ClubManager"};
 
 bool Contains(const ConfClubTarget& target, int rank) { return target.Rank && target.Rank->IsInRange(rank); }
 
@@ -56,7 +48,7 @@ ConfRow<ConfClubTarget> ChooseTarget(ConfRows<ConfClubTarget> candidates, int ra
 }  // namespace
 
 void GameLogic::ClubManager::NewSeasonTarget(int clubid, int matchId, MatchStage stage) {
-    Data::RoleData& role = Role("NewSeasonTarget");
+    Data::RoleData& role = Loaded.Role("NewSeasonTarget");
     ConfRows<ConfClubTarget> candidates =
         ConfigManger::Instance().GetAllConfClubTargetByMatch(matchId, static_cast<int>(stage));
     if (candidates.empty()) {
@@ -69,23 +61,23 @@ void GameLogic::ClubManager::NewSeasonTarget(int clubid, int matchId, MatchStage
         return;
     }
     const Data::ClubRankData* standing =
-        Account("NewSeasonTarget").GetClubRank(static_cast<ConfMatchEnum>(matchId), clubid);
+        Loaded.Account("NewSeasonTarget").GetClubRank(static_cast<ConfMatchEnum>(matchId), clubid);
     club->NewTarget(ChooseTarget(std::move(candidates), standing ? standing->Rank : UnrankedClub)->Id);
     Data::RoleDataExtensions::SaveData(role);
 }
 
 void GameLogic::ClubManager::UpdateMyRegularLeagueRank(int rank) {
-    Data::RoleData& role = Role("UpdateMyRegularLeagueRank");
+    Data::RoleData& role = Loaded.Role("UpdateMyRegularLeagueRank");
     role.UpdateMyRegularLeagueRank(rank);
     Data::RoleDataExtensions::SaveData(role);
 }
 
-int GameLogic::ClubManager::GetMyRegularLeagueRank() { return Role("GetMyRegularLeagueRank").GetClubLastRoundLeagueRank(); }
+int GameLogic::ClubManager::GetMyRegularLeagueRank() { return Loaded.Role("GetMyRegularLeagueRank").GetClubLastRoundLeagueRank(); }
 
 void GameLogic::ClubManager::CheckComplete() {
-    Data::RoleData& role = Role("CheckComplete");
-    const Data::RoleMiniData& summary = Summary("CheckComplete");
-    const Data::ClubRankData* standing = Account("CheckComplete").GetClubRank(summary.matchId, summary.clubId);
+    Data::RoleData& role = Loaded.Role("CheckComplete");
+    const Data::RoleMiniData& summary = Loaded.Summary("CheckComplete");
+    const Data::ClubRankData* standing = Loaded.Account("CheckComplete").GetClubRank(summary.matchId, summary.clubId);
     if (standing == nullptr) {
         BaseDebug::LogError(fmt::format(CareerTexts::LogClubRankMissing, EnumValue(summary.matchId), summary.clubId));
         return;
@@ -109,8 +101,8 @@ void GameLogic::ClubManager::CheckComplete() {
 }
 
 std::vector<Data::ClubRankData> GameLogic::ClubManager::GetLeagueRankList() {
-    ConfMatchEnum league = Summary("GetLeagueRankList").matchId;
-    std::vector<Data::ClubRankData> ranks = Account("GetLeagueRankList").GetClubRanks(league, 0);
+    ConfMatchEnum league = Loaded.Summary("GetLeagueRankList").matchId;
+    std::vector<Data::ClubRankData> ranks = Loaded.Account("GetLeagueRankList").GetClubRanks(league, 0);
     if (ranks.empty())
         BaseDebug::LogWarning(fmt::format(CareerTexts::LogLeagueRanksEmpty, EnumValue(league)));
     return ranks;
@@ -119,7 +111,7 @@ std::vector<Data::ClubRankData> GameLogic::ClubManager::GetLeagueRankList() {
 bool GameLogic::ClubManager::ChangeCoach(int& oldCoachId, int& newCoachId) {
     oldCoachId = 0;
     newCoachId = 0;
-    Data::RoleData& role = Role("ChangeCoach");
+    Data::RoleData& role = Loaded.Role("ChangeCoach");
     ConfRow<ConfTeamCoach> current = GameUtil::GetMyCoach();
     if (!current)
         return false;

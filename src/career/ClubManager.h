@@ -4,7 +4,7 @@
 
 #include "career/GameLogic.h"
 #include "foundation/core/Singleton.h"
-#include "state/IClubManager.h"
+#include "career/IClubManager.h"
 
 namespace Pellagon {
 

@@ -14,6 +14,7 @@
 #include "sim/GameSim.h"
 #include "sim/Team.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "state/rules/GameUtil.h"
@@ -27,21 +28,10 @@ constexpr int WeakPickChance = 80;
 constexpr float CoachWinPercent = 0.3f;
 constexpr float MatchupEffect = 0.15f;
 
-Data::RoleMiniData& Summary(std::string_view operation) {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::ClutchOperationWithoutRole, operation));
-    return *summary;
-}
+constexpr LoadedRole Loaded{"ClutchManager"};
 
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::ClutchOperationWithoutRole, operation));
-    return *role;
-}
 
-bool HasDuty(PlayerDuty duty, std::string_view operation) { return Summary(operation).duty == EnumValue(duty); }
+bool HasDuty(PlayerDuty duty, std::string_view operation) { return Loaded.Summary(operation).duty == EnumValue(duty); }
 
 float BaseWeight(int level) { return static_cast<float>(level) / (static_cast<float>(level) + 15.0f) * 50.0f; }
 
@@ -67,10 +57,10 @@ Sim::MatchResult ResultOf(int awayRuns, int homeRuns) {
 }  // namespace
 
 bool ClutchManager::InClutch(const Sim::GameSim& sim) const {
-    return sim.GetAwayTeam().GetRun() == sim.GetHomeTeam().GetRun() && sim.IsUserInGame(Summary("InClutch").roleId);
+    return sim.GetAwayTeam().GetRun() == sim.GetHomeTeam().GetRun() && sim.IsUserInGame(Loaded.Summary("InClutch").roleId);
 }
 
-bool ClutchManager::DisallowMatchDraw() const { return Summary("DisallowMatchDraw").leagueLevel == ConfMatchEnum::CLB; }
+bool ClutchManager::DisallowMatchDraw() const { return Loaded.Summary("DisallowMatchDraw").leagueLevel == ConfMatchEnum::CLB; }
 
 std::vector<ItemData> ClutchManager::GetClutchCostItems() const { return {ItemData(ConfGoodsEnum::CLUTCH_CARD, 1)}; }
 
@@ -94,8 +84,8 @@ std::optional<Sim::DoClutchResult> ClutchManager::IDoPitched(BattleResult& battl
     ConfigManger& config = ConfigManger::Instance();
     ConfArmorEnum bat = RandUtil::Range(0, 100) < WeakPickChance ? config.SelectBadBat(usePitch) : GameUtil::RandBat();
     int matchup = config.Bat2PitchType(bat, usePitch);
-    int myLevel = Role("IDoPitched").GetEquipLevel(ConfArmorEnum::BALL);
-    int me = Summary("IDoPitched").roleId;
+    int myLevel = Loaded.Role("IDoPitched").GetEquipLevel(ConfArmorEnum::BALL);
+    int me = Loaded.Summary("IDoPitched").roleId;
     bool lose = BatterWins(opponentLevel, myLevel, matchup) || DevData::clutchILose;
     Sim::DoClutchResult result = lose ? sim.IamPitcherLose(me, batter) : sim.IamPitcherWin(me, batter);
     WriteFinalScore(battleResult, sim);
@@ -120,8 +110,8 @@ std::optional<Sim::DoClutchResult> ClutchManager::IDoBatted(BattleResult& battle
     ConfPitchBallEnum pitch =
         RandUtil::Range(0, 100) < WeakPickChance ? config.SelectBadPitchType(useBat) : GameUtil::RandPitchBall();
     int matchup = config.Bat2PitchType(useBat, pitch);
-    int myLevel = Role("IDoBatted").GetEquipLevel(useBat);
-    int me = Summary("IDoBatted").roleId;
+    int myLevel = Loaded.Role("IDoBatted").GetEquipLevel(useBat);
+    int me = Loaded.Summary("IDoBatted").roleId;
     bool win = BatterWins(myLevel, opponentLevel, matchup) || DevData::clutchIWin;
     Sim::DoClutchResult result = win ? sim.IamBatterWin(me, pitcher) : sim.IamBatterLose(me, pitcher);
     WriteFinalScore(battleResult, sim);
@@ -129,9 +119,8 @@ std::optional<Sim::DoClutchResult> ClutchManager::IDoBatted(BattleResult& battle
 }
 
 void ClutchManager::SelectOpponent(Sim::GameSim& sim, Sim::Team*& opponentTeam, int& opponentEquipLevel) const {
-    const Data::RoleMiniData& summary = Summary("SelectOpponent");
-    ConfTeamEnum mySide =
-        NationalUtil::IsNationalMatch(sim.MatchId) ? Role("SelectOpponent").NationalTeamCode : summary.TeamCode();
+    const Data::RoleMiniData& summary = Loaded.Summary("SelectOpponent");
+    const ConfTeamEnum mySide = LoadedRole::PlayerSide(sim.MatchId);
     bool iAmAway = sim.GetAwayTeam().TeamCode() == mySide;
     opponentTeam = iAmAway ? &sim.GetHomeTeam() : &sim.GetAwayTeam();
     opponentEquipLevel = OpponentEquipLevel(summary.leagueLevel);

@@ -19,6 +19,7 @@
 #include "foundation/util/RandUtil.h"
 #include "foundation/util/Utility.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/GameData.h"
 #include "state/MatchStage.h"
 #include "state/RoleData.h"
@@ -46,19 +47,8 @@ constexpr int FirstContractRow = 1;
 constexpr int BatterFirstGoal = 1;
 constexpr int PitcherFirstGoal = 7;
 
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::ContractOperationWithoutRole, operation));
-    return *role;
-}
+constexpr LoadedRole Loaded{"ContractManager"};
 
-Data::RoleMiniData& Summary(std::string_view operation) {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::ContractOperationWithoutRole, operation));
-    return *summary;
-}
 
 bool IsUpperLeague(ConfMatchEnum matchId) { return matchId == ConfMatchEnum::MiPB || matchId == ConfMatchEnum::MPB; }
 
@@ -140,12 +130,12 @@ std::vector<int> RequestClubs(const Data::RoleMiniData& summary, bool leave) {
 }  // namespace
 
 std::vector<ContractPtr> GameLogic::ContractManager::GetAllContracts() {
-    Data::RoleData& role = Role("GetAllContracts");
+    Data::RoleData& role = Loaded.Role("GetAllContracts");
     return role.GetAllContracts(role.today);
 }
 
 int GameLogic::ContractManager::GetContractSalary(ContractTypeEnum type, int baseSalary) {
-    const auto& running = Role("GetContractSalary").CurrentContract;
+    const auto& running = Loaded.Role("GetContractSalary").CurrentContract;
     int w = running ? running->weeklySalary : 0;
     switch (type) {
     case ContractTypeEnum::RenewContract:
@@ -162,7 +152,7 @@ int GameLogic::ContractManager::GetContractSalary(ContractTypeEnum type, int bas
 }
 
 ContractPtr GameLogic::ContractManager::CreateFirstContract(Date date) {
-    Data::RoleMiniData& summary = Summary("CreateFirstContract");
+    Data::RoleMiniData& summary = Loaded.Summary("CreateFirstContract");
     ConfigManger& config = ConfigManger::Instance();
     auto row = config.GetConfContractById(FirstContractRow);
     if (!row)
@@ -181,8 +171,8 @@ ContractPtr GameLogic::ContractManager::CreateFirstContract(Date date) {
 }
 
 ContractPtr GameLogic::ContractManager::CreateContract(ContractTypeEnum type, int clubId, int clubRank) {
-    Data::RoleData& role = Role("CreateContract");
-    Data::RoleMiniData& summary = Summary("CreateContract");
+    Data::RoleData& role = Loaded.Role("CreateContract");
+    Data::RoleMiniData& summary = Loaded.Summary("CreateContract");
     ConfigManger& config = ConfigManger::Instance();
     auto row = config.GetConfContractBy(summary.leagueLevel, clubRank);
     if (!row) {
@@ -206,8 +196,8 @@ std::pair<int, int> GameLogic::ContractManager::InviteWindow(int position, int c
 }
 
 std::optional<Data::ClubRankData> GameLogic::ContractManager::ChooseAClubRank() {
-    Data::RoleData& role = Role("ChooseAClubRank");
-    Data::RoleMiniData& summary = Summary("ChooseAClubRank");
+    Data::RoleData& role = Loaded.Role("ChooseAClubRank");
+    Data::RoleMiniData& summary = Loaded.Summary("ChooseAClubRank");
     auto account = FastLink::GameData();
     auto ranks = account ? account->GetClubRanks(summary.leagueLevel, 0) : std::vector<Data::ClubRankData>{};
     if (ranks.empty()) {
@@ -233,7 +223,7 @@ std::optional<Data::ClubRankData> GameLogic::ContractManager::ChooseAClubRank() 
 }
 
 void GameLogic::ContractManager::StoreInvitation(const ContractPtr& offer) {
-    Data::RoleData& role = Role("StoreInvitation");
+    Data::RoleData& role = Loaded.Role("StoreInvitation");
     ContractMessage(ClubShortName(offer->ClubId), ContractMessageTypeValueEnum::NewContract,
                     MessageState::WaitingProcess);
     role.AddPendingContract(offer);
@@ -242,7 +232,7 @@ void GameLogic::ContractManager::StoreInvitation(const ContractPtr& offer) {
 }
 
 ContractPtr GameLogic::ContractManager::NewInviteContract() {
-    Data::RoleData& role = Role("NewInviteContract");
+    Data::RoleData& role = Loaded.Role("NewInviteContract");
     int running = role.CurrentContract ? 1 : 0;
     if (running + LiveOfferCount(role) > 1)
         return nullptr;
@@ -261,10 +251,10 @@ void GameLogic::ContractManager::CreateClubInviteContract(int clubId, int clubRa
 }
 
 void GameLogic::ContractManager::UpdateRateScore(float score) {
-    Data::RoleMiniData& summary = Summary("UpdateRateScore");
+    Data::RoleMiniData& summary = Loaded.Summary("UpdateRateScore");
     if (!IsUpperLeague(summary.matchId))
         return;
-    Data::RoleData& role = Role("UpdateRateScore");
+    Data::RoleData& role = Loaded.Role("UpdateRateScore");
     role.AddMatchScore(score);
     if (role.GetMatchScoreCount() > RatingsKept)
         role.RemoveFirstMatchScore();
@@ -275,10 +265,10 @@ void GameLogic::ContractManager::UpdateRateScore(float score) {
         role.ClearMatchScores();
 }
 
-bool GameLogic::ContractManager::IsTransferEnabled() { return IsUpperLeague(Summary("IsTransferEnabled").matchId); }
+bool GameLogic::ContractManager::IsTransferEnabled() { return IsUpperLeague(Loaded.Summary("IsTransferEnabled").matchId); }
 
 int GameLogic::ContractManager::GetPendingContractsCount() {
-    Data::RoleData& role = Role("GetPendingContractsCount");
+    Data::RoleData& role = Loaded.Role("GetPendingContractsCount");
     auto all = role.GetAllContracts(role.today);
     return static_cast<int>(
         std::count_if(all.begin(), all.end(), [&](const ContractPtr& c) { return IsLive(*c, role.today); }));
@@ -293,8 +283,8 @@ ContractPtr GameLogic::ContractManager::GetContractById(int contractId) {
 
 void GameLogic::ContractManager::GenerateLeaveContract(ContractPtr& willContract) {
     willContract = nullptr;
-    Data::RoleData& role = Role("GenerateLeaveContract");
-    Data::RoleMiniData& summary = Summary("GenerateLeaveContract");
+    Data::RoleData& role = Loaded.Role("GenerateLeaveContract");
+    Data::RoleMiniData& summary = Loaded.Summary("GenerateLeaveContract");
     if (!IsUpperLeague(summary.leagueLevel))
         return ShowTip(CareerTexts::LeaveWrongLeagueKey);
     if (role.CurrentMatchStage() == static_cast<int>(MatchStage::PLAYOFF))
@@ -303,15 +293,12 @@ void GameLogic::ContractManager::GenerateLeaveContract(ContractPtr& willContract
         return ShowTip(CareerTexts::LeaveTooSoonKey);
     if (LiveOfferCount(role) > 0)
         return ShowTip(CareerTexts::LeaveOfferWaitingKey);
-    auto account = FastLink::GameData();
-    if (!account)
-        throw std::logic_error(
-            fmt::format(CareerTexts::OperationWithoutAccount, "ContractManager.GenerateLeaveContract"));
-    bool leave = ChoosesLeave(summary, *account);
+    Pellagon::GameData& account = Loaded.Account("GenerateLeaveContract");
+    bool leave = ChoosesLeave(summary, account);
     std::vector<int> clubs = RequestClubs(summary, leave);
     if (clubs.empty())
         return ShowTip(CareerTexts::LeaveNoClubKey);
-    const Data::ClubRankData* rank = account->GetClubRank(summary.matchId, summary.clubId);
+    const Data::ClubRankData* rank = account.GetClubRank(summary.matchId, summary.clubId);
     auto type = leave ? ContractTypeEnum::ActiveLeaveContract : ContractTypeEnum::ActiveAddSalaryContract;
     auto request = CreateContract(type, clubs[RandUtil::Range(0, static_cast<int>(clubs.size()))],
                                   rank ? rank->Rank : INT_MAX);
@@ -326,7 +313,7 @@ void GameLogic::ContractManager::PublishLeaveContract(ContractPtr contract) {
         BaseDebug::LogError(CareerTexts::LogPublishNothing);
         return;
     }
-    Data::RoleData& role = Role("PublishLeaveContract");
+    Data::RoleData& role = Loaded.Role("PublishLeaveContract");
     role.ClearPendingContracts();
     role.AddPendingContract(contract);
     role.SetLastJumpContractDate(role.today);
@@ -335,9 +322,9 @@ void GameLogic::ContractManager::PublishLeaveContract(ContractPtr contract) {
 }
 
 void GameLogic::ContractManager::CheckContract() {
-    if (!IsUpperLeague(Summary("CheckContract").matchId))
+    if (!IsUpperLeague(Loaded.Summary("CheckContract").matchId))
         return;
-    Data::RoleData& role = Role("CheckContract");
+    Data::RoleData& role = Loaded.Role("CheckContract");
     ContractPtr running = role.CurrentContract;
     if (!running) {
         BaseDebug::LogError(CareerTexts::LogCheckWithoutContract);
@@ -372,7 +359,7 @@ void GameLogic::ContractManager::CheckContract() {
 }
 
 void GameLogic::ContractManager::RejectContract(ContractPtr contract) {
-    Data::RoleData& role = Role("RejectContract");
+    Data::RoleData& role = Loaded.Role("RejectContract");
     if (!contract || contract->State != ContractState::Pending) {
         BaseDebug::LogError(fmt::format(CareerTexts::LogRejectNotWaiting, contract ? contract->CfgId : 0));
         return;
@@ -385,8 +372,8 @@ void GameLogic::ContractManager::RejectContract(ContractPtr contract) {
 }
 
 void GameLogic::ContractManager::AcceptContract(ContractPtr contract) {
-    Data::RoleData& role = Role("AcceptContract");
-    Data::RoleMiniData& summary = Summary("AcceptContract");
+    Data::RoleData& role = Loaded.Role("AcceptContract");
+    Data::RoleMiniData& summary = Loaded.Summary("AcceptContract");
     int month = role.today.Month();
     if (month != 1 && month != 11 && month != 12)
         return ShowTip(CareerTexts::AcceptWrongMonthKey);
@@ -405,8 +392,8 @@ void GameLogic::ContractManager::AcceptContract(ContractPtr contract) {
 }
 
 void GameLogic::ContractManager::UpdateGoalProgress(ConfPersonalGoalTypeEnum goalType, int addCount) {
-    Data::RoleData& role = Role("UpdateGoalProgress");
-    Data::RoleMiniData& summary = Summary("UpdateGoalProgress");
+    Data::RoleData& role = Loaded.Role("UpdateGoalProgress");
+    Data::RoleMiniData& summary = Loaded.Summary("UpdateGoalProgress");
     if (!role.CurrentContract)
         return;
     ContractData& contract = *role.CurrentContract;
@@ -423,7 +410,7 @@ void GameLogic::ContractManager::UpdateGoalProgress(ConfPersonalGoalTypeEnum goa
 }
 
 std::vector<ItemData> GameLogic::ContractManager::ClaimGoalReward(int goalId) {
-    Data::RoleData& role = Role("ClaimGoalReward");
+    Data::RoleData& role = Loaded.Role("ClaimGoalReward");
     const ContractPtr& contract = role.CurrentContract;
     if (!contract || contract->State != ContractState::RUNNING || !contract->CanClaim(goalId))
         return {};
@@ -435,7 +422,7 @@ std::vector<ItemData> GameLogic::ContractManager::ClaimGoalReward(int goalId) {
 }
 
 bool GameLogic::ContractManager::ClaimKpiGoalReward(int goalId, int money) {
-    Data::RoleData& role = Role("ClaimKpiGoalReward");
+    Data::RoleData& role = Loaded.Role("ClaimKpiGoalReward");
     ConfigManger& config = ConfigManger::Instance();
     auto row = config.GetConfPersonalGoalById(goalId);
     if (!row || row->GoalType != EnumToString(ConfPersonalGoalTypeEnum::G_FINISH_ALL))

@@ -6,7 +6,7 @@
 #include "career/GameLogic.h"
 #include "foundation/core/Singleton.h"
 #include "state/ClubRankData.h"
-#include "state/IContractManager.h"
+#include "career/IContractManager.h"
 
 namespace Pellagon {
 

@@ -9,7 +9,7 @@
 #include "career/CareerTexts.h"
 #include "career/GameLogic.h"
 #include "career/MessageFactory.h"
-#include "career/RequiredRole.h"
+#include "state/LoadedRole.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/ConfAchvTriggerEnum.h"
 #include "foundation/config/enums/ConfEventTypeEnum.h"
@@ -41,7 +41,7 @@ constexpr int SecondYearPickChance = 80;
 // The message value of a pick.
 constexpr int DraftedMessage = 2;
 
-constexpr RequiredRole Loaded{"DraftManager"};
+constexpr LoadedRole Loaded{"DraftManager"};
 
 // The draft day's month and day in the given year; a 29 February falls on the 28th in a common year.
 Date DraftDayIn(int year, const ConfTimeline& draftDay) {

@@ -20,6 +20,7 @@
 #include "foundation/core/RoundGate.h"
 #include "foundation/rules/EquipUtil.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/GameData.h"
 #include "state/GameDataExtensions.h"
 #include "state/RewardUtil.h"
@@ -38,19 +39,9 @@ constexpr Armor PitcherKit[] = {Armor::GLOVE, Armor::GUARD, Armor::SHOES, Armor:
 // The pieces whose bonus counts in games and whose lowest level is a milestone.
 constexpr Armor WornPieces[] = {Armor::SHOES, Armor::GLOVE, Armor::GUARD};
 
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::EquipOperationWithoutRole, operation));
-    return *role;
-}
+constexpr LoadedRole Loaded{"EquipManager"};
 
-PlayerDuty Duty() {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::EquipOperationWithoutRole, "duty"));
-    return static_cast<PlayerDuty>(summary->duty);
-}
+PlayerDuty Duty() { return static_cast<PlayerDuty>(Loaded.Summary("duty").duty); }
 
 bool IsWorn(Armor armorId) { return std::find(std::begin(WornPieces), std::end(WornPieces), armorId) != std::end(WornPieces); }
 
@@ -89,7 +80,7 @@ float DutyCoefficient(const ConfArmorAbility& coefficients, PlayerDuty duty) {
 }  // namespace
 
 void GameLogic::EquipManager::InitData(PlayerDuty duty) {
-    Data::RoleData& role = Role("InitData");
+    Data::RoleData& role = Loaded.Role("InitData");
     if (role.EquipCount() > 0)
         return;
     std::span<const Armor> kit;
@@ -107,7 +98,7 @@ void GameLogic::EquipManager::InitData(PlayerDuty duty) {
     role.InitEquipDict(std::move(levels));
 }
 
-int GameLogic::EquipManager::GetEquipLevel(ConfArmorEnum armorId) { return Role("GetEquipLevel").GetEquipLevel(armorId); }
+int GameLogic::EquipManager::GetEquipLevel(ConfArmorEnum armorId) { return Loaded.Role("GetEquipLevel").GetEquipLevel(armorId); }
 
 std::optional<std::string> GameLogic::EquipManager::UpgradeMaterial(ConfArmorEnum armorId, int level) {
     if (armorId == Armor::BALL) {
@@ -119,7 +110,7 @@ std::optional<std::string> GameLogic::EquipManager::UpgradeMaterial(ConfArmorEnu
 }
 
 UpdateEquipError GameLogic::EquipManager::UpdateEquip(ConfArmorEnum armorId) {
-    Data::RoleData& role = Role("UpdateEquip");
+    Data::RoleData& role = Loaded.Role("UpdateEquip");
     int level = role.GetEquipLevel(armorId);
     if (level <= 0)
         throw std::invalid_argument(fmt::format(CareerTexts::EquipNotHeld, EnumToString(armorId), level));
@@ -154,7 +145,7 @@ void GameLogic::EquipManager::ReportAchievements(ConfArmorEnum armorId, int from
     } else if (armorId == Armor::BALL && EquipUtil::IsNextGrade(BallGrade(from), BallGrade(to))) {
         achievements.UpdateProgress(ConfAchvTriggerEnum::PITCH_SKILLS, 1, true);
     }
-    const Data::RoleData& role = Role("UpdateEquip");
+    const Data::RoleData& role = Loaded.Role("UpdateEquip");
     int lowest = role.GetEquipLevel(WornPieces[0]);
     for (Armor piece : WornPieces)
         lowest = std::min(lowest, role.GetEquipLevel(piece));
@@ -164,7 +155,7 @@ void GameLogic::EquipManager::ReportAchievements(ConfArmorEnum armorId, int from
 int GameLogic::EquipManager::GetAllEquipAbilityAddon() {
     PlayerDuty duty = Duty();
     float sum = 0;
-    for (const auto& [armorId, level] : Role("GetAllEquipAbilityAddon").GetAllEquipLevels()) {
+    for (const auto& [armorId, level] : Loaded.Role("GetAllEquipAbilityAddon").GetAllEquipLevels()) {
         if (!IsWorn(armorId))
             continue;
         std::set<int> abilities;

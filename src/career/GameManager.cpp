@@ -6,6 +6,7 @@
 #include "foundation/startup/PlayerPrefsIds.h"
 #include "platform/Settings.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/GameData.h"
 #include "state/GameDataExtensions.h"
 
@@ -18,12 +19,7 @@
 namespace Pellagon {
 namespace {
 
-GameData& Account(std::string_view operation) {
-    auto account = FastLink::GameData();
-    if (!account)
-        throw std::logic_error(fmt::format(CareerTexts::OperationWithoutAccount, fmt::format("GameManager.{}", operation)));
-    return *account;
-}
+constexpr LoadedRole Loaded{"GameManager"};
 
 // The win history keeps the leagues only, never a national tournament.
 bool IsLeague(ConfMatchEnum matchId) {
@@ -54,15 +50,15 @@ std::string GameLogic::GameManager::GetUuid() {
 }
 
 void GameLogic::GameManager::UnlockByVideo() {
-    Pellagon::GameData& account = Account("UnlockByVideo");
+    Pellagon::GameData& account = Loaded.Account("UnlockByVideo");
     account.AddUnlockedRoleCount(1);
     Data::GameDataExtensions::SaveData(account);
 }
 
-int GameLogic::GameManager::GenerateId() { return Account("GenerateId").AutoIncRecordIndex(); }
+int GameLogic::GameManager::GenerateId() { return Loaded.Account("GenerateId").AutoIncRecordIndex(); }
 
 void GameLogic::GameManager::AddPlayerId(int roleId) {
-    Pellagon::GameData& account = Account("AddPlayerId");
+    Pellagon::GameData& account = Loaded.Account("AddPlayerId");
     account.AddRoleId(roleId);
     account.SetLastPlayedRole(roleId);
     Data::GameDataExtensions::SaveData(account);
@@ -71,19 +67,19 @@ void GameLogic::GameManager::AddPlayerId(int roleId) {
 std::shared_ptr<Data::TeamWinData> GameLogic::GameManager::FindTeamWinData(ConfMatchEnum leagueLevel, int year,
                                                                          int teamCode) {
     const Data::TeamWinData* found =
-        Account("FindTeamWinData").FindTeamWinData(leagueLevel, year, static_cast<ConfTeamEnum>(teamCode));
+        Loaded.Account("FindTeamWinData").FindTeamWinData(leagueLevel, year, static_cast<ConfTeamEnum>(teamCode));
     return found ? std::make_shared<Data::TeamWinData>(*found) : nullptr;
 }
 
 float GameLogic::GameManager::GetTeamGB(ConfMatchEnum leagueLevel, int year, int teamCode) {
-    return Account("GetTeamGB").GetTeamGB(leagueLevel, year, teamCode);
+    return Loaded.Account("GetTeamGB").GetTeamGB(leagueLevel, year, teamCode);
 }
 
 void GameLogic::GameManager::UpdateTeamWinDataByYear(ConfMatchEnum matchId, int year, ConfTeamEnum teamCode,
                                                      bool winOrLose) {
     if (!IsLeague(matchId))
         return;
-    Pellagon::GameData& account = Account("UpdateTeamWinDataByYear");
+    Pellagon::GameData& account = Loaded.Account("UpdateTeamWinDataByYear");
     account.UpdateTeamWinData(matchId, year, teamCode, winOrLose);
     Data::GameDataExtensions::SaveData(account);
 }
@@ -99,13 +95,13 @@ void GameLogic::GameManager::SaveOpenedReviewRate(int addon) {
 }
 
 void GameLogic::GameManager::UpdateLastPlayId(int roleId) {
-    Pellagon::GameData& account = Account("UpdateLastPlayId");
+    Pellagon::GameData& account = Loaded.Account("UpdateLastPlayId");
     account.SetLastPlayedRole(roleId);
     Data::GameDataExtensions::SaveData(account);
 }
 
 void GameLogic::GameManager::DeletePlayId(int roleId) {
-    Pellagon::GameData& account = Account("DeletePlayId");
+    Pellagon::GameData& account = Loaded.Account("DeletePlayId");
     account.DeleteRoleId(roleId);
     Data::GameDataExtensions::SaveData(account);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "career/GameLogic.h"
-#include "state/IGameManager.h"
+#include "career/IGameManager.h"
 #include "foundation/core/Singleton.h"
 
 #include <mutex>

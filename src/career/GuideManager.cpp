@@ -9,18 +9,14 @@
 #include "career/CareerTexts.h"
 #include "foundation/core/BaseDebug.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/GameData.h"
 #include "state/GameDataExtensions.h"
 
 namespace Pellagon {
 namespace {
 
-GameData& Account(std::string_view operation) {
-    auto account = FastLink::GameData();
-    if (!account)
-        throw std::logic_error(fmt::format(CareerTexts::OperationWithoutAccount, fmt::format("GuideManager.{}", operation)));
-    return *account;
-}
+constexpr LoadedRole Loaded{"GuideManager"};
 
 }  // namespace
 
@@ -38,7 +34,7 @@ void GameLogic::GuideManager::FinishStarterGuide(GuideType guideType) {
         BaseDebug::LogError(fmt::format(CareerTexts::LogGuideOutsideSequence, "FinishStarterGuide", EnumValue(guideType)));
         return;
     }
-    Pellagon::GameData& account = Account("FinishStarterGuide");
+    Pellagon::GameData& account = Loaded.Account("FinishStarterGuide");
     running_ = GuideType::None;
     if (account.starterGuideStep < EnumValue(guideType)) {
         if (guideType == starterSequence_.back()) {
@@ -61,13 +57,13 @@ void GameLogic::GuideManager::ForceTrigGuide(GuideType guideType) {
         BaseDebug::LogError(fmt::format(CareerTexts::LogGuideOutsideSequence, "ForceTrigGuide", EnumValue(guideType)));
         return;
     }
-    Account("ForceTrigGuide").starterGuideStep = 0;
+    Loaded.Account("ForceTrigGuide").starterGuideStep = 0;
     running_ = guideType;
     Play(guideType);
 }
 
 bool GameLogic::GuideManager::IsTrigGuideFinished(GuideType guideType) {
-    const std::vector<int>& finished = Account("IsTrigGuideFinished").trigGuideList;
+    const std::vector<int>& finished = Loaded.Account("IsTrigGuideFinished").trigGuideList;
     return std::find(finished.begin(), finished.end(), EnumValue(guideType)) != finished.end();
 }
 
@@ -76,13 +72,13 @@ void GameLogic::GuideManager::FinishTrigGuide(GuideType guideType) {
         BaseDebug::LogError(fmt::format(CareerTexts::LogTrigGuideFinishedTwice, EnumValue(guideType)));
         return;
     }
-    Pellagon::GameData& account = Account("FinishTrigGuide");
+    Pellagon::GameData& account = Loaded.Account("FinishTrigGuide");
     account.trigGuideList.push_back(EnumValue(guideType));
     Data::GameDataExtensions::SaveData(account);
 }
 
 GuideType GameLogic::GuideManager::NeedTrigStarterGuideType() const {
-    int step = Account("NeedTrigStarterGuideType").starterGuideStep;
+    int step = Loaded.Account("NeedTrigStarterGuideType").starterGuideStep;
     if (step == 0)
         return starterSequence_.front();
     auto done = std::find(starterSequence_.begin(), starterSequence_.end(), static_cast<GuideType>(step));
@@ -92,12 +88,12 @@ GuideType GameLogic::GuideManager::NeedTrigStarterGuideType() const {
 }
 
 bool GameLogic::GuideManager::IsStarterGuideFinished() const {
-    return Account("IsStarterGuideFinished").starterGuideStep >= MaxStarterGuideStep;
+    return Loaded.Account("IsStarterGuideFinished").starterGuideStep >= MaxStarterGuideStep;
 }
 
 bool GameLogic::GuideManager::IsGuideFinished(GuideType guideType) const {
     return EnumValue(guideType) > MaxStarterGuideStep ||
-           Account("IsGuideFinished").starterGuideStep >= EnumValue(guideType);
+           Loaded.Account("IsGuideFinished").starterGuideStep >= EnumValue(guideType);
 }
 
 bool GameLogic::GuideManager::IsGuideUIReged(GuideType guideType) const {

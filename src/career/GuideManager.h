@@ -7,7 +7,7 @@
 
 #include "career/GameLogic.h"
 #include "foundation/core/Singleton.h"
-#include "state/IGuideManager.h"
+#include "career/IGuideManager.h"
 
 namespace Pellagon {
 

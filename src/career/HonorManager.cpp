@@ -12,6 +12,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 
@@ -21,19 +22,9 @@ namespace {
 using Honor = ConfHonorEnum;
 using Maybe = std::optional<ConfHonorEnum>;
 
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::HonorOperationWithoutRole, operation));
-    return *role;
-}
+constexpr LoadedRole Loaded{"HonorManager"};
 
-PlayerDuty Duty() {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::HonorOperationWithoutRole, "duty"));
-    return static_cast<PlayerDuty>(summary->duty);
-}
+PlayerDuty Duty() { return static_cast<PlayerDuty>(Loaded.Summary("duty").duty); }
 
 Maybe ByDuty(Honor pitcher, Honor batter) {
     switch (Duty()) {
@@ -139,14 +130,14 @@ void GameLogic::HonorManager::GetSeasonRunKing(int runs) {
 }
 
 int GameLogic::HonorManager::GetHonorCount(ConfHonorEnum honorId) {
-    return Role("GetHonorCount").honorData.GetHonorCount(honorId);
+    return Loaded.Role("GetHonorCount").honorData.GetHonorCount(honorId);
 }
 
 bool GameLogic::HonorManager::HasHonor(ConfHonorEnum honorId) { return GetHonorCount(honorId) > 0; }
 
 void GameLogic::HonorManager::Initialize() {
     _oldCompleteHonorDict.clear();
-    for (ConfHonorEnum id : Role("Initialize").honorData.GetAllHonors())
+    for (ConfHonorEnum id : Loaded.Role("Initialize").honorData.GetAllHonors())
         _oldCompleteHonorDict.insert(id);
 }
 
@@ -156,7 +147,7 @@ void GameLogic::HonorManager::CompleteHonor(ConfHonorEnum honorId, bool addEvent
         BaseDebug::LogError(fmt::format(CareerTexts::LogHonorMissing, EnumValue(honorId)));
         return;
     }
-    Data::RoleData& role = Role("CompleteHonor");
+    Data::RoleData& role = Loaded.Role("CompleteHonor");
     role.honorData.AddHonor(honorId);
     if (_oldCompleteHonorDict.insert(honorId).second) {
         _newCompletedHonors.push_back(honorId);

@@ -22,6 +22,7 @@
 #include "foundation/i18n/i18nManager.h"
 #include "foundation/util/XShakeBucket.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/GameData.h"
 #include "state/GameDataExtensions.h"
 #include "state/RewardUtil.h"
@@ -33,26 +34,9 @@
 namespace Pellagon {
 namespace {
 
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::ItemOperationWithoutRole, operation));
-    return *role;
-}
+constexpr LoadedRole Loaded{"ItemManager"};
 
-Data::RoleMiniData& Summary(std::string_view operation) {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::ItemOperationWithoutRole, operation));
-    return *summary;
-}
 
-GameData& Account(std::string_view operation) {
-    auto account = FastLink::GameData();
-    if (!account)
-        throw std::logic_error(fmt::format(CareerTexts::OperationWithoutAccount, fmt::format("ItemManager.{}", operation)));
-    return *account;
-}
 
 std::string EncodeDiamonds(std::string_view operation, std::int64_t count) {
     if (count < std::numeric_limits<int>::min() || count > std::numeric_limits<int>::max())
@@ -109,14 +93,14 @@ void GameLogic::ItemManager::AddResource(ConfResourceEnum resType, std::int64_t 
         AddDiamond(EncodeDiamonds("AddResource", count), reason, save);
         break;
     case ConfResourceEnum::ENERGY: {
-        Data::RoleData& role = Role("AddResource");
-        role.UpdateEnergy(static_cast<int>(count), true);
+        Loaded.GrantEnergy(static_cast<int>(count), "AddResource");
+        Data::RoleData& role = Loaded.Role("AddResource");
         if (save)
             Data::RoleDataExtensions::SaveData(role);
         break;
     }
     case ConfResourceEnum::FANS: {
-        Data::RoleMiniData& summary = Summary("AddResource");
+        Data::RoleMiniData& summary = Loaded.Summary("AddResource");
         summary.AddFans(static_cast<int>(count));
         if (save)
             Data::RoleMiniDataExtensions::SaveData(summary);
@@ -138,17 +122,17 @@ void GameLogic::ItemManager::ReduceResource(ConfResourceEnum resType, std::int64
 std::int64_t GameLogic::ItemManager::GetCount(ConfResourceEnum resType) {
     switch (resType) {
     case ConfResourceEnum::MONEY:
-        return Role("GetCount").Money;
+        return Loaded.Role("GetCount").Money;
     case ConfResourceEnum::DIAMOND:
-        return Account("GetCount").Diamond();
+        return Loaded.Account("GetCount").Diamond();
     case ConfResourceEnum::ENERGY:
-        return Role("GetCount").energy;
+        return Loaded.Role("GetCount").energy;
     case ConfResourceEnum::FANS:
-        return Summary("GetCount").Fans;
+        return Loaded.Summary("GetCount").Fans;
     case ConfResourceEnum::STATUS:
-        return Role("GetCount").status;
+        return Loaded.Role("GetCount").status;
     case ConfResourceEnum::EXP:
-        return Role("GetCount").FreeExp;
+        return Loaded.Role("GetCount").FreeExp;
     }
     BaseDebug::LogError(fmt::format(CareerTexts::LogCountOfUnknownResource, EnumValue(resType)));
     return 0;
@@ -164,16 +148,16 @@ bool GameLogic::ItemManager::CheckEnough(ConfResourceEnum resType, std::int64_t 
 
 bool GameLogic::ItemManager::CheckEnough(const ItemData& itemData) { return itemData.IsEnough(); }
 
-bool GameLogic::ItemManager::CheckMoneyEnough(std::int64_t count) { return Role("CheckMoneyEnough").Money >= count; }
+bool GameLogic::ItemManager::CheckMoneyEnough(std::int64_t count) { return Loaded.Role("CheckMoneyEnough").Money >= count; }
 
-bool GameLogic::ItemManager::CheckDiamondEnough(int count) { return Account("CheckDiamondEnough").Diamond() >= count; }
+bool GameLogic::ItemManager::CheckDiamondEnough(int count) { return Loaded.Account("CheckDiamondEnough").Diamond() >= count; }
 
 bool GameLogic::ItemManager::CheckDiamondEnough(const std::string& decode) {
     return CheckDiamondEnough(DecodeUtilExtension::Decode(decode));
 }
 
 void GameLogic::ItemManager::AddGoods(ConfGoodsEnum goodId, int count, ItemChangeReason, bool save) {
-    Pellagon::GameData& account = Account("AddGoods");
+    Pellagon::GameData& account = Loaded.Account("AddGoods");
     account.AddGoods(EnumValue(goodId), count);
     ActionManager::Post(ActionManager::Common::OnChangeGoods);
     if (save)
@@ -181,7 +165,7 @@ void GameLogic::ItemManager::AddGoods(ConfGoodsEnum goodId, int count, ItemChang
 }
 
 void GameLogic::ItemManager::ReduceGoods(ConfGoodsEnum goodId, int count, ItemChangeReason, bool save) {
-    Pellagon::GameData& account = Account("ReduceGoods");
+    Pellagon::GameData& account = Loaded.Account("ReduceGoods");
     account.SubGoods(EnumValue(goodId), count);
     ActionManager::Post(ActionManager::Common::OnChangeGoods);
     if (save)
@@ -323,7 +307,7 @@ int GameLogic::ItemManager::GetUpgardeCheering_Diamond(int& resCode, int& buySho
     resCode = -1;
     buyShopId = -1;
     const auto& ids = GameConst::LUCKYBALL_EXCHANGE_IDS;
-    const Data::CheerleaderData& active = Role("GetUpgardeCheering_Diamond").cheerleaderData;
+    const Data::CheerleaderData& active = Loaded.Role("GetUpgardeCheering_Diamond").cheerleaderData;
     for (std::size_t level = 0; level < ids.size(); ++level) {
         auto row = Exchange(ids[level]);
         ItemData buff = FirstReward(*row);
@@ -344,7 +328,7 @@ int GameLogic::ItemManager::GetUpgardeCheering_Diamond(int& resCode, int& buySho
 }
 
 void GameLogic::ItemManager::AddMoney(std::int64_t count, ItemChangeReason, bool save) {
-    Data::RoleData& role = Role("AddMoney");
+    Data::RoleData& role = Loaded.Role("AddMoney");
     role.AddMoney(count);
     PostMoneyChange(count, ConfAchvTriggerEnum::TOTAL_MONEY);
     if (save)
@@ -352,7 +336,7 @@ void GameLogic::ItemManager::AddMoney(std::int64_t count, ItemChangeReason, bool
 }
 
 void GameLogic::ItemManager::ReduceMoney(std::int64_t count, ItemChangeReason, bool save) {
-    Data::RoleData& role = Role("ReduceMoney");
+    Data::RoleData& role = Loaded.Role("ReduceMoney");
     role.SubMoney(count);
     PostMoneyChange(count, ConfAchvTriggerEnum::SPEND_MONEY);
     if (save)
@@ -360,7 +344,7 @@ void GameLogic::ItemManager::ReduceMoney(std::int64_t count, ItemChangeReason, b
 }
 
 void GameLogic::ItemManager::AddDiamond(const std::string& decode, ItemChangeReason reason, bool save) {
-    Pellagon::GameData& account = Account("AddDiamond");
+    Pellagon::GameData& account = Loaded.Account("AddDiamond");
     int amount = DecodeUtilExtension::Decode(decode);
     account.AddDiamond(amount);
     ActionManager::Post(ActionManager::Common::OnChangeDiamond);
@@ -370,7 +354,7 @@ void GameLogic::ItemManager::AddDiamond(const std::string& decode, ItemChangeRea
 }
 
 void GameLogic::ItemManager::ReduceDiamond(const std::string& decode, ItemChangeReason reason, bool save) {
-    Pellagon::GameData& account = Account("ReduceDiamond");
+    Pellagon::GameData& account = Loaded.Account("ReduceDiamond");
     int amount = DecodeUtilExtension::Decode(decode);
     account.SubDiamond(amount);
     ActionManager::Post(ActionManager::Common::OnChangeDiamond);
@@ -379,12 +363,12 @@ void GameLogic::ItemManager::ReduceDiamond(const std::string& decode, ItemChange
     CareerPorts::EventLog.Get()->LogDiamond(reason, -amount);
 }
 
-int GameLogic::ItemManager::GetGoodsCount(int goodId) { return Account("GetGoodsCount").GetGoodsCount(goodId); }
+int GameLogic::ItemManager::GetGoodsCount(int goodId) { return Loaded.Account("GetGoodsCount").GetGoodsCount(goodId); }
 
 bool GameLogic::ItemManager::CheckGoodsEnough(int goodId, int needCount) { return GetGoodsCount(goodId) >= needCount; }
 
 void GameLogic::ItemManager::AddExpBuff(int cheerleaderId, int count, ItemChangeReason, bool save) {
-    Data::RoleData& role = Role("AddExpBuff");
+    Data::RoleData& role = Loaded.Role("AddExpBuff");
     Data::CheerleaderData& active = role.cheerleaderData;
     if (cheerleaderId < active.CheerId && active.LeftRounds > 0)
         return;

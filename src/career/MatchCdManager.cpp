@@ -13,6 +13,7 @@
 #include "foundation/i18n/i18nManager.h"
 #include "foundation/util/TimeUtils.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/ResourceUtil.h"
 #include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"
@@ -23,19 +24,9 @@ namespace {
 
 constexpr int LowestPrice = 1;
 
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::MatchCdOperationWithoutRole, operation));
-    return *role;
-}
+constexpr LoadedRole Loaded{"MatchCdManager"};
 
-int CurrentAge(std::string_view operation) {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::MatchCdOperationWithoutRole, operation));
-    return summary->age;
-}
+int CurrentAge(std::string_view operation) { return Loaded.Summary(operation).age; }
 
 int Price(std::int64_t minutesLeft) {
     std::int64_t price = DecodeUtilExtension::Decode(GameConst::SEASONCD_DIAMOND) * std::max<std::int64_t>(minutesLeft, 0);
@@ -46,7 +37,7 @@ int Price(std::int64_t minutesLeft) {
 }  // namespace
 
 std::string GameLogic::MatchCdManager::GetMatchCdDiamondCost() {
-    std::optional<DateTime> end = Role("GetMatchCdDiamondCost").TryGetAgeCd(CurrentAge("GetMatchCdDiamondCost"));
+    std::optional<DateTime> end = Loaded.Role("GetMatchCdDiamondCost").TryGetAgeCd(CurrentAge("GetMatchCdDiamondCost"));
     if (!end)
         return DecodeUtilExtension::Encode(LowestPrice);
     auto minutes = std::chrono::duration_cast<std::chrono::minutes>(*end - TimeUtils::UTCNowByStartup()).count();
@@ -61,12 +52,12 @@ std::string GameLogic::MatchCdManager::ClearMatchCd(bool isAd) {
         ResourceUtil::ReduceRes(ConfResourceEnum::DIAMOND, price, ItemChangeReason::ClearSeasonCD, true);
     }
     ClearMatchCdCallBack();
-    Data::RoleDataExtensions::SaveData(Role("ClearMatchCd"));
+    Data::RoleDataExtensions::SaveData(Loaded.Role("ClearMatchCd"));
     return {};
 }
 
 void GameLogic::MatchCdManager::ClearMatchCdCallBack() {
-    Role("ClearMatchCdCallBack").SetAgeCd(CurrentAge("ClearMatchCdCallBack"), TimeUtils::UTCNowByStartup());
+    Loaded.Role("ClearMatchCdCallBack").SetAgeCd(CurrentAge("ClearMatchCdCallBack"), TimeUtils::UTCNowByStartup());
 }
 
 }  // namespace Pellagon

@@ -4,7 +4,7 @@
 
 #include "career/GameLogic.h"
 #include "foundation/core/Singleton.h"
-#include "state/IMatchCdManager.h"
+#include "career/IMatchCdManager.h"
 
 namespace Pellagon {
 

@@ -11,7 +11,7 @@
 #include "foundation/config/records/ConfContract.h"
 #include "foundation/core/BaseDebug.h"
 #include "state/ContractData.h"
-#include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"
 #include "state/RoleMiniData.h"
@@ -22,6 +22,7 @@ namespace {
 
 // The rank the first contract of a promoted role is priced at.
 constexpr int PromotedClubRank = 10;
+constexpr LoadedRole Loaded{"RoleDataUtil"};
 
 void SetFirstSalary(Data::RoleData& role, ConfMatchEnum league, int clubId) {
     ConfRow<ConfContract> row = ConfigManger::Instance().GetConfContractBy(league, PromotedClubRank);
@@ -37,20 +38,18 @@ void SetFirstSalary(Data::RoleData& role, ConfMatchEnum league, int clubId) {
 }  // namespace
 
 void RoleDataUtil::PromoteToNextLeague(ConfMatchEnum nextLeague, int clubId) {
-    auto role = FastLink::RoleData();
-    auto summary = FastLink::RoleMiniData();
-    if (!role || !summary)
-        throw std::logic_error(CareerTexts::PromotionWithoutRole.data());
-    Date today = role->today;
-    role->ClearPotentialClub();
-    summary->SetLeagueLevel(nextLeague);
-    summary->SetMatchId(nextLeague);
-    role->EnterLeagueYear(nextLeague, today.Year());
-    summary->SetClubId(clubId, today);
-    role->EnterClub(clubId);
-    SetFirstSalary(*role, nextLeague, clubId);
-    Data::RoleDataExtensions::SaveData(*role);
-    Data::RoleMiniDataExtensions::SaveData(*summary);
+    Data::RoleData& role = Loaded.Role("PromoteToNextLeague");
+    Data::RoleMiniData& summary = Loaded.Summary("PromoteToNextLeague");
+    Date today = role.today;
+    role.ClearPotentialClub();
+    summary.SetLeagueLevel(nextLeague);
+    summary.SetMatchId(nextLeague);
+    role.EnterLeagueYear(nextLeague, today.Year());
+    summary.SetClubId(clubId, today);
+    role.EnterClub(clubId);
+    SetFirstSalary(role, nextLeague, clubId);
+    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleMiniDataExtensions::SaveData(summary);
     MessageFactory::CreateLeagueAdvanceMessage(EnumValue(nextLeague));
 }
 

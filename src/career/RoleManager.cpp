@@ -24,6 +24,7 @@
 #include "platform/Clock.h"
 #include "state/DataManager.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/GameDataExtensions.h"
 #include "state/RoleDataExtensions.h"
 #include "state/RoleMiniDataExtensions.h"
@@ -35,13 +36,10 @@ namespace Pellagon {
 namespace {
 
 constexpr int StartAge = 18;
-constexpr int FullEnergy = 200;
 constexpr int AdEnergy = 160;
 constexpr float LowEnergyShare = 0.2f;
 constexpr float LowStatusShare = 0.6f;
 constexpr int StartStatus = 80;
-constexpr int MinStatus = 30;
-constexpr int MaxStatus = 100;
 constexpr int StartFans = 100;
 constexpr std::int64_t StartMoney = 8000;
 constexpr std::int64_t FirstRoleDiamonds = 200;
@@ -52,26 +50,7 @@ constexpr int SeasonStartMonth = 3;
 std::mutex stepsMutex;
 std::shared_ptr<RoleSteps> substituteSteps;
 
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::RoleOperationWithoutRole, operation));
-    return *role;
-}
-
-Data::RoleMiniData& Summary(std::string_view operation) {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::RoleOperationWithoutRole, operation));
-    return *summary;
-}
-
-GameData& Account(std::string_view operation) {
-    auto account = FastLink::GameData();
-    if (!account)
-        throw std::logic_error(fmt::format(CareerTexts::OperationWithoutAccount, operation));
-    return *account;
-}
+constexpr LoadedRole Loaded{"RoleManager"};
 
 // The text of a fixed message; a missing row is an error naming the table and the id.
 std::string MainText(ConfMainTextMsgEnum id) {
@@ -139,8 +118,8 @@ void GameLogic::RoleManager::DeleteRole(int roleId) {
 }
 
 void GameLogic::RoleManager::AddGameDay(int days) {
-    Data::RoleData& role = Role("AddGameDay");
-    Data::RoleMiniData& summary = Summary("AddGameDay");
+    Data::RoleData& role = Loaded.Role("AddGameDay");
+    Data::RoleMiniData& summary = Loaded.Summary("AddGameDay");
     role.UpdateToday(days);
     summary.SetAge(AgeOn(role.birthDate, role.today));
     // The round plays on to its last day after the birthday: one message when the role retires.
@@ -151,7 +130,7 @@ void GameLogic::RoleManager::AddGameDay(int days) {
 }
 
 void GameLogic::RoleManager::WeeklyRefresh() {
-    Data::RoleData& role = Role("WeeklyRefresh");
+    Data::RoleData& role = Loaded.Role("WeeklyRefresh");
     const auto& contract = role.CurrentContract;
     if (!contract || contract->State != Data::ContractState::RUNNING) {
         BaseDebug::LogError(fmt::format(CareerTexts::LogSalaryWithoutContract, role.RoleId));
@@ -169,8 +148,8 @@ void GameLogic::RoleManager::WeeklyRefresh() {
 }
 
 void GameLogic::RoleManager::DailyRefresh() {
-    Data::RoleData& role = Role("DailyRefresh");
-    Data::RoleMiniData& summary = Summary("DailyRefresh");
+    Data::RoleData& role = Loaded.Role("DailyRefresh");
+    Data::RoleMiniData& summary = Loaded.Summary("DailyRefresh");
     std::shared_ptr<RoleSteps> steps = Steps();
 
     if (summary.Injured && summary.InjuringEndTime && *summary.InjuringEndTime <= role.today) {
@@ -179,7 +158,7 @@ void GameLogic::RoleManager::DailyRefresh() {
         summary.SetInjuryedRecover();
     }
 
-    float energyShare = static_cast<float>(role.energy) / FullEnergy;
+    float energyShare = static_cast<float>(role.energy) / LoadedRole::MaxEnergy;
     if (energyShare < LowEnergyShare) {
         if (!steps->ExistMsgType(ConfMainMsgTypeEnum::MSG_ENERGY))
             steps->CreateEnergyMessage(role.energy, MessageState::WaitingProcess);
@@ -187,13 +166,13 @@ void GameLogic::RoleManager::DailyRefresh() {
         steps->AutoCompleteMsgType(ConfMainMsgTypeEnum::MSG_ENERGY);
     }
 
-    if (static_cast<float>(role.status) / MaxStatus < LowStatusShare && !steps->ExistMsgType(ConfMainMsgTypeEnum::MSG_STATUS))
+    if (static_cast<float>(role.status) / LoadedRole::MaxStatus < LowStatusShare && !steps->ExistMsgType(ConfMainMsgTypeEnum::MSG_STATUS))
         steps->CreateStatusMessage(RoleStatus::BAD);
 
     if (summary.duty != EnumValue(PlayerDuty::PITCHER) || role.Fatigue <= 0)
         return;
     if (auto stamina = GameLogic::AbilityMgr().GetAbility(EnumValue(ConfAbilityEnum::STA)))
-        role.AddFatigue(std::sqrt(static_cast<float>(stamina->Level) / 300.0f) * 120.0f / -100.0f);
+        Loaded.ChangeFatigue(std::sqrt(static_cast<float>(stamina->Level) / 300.0f) * 120.0f / -100.0f, "DailyRefresh");
 }
 
 int GameLogic::RoleManager::CreateRole(std::string name, int startRoleId, Sim::Position pos, ConfCountryEnum country,
@@ -201,7 +180,7 @@ int GameLogic::RoleManager::CreateRole(std::string name, int startRoleId, Sim::P
     if (!ConfigManger::Instance().GetConfTeamByID(clubId))
         throw std::invalid_argument(fmt::format(CareerTexts::CreateRoleClubMissing, EnumValue(clubId)));
     Data::DataManager& data = Data::DataManager::Instance();
-    Pellagon::GameData& account = Account("RoleManager.CreateRole");
+    Pellagon::GameData& account = Loaded.Account("CreateRole");
     const Pellagon::GameData accountBefore = account;
     auto keptRole = data.RoleData;
     auto keptSummary = data.RoleMiniData;
@@ -245,14 +224,14 @@ int GameLogic::RoleManager::BuildRole(int roleId, const std::string& name, int s
     summary->SetClubId(EnumValue(clubId), start);
     if (start.ToDateTime() > Platform::Clock::UtcNow())
         start = start.AddYears(-1);
-    Pellagon::GameData& account = Account("RoleManager.CreateRole");
+    Pellagon::GameData& account = Loaded.Account("CreateRole");
     role->SetBirthDate(start);
     role->SetToday(start);
     role->SetInjureCd(start.AddDays(InjuryCoolDownDays));
     role->SetRandomEventCd(start.AddDays(RandomEventCoolDownDays));
     role->SetRetireCount(account.rebirthCount);
-    role->SetEnergy(FullEnergy);
-    role->SetStatus(StartStatus);
+    Loaded.SetEnergy(LoadedRole::MaxEnergy, "CreateRole");
+    Loaded.SetStatus(StartStatus, "CreateRole");
     role->EnterClub(EnumValue(clubId));
     role->EnterLeagueYear(ConfMatchEnum::CLB, start.Year());
 
@@ -279,7 +258,7 @@ int GameLogic::RoleManager::BuildRole(int roleId, const std::string& name, int s
 }
 
 void GameLogic::RoleManager::SetBatterPosition(Sim::Position pos) {
-    Data::RoleMiniData& summary = Summary("SetBatterPosition");
+    Data::RoleMiniData& summary = Loaded.Summary("SetBatterPosition");
     if (summary.duty != EnumValue(PlayerDuty::BATTER))
         throw std::logic_error(fmt::format(CareerTexts::SetBatterPositionNotBatter, summary.duty));
     summary.SetPosition(EnumValue(pos));
@@ -291,7 +270,7 @@ int GameLogic::RoleManager::AssignExp(int abilityId) {
     int times = data.ExpAddTimes;
     if (times <= 0)
         return 0;
-    Data::RoleData& role = Role("AssignExp");
+    Data::RoleData& role = Loaded.Role("AssignExp");
     int share = role.FreeExp / times;
     role.FreeExp -= share;
     data.ConsumeExpAddTime();
@@ -301,25 +280,25 @@ int GameLogic::RoleManager::AssignExp(int abilityId) {
 
 bool GameLogic::RoleManager::HasExpAssignTimes() { return Data::DataManager::Instance().ExpAddTimes > 0; }
 
-int GameLogic::RoleManager::GetFreeExp() { return Role("GetFreeExp").FreeExp; }
+int GameLogic::RoleManager::GetFreeExp() { return Loaded.Role("GetFreeExp").FreeExp; }
 
-int GameLogic::RoleManager::GetEnergy() { return Role("GetEnergy").energy; }
+int GameLogic::RoleManager::GetEnergy() { return Loaded.Role("GetEnergy").energy; }
 
 void GameLogic::RoleManager::RecoverFullEnergy() {
-    Data::RoleData& role = Role("RecoverFullEnergy");
-    if (role.energy >= FullEnergy)
+    Data::RoleData& role = Loaded.Role("RecoverFullEnergy");
+    if (role.energy >= LoadedRole::MaxEnergy)
         return;
-    role.SetEnergy(FullEnergy);
+    Loaded.SetEnergy(LoadedRole::MaxEnergy, "RecoverFullEnergy");
     Data::RoleDataExtensions::SaveData(role);
 }
 
 void GameLogic::RoleManager::AdRecoverEnergy() {
     static const char key = 0;
     AtRoundGate(&key, [] {
-        Data::RoleData& role = Role("AdRecoverEnergy");
+        Data::RoleData& role = Loaded.Role("AdRecoverEnergy");
         if (role.energy >= AdEnergy)
             return;
-        role.SetEnergy(AdEnergy);
+        Loaded.SetEnergy(AdEnergy, "AdRecoverEnergy");
         Data::RoleDataExtensions::SaveData(role);
     });
 }
@@ -327,7 +306,7 @@ void GameLogic::RoleManager::AdRecoverEnergy() {
 void GameLogic::RoleManager::AdRecoverInjury() {
     static const char key = 0;
     AtRoundGate(&key, [] {
-        Data::RoleMiniData& summary = Summary("AdRecoverInjury");
+        Data::RoleMiniData& summary = Loaded.Summary("AdRecoverInjury");
         if (!summary.Injured)
             return;
         summary.SetInjuryedRecover();
@@ -338,11 +317,11 @@ void GameLogic::RoleManager::AdRecoverInjury() {
 void GameLogic::RoleManager::AdRecoverStatus() {
     static const char key = 0;
     AtRoundGate(&key, [] {
-        Data::RoleData& role = Role("AdRecoverStatus");
+        Data::RoleData& role = Loaded.Role("AdRecoverStatus");
         int normal = GameUtil::Status2Value(RoleStatus::NORMAL);
         if (role.status >= normal)
             return;
-        role.SetStatus(normal);
+        Loaded.SetStatus(normal, "AdRecoverStatus");
         Data::RoleDataExtensions::SaveData(role);
     });
 }
@@ -350,44 +329,43 @@ void GameLogic::RoleManager::AdRecoverStatus() {
 void GameLogic::RoleManager::AdRecoverFatigue() {
     static const char key = 0;
     AtRoundGate(&key, [] {
-        Data::RoleData& role = Role("AdRecoverFatigue");
+        Data::RoleData& role = Loaded.Role("AdRecoverFatigue");
         if (role.Fatigue <= 0)
             return;
-        role.ResetFatigue();
+        Loaded.SetFatigue(LoadedRole::MinFatigue, "AdRecoverFatigue");
         Data::RoleDataExtensions::SaveData(role);
     });
 }
 
 void GameLogic::RoleManager::ModifyStatusValue(int addOn) {
-    auto role = FastLink::RoleData();
-    if (addOn == 0 || !role)
+    if (addOn == 0 || !LoadedRole::IsLoaded())
         return;
-    role->SetStatus(std::max(MinStatus, std::min(MaxStatus, role->status + addOn)));
+    Loaded.ChangeStatus(addOn, "ModifyStatusValue");
 }
 
 void GameLogic::RoleManager::RecoverStatus(RoleStatus toStatus) {
     int value = GameUtil::Status2Value(toStatus);
-    Data::RoleData& role = Role("RecoverStatus");
+    Data::RoleData& role = Loaded.Role("RecoverStatus");
     if (role.status < value)
-        role.SetStatus(value);
+        Loaded.SetStatus(value, "RecoverStatus");
 }
 
 void GameLogic::RoleManager::AddSingleMvp() {
-    Data::RoleData& role = Role("AddSingleMvp");
+    Data::RoleData& role = Loaded.Role("AddSingleMvp");
     role.AddSingleMvp(role.today.Year());
     Data::RoleDataExtensions::SaveData(role);
 }
 
 void GameLogic::RoleManager::TryDoPotentialData() {
-    Data::RoleData& role = Role("TryDoPotentialData");
+    Data::RoleData& role = Loaded.Role("TryDoPotentialData");
     if (role.potentialClub == ConfTeamEnum::NONE || role.potentialLeague == ConfMatchEnum{})
         return;
     Steps()->PromoteToNextLeague(role.potentialLeague, role.potentialClub);
 }
 
 void GameLogic::RoleManager::UpdateEnergy(int addVal) {
-    Data::RoleData& role = Role("UpdateEnergy");
-    role.UpdateEnergy(addVal, false);
+    Loaded.ChangeEnergy(addVal, "UpdateEnergy");
+    Data::RoleData& role = Loaded.Role("UpdateEnergy");
     Data::RoleDataExtensions::SaveData(role);
 }
 

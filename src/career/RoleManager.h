@@ -6,7 +6,7 @@
 #include "career/GameLogic.h"
 #include "career/RoleSteps.h"
 #include "foundation/core/Singleton.h"
-#include "state/IRoleManager.h"
+#include "career/IRoleManager.h"
 
 namespace Pellagon {
 

@@ -16,6 +16,7 @@
 #include "foundation/util/TimeUtils.h"
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/GameData.h"
 #include "state/RecordUtil.h"
 #include "state/RoleData.h"
@@ -35,19 +36,8 @@ constexpr int OffSeasonMonths[] = {10, 11, 12, 1, 2};
 std::mutex stepsMutex;
 std::shared_ptr<RoundSteps> substituteSteps;
 
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::RoundWithoutRole, operation));
-    return *role;
-}
+constexpr LoadedRole Loaded{"RoundManager"};
 
-Data::RoleMiniData& Summary(std::string_view operation) {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::RoundWithoutRole, operation));
-    return *summary;
-}
 
 // Whole seconds from now to the end, cut toward zero; an end far ahead (an edited save) gives the
 // largest int.
@@ -85,8 +75,8 @@ void GameLogic::RoundManager::Next(ConfMatchEnum, bool save) noexcept {
 }
 
 GameState GameLogic::RoundManager::Play(bool save) {
-    Data::RoleMiniData& summary = Summary("Next");
-    Data::RoleData& role = Role("Next");
+    Data::RoleMiniData& summary = Loaded.Summary("Next");
+    Data::RoleData& role = Loaded.Role("Next");
     if (summary.isRetire)
         return GameState::END;
     int lefttime = 0;
@@ -119,7 +109,7 @@ GameState GameLogic::RoundManager::Play(bool save) {
 }
 
 int GameLogic::RoundManager::DaysOfRound() {
-    if (FastLink::Today() == Role("Next").birthDate)
+    if (FastLink::Today() == Loaded.Role("Next").birthDate)
         return FirstRoundDays;
     return CanSpan28Days() ? QuietRoundDays : RoundDays;
 }
@@ -155,13 +145,13 @@ void GameLogic::RoundManager::FireTimeline(RoundSteps& steps, const ConfTimeline
 
 GameState GameLogic::RoundManager::CheckSeasonCD(int& lefttime) {
     lefttime = 0;
-    int age = Summary("CheckSeasonCD").age;
+    int age = Loaded.Summary("CheckSeasonCD").age;
     auto row = ConfigManger::Instance().GetConfMatchCDByAge(age);
     if (!row) {
         BaseDebug::LogError(fmt::format(CareerTexts::LogAgeWithoutCoolDown, age));
         return GameState::COMMON;
     }
-    Data::RoleData& role = Role("CheckSeasonCD");
+    Data::RoleData& role = Loaded.Role("CheckSeasonCD");
     DateTime now = TimeUtils::UTCNowByStartup();
     std::optional<DateTime> end = role.TryGetAgeCd(age);
     if (!end) {
@@ -180,7 +170,7 @@ bool GameLogic::RoundManager::CanSpan28Days() {
         return false;
     if (today.AddDays(QuietRoundDays).Month() == March)
         return false;
-    int league = EnumValue(Summary("CanSpan28Days").leagueLevel);
+    int league = EnumValue(Loaded.Summary("CanSpan28Days").leagueLevel);
     ConfigManger& config = ConfigManger::Instance();
     for (const auto& entry : config.GetAllTimeline()) {
         auto event = config.GetEventById(entry->EventId);
@@ -204,7 +194,7 @@ std::vector<ConfRow<ConfTimeline>> GameLogic::RoundManager::GetTodayTimeLines() 
     if (!timelineEvnets)
         InitTimeLineCache();
     Date today = FastLink::Today();
-    int age = Summary("GetTodayTimeLines").age;
+    int age = Loaded.Summary("GetTodayTimeLines").age;
     std::vector<ConfRow<ConfTimeline>> due;
     for (const auto& entry : *timelineEvnets)
         if (today.SameMonthDay(entry->Month, entry->Day) && (entry->Age <= 0 || entry->Age == age))

@@ -11,7 +11,7 @@
 #include "foundation/config/ConfigTable.h"
 #include "foundation/config/records/ConfTimeline.h"
 #include "foundation/core/Singleton.h"
-#include "state/IRoundManager.h"
+#include "career/IRoundManager.h"
 
 namespace Pellagon {
 

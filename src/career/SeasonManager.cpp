@@ -22,6 +22,7 @@
 #include "foundation/util/RandUtil.h"
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/PlayoffMatch.h"
 #include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"
@@ -38,15 +39,7 @@ constexpr int OpeningDayChanceFirst = 100;
 constexpr int OpeningDayChanceAgain = 60;
 constexpr int ChanceDraws = 100;
 
-template <class T>
-T& Loaded(std::shared_ptr<T> record, std::string_view operation) {
-    if (!record)
-        throw std::logic_error(fmt::format(CareerTexts::SeasonOperationWithoutRole, operation));
-    return *record;
-}
-
-Data::RoleData& Role(std::string_view operation) { return Loaded(FastLink::RoleData(), operation); }
-Data::RoleMiniData& Summary(std::string_view operation) { return Loaded(FastLink::RoleMiniData(), operation); }
+constexpr LoadedRole Loaded{"SeasonManager"};
 
 void AddResult(std::shared_ptr<EventResult> result) {
     if (auto results = FastLink::Result())
@@ -86,13 +79,13 @@ void GameLogic::SeasonManager::SeasonStart(Date nowDate, ConfMatchEnum matchId, 
 
 void GameLogic::SeasonManager::StartPlayoffs(Date nowDate, ConfMatchEnum matchId) {
     MessageFactory::CreateSeasonStartMessage(MatchStage::PLAYOFF, LeagueShortName(matchId));
-    Role("SeasonStart").matchData().CreatePlayoffMatch(matchId).back()->StartSeason(nowDate);
+    Loaded.Role("SeasonStart").matchData().CreatePlayoffMatch(matchId).back()->StartSeason(nowDate);
     ActionManager::Post(ActionManager::Main::RefreshMainUI);
 }
 
 void GameLogic::SeasonManager::StartRegularSeason(Date nowDate, ConfMatchEnum matchId) {
-    Data::RoleData& role = Role("SeasonStart");
-    const Data::RoleMiniData& summary = Summary("SeasonStart");
+    Data::RoleData& role = Loaded.Role("SeasonStart");
+    const Data::RoleMiniData& summary = Loaded.Summary("SeasonStart");
     role.matchData().ClearMatches(matchId);
     for (const auto& [type, ability] : role._abilityDic)
         role.SetSeasonBeginAbilityLevel(type, ability.Level);
@@ -114,8 +107,8 @@ void GameLogic::SeasonManager::StartRegularSeason(Date nowDate, ConfMatchEnum ma
 void GameLogic::SeasonManager::SetTeamsForOpeningDay(const std::vector<TeamVs>& teams) {
     if (teams.empty())
         return;
-    Data::RoleData& role = Role("SetTeamsForOpeningDay");
-    ConfTeamEnum club = Summary("SetTeamsForOpeningDay").TeamCode();
+    Data::RoleData& role = Loaded.Role("SetTeamsForOpeningDay");
+    ConfTeamEnum club = Loaded.Summary("SetTeamsForOpeningDay").TeamCode();
     int chance = role.OpeningDayCount == 0 ? OpeningDayChanceFirst : OpeningDayChanceAgain;
     auto mine = std::find_if(teams.begin(), teams.end(), [&](const TeamVs& pairing) { return Includes(pairing, club); });
     if (RandUtil::Range(0, ChanceDraws) < chance && mine != teams.end()) {
@@ -143,7 +136,7 @@ void GameLogic::SeasonManager::SeasonEnd(std::shared_ptr<MatchBase> match, ConfM
 }
 
 void GameLogic::SeasonManager::EndRegularSeason(ConfMatchEnum matchId, int matchDivision, Date date) {
-    bool myDivision = matchDivision == Summary("SeasonEnd").Division();
+    bool myDivision = matchDivision == Loaded.Summary("SeasonEnd").Division();
     if (myDivision)
         GameLogic::ClubMgr().CheckCompleteRegularEnd();
     if (matchId == ConfMatchEnum::MiPB)
@@ -155,8 +148,8 @@ void GameLogic::SeasonManager::EndRegularSeason(ConfMatchEnum matchId, int match
 }
 
 void GameLogic::SeasonManager::EndPlayoffs(const MatchBase& match, ConfMatchEnum matchId, MatchStage stage) {
-    Data::RoleData& role = Role("SeasonEnd");
-    const Data::RoleMiniData& summary = Summary("SeasonEnd");
+    Data::RoleData& role = Loaded.Role("SeasonEnd");
+    const Data::RoleMiniData& summary = Loaded.Summary("SeasonEnd");
     ConfTeamEnum club = summary.TeamCode();
     GameLogic::ClubMgr().CheckCompletePlayoffEnd();
     MessageFactory::CreateSeasonEndMessage(LeagueShortName(matchId), stage);
@@ -189,7 +182,7 @@ void GameLogic::SeasonManager::SeasonHalfEnd(ConfMatchEnum matchId, int matchDiv
         if (!halfRegularEndDateDict.Find(matchId))
             halfRegularEndDateDict.Set(matchId, date);
     }
-    Data::RoleData& role = Role("SeasonHalfEnd");
+    Data::RoleData& role = Loaded.Role("SeasonHalfEnd");
     std::vector<TeamRankData> standings = LeagueStandings();
     int appended = 0;
     for (const TeamRankData& row : standings) {
@@ -211,7 +204,7 @@ std::vector<TeamRankData> GameLogic::SeasonManager::GetRegularPromoteTeams(ConfM
     std::vector<TeamRankData> promoted;
     if (matchId != ConfMatchEnum::CLB)
         return promoted;
-    for (const auto& match : Role("GetRegularPromoteTeams").matchData().GetMatchesByMatchStage(ConfMatchEnum::CLB, 1)) {
+    for (const auto& match : Loaded.Role("GetRegularPromoteTeams").matchData().GetMatchesByMatchStage(ConfMatchEnum::CLB, 1)) {
         std::vector<TeamRankData> rows = SortedByWins(match->GetTeamRankDataList());
         auto best = rows.begin() + std::min<std::ptrdiff_t>(std::ssize(rows), PromotedPerCompetition);
         promoted.insert(promoted.end(), rows.begin(), best);
@@ -220,14 +213,14 @@ std::vector<TeamRankData> GameLogic::SeasonManager::GetRegularPromoteTeams(ConfM
 }
 
 std::shared_ptr<MatchBase> GameLogic::SeasonManager::GetMatchByDivision(ConfMatchEnum matchId, ConfDivisionEnum div) {
-    for (auto& match : Role("GetMatchByDivision").matchData().GetMatchList(matchId))
+    for (auto& match : Loaded.Role("GetMatchByDivision").matchData().GetMatchList(matchId))
         if (match->Division == EnumValue(div))
             return match;
     return nullptr;
 }
 
 void GameLogic::SeasonManager::EndFinishedPlayoffs(const Date& today) {
-    for (const auto& match : Role("EndFinishedPlayoffs").matchData().GetPlayingMatches())
+    for (const auto& match : Loaded.Role("EndFinishedPlayoffs").matchData().GetPlayingMatches())
         if (match->Stage == static_cast<int>(MatchStage::PLAYOFF) && match->IsAllEnd())
             SeasonEnd(match, match->MatchId, MatchStage::PLAYOFF, match->Division, today);
 }

@@ -23,6 +23,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"
 #include "state/RoleMiniData.h"
@@ -42,21 +43,10 @@ constexpr int TrainingPauseDays = 20;
 constexpr std::string_view RequireListSeparator = "|";
 constexpr std::string_view RequirePairSeparator = ":";
 
-Data::RoleData& Role(std::string_view operation) {
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(fmt::format(CareerTexts::TrainOperationWithoutRole, operation));
-    return *role;
-}
+constexpr LoadedRole Loaded{"TrainManager"};
 
-Data::RoleMiniData& Summary(std::string_view operation) {
-    auto summary = FastLink::RoleMiniData();
-    if (!summary)
-        throw std::logic_error(fmt::format(CareerTexts::TrainOperationWithoutRole, operation));
-    return *summary;
-}
 
-Data::TrainData& Training(std::string_view operation) { return Role(operation).TrainData; }
+Data::TrainData& Training(std::string_view operation) { return Loaded.Role(operation).TrainData; }
 
 int WholeDays(const Date& from, const Date& to) {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::days>(to - from).count());
@@ -99,7 +89,7 @@ std::vector<int> ClubPoints(const ConfTeam& club, PlayerDuty duty) {
 }  // namespace
 
 Data::TrainData GameLogic::TrainManager::InitATrainData(PlayerDuty duty) {
-    Data::RoleMiniData& summary = Summary("InitATrainData");
+    Data::RoleMiniData& summary = Loaded.Summary("InitATrainData");
     ConfigManger& config = ConfigManger::Instance();
     auto club = config.GetConfTeamByID(summary.clubId);
     if (!club)
@@ -137,7 +127,7 @@ int GameLogic::TrainManager::GetWeeklyCost() {
 }
 
 bool GameLogic::TrainManager::AllotClubBonus(ConfClubPlayerBonusEnum id, int addValue) {
-    Data::RoleData& role = Role("AllotClubBonus");
+    Data::RoleData& role = Loaded.Role("AllotClubBonus");
     Data::TrainData& data = role.TrainData;
     Data::ClubBonusData* bonus = data.GetBonusData(EnumValue(id));
     // A point taken back must be one the player placed.
@@ -160,7 +150,7 @@ int GameLogic::TrainManager::GetUserAddPoint(ConfClubPlayerBonusEnum talentEnum)
 }
 
 SkillError GameLogic::TrainManager::LearnSkill(int id) {
-    Data::RoleData& role = Role("LearnSkill");
+    Data::RoleData& role = Loaded.Role("LearnSkill");
     Data::SkillTrainData* skill = role.TrainData.GetSkillTrainData(id);
     if (!skill)
         return SkillError::SkillDataNotExist;
@@ -196,7 +186,7 @@ SkillTrainSate GameLogic::TrainManager::GetSkillTrainSate(int id) {
 }
 
 SkillHalfTimeError GameLogic::TrainManager::ReduceSkillHalfTime() {
-    Data::RoleData& role = Role("ReduceSkillHalfTime");
+    Data::RoleData& role = Loaded.Role("ReduceSkillHalfTime");
     Data::SkillTrainData* skill = role.TrainData.GetTrainingSkill();
     if (!skill)
         return SkillHalfTimeError::NoSkillItem;
@@ -217,12 +207,12 @@ std::shared_ptr<SkillTrainCompleteResult> GameLogic::TrainManager::DoubleSpecial
                                                                                          int oldLevel) {
     int exp = conf.ExpBase * conf.TrainTime;
     GameLogic::AbilityMgr().AddAbilityExp(EnumValue(ua.Id), exp, ua);
-    SaveCareer(Role("DoubleSpecialTrainExp"));
+    SaveCareer(Loaded.Role("DoubleSpecialTrainExp"));
     return std::make_shared<SkillTrainCompleteResult>(conf.Id, 2 * exp, oldLevel, ua.Level);
 }
 
 bool GameLogic::TrainManager::IsNeedTrainSkillRedDot() {
-    if (Summary("IsNeedTrainSkillRedDot").matchId != ConfMatchEnum::MPB ||
+    if (Loaded.Summary("IsNeedTrainSkillRedDot").matchId != ConfMatchEnum::MPB ||
         Training("IsNeedTrainSkillRedDot").GetTrainingSkill())
         return false;
     const auto& skills = ConfigManger::Instance().GetAllConfSkillTrain();
@@ -241,7 +231,7 @@ bool GameLogic::TrainManager::IsPersonalLearning(const ConfPersonalTrian& conf) 
 }
 
 AssignPersonalCoachError GameLogic::TrainManager::AssignPersonalCoach(int id) {
-    Data::RoleData& role = Role("AssignPersonalCoach");
+    Data::RoleData& role = Loaded.Role("AssignPersonalCoach");
     auto row = ConfigManger::Instance().GetConfPersonalTrainById(id);
     if (!row)
         throw std::runtime_error(fmt::format(CareerTexts::ConfigRowMissing, "ConfPersonalTrian", id));
@@ -264,7 +254,7 @@ AssignPersonalCoachError GameLogic::TrainManager::AssignPersonalCoach(int id) {
 }
 
 void GameLogic::TrainManager::StopPersonalCoach(PersonalCoachType type, PersonalCoachStopReason reason) {
-    Data::RoleData& role = Role("StopPersonalCoach");
+    Data::RoleData& role = Loaded.Role("StopPersonalCoach");
     Data::PersonalCoachData* coach = role.TrainData.GetPersonalCoach(type);
     if (!coach || coach->Id == 0)
         return;
@@ -301,8 +291,8 @@ void GameLogic::TrainManager::CheckTrain(const Date& today, int days) {
 }
 
 void GameLogic::TrainManager::CheckCommonTrain(const Date& today, int days) {
-    Data::RoleData& role = Role("CheckCommonTrain");
-    Data::RoleMiniData& summary = Summary("CheckCommonTrain");
+    Data::RoleData& role = Loaded.Role("CheckCommonTrain");
+    Data::RoleMiniData& summary = Loaded.Summary("CheckCommonTrain");
     // A round that ends on the twentieth day or before trains nothing.
     if (role.birthDate.AddDays(TrainingPauseDays) >= today)
         return;
@@ -420,7 +410,7 @@ void GameLogic::TrainManager::ResetBonus(ConfClubPlayerBonusEnum) {
 }
 
 void GameLogic::TrainManager::DoubleSkillExp(int skillId, int oldLevel) {
-    Data::RoleData& role = Role("DoubleSkillExp");
+    Data::RoleData& role = Loaded.Role("DoubleSkillExp");
     ConfigManger& config = ConfigManger::Instance();
     Data::SkillTrainData* last = role.TrainData.GetLastCompleteSkill();
     auto lastRow = last ? last->Cfg() : nullptr;
@@ -437,7 +427,7 @@ void GameLogic::TrainManager::DoubleSkillExp(int skillId, int oldLevel) {
     abilities.AddAbilityExp(row->Ability, exp, *ability);
     ContractTrainMessages::Get()->CreateSkillTrainMessageWhenComplete(*row, oldLevel, ability->Level, 2 * exp);
     SaveCareer(role);
-    Data::RoleMiniDataExtensions::SaveData(Summary("DoubleSkillExp"));
+    Data::RoleMiniDataExtensions::SaveData(Loaded.Summary("DoubleSkillExp"));
 }
 
 void GameLogic::TrainManager::Train(int tid) { BaseDebug::Log(fmt::format(CareerTexts::LogTrain, tid)); }

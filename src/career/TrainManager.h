@@ -6,7 +6,7 @@
 #include "foundation/config/enums/PlayerDuty.h"
 #include "foundation/core/Singleton.h"
 #include "state/Date.h"
-#include "state/ITrainManager.h"
+#include "career/ITrainManager.h"
 #include "state/TrainData.h"
 
 namespace Pellagon {

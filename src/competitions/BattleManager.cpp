@@ -33,6 +33,7 @@
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "state/StatePorts.h"
@@ -104,6 +105,8 @@ void KeepRun(Sim::GameSim& game) {
 bool IsLeagueRegular(const MatchBase& match) {
     return MatchUtil::IsLeagueMatch(match.MatchId) && match.Stage == static_cast<int>(MatchStage::REGULAR);
 }
+
+constexpr LoadedRole Loaded{"BattleManager"};
 
 bool IsPlayoff(const MatchBase& match) { return match.Stage == static_cast<int>(MatchStage::PLAYOFF); }
 
@@ -228,10 +231,7 @@ std::shared_ptr<BattleResult> BattleManager::DoBattle(MatchBase& match, MatchSch
                    ? Data::BattleData::CreateInLeagueRegular(EnumValue(match.MatchId), match.Stage, match.Division,
                                                              schedule.scheduleId, pairings)
                    : Data::BattleData::Create(match, schedule.scheduleId, pairings);
-    auto role = FastLink::RoleData();
-    auto summary = FastLink::RoleMiniData();
-    const bool national = NationalUtil::IsNationalMatch(match.MatchId);
-    const ConfTeamEnum battleClub = national ? role->NationalTeamCode : summary->TeamCode();
+    const ConfTeamEnum battleClub = LoadedRole::PlayerSide(match.MatchId);
     day->SetMyBattleClubId(battleClub);
 
     std::shared_ptr<Sim::GameSim> lastGame;
@@ -255,13 +255,14 @@ std::shared_ptr<BattleResult> BattleManager::DoBattle(MatchBase& match, MatchSch
                                                  SharedSchedule(match, schedule), day, exp, 0);
     result->SetGameSim(lastGame);
     if (exp.TotalExp > 0) {
-        role->AddFreeExp(exp.TotalExp);
+        Loaded.Role("DoBattle").AddFreeExp(exp.TotalExp);
         Data::DataManager::Instance().ExpAddTimes = GameConst::EXP_TIMES;
     }
     if (userLine)
         CompetitionsPorts::Messages.Get()->TryCreateBattleMessage(*day);
     auto configured = schedule.CfgSchedule();
-    if (day->IsPlayerTeam() || (configured && configured->Stage == static_cast<int>(MatchStage::PLAYOFF)) || national)
+    if (day->IsPlayerTeam() || (configured && configured->Stage == static_cast<int>(MatchStage::PLAYOFF)) ||
+        NationalUtil::IsNationalMatch(match.MatchId))
         FastLink::Result()->SafeAdd(result);
     return result;
 }
@@ -278,8 +279,7 @@ std::shared_ptr<Sim::GameSim> BattleManager::PlayClubGame(MatchBase& match, Team
                                                           Data::BattleData& day) {
     BattleAbility ability = StatePorts::AbilityMgr.Get()->ConvertMyBattleAblity();
     const bool national = NationalUtil::IsNationalMatch(match.MatchId);
-    const bool member =
-        !national || NationalUtil::HasUserAttendedToNational(FastLink::RoleData()->NationalJoinDate, FastLink::Today());
+    const bool member = !national || LoadedRole::IsNationalMember(FastLink::Today());
     const ConfTeamEnum battleClub = day.BattleClubId();
     const ClubGame game{match.MatchId, pairing.AwayTeam, pairing.HomeTeam, member ? &ability : nullptr, battleClub};
 
@@ -360,10 +360,7 @@ void BattleManager::RecordClubGame(const MatchBase& match, const std::shared_ptr
     day.SetHRE(EnumValue(away.TeamCode()), away.GetHit(), awayRuns, away.GetError());
     day.SetHRE(EnumValue(home.TeamCode()), home.GetHit(), homeRuns, home.GetError());
 
-    auto configured = day.Schedule();
-    int cost = configured ? ConfigManger::Instance().GetHpCost(configured->MatchId, configured->Stage) : 0;
-    auto role = FastLink::RoleData();
-    role->SetEnergy(std::max(0, role->energy - cost));
+    Loaded.ChangeEnergy(-LoadedRole::GameEnergyCost(day.Schedule().get()), "RecordClubGame");
 
     pairing.SetScore(awayRuns, homeRuns);
     if (result != MatchResult::Draw)
@@ -589,26 +586,7 @@ void BattleManager::UpdateContractGoalProgress(const Sim::PlayerGameSim& player)
 
 std::shared_ptr<MatchSchedule> BattleManager::GetNextSchedule(int myClubId) const {
     auto role = FastLink::RoleData();
-    if (!role)
-        return nullptr;
-    const Date today = FastLink::Today();
-    const auto matches = role->matchData().GetPlayingMatches();
-    for (int ahead = 1; ahead <= 7; ++ahead) {
-        const Date day = today.AddDays(ahead);
-        for (const auto& match : matches)
-            for (const auto& schedule : match->_schedules) {
-                if (schedule->startDate > day)
-                    break;
-                if (schedule->state == MatchScheduleState::END)
-                    continue;
-                if (IsPlayoff(*match))
-                    return schedule;
-                for (const TeamVs& vs : match->GetBattleTeams(*schedule))
-                    if (EnumValue(vs.AwayTeam) == myClubId || EnumValue(vs.HomeTeam) == myClubId)
-                        return schedule;
-            }
-    }
-    return nullptr;
+    return role ? role->matchData().GetNextSchedule(static_cast<ConfTeamEnum>(myClubId), role->today) : nullptr;
 }
 
 std::vector<TeamRankData> BattleManager::GetTeamRankDatas() const {
@@ -641,11 +619,8 @@ void BattleManager::UpdateBattleTeams(int matchId, int, const TeamList& teamList
     auto competition = static_cast<ConfMatchEnum>(matchId);
     if (NationalUtil::IsNationalMatch(competition))
         return;
-    auto role = FastLink::RoleData();
-    if (!role)
-        throw std::logic_error(std::string(CompetitionsTexts::UpdateWithoutRole));
     OrderedMap<int, std::shared_ptr<MatchBase>> firstOfDivision;
-    for (const auto& match : role->matchData().GetMatchList(competition))
+    for (const auto& match : Loaded.Role("UpdateBattleTeams").matchData().GetMatchList(competition))
         if (!firstOfDivision.contains(match->Division))
             firstOfDivision.Set(match->Division, match);
     for (const auto& team : teamList) {

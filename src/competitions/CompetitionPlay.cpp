@@ -16,6 +16,7 @@
 #include "foundation/util/RandUtil.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "state/StatePorts.h"
@@ -64,7 +65,7 @@ void AddPitcherFatigue(Data::RoleData& role, const Data::RoleMiniData& summary, 
     int level = StatePorts::AbilityMgr.Get()->GetAvgLevel();
     if (absence == PlayerAbsenceReason::None && level >= FatigueFromLevel &&
         summary.duty == EnumValue(PlayerDuty::PITCHER))
-        role.AddFatigue(CompetitionPlay::FatigueGain(level));
+        LoadedRole{"CompetitionPlay"}.ChangeFatigue(CompetitionPlay::FatigueGain(level), "DoBattle");
     if (role.Fatigue >= FatigueMessageFrom &&
         !CompetitionsPorts::Messages.Get()->ExistMsgType(ConfMainMsgTypeEnum::MSG_FATIGUE))
         CompetitionsPorts::Messages.Get()->CreateFatigueMessage(true);
@@ -110,7 +111,7 @@ void CompetitionPlay::CheckInjureAndStatus(const Date& today) {
         if (!CompetitionsPorts::Messages.Get()->ExistMsgType(ConfMainMsgTypeEnum::MSG_INJURY))
             CompetitionsPorts::Messages.Get()->CreateInjuryMessage(1);
     }
-    CompetitionsPorts::RoleMgr.Get()->ModifyStatusValue(InjuryRollStatusCost);
+    LoadedRole{"CompetitionPlay"}.ChangeStatus(InjuryRollStatusCost, "InjuryRoll");
 }
 
 float CompetitionPlay::InjuryRate(int age) {

@@ -9,7 +9,6 @@
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/config/enums/ConfPersonalGoalTypeEnum.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
-#include "state/IRoleManager.h"
 #include "state/AwardPlayer.h"
 #include "state/ISeasonManager.h"
 #include "state/MatchSchedule.h"
@@ -76,7 +75,6 @@ namespace CompetitionsPorts {
 inline constexpr std::string_view Layer = "competitions";
 
 inline Port<ISeasonManager> SeasonMgr{Layer, "SeasonMgr"};
-inline Port<IRoleManager> RoleMgr{Layer, "RoleMgr"};
 inline Port<IMatchMessages> Messages{Layer, "Messages"};
 inline Port<IContractGoals> ContractGoals{Layer, "ContractGoals"};
 inline Port<ITeamWinHistory> WinHistory{Layer, "WinHistory"};

@@ -23,7 +23,6 @@ inline constexpr std::string_view BattleResultLine = "battle of schedule {} on d
 inline constexpr std::string_view LogLineWithoutCompetition =
     "BattleManager.UpdateBattleTeams: club {} of division {} has no competition of {} among the role's; its line "
     "stays in the day's record only";
-inline constexpr std::string_view UpdateWithoutRole = "BattleManager.UpdateBattleTeams: no role is loaded";
 inline constexpr std::string_view LogNoPairings =
     "BattleManager.DoBattle: schedule {1} of competition {0} has no pairings; nothing is played";
 inline constexpr std::string_view LogPairingWithoutClubRow =

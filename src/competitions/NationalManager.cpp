@@ -14,6 +14,7 @@
 #include "sim/GameSim.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
+#include "state/LoadedRole.h"
 #include "state/NationalMatch.h"
 #include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"
@@ -80,8 +81,7 @@ void NationalManager::NationalMatchStart(const Date& nowDate, ConfMatchEnum matc
 void NationalManager::NationalMatchEnd(NationalMatch& match, const Date& nowDate, ConfMatchEnum matchId) {
     auto role = FastLink::RoleData();
     const ConfTeamEnum champion = match.GetFinalChampion();
-    if (champion != ConfTeamEnum::NONE && champion == role->NationalTeamCode &&
-        NationalUtil::HasUserAttendedToNational(role->NationalJoinDate, nowDate))
+    if (champion != ConfTeamEnum::NONE && champion == LoadedRole::NationalTeamOn(nowDate))
         StatePorts::HonorMgr.Get()->GetFinalChampion(matchId, MatchStage::REGULAR);
     FastLink::GameData()->SetNextDateMatchId(EnumValue(FastLink::RoleMiniData()->leagueLevel));
     role->ClearNationalDataWhenEnd(matchId);

@@ -3,6 +3,7 @@
 #include "competitions/CompetitionsPorts.h"
 #include "foundation/config/enums/ConfAchvTriggerEnum.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/StatePorts.h"
 #include "state/rules/NationalUtil.h"
@@ -31,11 +32,7 @@ void NationalTournament::SetNextVs(ConfTeamEnum away, ConfTeamEnum home) {
         nextVs = {away, home};
 }
 
-ConfTeamEnum NationalTournament::MemberTeam() {
-    auto role = FastLink::RoleData();
-    return NationalUtil::HasUserAttendedToNational(role->NationalJoinDate, role->today) ? role->NationalTeamCode
-                                                                                          : ConfTeamEnum::NONE;
-}
+ConfTeamEnum NationalTournament::MemberTeam() { return LoadedRole::NationalTeamOn(FastLink::Today()); }
 
 Date NationalTournament::Today() { return FastLink::Today(); }
 

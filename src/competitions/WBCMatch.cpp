@@ -14,6 +14,7 @@
 #include "foundation/util/RandUtil.h"
 #include "foundation/util/Utility.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/rules/NationalUtil.h"
 
@@ -73,11 +74,10 @@ std::vector<TeamVs> WBCMatch::GetBattleTeams(const MatchSchedule& schedule) cons
 
 void WBCMatch::Grouping(const Date& date) {
     std::vector<ConfTeamEnum> teams = NationalManager::Instance().GetAllWbcTeams();
-    auto role = FastLink::RoleData();
-    const bool member = NationalUtil::HasUserAttendedToNational(role->NationalJoinDate, date);
-    const ConfTeamEnum memberTeam = role->NationalTeamCode;
+    const ConfTeamEnum memberTeam = LoadedRole::NationalTeamOn(date);
     // Only a configured team is placed by hand; any other membership takes no part.
-    const bool placed = member && std::find(teams.begin(), teams.end(), memberTeam) != teams.end();
+    const bool placed =
+        memberTeam != ConfTeamEnum::NONE && std::find(teams.begin(), teams.end(), memberTeam) != teams.end();
     const std::size_t needed = static_cast<std::size_t>(GroupCount * WBCGroup::Size);
     if (teams.size() < needed) {
         BaseDebug::LogError(fmt::format(CompetitionsTexts::LogTooFewWbcTeams, teams.size(), needed));

@@ -89,11 +89,7 @@ std::optional<DoClutchResult> GameSim::DoShootout(ConfMatchEnum matchId, std::op
 
     bool awayWins = false;
     if (static_cast<int>(matchId) != 0 && winPercent) {
-        int playerClub = 0;
-        if (static_cast<int>(matchId) >= 1001 && static_cast<int>(matchId) <= 1003)
-            playerClub = SimPorts::Role.Get()->ClubId();
-        else if (matchId == ConfMatchEnum::CBC || matchId == ConfMatchEnum::WBC)
-            playerClub = SimPorts::Role.Get()->NationalTeamId();
+        const int playerClub = SimPorts::Role.Get()->PlayerSide(static_cast<int>(matchId));
         float draw = RandUtil::Range(0.0f, 100.0f);
         if (playerClub != 0 && static_cast<int>(GetAwayTeam().TeamCode()) == playerClub)
             awayWins = draw < (*winPercent + away / m * 0.3f) * 100;

@@ -19,9 +19,9 @@ public:
     virtual float AbilityToBattleAttrFactor(SingleAttribute attribute) const = 0;
     // The role's pitcher fatigue.
     virtual float Fatigue() const = 0;
-    // The role's club (ConfTeamEnum value) and national team, 0 when none.
-    virtual int ClubId() const = 0;
-    virtual int NationalTeamId() const = 0;
+    // The team (ConfTeamEnum value) the role plays for in the competition (ConfMatchEnum value):
+    // its club in a league, its national team in a national tournament; 0 when none.
+    virtual int PlayerSide(int competitionId) const = 0;
     // True when the role's league bars drawn games (they go to a shoot-out).
     virtual bool DisallowMatchDraw() const = 0;
 };

@@ -103,6 +103,26 @@ MatchData::MatchList MatchData::GetPlayingMatches() const {
     return playing;
 }
 
+std::shared_ptr<MatchSchedule> MatchData::GetNextSchedule(ConfTeamEnum team, const Date& today) const {
+    const auto matches = GetPlayingMatches();
+    for (int ahead = 1; ahead <= 7; ++ahead) {
+        const Date day = today.AddDays(ahead);
+        for (const auto& match : matches)
+            for (const auto& schedule : match->_schedules) {
+                if (schedule->startDate > day)
+                    break;
+                if (schedule->state == MatchScheduleState::END)
+                    continue;
+                if (match->Stage == static_cast<int>(MatchStage::PLAYOFF))
+                    return schedule;
+                for (const TeamVs& vs : match->GetBattleTeams(*schedule))
+                    if (vs.AwayTeam == team || vs.HomeTeam == team)
+                        return schedule;
+            }
+    }
+    return nullptr;
+}
+
 int MatchData::GetMatchStage() const {
     for (const auto& match : GetPlayingMatches())
         if (MatchUtil::IsLeagueMatch(match->MatchId))

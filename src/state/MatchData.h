@@ -66,6 +66,9 @@ public:
     std::shared_ptr<PlayoffMatch> GetPlayingPlayoffMatch(ConfMatchEnum matchId) const;
     // The first running schedule of the running WBC.
     std::shared_ptr<MatchSchedule> GetWBCNextSchedule() const;
+    // The first schedule of the seven days after today that is not over and gives the team a game
+    // (every playoff schedule does); nullptr when none.
+    std::shared_ptr<MatchSchedule> GetNextSchedule(ConfTeamEnum team, const Date& today) const;
 
     // Today's results: of the first stage-2 competition that has one; of the first competition
     // while it runs; of the first competition (a missing or empty list is logged).

@@ -15,8 +15,6 @@
 namespace Pellagon::Data {
 namespace {
 
-constexpr int MaxEnergy = 200;
-constexpr float MaxFatigue = 10;
 constexpr std::size_t MaxContractsShown = 50;
 
 void PostDateChanged() { ActionManager::Post(ActionManager::Common::OnChangeDate); }
@@ -51,13 +49,6 @@ std::optional<DateTime> RoleData::TryGetAgeCd(int age) const {
     return time ? std::optional<DateTime>(*time) : std::nullopt;
 }
 
-void RoleData::UpdateEnergy(int diff, bool allowOverMax) {
-    int value = std::max(0, energy + diff);
-    if (value > MaxEnergy && !allowOverMax)
-        value = MaxEnergy;
-    energy = value;
-}
-
 void RoleData::AddMoney(std::int64_t count) {
     if (count <= 0)
         BaseDebug::LogError(fmt::format(StateTexts::LogMoneyCountNotPositive, "AddMoney", count));
@@ -69,8 +60,6 @@ void RoleData::SubMoney(std::int64_t count) {
         BaseDebug::LogError(fmt::format(StateTexts::LogMoneyCountNotPositive, "SubMoney", count));
     Money = std::max<std::int64_t>(0, Money - count);
 }
-
-void RoleData::AddFatigue(float diff) { Fatigue = std::clamp(Fatigue + diff, 0.0f, MaxFatigue); }
 
 void RoleData::SetNewContractData(const std::shared_ptr<ContractData>& contract) {
     if (contract->State != ContractState::RUNNING)

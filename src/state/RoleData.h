@@ -40,8 +40,9 @@ public:
     int RoleId = 0;
     int FreeExp = 0;
     std::int64_t Money = 0;
-    int energy = 0;  // 0..200 unless a caller allows more
-    int status = 0;  // condition 0..100
+    // Energy, condition and fatigue change only through LoadedRole, which owns their ranges.
+    int energy = 0;
+    int status = 0;
     Date birthDate;
     Date today;
     OrderedMap<int, int> _stayMatchDays;  // competition id -> days lived
@@ -68,7 +69,7 @@ public:
     OrderedMap<int, int> _hofNpcDict;  // inducted non-player member id -> year
     TeamPair OpeningDayMatchup{ConfTeamEnum::NONE, ConfTeamEnum::NONE};  // away, home
     OrderedMap<int, DateTime> _ageCdTime;  // age -> real UTC end of that age's season cool-down
-    float Fatigue = 0;  // 0..10
+    float Fatigue = 0;
     std::vector<int> AllStarCandidates;
     Date RandomEventCd;
     OrderedMap<ConfAbilityEnum, int> SeasonBeginAvgAbilityDict;
@@ -88,8 +89,6 @@ public:
     // --- plain setters, counters and queries
     void SetRoleId(int id) { RoleId = id; }
     void SetBirthDate(const Date& date) { birthDate = date; }
-    void SetEnergy(int value) { energy = value; }
-    void SetStatus(int value) { status = value; }
     void SetRetireCount(int value) { retireCount = value; }
     void SetInjureCd(const Date& date) { InjuredCd = date; }
     void SetRandomEventCd(const Date& date) { RandomEventCd = date; }
@@ -106,7 +105,6 @@ public:
     void ResetCoachNoPlayOffYears() { coachNoPlayOffYears = 0; }
     void AddClubStreak() { ++ClubStreak; }
     void ResetClubStreak() { ClubStreak = 0; }
-    void ResetFatigue() { Fatigue = 0; }
     bool IsHofMember() const { return HOFYear > 0; }
     bool IsNpcInHof(int id) const { return _hofNpcDict.contains(id); }
     bool HasAnyHofNpc() const { return !_hofNpcDict.empty(); }
@@ -126,13 +124,11 @@ public:
     void SetAgeCd(int age, DateTime time) { _ageCdTime.Set(age, time); }
     std::optional<DateTime> TryGetAgeCd(int age) const;
 
-    // --- energy, money, condition, fatigue
-    void UpdateEnergy(int diff, bool allowOverMax);
+    // --- money
     // A count of 0 or less is logged; it is added all the same.
     void AddMoney(std::int64_t count);
     // A count of 0 or less is logged; the money never drops below 0.
     void SubMoney(std::int64_t count);
-    void AddFatigue(float diff);
 
     // --- contracts
     void SetNewContractData(const std::shared_ptr<ContractData>& contract);

@@ -125,6 +125,11 @@ inline constexpr std::string_view UnknownRole = "DataManager: role {} is not one
 inline constexpr std::string_view LogRoleIdWithoutRole = "FastLink::RoleId: no role is loaded; 0 stands in";
 inline constexpr std::string_view LogTodayWithoutRole = "FastLink::Today: no role is loaded; the zero date stands in";
 
+// The loaded role's guard and ranges: owner, operation (field, value, bounds).
+inline constexpr std::string_view OperationWithoutRole = "{}.{}: no role is loaded";
+inline constexpr std::string_view OperationWithoutAccount = "{}.{}: the account is not loaded";
+inline constexpr std::string_view LogFieldOutOfRange = "{}.{}: {} {} lies outside {}..{}; clamped";
+
 // The main-screen messages.
 inline constexpr std::string_view LogMessageKindWithoutRow =
     "MessageBase.Init: ConfMainMsgType has no row of kind {}; the message has no icon and expires on its day";

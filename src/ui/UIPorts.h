@@ -24,11 +24,19 @@ public:
     virtual void ShowRewardAd(VideoAdPlacement placement, std::function<void()> reward) = 0;
 };
 
+// The pop-up chain after a round: a window of the chain that closes asks for the next step.
+class IPopChain {
+public:
+    virtual ~IPopChain() = default;
+    virtual void NextPop() = 0;
+};
+
 namespace UIPorts {
 
 inline constexpr std::string_view Layer = "ui";
 
 inline Port<IRewardAds> RewardAds{Layer, "RewardAds"};
+inline Port<IPopChain> PopChain{Layer, "PopChain"};
 
 }  // namespace UIPorts
 }  // namespace Pellagon

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/ManagerForwards.h"
+#include "career/GameLogic.h"
 #include "career/AchvManager.h"
 #include "career/CareerFixture.h"
 #include "competitions/CBCMatch.h"
@@ -30,7 +30,7 @@ protected:
     }
     int Progress(ConfAchvTriggerEnum trigger) const { return Account().achievementData.GetProgressValue(trigger); }
 
-    Testing::ScopedFill<Wiring::AchievementsOfGameLogic> achievements_{StatePorts::AchvMgr};
+    Testing::ScopedGetter<IAchvManager> achievements_{StatePorts::AchvMgr, &GameLogic::AchvMgr};
     Testing::ScopedFill<Testing::FakeMatchMessages> messages_{CompetitionsPorts::Messages};
 };
 

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ManagerForwards.h"
-#include "app/ShellPopScreens.h"
 #include "career/GameLogic.h"
+#include "app/ShellPopScreens.h"
 #include "career/popups/RoundController.h"
 #include "career/results/MPBInviteResult.h"
 #include "career/results/NationalInviteResult.h"
@@ -21,10 +20,10 @@
 #include "fakes/CompetitionsFakes.h"
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
-#include "fakes/screens/ChainStandIns.h"
-#include "fakes/screens/DialogStandIns.h"
-#include "fakes/screens/MainUI.h"
-#include "fakes/screens/StandInResources.h"
+#include "standins/ChainStandIns.h"
+#include "standins/DialogStandIns.h"
+#include "standins/MainUI.h"
+#include "standins/StandInResources.h"
 #include "fakes/SimFakes.h"
 #include "fakes/UIFakes.h"
 #include "foundation/config/ConfigManger.h"
@@ -104,13 +103,11 @@ protected:
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
         RegisterChainStandIns();
-        IPopUI::nextPopStep = ShellPopScreens::NextPop;
         engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
         controller_.defaultUISettings = UIFramework::UISettings::Load();
         engine_.Frame();
     }
     void TearDown() override {
-        IPopUI::nextPopStep = nullptr;
         RandUtil::SetSeed(std::nullopt);
         RoundController::UseSteps(nullptr);
         GameLogic::Substitute<IRoleManager>(nullptr);
@@ -179,6 +176,7 @@ protected:
     BattleAbility ability_;
     fs::path resources_ = ChainResources();
     ScopedFill<ShellPopScreens> screens_{CareerPorts::PopScreens};
+    ScopedFill<ShellPopScreens> chain_{UIPorts::PopChain};
     ScopedFill<FakeEventLog> log_{CareerPorts::EventLog};
     std::shared_ptr<FakeRoleManager> roles_ = std::make_shared<FakeRoleManager>();
     Platform::Engine engine_{Platform::Engine::Options{.headless = true, .fixedFrameTime = 1.0 / 60}};
@@ -224,7 +222,7 @@ TEST_F(PopChainTest, TheCoachPlaysTheClutchDuelOfALevelGameIntoTheDaysRecordBefo
 // The duel's cost is counted and taken through the game's item manager.
 class ClutchDuelTest : public PopChainTest, public ::testing::WithParamInterface<PlayerDuty> {
 protected:
-    ScopedFill<Wiring::ItemsOfGameLogic> items_{StatePorts::ItemMgr};
+    ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
 
     static std::shared_ptr<GameData> SavedAccount() {
         return RecordUtil::LoadData<GameData>(StateTexts::RecordDir, Data::SaveFiles::Account());

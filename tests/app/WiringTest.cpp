@@ -88,8 +88,6 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
         {"AchvManager.UpdateProgress", [] { StatePorts::AchvMgr.Get()->UpdateProgress(ConfAchvTriggerEnum{}, 1, true); }},
         {"SeasonManager.GetMatchByDivision: no role",
          [] { CompetitionsPorts::SeasonMgr.Get()->GetMatchByDivision(ConfMatchEnum::CLB, ConfDivisionEnum::EAST); }},
-        {"RoleManager.RecoverStatus: no role",
-         [] { CompetitionsPorts::RoleMgr.Get()->RecoverStatus(RoleStatus::GOOD); }},
         {"AchvManager.UpdateProgress", [] { SimPorts::CareerEffects.Get()->UpdateProgress(1001, 1, true); }},
         {"ContractManager.UpdateGoalProgress: no role",
          [] { CompetitionsPorts::ContractGoals.Get()->UpdateGoalProgress(ConfPersonalGoalTypeEnum::G_HOMERUN, 1); }},
@@ -111,7 +109,7 @@ TEST_F(WiringTest, ManagerPortsReachGameLogicAndFillersNotBuiltYetAnswerAsBefore
     EXPECT_NE(&Battle::BattleManager::Instance(), matchDay);
     EXPECT_EQ(&GameLogic::GuideMgr(), guide) << "the guide lives until exit";
 
-    EXPECT_EQ(SimPorts::Role.Get()->ClubId(), 0);
+    EXPECT_EQ(SimPorts::Role.Get()->PlayerSide(EnumValue(ConfMatchEnum::CLB)), 0);
     EXPECT_FALSE(SimPorts::Role.Get()->DisallowMatchDraw());
     EXPECT_EQ(FoundationPorts::MainClubRect.Get()->GetMainClubRectTransform(), std::nullopt);
     EXPECT_EQ(StatePorts::IpCountry.Get()->IpCountry(), "");

@@ -34,8 +34,9 @@ TEST_F(CareerRoleContextTest, AGameReadsTheLoadedRolesCareer) {
     EXPECT_FLOAT_EQ(context_.AbilityToBattleAttrFactor(Sim::SingleAttribute::ppw), 0.3f);
     EXPECT_EQ(context_.AbilityToBattleAttrFactor(Sim::SingleAttribute::ctl), 0);
     EXPECT_FLOAT_EQ(context_.Fatigue(), 4.5f);
-    EXPECT_EQ(context_.ClubId(), EnumValue(ConfTeamEnum::NYY));
-    EXPECT_EQ(context_.NationalTeamId(), EnumValue(ConfTeamEnum::Z_ASIA));
+    EXPECT_EQ(context_.PlayerSide(EnumValue(ConfMatchEnum::MPB)), EnumValue(ConfTeamEnum::NYY));
+    EXPECT_EQ(context_.PlayerSide(EnumValue(ConfMatchEnum::WBC)), EnumValue(ConfTeamEnum::Z_ASIA));
+    EXPECT_EQ(context_.PlayerSide(EnumValue(ConfMatchEnum::ALLSTAR)), 0);
     EXPECT_FALSE(context_.DisallowMatchDraw());
     summary_->leagueLevel = ConfMatchEnum::CLB;
     EXPECT_TRUE(context_.DisallowMatchDraw());
@@ -46,8 +47,8 @@ TEST_F(CareerRoleContextTest, WithoutARoleAGameSeesNone) {
     Data::DataManager::Destroy();
     EXPECT_EQ(context_.AbilityToBattleAttrFactor(Sim::SingleAttribute::ppw), 0);
     EXPECT_EQ(context_.Fatigue(), 0);
-    EXPECT_EQ(context_.ClubId(), 0);
-    EXPECT_EQ(context_.NationalTeamId(), 0);
+    EXPECT_EQ(context_.PlayerSide(EnumValue(ConfMatchEnum::CLB)), 0);
+    EXPECT_EQ(context_.PlayerSide(EnumValue(ConfMatchEnum::CBC)), 0);
     EXPECT_FALSE(context_.DisallowMatchDraw());
 }
 

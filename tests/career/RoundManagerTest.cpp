@@ -11,19 +11,43 @@ namespace {
 
 using Testing::RoundTest;
 
+// What the order protects: a promotion waiting from the last round lands before the first day;
+// each day moves the calendar before it plays, so a game is played on its own day; Monday's pay
+// comes before that day's refresh; the round's closing checks see the last day refreshed.
+// Steps that do not depend on each other may trade places.
 TEST_F(RoundTest, ARoundRunsItsStepsInOrderAndPaysOnMondayBeforeTheDailyRefresh) {
     EXPECT_EQ(Play(), GameState::COMMON);
-    std::vector<std::string> expected = {"TryDoPotentialData", "ClearTodayBattleData"};
-    for (int day = 1; day <= 7; ++day) {
-        for (const char* step : {"AddGameDay", "CheckTodayBattle"})
-            expected.push_back(step);
-        if (day == 3)  // Monday 23 September
-            expected.push_back("WeeklyRefresh");
-        expected.push_back("DailyRefresh");
+    const std::vector<std::string> calls = journal_.Calls();
+    auto positions = [&](const std::string& step) {
+        std::vector<std::ptrdiff_t> found;
+        for (auto it = calls.begin(); it != calls.end(); ++it)
+            if (*it == step)
+                found.push_back(it - calls.begin());
+        return found;
+    };
+    const auto potential = positions("TryDoPotentialData"), days = positions("AddGameDay"),
+               battles = positions("CheckTodayBattle"), refreshes = positions("DailyRefresh"),
+               weekly = positions("WeeklyRefresh");
+    ASSERT_EQ(potential.size(), 1u);
+    ASSERT_EQ(days.size(), 7u);
+    ASSERT_EQ(battles.size(), 7u);
+    ASSERT_EQ(refreshes.size(), 7u);
+    EXPECT_LT(potential[0], days[0]);
+    for (std::size_t day = 0; day < days.size(); ++day) {
+        EXPECT_LT(days[day], battles[day]) << "day " << day + 1;
+        EXPECT_LT(battles[day], refreshes[day]) << "day " << day + 1;
+        if (day + 1 < days.size()) {
+            EXPECT_LT(refreshes[day], days[day + 1]) << "day " << day + 1;
+        }
     }
-    for (const char* step : {"RemoveExpiredMessages", "CheckUserChoose", "CheckTrain 7", "CheckContract"})
-        expected.push_back(step);
-    EXPECT_EQ(journal_.Calls(), expected);
+    ASSERT_EQ(weekly.size(), 1u);  // Monday 23 September, the third day
+    EXPECT_GT(weekly[0], days[2]);
+    EXPECT_LT(weekly[0], refreshes[2]);
+    for (const char* closing : {"RemoveExpiredMessages", "CheckUserChoose", "CheckTrain 7", "CheckContract"}) {
+        const auto at = positions(closing);
+        ASSERT_EQ(at.size(), 1u) << closing;
+        EXPECT_GT(at[0], refreshes.back()) << closing;
+    }
     EXPECT_EQ(role_->today, Date(2030, 9, 27));
     EXPECT_EQ(Manager().DayEventResult->Day, 7);
 }

@@ -97,7 +97,6 @@ protected:
     ScopedFill<CompetitionKinds> kinds_{StatePorts::MatchKinds};
     ScopedFill<FakeSeasonManager> seasons_{CompetitionsPorts::SeasonMgr};
     ScopedFill<FakeMatchMessages> messages_{CompetitionsPorts::Messages};
-    ScopedFill<FakeRoleManager> roleMgr_{CompetitionsPorts::RoleMgr};
     ScriptedMatchDay matchDay_;
 };
 

@@ -90,13 +90,14 @@ TEST_F(CompetitionPlayTest, APlayedScheduleIsTodaysResultAndRanksTheClubsWithTie
     }
     season_->GetTeamData(EnumValue(C))->gamePlayedWin = 2;
     season_->GetTeamData(EnumValue(B))->gamePlayedLose = 1;
+    role_->status = 100;
     AfterBattle(Data::BattleData{});
     std::vector<std::pair<int, int>> ranks;
     for (ConfTeamEnum club : {C, A, D, B})
         ranks.emplace_back(EnumValue(club), FastLink::GameData()->GetClubRank(ConfMatchEnum::CLB, EnumValue(club))->Rank);
     EXPECT_EQ(ranks, (std::vector<std::pair<int, int>>{{EnumValue(C), 1}, {EnumValue(A), 2}, {EnumValue(D), 3},
                                                        {EnumValue(B), 4}}));
-    EXPECT_TRUE(roleMgr_->statusChanges.empty());
+    EXPECT_EQ(role_->status, 100);
     EXPECT_EQ(role_->ClubStreak, 0);
 }
 
@@ -113,17 +114,19 @@ TEST_F(CompetitionPlayTest, EveryInjuryRollCostsTwoPointsOfConditionAndTheRateDe
     const int rolls = 4000;
     for (auto [age, lowest, highest] : {std::tuple{18, 0.04, 0.08}, {40, 0.14, 0.20}}) {
         summary_->age = age;
-        int injured = 0;
+        int injured = 0, costs = 0;
         for (int i = 0; i < rolls; ++i) {
             summary_->SetInjuryedRecover();
+            role_->status = 100;
             CompetitionPlay::CheckInjureAndStatus(role_->today);
             injured += summary_->IsInjured();
+            costs += role_->status == 98;
         }
+        EXPECT_EQ(costs, rolls) << age;
         // The roll is a whole percent: rates 0.0557 and 0.1629 injure on 6 and 17 of 100 rolls.
         EXPECT_GT(injured, lowest * rolls) << age;
         EXPECT_LT(injured, highest * rolls) << age;
     }
-    EXPECT_EQ(roleMgr_->statusChanges, std::vector<int>(2 * rolls, -2));
     EXPECT_EQ(messages_->Count(ConfMainMsgTypeEnum::MSG_INJURY), 1);  // while one is open, no other
 }
 
@@ -143,14 +146,14 @@ TEST_F(CompetitionPlayTest, TheRoleIsRolledForOnlyAfterItsCoolDownAndWhileFit) {
     };
     for (Case c : {Case{1, false, false, false}, {0, false, false, false}, {-1, false, false, true},
                    {-1, true, false, false}, {5, true, true, true}}) {
-        roleMgr_->statusChanges.clear();
+        role_->status = 100;
         role_->InjuredCd = role_->today.AddDays(c.cooldownFromToday);
         summary_->SetInjuryedRecover();
         if (c.injured)
             summary_->SetInjuryed(role_->today.AddDays(3));
         DevData::injuryRate100 = c.forced;
         AfterBattle(*RolePlayed());
-        EXPECT_EQ(roleMgr_->statusChanges.size(), c.rolled ? 1u : 0u) << c.cooldownFromToday << c.injured << c.forced;
+        EXPECT_EQ(role_->status, c.rolled ? 98 : 100) << c.cooldownFromToday << c.injured << c.forced;
     }
 }
 
@@ -166,7 +169,7 @@ TEST_F(CompetitionPlayTest, OnlyAPitcherWhoPlayedAtLevelFortyOrMoreTires) {
                    {PlayerDuty::PITCHER, 39, PlayerAbsenceReason::None, 0},
                    {PlayerDuty::BATTER, 100, PlayerAbsenceReason::None, 0},
                    {PlayerDuty::PITCHER, 100, PlayerAbsenceReason::NotGoodStatus, 0}}) {
-        role_->ResetFatigue();
+        role_->Fatigue = 0;
         summary_->duty = EnumValue(c.duty);
         abilities_->avgLevel = c.level;
         AfterBattle(*RolePlayed(c.absence));
@@ -177,7 +180,7 @@ TEST_F(CompetitionPlayTest, OnlyAPitcherWhoPlayedAtLevelFortyOrMoreTires) {
 
 TEST_F(CompetitionPlayTest, ATiredRoleIsToldOnceWhileTheMessageIsOpen) {
     abilities_->avgLevel = 100;
-    role_->AddFatigue(2.0f);
+    role_->Fatigue = 2.0f;
     AfterBattle(*RolePlayed());  // 4.39
     EXPECT_TRUE(messages_->made.empty());
     AfterBattle(*RolePlayed());  // 6.78
@@ -200,11 +203,12 @@ TEST_F(CompetitionPlayTest, TheRolesOwnGameRunsTheWholeStepThroughTheCompetition
     matchDay_.rolePlays = true;
     abilities_->avgLevel = 60;
     role_->InjuredCd = role_->today.AddDays(-1);
+    role_->status = 100;
     season_->StartSeason(role_->today.AddDays(-1));
     season_->DoBattle(*season_->FirstSchedule());
     EXPECT_TRUE(std::dynamic_pointer_cast<BattleResult>(season_->TodayBattleResult)->HasPlayerInBattle());
     EXPECT_TRUE(season_->HasUserPlayer());
-    EXPECT_EQ(roleMgr_->statusChanges, std::vector<int>{-2});
+    EXPECT_EQ(role_->status, 98);
     EXPECT_GT(role_->Fatigue, 0);
     EXPECT_EQ(role_->ClubStreak, 1);
 }

@@ -32,4 +32,24 @@ private:
     std::function<void()> restore_;
 };
 
+// A getter in a port for the life of this object, so that each use reaches the manager of the
+// moment as the executable's wiring does; whatever filled the port before is put back afterwards.
+template <class Interface>
+class ScopedGetter {
+public:
+    ScopedGetter(Port<Interface>& port, typename Port<Interface>::Getter getter)
+        : port_(port), filler_(port.SwapForTest(nullptr)), getter_(port.SwapGetterForTest(getter)) {}
+    ~ScopedGetter() {
+        port_.SwapGetterForTest(getter_);
+        port_.SwapForTest(filler_);
+    }
+    ScopedGetter(const ScopedGetter&) = delete;
+    ScopedGetter& operator=(const ScopedGetter&) = delete;
+
+private:
+    Port<Interface>& port_;
+    std::shared_ptr<Interface> filler_;
+    typename Port<Interface>::Getter getter_;
+};
+
 }  // namespace Pellagon::Testing

@@ -6,6 +6,7 @@
 
 #include "fakes/ScopedFill.h"
 #include "sim/SimPorts.h"
+#include "state/rules/NationalUtil.h"
 
 // Doubles of the simulation's ports.
 namespace Pellagon::Testing {
@@ -19,8 +20,10 @@ struct FakeRole final : Sim::RoleContext {
     bool disallowDraw = false;
     float AbilityToBattleAttrFactor(Sim::SingleAttribute) const override { return factor; }
     float Fatigue() const override { return fatigue; }
-    int ClubId() const override { return club; }
-    int NationalTeamId() const override { return national; }
+    int PlayerSide(int competitionId) const override {
+        const auto competition = static_cast<ConfMatchEnum>(competitionId);
+        return NationalUtil::IsLeagueMatch(competition) ? club : NationalUtil::IsNationalMatch(competition) ? national : 0;
+    }
     bool DisallowMatchDraw() const override { return disallowDraw; }
 };
 

@@ -20,4 +20,11 @@ public:
     }
 };
 
+// Counts the pop-up chain's steps that closing windows ask for.
+class FakePopChain : public IPopChain {
+public:
+    int steps = 0;
+    void NextPop() override { ++steps; }
+};
+
 }  // namespace Pellagon::Testing

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The layer check on two small trees: one whose dependencies all point down, one with an upward
-include in a layer, one in a layer's tests, and upward forward declarations."""
+include in a layer, one in a layer's tests, upward forward declarations, and a tool that includes
+a header of the tests."""
 
 import subprocess
 import sys
@@ -30,6 +31,8 @@ class CheckLayersTest(unittest.TestCase):
             "src/state/Record.h:5: state forward-declares Pellagon::Sim::Team, a type of the higher layer sim",
             "src/state/Record.h:6: state forward-declares Pellagon::Sim::Position, a type of the higher layer sim",
             'tests/foundation/ConfigTest.h:2: foundation includes "sim/Team.h" of the higher layer sim',
+            'tools/career/Hub.h:2: tools includes "fakes/Screen.h" of tests/',
+            'tools/career/Hub.h:3: tools includes "tests/fakes/Screen.h" of tests/',
         ])
 
 

@@ -93,19 +93,7 @@ TEST_F(RoleDataTest, ShortAndLongCareerFilesLoad) {
     EXPECT_EQ(Save::Decode<RoleData>(Resized(full, 13)).CurrentContract->State, ContractState::Pending);
 }
 
-TEST_F(RoleDataTest, EnergyMoneyAndFatigueClamps) {
-    struct EnergyCase {
-        int from, diff;
-        bool overMax;
-        int want;
-    };
-    for (auto c : {EnergyCase{180, 50, false, 200}, EnergyCase{180, 50, true, 230}, EnergyCase{100, -300, false, 0},
-                   EnergyCase{250, 0, false, 200}}) {
-        role_->SetEnergy(c.from);
-        role_->UpdateEnergy(c.diff, c.overMax);
-        EXPECT_EQ(role_->energy, c.want) << c.from << " + " << c.diff;
-    }
-
+TEST_F(RoleDataTest, MoneyNeverDropsBelowZeroAndABadCountIsLogged) {
     role_->Money = 300;
     role_->SubMoney(500);
     EXPECT_EQ(role_->Money, 0);
@@ -114,13 +102,6 @@ TEST_F(RoleDataTest, EnergyMoneyAndFatigueClamps) {
     role_->AddMoney(-5);
     EXPECT_EQ(role_->Money, -5);
     EXPECT_EQ(ErrorLines(), 2);
-
-    role_->Fatigue = 8.5f;
-    role_->AddFatigue(4);
-    EXPECT_EQ(role_->Fatigue, 10);
-    role_->Fatigue = 1;
-    role_->AddFatigue(-3);
-    EXPECT_EQ(role_->Fatigue, 0);
 }
 
 TEST_F(RoleDataTest, ContractListShowsTheCurrentOneAndTheEarliestOffers) {

@@ -101,7 +101,6 @@ public:
     }
     ~SharedDialogsTest() override {
         UIUtil::ClearAllRewardInQueue();
-        IPopUI::nextPopStep = nullptr;
         fs::remove_all(resources);
     }
 
@@ -162,8 +161,7 @@ TEST_F(SharedDialogsTest, NothingToShowOpensNothingAndCloseAllDropsTheQueue) {
 }
 
 TEST_F(SharedDialogsTest, AConfirmationContinuesThePopUpChainOnlyWhenAskedTo) {
-    int chained = 0;
-    IPopUI::nextPopStep = [&] { ++chained; };
+    int& chained = chain_->steps;
     UIUtil::ShowConfirm("Sure?");
     engine.Frame();
     ASSERT_TRUE(IsOpen("ConfirmUI"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fakes/ScopedFill.h"
+#include "fakes/UIFakes.h"
 #include "platform/AppPaths.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -133,6 +135,9 @@ public:
     Platform::Engine engine{Platform::Engine::Options{.headless = true, .fixedFrameTime = 1.0 / 60}};
     Platform::UI::UISystem ui{engine, Platform::UI::UISystem::Options{}};
     Platform::UI::UIDriver driver{engine, ui};
+
+    // The pop-up chain a closing window steps.
+    Pellagon::Testing::ScopedFill<Pellagon::Testing::FakePopChain> chain_{Pellagon::UIPorts::PopChain};
 };
 
 }  // namespace Pellagon::Testing

@@ -23,6 +23,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "state/FastLink.h"
 #include "state/HOFManager.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "state/SkillTrainCompleteResult.h"
@@ -47,8 +48,7 @@ Data::MatchData& Matches() { return FastLink::RoleData()->matchData(); }
 // in the role's current competition.
 std::shared_ptr<BattleResult> RoleGame() {
     const auto& summary = *FastLink::RoleMiniData();
-    const int side = NationalUtil::IsNationalMatch(summary.matchId) ? EnumValue(FastLink::RoleData()->NationalTeamCode)
-                                                                     : summary.clubId;
+    const int side = EnumValue(LoadedRole::PlayerSide(summary.matchId));
     for (const auto& match : Matches().GetMatchList(summary.matchId))
         if (auto battle = std::dynamic_pointer_cast<BattleResult>(match->TodayBattleResult);
             battle && battle->BattleData && battle->HasPlayerTeamInBattle(side))

@@ -45,6 +45,9 @@ struct ActionManager {
         static inline ActionEvent<> OnChangeDiamond;
         static inline ActionEvent<> OnChangeMoney;
         static inline ActionEvent<> OnChangeGoods;
+        static inline ActionEvent<> OnChangeEnergy;
+        static inline ActionEvent<> OnChangeStatus;
+        static inline ActionEvent<> OnChangeFatigue;
         static inline ActionEvent<> RefreshRedDot;
         static inline ActionEvent<bool> RefreshEmail;  // true while unread mail is held
     };

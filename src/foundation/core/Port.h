@@ -48,19 +48,18 @@ class Port final : public PortBase {
 public:
     Port(std::string_view layer, std::string_view name) : PortBase(layer, name) {}
 
-    // A port is filled once: a second fill is an error naming the port, and the first filler stays.
+    // The getter of a filler that changes under the port: a manager of the moment, which a reset
+    // drops and the next use makes afresh.
+    using Getter = Interface& (*)();
+
+    // A port is filled once, by a filler or a getter: a second fill is an error naming the port,
+    // and the first filler stays.
     void Fill(std::shared_ptr<Interface> filler) {
-        if (!filler) {
-            ReportFilledWithNothing();
-            return;
-        }
-        std::unique_lock lock(mutex_);
-        if (filler_) {
-            lock.unlock();
-            ReportFilledTwice();
-            return;
-        }
-        filler_ = std::move(filler);
+        FillOnce(filler != nullptr, [&] { filler_ = std::move(filler); });
+    }
+    // Every Get asks the getter, so the port reaches whatever it answers at that moment.
+    void FillGetter(Getter getter) {
+        FillOnce(getter != nullptr, [&] { getter_ = getter; });
     }
 
     // The filler, kept alive while the caller holds it; std::logic_error naming the port while it is
@@ -72,25 +71,56 @@ public:
         return filler;
     }
 
-    // The filler, or nullptr while the port is empty.
+    // The filler, or nullptr while the port is empty. What a getter answers is not owned by the
+    // port: it lives as long as its owner keeps it.
     std::shared_ptr<Interface> TryGet() const {
-        std::lock_guard lock(mutex_);
-        return filler_;
+        std::unique_lock lock(mutex_);
+        if (filler_ || !getter_)
+            return filler_;
+        Getter getter = getter_;
+        lock.unlock();
+        return std::shared_ptr<Interface>(std::shared_ptr<Interface>(), &getter());
     }
 
-    bool Filled() const override { return TryGet() != nullptr; }
+    bool Filled() const override {
+        std::lock_guard lock(mutex_);
+        return filler_ || getter_;
+    }
 
-    // Test seam: puts a double in place of whatever fills the port (nullptr empties it) and returns
-    // what filled it.
+    // Test seam: puts a double in place of whatever fills the port and returns the double it held
+    // before; nullptr empties a port filled by a filler and gives a getter's port its getter back.
     std::shared_ptr<Interface> SwapForTest(std::shared_ptr<Interface> filler) {
         std::lock_guard lock(mutex_);
         std::swap(filler_, filler);
         return filler;
     }
 
+    // Test seam: puts a getter in place of the port's getter and returns the one it held before.
+    Getter SwapGetterForTest(Getter getter) {
+        std::lock_guard lock(mutex_);
+        std::swap(getter_, getter);
+        return getter;
+    }
+
 private:
+    template <class Install>
+    void FillOnce(bool given, Install install) {
+        if (!given) {
+            ReportFilledWithNothing();
+            return;
+        }
+        std::unique_lock lock(mutex_);
+        if (filler_ || getter_) {
+            lock.unlock();
+            ReportFilledTwice();
+            return;
+        }
+        install();
+    }
+
     mutable std::mutex mutex_;
     std::shared_ptr<Interface> filler_;
+    Getter getter_ = nullptr;
 };
 
 }  // namespace Pellagon

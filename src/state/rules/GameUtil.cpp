@@ -17,6 +17,7 @@
 #include "foundation/util/RandUtil.h"
 #include "foundation/util/Utility.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "state/StatePorts.h"
@@ -153,8 +154,7 @@ bool GameUtil::IsAllowDraw(bool userInjury, ConfMatchEnum matchId) {
     if (MatchUtil::IsLeagueMatch(matchId))
         return true;
     if (NationalUtil::IsNationalMatch(matchId)) {
-        Data::RoleData& role = Role();
-        return NationalUtil::HasUserAttendedToNational(role.NationalJoinDate, role.today);
+        return LoadedRole::IsNationalMember(Role().today);
     }
     return false;
 }

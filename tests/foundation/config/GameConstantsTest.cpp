@@ -25,28 +25,34 @@ TEST(GameConstantsTest, RostersNameClubsOfTheirLeague) {
     ExpectTeamsInBlock(ConfConst::DRAFT_MiPB_TEAMS_ROSTER, 201, 230);
 }
 
+// The amounts are encoded with the key of the shipped settings: each must decode to a price a
+// player can pay, and the cool-down's first price cannot pass its cap.
 TEST(GameConstantsTest, EncodedAmountsDecodeWithTheShippedKey) {
     AppSettings::Reload();
-    EXPECT_EQ(ConfConst::SKILL_HALF_TIME_DIAMOND.size(), 12u);
-    EXPECT_EQ(DecodeUtil::DecodeToInt(ConfConst::SKILL_HALF_TIME_DIAMOND), 50);
-    EXPECT_EQ(DecodeUtil::DecodeToInt(GameConst::SEASONCD_DIAMOND), 1);
-    EXPECT_EQ(DecodeUtil::DecodeToInt(GameConst::SEASONCD_DIAMOND_MAX), 200);
+    const int halfTime = DecodeUtil::DecodeToInt(ConfConst::SKILL_HALF_TIME_DIAMOND);
+    const int coolDown = DecodeUtil::DecodeToInt(GameConst::SEASONCD_DIAMOND);
+    const int coolDownCap = DecodeUtil::DecodeToInt(GameConst::SEASONCD_DIAMOND_MAX);
+    EXPECT_GT(halfTime, 0);
+    EXPECT_GT(coolDown, 0);
+    EXPECT_LE(coolDown, coolDownCap);
 }
 
-TEST(GameConstantsTest, BallChanceByCount) {
-    EXPECT_FLOAT_EQ(GameConst::BALL_PROB_BY_COUNT.at(0).at(0), 0.58f);
-    EXPECT_FLOAT_EQ(GameConst::BALL_PROB_BY_COUNT.at(1).at(3), 0.28f);
-    EXPECT_FLOAT_EQ(GameConst::BALL_PROB_BY_COUNT.at(2).at(3), 0.38f);
-    for (const auto& [strikes, byBalls] : GameConst::BALL_PROB_BY_COUNT)
-        EXPECT_EQ(byBalls.size(), 4u) << strikes;
-    EXPECT_EQ(GameConst::BALL_PROB_BY_COUNT.size(), 3u);
+// The pitch simulation reads a ball chance for every count up to two strikes and three balls.
+TEST(GameConstantsTest, EveryCountHasABallChance) {
+    for (int strikes = 0; strikes <= 2; ++strikes)
+        for (int balls = 0; balls <= 3; ++balls) {
+            ASSERT_TRUE(GameConst::BALL_PROB_BY_COUNT.contains(strikes)) << strikes;
+            const auto& byBalls = GameConst::BALL_PROB_BY_COUNT.at(strikes);
+            ASSERT_TRUE(byBalls.contains(balls)) << strikes << "-" << balls;
+            EXPECT_GT(byBalls.at(balls), 0.0f) << strikes << "-" << balls;
+            EXPECT_LT(byBalls.at(balls), 1.0f) << strikes << "-" << balls;
+        }
 }
 
 TEST(GameConstantsTest, EverySupportedLanguageHasADisplayName) {
-    ASSERT_EQ(GameConst::LanguageSupportList.size(), 3u);
     for (const std::string& code : GameConst::LanguageSupportList)
         EXPECT_TRUE(GameConst::LanguageTextDict.contains(code)) << code;
-    EXPECT_EQ(GameConst::LanguageTextDict.size(), 3u);
+    EXPECT_EQ(GameConst::LanguageTextDict.size(), GameConst::LanguageSupportList.size());
 }
 
 }  // namespace

@@ -79,6 +79,26 @@ TEST_F(PortTest, SecondFillIsAnErrorNamingThePortAndTheFirstStays) {
     EXPECT_EQ(probe_.Get()->Value(), 1);
 }
 
+// A getter's port reaches whatever the getter answers at each use, and counts as a fill.
+TEST_F(PortTest, AGetterPortReachesTheFillerOfTheMoment) {
+    static Probe first(1), second(2);
+    static IProbe* current = &first;
+    probe_.FillGetter(+[]() -> IProbe& { return *current; });
+    EXPECT_TRUE(probe_.Filled());
+    EXPECT_EQ(probe_.Get()->Value(), 1);
+    current = &second;
+    EXPECT_EQ(probe_.Get()->Value(), 2);
+
+    probe_.Fill(std::make_shared<Probe>(3));
+    EXPECT_EQ(ErrorsNaming("port test::Probe is filled already").size(), 1u);
+    EXPECT_EQ(probe_.Get()->Value(), 2);
+    {
+        Testing::ScopedFill<Probe> fake{probe_, std::make_shared<Probe>(4)};
+        EXPECT_EQ(probe_.Get()->Value(), 4);
+    }
+    EXPECT_EQ(probe_.Get()->Value(), 2) << "the getter is back";
+}
+
 TEST_F(PortTest, FillingWithNothingLeavesThePortEmpty) {
     probe_.Fill(nullptr);
     EXPECT_EQ(ErrorsNaming("port test::Probe cannot be filled with nothing").size(), 1u);

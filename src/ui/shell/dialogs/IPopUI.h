@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "foundation/core/BaseDebug.h"
+#include "ui/UIPorts.h"
 #include "ui/shell/ShellTexts.h"
 
 namespace Pellagon {
@@ -12,18 +11,15 @@ class IPopUI {
 public:
     virtual ~IPopUI() = default;
 
-    // The chain's next step; the pop-up chain sets it when it is built. Unset, nothing follows.
-    static inline std::function<void()> nextPopStep;
-
-    // One step per showing: a second call (a double tap) would skip the next screen of the chain.
+    // One step per showing, through the PopChain port: a second call (a double tap) would skip the
+    // next screen of the chain.
     virtual void CheckNextPop() {
         if (stepTaken_) {
             BaseDebug::LogWarning(ShellTexts::PopStepTakenTwice);
             return;
         }
         stepTaken_ = true;
-        if (nextPopStep)
-            nextPopStep();
+        UIPorts::PopChain.Get()->NextPop();
     }
     // The screen base calls it at every show.
     void ArmPopStep() { stepTaken_ = false; }

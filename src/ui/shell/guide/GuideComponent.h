@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Scene.h"
-#include "state/IGuideManager.h"
+#include "career/IGuideManager.h"
 
 namespace Pellagon {
 

@@ -13,7 +13,7 @@
 namespace Pellagon {
 namespace {
 
-TEST(RequiredRoleTest, AnOperationWithoutARoleFailsNamingItsManagerAndItself) {
+TEST(ManagerGuardTest, AnOperationWithoutARoleFailsNamingItsManagerAndItself) {
     Data::DataManager::Destroy();
     struct Case {
         std::string expected;

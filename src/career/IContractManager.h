@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "competitions/CompetitionsPorts.h"
 #include "foundation/config/enums/ConfPersonalGoalTypeEnum.h"
 #include "state/ContractData.h"
 #include "state/Date.h"
@@ -10,8 +11,9 @@
 
 namespace Pellagon {
 
-// The contract manager of the career logic: offers, requests, renewals, salaries and goals.
-class IContractManager {
+// The contract manager of the career logic: offers, requests, renewals, salaries and goals (the
+// rating and goal progress a game leaves come through the competitions' port).
+class IContractManager : public IContractGoals {
 public:
     using ContractPtr = std::shared_ptr<Data::ContractData>;
     virtual ~IContractManager() = default;
@@ -22,7 +24,6 @@ public:
     virtual void PublishLeaveContract(ContractPtr contract) = 0;
     virtual bool IsTransferEnabled() = 0;
     virtual ContractPtr CreateFirstContract(Date date) = 0;
-    virtual void UpdateRateScore(float score) = 0;
     // The end-of-round check of running contracts and offers.
     virtual void CheckContract() = 0;
     virtual int GetPendingContractsCount() = 0;
@@ -31,7 +32,6 @@ public:
     virtual void TrigNewContract4Debug() = 0;
     virtual ContractPtr GetContractById(int contractId) = 0;
     virtual ContractPtr CreateDebugContract(Data::ContractTypeEnum type, int clubId, int rank) = 0;
-    virtual void UpdateGoalProgress(ConfPersonalGoalTypeEnum goalType, int addCount) = 0;
     virtual std::vector<ItemData> ClaimGoalReward(int goalId) = 0;
     virtual bool ClaimKpiGoalReward(int goalId, int money) = 0;
     virtual void CreateClubInviteContract(int clubId, int clubRank) = 0;

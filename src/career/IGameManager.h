@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "competitions/CompetitionsPorts.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "state/TeamWinData.h"
@@ -10,8 +11,8 @@
 namespace Pellagon {
 
 // The account-wide game logic: the device's user id, the role ids and slots, the team win records
-// and the review counter.
-class IGameManager {
+// and the review counter (a game's win or loss comes through the competitions' port).
+class IGameManager : public ITeamWinHistory {
 public:
     virtual ~IGameManager() = default;
 
@@ -24,7 +25,6 @@ public:
     // nullptr when the account has no such record.
     virtual std::shared_ptr<Data::TeamWinData> FindTeamWinData(ConfMatchEnum leagueLevel, int year, int teamCode) = 0;
     virtual float GetTeamGB(ConfMatchEnum leagueLevel, int year, int teamCode) = 0;
-    virtual void UpdateTeamWinDataByYear(ConfMatchEnum matchId, int year, ConfTeamEnum teamCode, bool winOrLose) = 0;
     virtual bool HasOpenedReviewRate() = 0;
     virtual void SaveOpenedReviewRate(int addon) = 0;
 };

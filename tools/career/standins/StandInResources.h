@@ -23,7 +23,7 @@ inline std::filesystem::path LinkStandInResources(const std::filesystem::path& f
     namespace fs = std::filesystem;
     const fs::path source = Platform::AppPaths::SourceDir();
     const fs::path shell = source / "tests/ui/resources/ui";
-    const fs::path standIns = source / "tests/fakes/screens/resources/ui";
+    const fs::path standIns = source / "tools/career/standins/resources/ui";
     fs::remove_all(folder);
     fs::create_directories(folder / "ui/screens");
     for (const auto& entry : fs::directory_iterator(standIns / "screens"))

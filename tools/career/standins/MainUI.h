@@ -6,21 +6,17 @@
 #include <memory>
 
 #include "career/GameLogic.h"
+#include "career/HubRules.h"
 #include "career/RoundPress.h"
 #include "career/popups/RoundController.h"
-#include "competitions/BattleManager.h"
-#include "fakes/screens/StandInTexts.h"
-#include "foundation/config/ConfigManger.h"
-#include "foundation/config/records/ConfSchedule.h"
+#include "standins/StandInTexts.h"
 #include "foundation/core/BaseDebug.h"
 #include "platform/Event.h"
 #include "platform/ui/Selectable.h"
 #include "state/Date.h"
 #include "state/FastLink.h"
 #include "state/GameState.h"
-#include "state/RoleData.h"
 #include "state/RoleMiniData.h"
-#include "state/rules/NationalUtil.h"
 #include "ui/UIPorts.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/UIUtil.h"
@@ -165,22 +161,20 @@ public:
         ++roundsEnded;
         lastOutcome = state;
         const Date today = FastLink::Today();
-        switch (state) {
-            case GameState::COMMON:
-                if (!(roundStart.AddDays(7) > today)) {
-                    UIController::Instance().ShowPanel<CalendarUI>(
-                        std::make_shared<CalendarUIProperties>(roundStart, today, [this, league] {
-                            RoundController::Instance().GotoNextRound(league);
-                            nextBtn->interactable = true;
-                        }));
-                    return;
-                }
-                RoundController::Instance().GotoNextRound(league);
+        switch (HubRules::Route(state, roundStart, today)) {
+            case HubRules::AfterRound::CalendarThenNextRound:
+                UIController::Instance().ShowPanel<CalendarUI>(
+                    std::make_shared<CalendarUIProperties>(roundStart, today, [this, league] {
+                        RoundController::Instance().GotoNextRound(league);
+                        nextBtn->interactable = true;
+                    }));
+                return;
+            case HubRules::AfterRound::NextRound: RoundController::Instance().GotoNextRound(league); break;
+            case HubRules::AfterRound::CoolDown: UIController::Instance().ShowPanel<MatchCdUI>(); break;
+            case HubRules::AfterRound::Retire: UIController::Instance().ShowPanel<RetireUI>(); break;
+            case HubRules::AfterRound::Unexpected:
+                BaseDebug::LogError(fmt::format(StandInTexts::UnexpectedRoundEnd, EnumToString(state)));
                 break;
-            case GameState::CD_DIAMOND:
-            case GameState::CD_COMMON: UIController::Instance().ShowPanel<MatchCdUI>(); break;
-            case GameState::END: UIController::Instance().ShowPanel<RetireUI>(); break;
-            default: BaseDebug::LogError(fmt::format(StandInTexts::UnexpectedRoundEnd, EnumToString(state))); break;
         }
         nextBtn->interactable = true;
     }
@@ -194,8 +188,8 @@ private:
         const ConfMatchEnum league = FastLink::RoleMiniData()->leagueLevel;
         int lefttime = 0;
         GameLogic::RoundMgr().CheckSeasonCD(lefttime);  // the round answers for the cool-down itself
-        if (const int cost = NextGameEnergyCost(); GameLogic::RoleMgr().GetEnergy() < cost) {
-            UIUtil::ShowTip(fmt::format(StandInTexts::EnergyShort, GameLogic::RoleMgr().GetEnergy(), cost));
+        if (const HubRules::EnergyCheck energy = HubRules::CheckEnergy(); !energy.Enough()) {
+            UIUtil::ShowTip(fmt::format(StandInTexts::EnergyShort, energy.energy, energy.cost));
             UIController::Instance().ShowPanel<RecoverUI>(std::make_shared<RecoverUIProperties>(RecoverUIType::Energy));
             return;
         }
@@ -204,17 +198,6 @@ private:
         StartRoutine(RoundPress::Run(league, [this, league, roundStart](GameState state) {
             OnRoundEnd(league, roundStart, state);
         }));
-    }
-
-    // The energy the role's next game costs: its club's, or its national team's while it plays in
-    // a national tournament; 0 with no game within the week.
-    static int NextGameEnergyCost() {
-        const auto summary = FastLink::RoleMiniData();
-        const ConfTeamEnum side =
-            NationalUtil::IsNationalMatch(summary->matchId) ? FastLink::RoleData()->NationalTeamCode : summary->TeamCode();
-        const auto schedule = Battle::BattleManager::Instance().GetNextSchedule(EnumValue(side));
-        const auto row = schedule ? schedule->CfgSchedule() : nullptr;
-        return row ? ConfigManger::Instance().GetHpCost(row->MatchId, row->Stage) : 0;
     }
 
     Event<>::Handle click_{};
