@@ -12,6 +12,7 @@
 #include "DriverTexts.h"
 #include "HubPlayer.h"
 #include "ProcessMemory.h"
+#include "RoundWorkers.h"
 #include "app/Wiring.h"
 #include "career/GameLogic.h"
 #include "career/RoleDataUtil.h"
@@ -73,7 +74,7 @@ std::thread SeededWorker(std::function<void()> body) {
         std::lock_guard lock(workerSeedMutex);
         seed = workerSeed++;
     }
-    return std::thread([body = std::move(body), seed] {
+    return RoundWorkers::Start([body = std::move(body), seed] {
         Sim::SimHelper::SetSeed(seed);
         Sim::GaussianUtils::SetSeed(seed ^ 0x5bd1e995u);
         body();

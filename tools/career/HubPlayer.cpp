@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <memory>
-#include <thread>
 
 #include "DriverTexts.h"
+#include "RoundWorkers.h"
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
 #include "fakes/screens/ChainStandIns.h"
@@ -143,10 +143,10 @@ std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault&
         engine_.Frame();
     }
     const auto deadline = std::chrono::steady_clock::now() + bound;
+    // A frame starts the round's worker and the frame after it ends hands the outcome over.
     while (hub->roundsEnded == played && std::chrono::steady_clock::now() < deadline) {
+        RoundWorkers::WaitUntilIdle(deadline);
         engine_.Frame();
-        if (hub->roundsEnded == played)
-            std::this_thread::yield();
     }
     if (hub->roundsEnded == played) {
         fault = {DriverTexts::RoundTimeBound, fmt::format("no outcome after {} s", bound.count())};
