@@ -66,6 +66,18 @@ void ExpectEveryHonourEarned(const CareerReport& report) {
         }
 }
 
+// No club line shows fewer games than the role's league line, nor more decided games than it
+// played, nor a pitcher more league wins than his club.
+void ExpectCountsAddUp(const CareerReport& report) {
+    for (const SeasonLine& season : report.seasons) {
+        const std::string where = fmt::format("seed {}, {} {}", report.seed, season.year, EnumToString(season.league));
+        EXPECT_LE(season.games.league, season.games.clubLeague) << where;
+        EXPECT_LE(season.games.playoffs, season.games.clubPlayoffs) << where;
+        EXPECT_LE(season.clubWins + season.clubLosses, season.games.clubLeague + season.games.clubPlayoffs) << where;
+        EXPECT_LE(season.games.roleLeagueWins, season.clubWins) << where;
+    }
+}
+
 using Variant = std::tuple<PlayerDuty, ConfMatchEnum, int>;
 
 // Twenty seeds of each duty and starting league; two careers under the sanitizers.
@@ -82,13 +94,14 @@ std::vector<Variant> Careers() {
 
 class CareerHonoursTest : public Testing::DriverTest, public ::testing::WithParamInterface<Variant> {};
 
-TEST_P(CareerHonoursTest, EveryHonourHasTheSeasonBehindIt) {
+TEST_P(CareerHonoursTest, EveryHonourHasTheSeasonBehindItAndTheCountsAddUp) {
     auto [duty, league, k] = GetParam();
     DriverSettings settings = Settings(5000 + static_cast<std::uint32_t>(k) * 104729u, duty, league);
     settings.reloads = k % 4 == 0;
     CareerReport report = CareerDriver(settings).Play();
     ASSERT_FALSE(report.fault.has_value()) << FaultText(report);
     ExpectEveryHonourEarned(report);
+    ExpectCountsAddUp(report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Careers, CareerHonoursTest, ::testing::ValuesIn(Careers()), [](const auto& info) {
