@@ -369,8 +369,10 @@ void CareerDriver::NoteResults(const Date& roundStart) {
         if (inSeason)
             ledger_->Note(*result);
     }
-    if (ledger_ && !seasonPlayoff_ && ledger_->Reached().contains(Milestone::SeasonSummary))
+    if (ledger_ && !seasonPlayoff_ && ledger_->Reached().contains(Milestone::SeasonSummary)) {
         seasonPlayoff_ = PlayoffReachOf(*FastLink::RoleData(), ledger_->League(), seasonClub_);
+        lineAtPlayoffEnd_ = FastLink::RoleMiniData()->GetStatData(FastLink::Today().Year());
+    }
 }
 
 void CareerDriver::OpenSeason() {
@@ -382,6 +384,7 @@ void CareerDriver::OpenSeason() {
     honoursAtOpen_ = HonourCounts();
     seasonClub_ = summary->TeamCode();
     seasonPlayoff_.reset();
+    lineAtPlayoffEnd_ = {};
 }
 
 void CareerDriver::CloseSeasonIfOver() {
@@ -416,6 +419,7 @@ void CareerDriver::CloseSeason() {
     line.games = ledger.Games();
     line.hasLine = summary->_seasonStatData.Find(line.year) != nullptr;
     line.line = summary->GetStatData(line.year);
+    line.lineAtPlayoffEnd = lineAtPlayoffEnd_;
     for (const auto& [id, count] : HonourCounts()) {
         int gained = count - (honoursAtOpen_.contains(id) ? honoursAtOpen_.at(id) : 0);
         if (gained > 0)

@@ -62,6 +62,7 @@ struct SeasonLine {
     int playoffRound = 0;  // the round the club went out in, for Out
     SeasonGames games;
     Data::RoleStatData line;  // the calendar year's statistics, every competition's games
+    Data::RoleStatData lineAtPlayoffEnd;  // the same when the league's playoff ended, as its honours read them
     bool hasLine = false;     // the role's statistics of the year could be read
     std::map<ConfHonorEnum, int> honours;  // gained this season
     bool allStar = false;
@@ -139,6 +140,7 @@ private:
     ConfTeamEnum seasonClub_ = ConfTeamEnum::NONE;
     // Read when the league's playoff ends: a promotion drops the old league's playoff.
     std::optional<std::pair<PlayoffReach, int>> seasonPlayoff_;
+    Data::RoleStatData lineAtPlayoffEnd_;
 };
 
 }  // namespace Pellagon::CareerRun

@@ -43,14 +43,15 @@ std::string MissingFigure(PlayerDuty duty, const SeasonLine& season, H honour, i
         return "a batter's honour to a pitcher";
     if (PitcherOnly.contains(honour) && duty != PlayerDuty::PITCHER)
         return "a pitcher's honour to a batter";
-    if (honour == H::SEASON_WINS && s.WinCount() <= s.LoseCount())
-        return fmt::format("wins leader at {}-{}", s.WinCount(), s.LoseCount());
+    const Data::RoleStatData& atClose = season.lineAtPlayoffEnd;
+    if (honour == H::SEASON_WINS && atClose.WinCount() <= atClose.LoseCount())
+        return fmt::format("wins leader at {}-{} when the playoff ended", atClose.WinCount(), atClose.LoseCount());
     if (honour == H::MATCH_BATTER && s.BH() == 0)
         return "batting title without a hit";
     if (honour == H::MATCH_STEALER && s.SB() == 0)
         return "steal title without a steal";
-    if (honour == H::MATCH_RUN && s.Runs() <= 60)
-        return fmt::format("run title at {} runs", s.Runs());
+    if (honour == H::MATCH_RUN && atClose.Runs() <= 60)
+        return fmt::format("run title at {} runs when the playoff ended", atClose.Runs());
     if (auto tournament = TournamentOf(honour))
         if (season.national != tournament || season.nationalTeam == EnumValue(ConfTeamEnum::NONE))
             return "a tournament's honour without a place on the team that played it";
