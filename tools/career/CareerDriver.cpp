@@ -39,6 +39,7 @@
 #include "platform/EngineLog.h"
 #include "platform/Random.h"
 #include "sim/SimHelper.h"
+#include "state/ContractData.h"
 #include "state/DataManager.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
@@ -56,6 +57,7 @@ constexpr int MaxEnergy = 200;
 constexpr float MaxFatigue = 10.0f;
 constexpr int EquipUpgradesPerRound = 3;
 constexpr int CoachWeeksInHand = 8;  // an energy coach is hired only with this many weeks' fees in hand
+constexpr int OfferTakenOneIn = 3;    // one round in this many, in a transfer month, takes an offer
 
 // The one engine of the process: the press routine runs on its frames and the round's posts
 // reach the main thread through its queue.
@@ -489,6 +491,22 @@ void CareerDriver::DevelopRole() {
             UpdateEquipError::Success)
             break;
     HireEnergyCoach();
+    AnswerOffers();
+}
+
+// In the months that take a transfer, a player takes another club's offer now and then.
+void CareerDriver::AnswerOffers() {
+    const int month = FastLink::Today().Month();
+    if (month != 1 && month != 11 && month != 12)
+        return;
+    IContractManager& contracts = GameLogic::ContractMgr();
+    const int club = FastLink::RoleMiniData()->clubId;
+    std::vector<IContractManager::ContractPtr> offers;
+    for (const IContractManager::ContractPtr& contract : contracts.GetAllContracts())
+        if (contract && contract->State == Data::ContractState::Pending && contract->ClubId != club)
+            offers.push_back(contract);
+    if (!offers.empty() && Pick(OfferTakenOneIn) == 0)
+        contracts.AcceptContract(PickFrom(offers));
 }
 
 void CareerDriver::HireEnergyCoach() {

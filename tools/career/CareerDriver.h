@@ -115,6 +115,7 @@ private:
     void OpenSeason();
     void CloseSeason();
     void DevelopRole();
+    void AnswerOffers();
     void HireEnergyCoach();
     void Reload();
     bool CheckFilesDecode();

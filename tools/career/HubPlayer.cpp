@@ -194,6 +194,10 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         const bool own = pick(2) == 1 && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0;
         if (!Press(PathOf<ClutchBallUI>(own ? "ownBtn" : "coachBtn"), DriverTexts::ChainStalled, fault))
             return false;
+    } else if (screen == UIController::ScreenIdOf<DraftTeamSelectUI>()) {
+        // A player picks one of the offered clubs, not always the first.
+        if (auto* select = controller_->GetPanel<DraftTeamSelectUI>())
+            select->Choose(static_cast<std::size_t>(pick(static_cast<int>(DraftTeamSelectUI::ClubSlots))));
     } else if (screen == UIController::ScreenIdOf<DraftSignUI>()) {
         if (!Press(PathOf<DraftSignUI>("signBtn"), DriverTexts::ChainStalled, fault))
             return false;
