@@ -24,6 +24,10 @@ using Maybe = std::optional<ConfHonorEnum>;
 
 constexpr LoadedRole Loaded{"HonorManager"};
 
+// The honours of one game (game and all-star MVP) come as often as the games; every other honour
+// names a season and is won at most once in it, by whichever award reaches it first.
+constexpr int OneGameAwardType = 3;
+
 PlayerDuty Duty() { return static_cast<PlayerDuty>(Loaded.Summary("duty").duty); }
 
 Maybe ByDuty(Honor pitcher, Honor batter) {
@@ -114,7 +118,8 @@ void GameLogic::HonorManager::GetSeasonMvp(ConfMatchEnum matchId, int enterLeagu
     if (matchId == ConfMatchEnum::MPB)
         Grant(firstYear ? Honor::MPB_ROOKIE
                         : (Duty() == PlayerDuty::PITCHER ? Honor::MPB_VARDEL : Honor::MPB_QUARRIN));
-    else if (matchId == ConfMatchEnum::CLB)
+    else if (matchId == ConfMatchEnum::CLB && (firstYear || Duty() == PlayerDuty::BATTER))
+        // The later years' honour is the college batting title, which no pitcher takes.
         Grant(firstYear ? Honor::CLB_ROOKIE : Honor::CLB_DHT);
 }
 
@@ -148,7 +153,10 @@ void GameLogic::HonorManager::CompleteHonor(ConfHonorEnum honorId, bool addEvent
         return;
     }
     Data::RoleData& role = Loaded.Role("CompleteHonor");
-    role.honorData.AddHonor(honorId);
+    const int year = role.today.Year();
+    if (row->AwardType != OneGameAwardType && role.honorData.WonInYear(honorId, year))
+        return;
+    role.honorData.AddHonor(honorId, year);
     if (_oldCompleteHonorDict.insert(honorId).second) {
         _newCompletedHonors.push_back(honorId);
         CareerPorts::EventLog.Get()->LogHonor(EnumValue(honorId), role.today.Year());

@@ -166,8 +166,9 @@ void GameLogic::SeasonManager::EndPlayoffs(const MatchBase& match, ConfMatchEnum
     }
     const Data::RoleStatData season = summary.GetStatData(role.today.Year());
     honours.GetSeasonRunKing(season.Runs());
-    // Once a season, at its close: a game's win only counts towards it.
-    if (season.WinCount() > 0)
+    // Once a season, at its close, and only for a winning record: a game's win only counts
+    // towards it, and no league keeps other pitchers' wins to rank the role against.
+    if (season.WinCount() > season.LoseCount())
         honours.GetSeasonWKing();
     role.ClearDataWhenSeasonEnd();
     Data::RoleDataExtensions::SaveData(role);

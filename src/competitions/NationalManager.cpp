@@ -72,8 +72,10 @@ void NationalManager::NationalMatchStart(const Date& nowDate, ConfMatchEnum matc
     match->Grouping(nowDate);
     if (match->IsPlaying()) {
         summary->SetMatchId(matchId);
-        StatePorts::HonorMgr.Get()->EnterLeague(matchId, MatchStage::REGULAR,
-                                                static_cast<ConfDivisionEnum>(summary->Division()), true);
+        // The tournament's player honour goes only to a member of the team that plays it.
+        if (NationalUtil::HasUserAttendedToNational(role->NationalJoinDate, nowDate))
+            StatePorts::HonorMgr.Get()->EnterLeague(matchId, MatchStage::REGULAR,
+                                                    static_cast<ConfDivisionEnum>(summary->Division()), true);
     }
     Data::RoleDataExtensions::SaveData(*role);
 }

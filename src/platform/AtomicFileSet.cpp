@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -85,10 +86,33 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file)
 std::optional<std::filesystem::path> LinkOldFile(const std::filesystem::path& file) {
     std::filesystem::path link = file;
     link += ".old";
+    if (::link(file.c_str(), link.c_str()) == 0)
+        return link;
+    if (errno != EEXIST)
+        return std::nullopt;
     ::unlink(link.c_str());  // left by a crash in an earlier commit
     if (::link(file.c_str(), link.c_str()) != 0)
         return std::nullopt;
     return link;
+}
+
+// Makes the renames in each folder of the set durable, one flush per folder.
+void SyncFolders(const std::vector<std::filesystem::path>& files) {
+    std::vector<std::filesystem::path> folders;
+    for (const auto& file : files) {
+        std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+        if (std::find(folders.begin(), folders.end(), folder) != folders.end())
+            continue;
+        folders.push_back(folder);
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            Fail(file, "open folder", errno);
+        int synced = ::fsync(fd);
+        int error = errno;
+        ::close(fd);
+        if (synced != 0)
+            Fail(file, "fsync folder", error);
+    }
 }
 
 }  // namespace
@@ -127,8 +151,13 @@ void AtomicFileSet::Commit() {
     int error = errno;
     for (const auto& file : oldFiles)
         ::unlink(file.c_str());
-    if (renamed == pending.size())
+    if (renamed == pending.size()) {
+        std::vector<std::filesystem::path> files;
+        for (const Pending& entry : pending)
+            files.push_back(entry.file);
+        SyncFolders(files);
         return;
+    }
     for (std::size_t i = renamed; i < pending.size(); ++i)
         ::unlink(pending[i].temp.c_str());
     Fail(pending[renamed].file, "rename", error);

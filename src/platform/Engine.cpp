@@ -132,14 +132,20 @@ std::uint64_t Engine::Run(std::optional<std::uint64_t> maxFrames) {
         auto begin = std::chrono::steady_clock::now();
         Frame();
         ++ran;
-        if (!options_.headless && targetFrameRate_ > 0) {
-            auto budget = std::chrono::duration<double>(1.0 / targetFrameRate_);
-            std::this_thread::sleep_until(begin + std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget));
-        }
+        if (pacer_)
+            pacer_(begin);
+        else if (!options_.headless && targetFrameRate_ > 0)
+            std::this_thread::sleep_until(begin + FrameInterval());
     }
     if (quitRequested_)
         DeliverQuit();
     return ran;
+}
+
+std::chrono::steady_clock::duration Engine::FrameInterval() const {
+    double rate = targetFrameRate_ > 0 ? targetFrameRate_ : refreshRate_.Value();
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(rate > 0 ? 1.0 / rate : 0.0));
 }
 
 void Engine::Quit() { quitRequested_ = true; }

@@ -107,6 +107,13 @@ public:
     ScreenRect SafeArea() const;
     void SetSafeArea(std::optional<ScreenRect> area) { safeArea_ = area; }
 
+    // What Run does after each frame: a window waits there for its next event or the display's
+    // refresh. Without one, a windowed engine keeps the target frame rate and a headless one goes on.
+    using FramePacer = std::function<void(std::chrono::steady_clock::time_point frameStart)>;
+    void SetFramePacer(FramePacer pacer) { pacer_ = std::move(pacer); }
+    // The time one frame has: from the target frame rate, else the display's refresh.
+    std::chrono::steady_clock::duration FrameInterval() const;
+
     // Hooks for the input, tween and render steps of the frame; the id removes one.
     using HookId = std::uint64_t;
     HookId AddPhaseHook(Phase phase, std::function<void()> hook);
@@ -140,6 +147,7 @@ private:
     std::vector<Hook> hooks_;
     HookId nextHook_ = 1;
     std::function<void(const std::exception&)> reporter_;
+    FramePacer pacer_;
 
     std::uint64_t frame_ = 0;
     double delta_ = 0;

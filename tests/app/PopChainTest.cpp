@@ -2,6 +2,7 @@
 // their buttons, pressed by widget path.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -324,7 +325,10 @@ TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOn
     EXPECT_FALSE(IsOpen("RecoverUI"));
 
     Press("MainUI");
-    for (int frame = 0; frame < 600 && !IsOpen("NavigationUI"); ++frame)
+    // The round plays on a worker thread; headless frames draw nothing and pass faster than a
+    // loaded machine starts it, so the wait is bounded by time, not by a count of frames.
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         !IsOpen("NavigationUI") && std::chrono::steady_clock::now() < deadline;)
         engine_.Frame();
     EXPECT_EQ(rounds->nextCalls, 1);
     EXPECT_TRUE(IsOpen("NavigationUI"));

@@ -11,6 +11,7 @@
 #include "foundation/config/records/ConfHonor.h"
 #include "platform/EngineLog.h"
 #include "state/DayEventResults.h"
+#include "state/SaveCodec.h"
 
 namespace Pellagon {
 namespace {
@@ -56,6 +57,9 @@ protected:
             shown.push_back(std::static_pointer_cast<HonorResult>(result)->HonorId);
         return shown;
     }
+    static Data::HonorData Reloaded(const Data::HonorData& honours) {
+        return Save::Decode<Data::HonorData>(Save::Encode(honours));
+    }
     // The honours granted by one operation, as the role's counts show them.
     std::vector<ConfHonorEnum> Granted(const std::function<void()>& operation) const {
         role_->honorData = {};
@@ -73,8 +77,11 @@ TEST_F(HonorManagerTest, AWinCountsEveryTimeAndIsNewAndReportedOnlyTheFirstTimeS
         eventLog_->honors.clear();
         SetRepeat(ConfHonorEnum::CLB_CHAMPION, repeats ? 1 : 0);
 
+        const Date start = role_->today;
         Honors().GetFinalChampion(ConfMatchEnum::CLB, MatchStage{});
+        role_->today = start.AddDays(366);  // the next season's title
         Honors().GetFinalChampion(ConfMatchEnum::CLB, MatchStage{});
+        role_->today = start;
         EXPECT_EQ(Honors().GetHonorCount(ConfHonorEnum::CLB_CHAMPION), 2);
         EXPECT_TRUE(Honors().HasHonor(ConfHonorEnum::CLB_CHAMPION));
         EXPECT_EQ(PopUps().size(), repeats ? 2u : 1u) << "the second pop-up only for a repeating row";
@@ -133,6 +140,34 @@ TEST_F(HonorManagerTest, EachOperationGrantsItsHonour) {
     summary_->duty = EnumValue(PlayerDuty::PITCHER);
     EXPECT_EQ(Granted([] { Honors().EnterLeague(M::MPB, {}, {}, true); }), std::vector<H>{H::MPB_PLAYER_PITCHER});
     EXPECT_EQ(Granted([] { Honors().GetSeasonMvp(M::MPB, 3); }), std::vector<H>{H::MPB_VARDEL});
+    EXPECT_EQ(Granted([] { Honors().GetSeasonMvp(M::CLB, 0); }), std::vector<H>{H::CLB_ROOKIE});
+    EXPECT_TRUE(Granted([] { Honors().GetSeasonMvp(M::CLB, 1); }).empty()) << "the college batting title";
+}
+
+// The Vardel award reached by the season MVP and by the best-pitcher title is one honour of the
+// season; a game's MVP comes with every game; the season record survives a save.
+TEST_F(HonorManagerTest, AnHonourNamingASeasonIsWonOnceInItAndAGameHonourEveryTime) {
+    std::vector<ConfHonor> rows;
+    for (const auto& row : ConfigManger::Instance().GetAllConfHonor()) {
+        rows.push_back(*row);
+        if (rows.back().Id == EnumValue(ConfHonorEnum::MATCH_MVP))
+            rows.back().AwardType = 3;
+    }
+    UseConfigRows<ConfHonor>(std::move(rows));
+    summary_->duty = EnumValue(PlayerDuty::PITCHER);
+    Honors().GetSeasonMvp(ConfMatchEnum::MPB, 2);
+    Honors().GetSeasonAwardKing(ConfMatchEnum::MPB, AwardTypeEnum::KingVardel);
+    Honors().GetSingleMvp();
+    Honors().GetSingleMvp();
+    EXPECT_EQ(Honors().GetHonorCount(ConfHonorEnum::MPB_VARDEL), 1);
+    EXPECT_EQ(Honors().GetHonorCount(ConfHonorEnum::MATCH_MVP), 2);
+
+    role_->honorData = Reloaded(role_->honorData);
+    Honors().GetSeasonAwardKing(ConfMatchEnum::MPB, AwardTypeEnum::KingVardel);
+    EXPECT_EQ(Honors().GetHonorCount(ConfHonorEnum::MPB_VARDEL), 1) << "after a reload in the same season";
+    role_->today = role_->today.AddDays(366);
+    Honors().GetSeasonAwardKing(ConfMatchEnum::MPB, AwardTypeEnum::KingVardel);
+    EXPECT_EQ(Honors().GetHonorCount(ConfHonorEnum::MPB_VARDEL), 2);
 }
 
 TEST_F(HonorManagerTest, AnHonourWithoutARowIsLoggedAndNotGranted) {

@@ -234,11 +234,16 @@ TEST_F(SeasonManagerTest, AFinishedFinalGrantsTheChampionsTitleOnlyToTheRolesClu
     }
 }
 
-// However many games the role won, the season's wins honour is granted once, at its close.
-TEST_F(SeasonManagerTest, TheSeasonsWinsHonourIsGrantedOnceAtTheCloseToARoleWithWins) {
-    for (auto [wins, granted] : {std::pair{0, 0}, {12, 1}}) {
+// However many games the role won, the season's wins honour is granted once, at its close, and
+// only for a winning record. The cases add to the same season's figures: 0-0, 12-12, 13-12.
+TEST_F(SeasonManagerTest, TheSeasonsWinsHonourIsGrantedOnceAtTheCloseToAWinningRecord) {
+    struct Case {
+        int wins, losses, granted;
+    };
+    for (auto [wins, losses, granted] : {Case{0, 0, 0}, Case{12, 12, 0}, Case{1, 0, 1}}) {
         honours_->seasonWins = 0;
         summary_->AddSeasonStatData(ConfRoleStatEnum::P_W, wins);
+        summary_->AddSeasonStatData(ConfRoleStatEnum::P_L, losses);
         Seasons().SeasonStart(role_->today, ConfMatchEnum::MiPB, MatchStage::REGULAR);
         Seasons().SeasonStart(role_->today, ConfMatchEnum::MiPB, MatchStage::PLAYOFF);
         auto playoff = role_->matchData().GetMatchList(ConfMatchEnum::MiPB).back();

@@ -83,16 +83,20 @@ TEST_F(NationalManagerTest, ACbcCallUpFromOutsideTheThreeRegionsJoinsAmerica) {
     EXPECT_EQ(role_->NationalTeamCode, ConfTeamEnum::Z_AMERICA);
 }
 
-TEST_F(NationalManagerTest, StartingMakesTheTournamentTheRolesCompetitionAndEnteringIt) {
+// The tournament's player honour goes to a member of a team only; a role not called up has
+// none, though the tournament is its competition while it runs.
+TEST_F(NationalManagerTest, StartingMakesTheTournamentTheRolesCompetitionAndEntersOnlyAMember) {
     auto cbc = Start<CBCMatch>(ConfMatchEnum::CBC);
     ASSERT_NE(cbc, nullptr);
     EXPECT_TRUE(cbc->IsPlaying());
     EXPECT_EQ(cbc->ScheduleCount(), 4);
     EXPECT_EQ(summary_->matchId, ConfMatchEnum::CBC);
-    EXPECT_EQ(honors_->entered, std::vector<ConfMatchEnum>{ConfMatchEnum::CBC});
+    EXPECT_TRUE(honors_->entered.empty());
     // A new start replaces the old tournament.
+    role_->SetJoinNationalMatch(ConfTeamEnum::Z_AMERICA, role_->today);
     Start<CBCMatch>(ConfMatchEnum::CBC);
     EXPECT_EQ(role_->matchData().GetMatchList(ConfMatchEnum::CBC).size(), 1u);
+    EXPECT_EQ(honors_->entered, std::vector<ConfMatchEnum>{ConfMatchEnum::CBC});
 }
 
 TEST_F(NationalManagerTest, AWbcWithTooFewConfiguredTeamsIsNotStartedAndTheRoleStaysInItsLeague) {

@@ -166,6 +166,22 @@ TEST(EngineTest, NotificationsReachComponentsAndQuitEndsRun) {
                                                "a:update", "a:update", "a:quit"}));
 }
 
+// A window's loop waits between frames; the pacer gets each frame's start, and Frame alone,
+// as tests and the headless career call it, never waits.
+TEST(EngineTest, RunHandsEachFramesStartToThePacer) {
+    Engine engine;
+    std::vector<std::uint64_t> paced;
+    engine.SetFramePacer([&](std::chrono::steady_clock::time_point start) {
+        EXPECT_LE(start, std::chrono::steady_clock::now());
+        paced.push_back(engine.FrameCount());
+    });
+    engine.Frame();
+    EXPECT_EQ(engine.Run(3), 3u);
+    EXPECT_EQ(paced, (std::vector<std::uint64_t>{2, 3, 4}));
+    engine.SetTargetFrameRate(50);
+    EXPECT_EQ(engine.FrameInterval(), std::chrono::milliseconds(20));
+}
+
 TEST(EngineTest, OnlyOneEngineAtATime) {
     Engine engine;
     EXPECT_THROW(Engine second, std::logic_error);

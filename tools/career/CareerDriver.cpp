@@ -8,10 +8,13 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "DriverTexts.h"
 #include "HubPlayer.h"
 #include "ProcessMemory.h"
+#include "RoundWorkers.h"
 #include "app/Wiring.h"
 #include "career/GameLogic.h"
 #include "career/RoleDataUtil.h"
@@ -36,9 +39,12 @@
 #include "platform/EngineLog.h"
 #include "platform/Random.h"
 #include "sim/SimHelper.h"
+#include "state/ContractData.h"
 #include "state/DataManager.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
+#include "state/MatchStage.h"
+#include "state/PlayoffMatch.h"
 #include "state/RecordUtil.h"
 #include "state/SaveFiles.h"
 #include "state/StateTexts.h"
@@ -51,6 +57,7 @@ constexpr int MaxEnergy = 200;
 constexpr float MaxFatigue = 10.0f;
 constexpr int EquipUpgradesPerRound = 3;
 constexpr int CoachWeeksInHand = 8;  // an energy coach is hired only with this many weeks' fees in hand
+constexpr int OfferTakenOneIn = 3;    // one round in this many, in a transfer month, takes an offer
 
 // The one engine of the process: the press routine runs on its frames and the round's posts
 // reach the main thread through its queue.
@@ -73,7 +80,7 @@ std::thread SeededWorker(std::function<void()> body) {
         std::lock_guard lock(workerSeedMutex);
         seed = workerSeed++;
     }
-    return std::thread([body = std::move(body), seed] {
+    return RoundWorkers::Start([body = std::move(body), seed] {
         Sim::SimHelper::SetSeed(seed);
         Sim::GaussianUtils::SetSeed(seed ^ 0x5bd1e995u);
         body();
@@ -98,6 +105,21 @@ std::map<ConfHonorEnum, int> HonourCounts() {
     for (const auto& [id, count] : FastLink::RoleData()->honorData._honorDict)
         counts[id] = count;
     return counts;
+}
+
+// How far the club went in the league's playoff of the season, as the playoff kept it.
+std::pair<PlayoffReach, int> PlayoffReachOf(Data::RoleData& role, ConfMatchEnum league, ConfTeamEnum club) {
+    for (const auto& match : role.matchData().GetAllMatchsByStage(league, static_cast<int>(MatchStage::PLAYOFF))) {
+        const auto* playoff = dynamic_cast<const PlayoffMatch*>(match.get());
+        if (playoff == nullptr)
+            continue;
+        if (playoff->finalChampion == club)
+            return {PlayoffReach::Champion, 0};
+        if (playoff->EliminatedRound > 0)
+            return {PlayoffReach::Out, playoff->EliminatedRound};
+        return {playoff->EliminatedRound == 0 ? PlayoffReach::NotQualified : PlayoffReach::LostFinal, 0};
+    }
+    return {PlayoffReach::Unknown, 0};
 }
 
 std::string RecentErrors() {
@@ -280,6 +302,7 @@ CareerReport CareerDriver::Play() {
         Fail(DriverTexts::NotRetired);
     if (summary && role) {
         report_.retireAge = summary->age;
+        report_.retireYear = role->today.Year();
         report_.hallOfFameYear = role->HOFYear;
         report_.honours = HonourCounts();
         for (const auto& [year, stats] : summary->_seasonStatData)
@@ -332,16 +355,25 @@ bool CareerDriver::CheckFilesDecode() {
 
 void CareerDriver::NoteResults(const Date& roundStart) {
     for (const auto& result : FastLink::Result()->GetAllEvents()) {
-        if (result->EventType == ConfEventTypeEnum::BattleEvent) {
-            auto battle = std::dynamic_pointer_cast<BattleResult>(result);
-            if (battle && battle->BattleData && battle->BattleData->IsPlayerTeam())
-                ++report_.games;
-            continue;
-        }
         // A result of a day before the season turned belongs to the season it closes.
         const Date day = roundStart.AddDays(result->Day);
-        if (ledger_ && SeasonLedger::SeasonYearOf(day) == ledger_->Year())
+        const bool inSeason = ledger_ && SeasonLedger::SeasonYearOf(day) == ledger_->Year();
+        if (result->EventType == ConfEventTypeEnum::BattleEvent) {
+            auto battle = std::dynamic_pointer_cast<BattleResult>(result);
+            if (!battle || !battle->BattleData)
+                continue;
+            if (battle->BattleData->IsPlayerTeam())
+                ++report_.games;
+            if (inSeason)
+                ledger_->NoteGame(*battle->BattleData);
+            continue;
+        }
+        if (inSeason)
             ledger_->Note(*result);
+    }
+    if (ledger_ && !seasonPlayoff_ && ledger_->Reached().contains(Milestone::SeasonSummary)) {
+        seasonPlayoff_ = PlayoffReachOf(*FastLink::RoleData(), ledger_->League(), seasonClub_);
+        lineAtPlayoffEnd_ = FastLink::RoleMiniData()->GetStatData(FastLink::Today().Year());
     }
 }
 
@@ -352,6 +384,9 @@ void CareerDriver::OpenSeason() {
     const int* entry = role->_enterLeagueYearDict.Find(summary->leagueLevel);
     ledger_.emplace(year, summary->leagueLevel, summary->age, entry ? *entry : year);
     honoursAtOpen_ = HonourCounts();
+    seasonClub_ = summary->TeamCode();
+    seasonPlayoff_.reset();
+    lineAtPlayoffEnd_ = {};
 }
 
 void CareerDriver::CloseSeasonIfOver() {
@@ -370,17 +405,23 @@ void CareerDriver::CloseSeason() {
     line.year = ledger.Year();
     line.age = ledger.Age();
     line.league = ledger.League();
-    line.club = static_cast<ConfTeamEnum>(summary->clubId);
-    if (auto record = GameLogic::GameMgr().FindTeamWinData(ledger.League(), line.year, summary->clubId)) {
+    // The club the season was played for: a promotion at its end names the next season's club.
+    line.club = seasonClub_;
+    const int clubId = EnumValue(seasonClub_);
+    if (auto record = GameLogic::GameMgr().FindTeamWinData(ledger.League(), line.year, clubId)) {
         line.clubWins = record->Wins;
         line.clubLosses = record->Losses;
     }
     // The account keeps the league's last standings; the club record's rank is the screen's.
     if (auto account = FastLink::GameData())
-        if (const Data::ClubRankData* standing = account->GetClubRank(ledger.League(), summary->clubId))
+        if (const Data::ClubRankData* standing = account->GetClubRank(ledger.League(), clubId))
             line.rank = standing->Rank;
-    line.playoffs = ledger.Reached().contains(Milestone::PlayoffStart);
+    std::tie(line.playoff, line.playoffRound) =
+        seasonPlayoff_.value_or(PlayoffReachOf(*role, ledger.League(), seasonClub_));
+    line.games = ledger.Games();
+    line.hasLine = summary->_seasonStatData.Find(line.year) != nullptr;
     line.line = summary->GetStatData(line.year);
+    line.lineAtPlayoffEnd = lineAtPlayoffEnd_;
     for (const auto& [id, count] : HonourCounts()) {
         int gained = count - (honoursAtOpen_.contains(id) ? honoursAtOpen_.at(id) : 0);
         if (gained > 0)
@@ -450,6 +491,22 @@ void CareerDriver::DevelopRole() {
             UpdateEquipError::Success)
             break;
     HireEnergyCoach();
+    AnswerOffers();
+}
+
+// In the months that take a transfer, a player takes another club's offer now and then.
+void CareerDriver::AnswerOffers() {
+    const int month = FastLink::Today().Month();
+    if (month != 1 && month != 11 && month != 12)
+        return;
+    IContractManager& contracts = GameLogic::ContractMgr();
+    const int club = FastLink::RoleMiniData()->clubId;
+    std::vector<IContractManager::ContractPtr> offers;
+    for (const IContractManager::ContractPtr& contract : contracts.GetAllContracts())
+        if (contract && contract->State == Data::ContractState::Pending && contract->ClubId != club)
+            offers.push_back(contract);
+    if (!offers.empty() && Pick(OfferTakenOneIn) == 0)
+        contracts.AcceptContract(PickFrom(offers));
 }
 
 void CareerDriver::HireEnergyCoach() {

@@ -47,7 +47,10 @@ struct CareerFault {
     std::string detail;
 };
 
-// One season as the summary shows it.
+// How far the season's club went in its league's playoff.
+enum class PlayoffReach { Unknown, NotQualified, Out, LostFinal, Champion };
+
+// One season as the summary shows it: the league and club it was played in.
 struct SeasonLine {
     int year = 0;
     int age = 0;
@@ -55,9 +58,12 @@ struct SeasonLine {
     ConfTeamEnum club = ConfTeamEnum::NONE;
     int clubWins = 0, clubLosses = 0;
     int rank = 0;  // the club's last league rank; 0 when none was set
-    bool playoffs = false;
-    bool champion = false;
-    Data::RoleStatData line;  // the calendar year's statistics
+    PlayoffReach playoff = PlayoffReach::Unknown;
+    int playoffRound = 0;  // the round the club went out in, for Out
+    SeasonGames games;
+    Data::RoleStatData line;  // the calendar year's statistics, every competition's games
+    Data::RoleStatData lineAtPlayoffEnd;  // the same when the league's playoff ended, as its honours read them
+    bool hasLine = false;     // the role's statistics of the year could be read
     std::map<ConfHonorEnum, int> honours;  // gained this season
     bool allStar = false;
     std::optional<ConfMatchEnum> national;
@@ -78,6 +84,7 @@ struct CareerReport {
     int rounds = 0, games = 0, reloads = 0;
     bool retired = false;
     int retireAge = 0;
+    int retireYear = 0;
     int hallOfFameYear = 0;
     std::optional<CareerFault> fault;
     double seconds = 0;
@@ -108,6 +115,7 @@ private:
     void OpenSeason();
     void CloseSeason();
     void DevelopRole();
+    void AnswerOffers();
     void HireEnergyCoach();
     void Reload();
     bool CheckFilesDecode();
@@ -130,6 +138,10 @@ private:
     std::uint64_t errorsBefore_ = 0;
     std::optional<SeasonLedger> ledger_;
     std::map<ConfHonorEnum, int> honoursAtOpen_;
+    ConfTeamEnum seasonClub_ = ConfTeamEnum::NONE;
+    // Read when the league's playoff ends: a promotion drops the old league's playoff.
+    std::optional<std::pair<PlayoffReach, int>> seasonPlayoff_;
+    Data::RoleStatData lineAtPlayoffEnd_;
 };
 
 }  // namespace Pellagon::CareerRun

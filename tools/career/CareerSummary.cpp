@@ -6,6 +6,7 @@
 #include "DriverTexts.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfHonor.h"
+#include "foundation/config/records/ConfMatch.h"
 #include "foundation/config/records/ConfTeam.h"
 
 namespace Pellagon::CareerRun {
@@ -15,6 +16,19 @@ std::string ClubName(ConfTeamEnum club) {
     if (auto row = ConfigManger::Instance().GetConfTeamByID(club))
         return row->ShortName;
     return std::to_string(EnumValue(club));
+}
+
+// A national team by its own name ("Team Americas", "Japan National Team").
+std::string TeamName(ConfTeamEnum team) {
+    if (auto row = ConfigManger::Instance().GetConfTeamByID(team))
+        return row->FullName;
+    return std::to_string(EnumValue(team));
+}
+
+std::string CompetitionName(ConfMatchEnum competition) {
+    if (auto row = ConfigManger::Instance().GetConfMatchById(competition))
+        return row->Name();
+    return EnumToString(competition);
 }
 
 std::string HonourName(ConfHonorEnum honour) {
@@ -42,22 +56,62 @@ std::string Honours(const std::map<ConfHonorEnum, int>& honours) {
 
 std::string NationalLine(ConfMatchEnum tournament, int team) {
     if (team == EnumValue(ConfTeamEnum::NONE))
-        return fmt::format(fmt::runtime(DriverTexts::NationalWithoutRole), EnumToString(tournament));
-    return fmt::format(fmt::runtime(DriverTexts::NationalWithTeam), EnumToString(tournament),
-                       ClubName(static_cast<ConfTeamEnum>(team)));
+        return fmt::format(fmt::runtime(DriverTexts::NationalWithoutRole), CompetitionName(tournament));
+    return fmt::format(fmt::runtime(DriverTexts::NationalWithTeam), CompetitionName(tournament),
+                       TeamName(static_cast<ConfTeamEnum>(team)));
+}
+
+std::string PlayoffText(const SeasonLine& season) {
+    switch (season.playoff) {
+        case PlayoffReach::NotQualified: return std::string(DriverTexts::PlayoffMissed);
+        case PlayoffReach::Out: return fmt::format(fmt::runtime(DriverTexts::PlayoffOut), season.playoffRound);
+        case PlayoffReach::LostFinal: return std::string(DriverTexts::PlayoffFinal);
+        case PlayoffReach::Champion: return std::string(DriverTexts::PlayoffChampion);
+        case PlayoffReach::Unknown: break;
+    }
+    return std::string(DriverTexts::PlayoffUnknown);
+}
+
+// The club's record as the account keeps it, over its league and playoff games; the games not
+// decided are counted apart.
+std::string ClubRecord(const SeasonLine& season) {
+    const int games = season.games.clubLeague + season.games.clubPlayoffs;
+    const int undecided = games - season.clubWins - season.clubLosses;
+    return fmt::format(fmt::runtime(DriverTexts::ClubRecord), season.clubWins, season.clubLosses,
+                       undecided > 0 ? fmt::format(fmt::runtime(DriverTexts::ClubUndecided), undecided) : "", games,
+                       season.games.clubLeague, season.games.clubPlayoffs);
+}
+
+std::string RoleGames(const SeasonGames& games) {
+    return fmt::format(fmt::runtime(DriverTexts::RoleGames), games.league + games.playoffs + games.national + games.allStar,
+                       games.league, games.playoffs, games.national, games.allStar);
 }
 
 // The resident size against the saved files from the second season to the last; the first
-// season is left out, as it holds the loading of the game.
+// season is left out, as it holds the loading of the game. Shown only when the resident size grew
+// past the files by more than the caches that fill as a career reaches new screens and tables.
 void PrintMemoryGrowth(std::ostream& out, const std::vector<SeasonLine>& seasons) {
-    if (seasons.size() < 2)
+    if (seasons.size() < 3)
         return;
     const SeasonLine& second = seasons[1];
     const SeasonLine& last = seasons.back();
     const long resident = last.residentKb - second.residentKb;
     const long saved = last.savedKb - second.savedKb;
-    fmt::print(out, "{}{}\n", fmt::format(fmt::runtime(DriverTexts::MemoryGrowth), resident / 1024.0, saved / 1024.0),
-               resident > saved ? DriverTexts::MemoryGrewMore : "");
+    if (resident - saved <= DriverTexts::MemoryCacheKb)
+        return;
+    const double perSeason = static_cast<double>(seasons.size() - 2);
+    fmt::print(out, "{}\n", fmt::format(fmt::runtime(DriverTexts::MemoryGrowth), resident / 1024.0 / perSeason,
+                                         saved / 1024.0 / perSeason));
+}
+
+void PrintHallOfFame(std::ostream& out, const CareerReport& report) {
+    if (report.hallOfFameYear <= 0) {
+        fmt::print(out, "{}\n", DriverTexts::HallOfFameNot);
+        return;
+    }
+    const bool playing = !report.retired || report.hallOfFameYear <= report.retireYear;
+    fmt::print(out, "{}\n", fmt::format(fmt::runtime(playing ? DriverTexts::HallOfFamePlaying : DriverTexts::HallOfFame),
+                                         report.hallOfFameYear, report.retireAge - (report.retireYear - report.hallOfFameYear)));
 }
 
 }  // namespace
@@ -66,13 +120,14 @@ void PrintSummary(std::ostream& out, const CareerReport& report) {
     fmt::print(out, "career of seed {}: a {} starting in {}\n", report.seed,
                report.duty == PlayerDuty::PITCHER ? "pitcher" : "batter", EnumToString(report.startLeague));
     for (const SeasonLine& season : report.seasons) {
-        fmt::print(out, "{}  age {}  {:<4} {:<14} {:3}-{:<3} rank {:>2}  {:<9} | {} | salary {}/week | {} MB\n",
-                   season.year, season.age, EnumToString(season.league), ClubName(season.club), season.clubWins,
-                   season.clubLosses, season.rank, season.playoffs ? "playoffs" : "no playoffs",
-                   RoleLine(report.duty, season.line), season.weeklySalary, season.residentKb / 1024);
+        fmt::print(out, "{}  age {}  {:<4} {:<14} club {}, rank {}, {} | salary {} money a week\n", season.year,
+                   season.age, EnumToString(season.league), ClubName(season.club), ClubRecord(season), season.rank,
+                   PlayoffText(season), season.weeklySalary);
+        fmt::print(out, "      {} | {}\n", RoleGames(season.games),
+                   season.hasLine ? RoleLine(report.duty, season.line) : std::string(DriverTexts::NoRoleLine));
         std::string extras = Honours(season.honours);
         if (season.allStar)
-            extras += std::string(extras.empty() ? "" : "; ") + "All-Star";
+            extras += std::string(extras.empty() ? "" : "; ") + "All-Star selection";
         if (season.national)
             extras += std::string(extras.empty() ? "" : "; ") + NationalLine(*season.national, season.nationalTeam);
         if (!extras.empty())
@@ -82,12 +137,9 @@ void PrintSummary(std::ostream& out, const CareerReport& report) {
     fmt::print(out, "career: {}\n", RoleLine(report.duty, report.totals));
     if (!report.honours.empty())
         fmt::print(out, "honours: {}\n", Honours(report.honours));
-    if (report.hallOfFameYear > 0)
-        fmt::print(out, "Hall of Fame: inducted in {}\n", report.hallOfFameYear);
-    else
-        fmt::print(out, "Hall of Fame: not inducted\n");
     if (report.retired)
-        fmt::print(out, "retired at {}\n", report.retireAge);
+        fmt::print(out, "retired at {} ({})\n", report.retireAge, report.retireYear);
+    PrintHallOfFame(out, report);
     fmt::print(out, "{} rounds, {} games, {} reloads, {:.2f} s ({:.2f} ms a round), peak memory {} MB\n", report.rounds,
                report.games, report.reloads, report.seconds,
                report.rounds > 0 ? 1000.0 * report.seconds / report.rounds : 0.0, report.peakKb / 1024);

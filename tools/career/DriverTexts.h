@@ -42,9 +42,25 @@ inline constexpr std::string_view FaultLine = "seed {} broke an invariant at rou
 inline constexpr std::string_view FaultDetail = "  {}";
 inline constexpr std::string_view FaultDataDir = "  the data folder is kept: {}";
 
-// From the second season to the last, in MB; the resident size may grow no more than the files.
-inline constexpr std::string_view MemoryGrowth = "memory from the second season to the last: resident {:+.2f} MB, saved files {:+.2f} MB";
-inline constexpr std::string_view MemoryGrewMore = "; the resident size grew more than the saved files";
+// Shown only when the resident size grew more than the saved files, by more than the caches.
+inline constexpr long MemoryCacheKb = 4096;
+inline constexpr std::string_view MemoryGrowth =
+    "memory: the resident size grew {:.2f} MB a season from the second season on, past the saved files' {:.2f} MB";
+
+// A season's line: the club's league record and playoff, then the role's games by competition.
+inline constexpr std::string_view ClubRecord = "{}-{}{} in {} games ({} league, {} playoff)";
+inline constexpr std::string_view ClubUndecided = " ({} undecided)";
+inline constexpr std::string_view PlayoffMissed = "missed the playoffs";
+inline constexpr std::string_view PlayoffOut = "out in playoff round {}";
+inline constexpr std::string_view PlayoffFinal = "lost the final";
+inline constexpr std::string_view PlayoffChampion = "league champion";
+inline constexpr std::string_view PlayoffUnknown = "playoff not kept";
+inline constexpr std::string_view RoleGames = "role in {} games ({} league, {} playoff, {} national, {} All-Star)";
+inline constexpr std::string_view NoRoleLine = "no statistics of the role for this year";
+
+inline constexpr std::string_view HallOfFame = "Hall of Fame: inducted in {}, at {}, after retiring";
+inline constexpr std::string_view HallOfFamePlaying = "Hall of Fame: inducted while playing, in {}, at {}";
+inline constexpr std::string_view HallOfFameNot = "Hall of Fame: not inducted";
 
 inline constexpr std::string_view RoleName = "Driver {}";
 

@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <memory>
-#include <thread>
 
 #include "DriverTexts.h"
+#include "RoundWorkers.h"
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
 #include "standins/ChainStandIns.h"
@@ -143,10 +143,10 @@ std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault&
         engine_.Frame();
     }
     const auto deadline = std::chrono::steady_clock::now() + bound;
+    // A frame starts the round's worker and the frame after it ends hands the outcome over.
     while (hub->roundsEnded == played && std::chrono::steady_clock::now() < deadline) {
+        RoundWorkers::WaitUntilIdle(deadline);
         engine_.Frame();
-        if (hub->roundsEnded == played)
-            std::this_thread::yield();
     }
     if (hub->roundsEnded == played) {
         fault = {DriverTexts::RoundTimeBound, fmt::format("no outcome after {} s", bound.count())};
@@ -194,6 +194,10 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         const bool own = pick(2) == 1 && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0;
         if (!Press(PathOf<ClutchBallUI>(own ? "ownBtn" : "coachBtn"), DriverTexts::ChainStalled, fault))
             return false;
+    } else if (screen == UIController::ScreenIdOf<DraftTeamSelectUI>()) {
+        // A player picks one of the offered clubs, not always the first.
+        if (auto* select = controller_->GetPanel<DraftTeamSelectUI>())
+            select->Choose(static_cast<std::size_t>(pick(static_cast<int>(DraftTeamSelectUI::ClubSlots))));
     } else if (screen == UIController::ScreenIdOf<DraftSignUI>()) {
         if (!Press(PathOf<DraftSignUI>("signBtn"), DriverTexts::ChainStalled, fault))
             return false;

@@ -1,6 +1,9 @@
 #include "SeasonLedger.h"
 
 #include "career/results/RegularMatchEndResult.h"
+#include "competitions/BattleData.h"
+#include "state/MatchStage.h"
+#include "state/PlayerData.h"
 #include "state/FastLink.h"
 #include "state/RoleData.h"
 #include "state/rules/NationalUtil.h"
@@ -67,6 +70,27 @@ void SeasonLedger::Note(const EventResult& result) {
         nationalTeam_ = RoleNationalTeam();
         break;
     default: break;
+    }
+}
+
+void SeasonLedger::NoteGame(const Data::BattleData& game) {
+    const auto competition = static_cast<ConfMatchEnum>(game.matchId);
+    const bool league = NationalUtil::IsLeagueMatch(competition);
+    const bool regular = league && game.stage == static_cast<int>(MatchStage::REGULAR);
+    if (league && game.IsPlayerTeam())
+        ++(regular ? games_.clubLeague : games_.clubPlayoffs);
+    const std::shared_ptr<PlayerData> role = game.UserPlayer();
+    if (!role)
+        return;
+    if (regular) {
+        ++games_.league;
+        games_.roleLeagueWins += role->IsPWin ? 1 : 0;
+    } else if (league) {
+        ++games_.playoffs;
+    } else if (NationalUtil::IsNationalMatch(competition)) {
+        ++games_.national;
+    } else {
+        ++games_.allStar;
     }
 }
 

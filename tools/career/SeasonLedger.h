@@ -10,7 +10,18 @@
 #include "state/Date.h"
 #include "state/EventResult.h"
 
+namespace Pellagon::Data {
+class BattleData;
+}
+
 namespace Pellagon::CareerRun {
+
+// The games of a season: those the role played in, by competition, and the club's league games.
+struct SeasonGames {
+    int league = 0, playoffs = 0, national = 0, allStar = 0;  // the role played in them
+    int clubLeague = 0, clubPlayoffs = 0;  // the club's league games, decided or not
+    int roleLeagueWins = 0;  // the role's wins as the pitcher of record in its league games
+};
 
 // The landmarks of a season that a round's results show.
 enum class Milestone {
@@ -47,6 +58,8 @@ public:
     ConfTeamEnum NationalTeam() const { return nationalTeam_; }
 
     void Note(const EventResult& result);
+    void NoteGame(const Data::BattleData& game);
+    const SeasonGames& Games() const { return games_; }
     // The landmarks the season's league holds that it did not reach, in the enum's order.
     std::vector<Milestone> Missing() const;
 
@@ -61,6 +74,7 @@ private:
     std::set<Milestone> reached_;
     std::optional<ConfMatchEnum> national_;
     ConfTeamEnum nationalTeam_ = ConfTeamEnum::NONE;
+    SeasonGames games_;
 };
 
 }  // namespace Pellagon::CareerRun

@@ -60,8 +60,8 @@ def match_tables():
         CLB: ("College Baseball League", "大學棒球聯盟", "大学棒球联盟"),
         MIPB: ("Minor Pro Baseball", "小聯盟職棒", "小联盟职棒"),
         MPB: ("Major Pro Baseball", "大聯盟職棒", "大联盟职棒"),
-        CBC: ("Continental Baseball Cup", "洲際棒球盃", "洲际棒球杯"),
-        WBC: ("World Baseball Cup", "世界棒球盃", "世界棒球杯"),
+        CBC: ("Continental Cup", "洲際盃", "洲际杯"),
+        WBC: ("World Cup", "世界盃", "世界杯"),
         ALLSTAR: ("All-Star Game", "全明星賽", "全明星赛"),
     }
     rows = []

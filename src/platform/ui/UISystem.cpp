@@ -134,15 +134,20 @@ UISystem::UISystem(Engine& engine, Options options)
     });
     renderHook_ = engine_.AddPhaseHook(Engine::Phase::Render, [this] {
         events_.ForgetDestroyed();
+        if (window_ == nullptr) {
+            LayoutPass();  // the hit test reads the layout even when nothing is drawn
+            drawn_ = false;
+            return;
+        }
         Render();
-        if (window_ != nullptr)
-            window_->Present(renderer_.Target());
+        window_->Present(renderer_.Target());
     });
 }
 
 UISystem::~UISystem() {
     engine_.RemovePhaseHook(inputHook_);
     engine_.RemovePhaseHook(renderHook_);
+    engine_.SetFramePacer(nullptr);
     g_current = nullptr;
 }
 
@@ -159,6 +164,10 @@ bool UISystem::OpenWindow(int width, int height) {
     if (window_ == nullptr)
         return false;
     engine_.SetScreen({window_->Width(), window_->Height()});
+    engine_.SetFramePacer([this](std::chrono::steady_clock::time_point frameStart) {
+        if (window_ != nullptr)
+            window_->WaitForEvent(frameStart + engine_.FrameInterval());
+    });
     return true;
 }
 
@@ -184,7 +193,14 @@ std::vector<UISystem::DrawItem> UISystem::CollectDrawList() const {
     return items;
 }
 
+const Bitmap& UISystem::Frame() {
+    if (!drawn_)
+        Render();
+    return renderer_.Target();
+}
+
 void UISystem::Render() {
+    drawn_ = true;
     Engine::ScreenSize screen = engine_.Screen();
     if (renderer_.Target().Width() != screen.width || renderer_.Target().Height() != screen.height)
         renderer_.Resize(screen.width, screen.height);
@@ -215,6 +231,6 @@ std::vector<RaycastResult> UISystem::Raycast(Vec2 screen) const {
     return hits;
 }
 
-bool UISystem::SaveScreenshot(const std::filesystem::path& file) const { return renderer_.Target().SavePng(file); }
+bool UISystem::SaveScreenshot(const std::filesystem::path& file) { return Frame().SavePng(file); }
 
 }  // namespace Pellagon::Platform::UI

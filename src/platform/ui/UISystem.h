@@ -17,9 +17,11 @@ class Graphic;
 class Window;
 
 // The UI of an engine: each frame it sizes the root canvases to the screen, runs the layout pass,
-// and draws every canvas into its target (sorted canvases by order, then in scene order); a
-// window shows the target and feeds its mouse and keyboard to the event system. Headless, the
-// target is a 720x1440 surface nobody shows. One is current per engine.
+// and, with a window, draws every canvas into its target (sorted canvases by order, then in scene
+// order), shows it and feeds the window's mouse and keyboard to the event system; between frames
+// the window waits for its next event or the display's refresh. Headless, the target is a
+// 720x1440 surface nobody shows: it is drawn only when asked for (Frame, a screenshot, Render).
+// One is current per engine.
 class UISystem {
 public:
     struct Options {
@@ -48,7 +50,8 @@ public:
     static void RegisterComponents();
 
     EventSystem& Events() { return events_; }
-    const Bitmap& Frame() const { return renderer_.Target(); }
+    // The scene as of the last frame, drawn now when frames ran since the last drawing.
+    const Bitmap& Frame();
     bool Headless() const { return window_ == nullptr; }
     Window* GetWindow() { return window_.get(); }
     CanvasCamera Camera() const { return Canvas::CameraFor(engine_.Screen()); }
@@ -56,7 +59,7 @@ public:
     // Layout and drawing as the frame does them, for tests and screenshots.
     void LayoutPass();
     void Render();
-    bool SaveScreenshot(const std::filesystem::path& file) const;
+    bool SaveScreenshot(const std::filesystem::path& file);
 
     std::vector<DrawItem> CollectDrawList() const;
     // Every graphic under a screen point that takes input, the topmost first.
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<Window> window_;
     Engine::HookId inputHook_ = 0;
     Engine::HookId renderHook_ = 0;
+    bool drawn_ = false;  // the target shows the scene as it stands
 };
 
 }  // namespace Pellagon::Platform::UI

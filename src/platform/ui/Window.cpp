@@ -50,6 +50,12 @@ void Window::Present(const Bitmap& frame) {
     SDL_RenderPresent(renderer_);
 }
 
+void Window::WaitForEvent(std::chrono::steady_clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+}
+
 void Window::Pump(EventSystem& events, Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

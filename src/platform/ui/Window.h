@@ -3,6 +3,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/EventSystem.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     int Height() const { return height_; }
     std::uint32_t Id() const;
     void Present(const Bitmap& frame);
+    // Returns at the next event or at the deadline, whichever comes first; the event stays queued.
+    void WaitForEvent(std::chrono::steady_clock::time_point deadline);
     // Drains the window's events: pointer and keys to events, closing to engine.Quit().
     void Pump(EventSystem& events, Engine& engine);
     // A point of the window (pixels from the top-left) on the screen (pixels from the lower-left).

@@ -107,6 +107,34 @@ TEST_F(RenderTest, AnImageTheMaskHidesDrawsOnceItMovesIntoView) {
     EXPECT_EQ(PixelAt(220, 50), 0xFF000000u) << "and the half outside is not";
 }
 
+// An image that counts how often it is drawn.
+struct CountedImage : Image {
+    int draws = 0;
+    void Draw(DrawContext& context) override {
+        ++draws;
+        Image::Draw(context);
+    }
+};
+
+// Nobody sees a headless frame: frames lay the screen out for the hit test and draw nothing
+// until the frame is read, once for all the frames run since.
+TEST_F(RenderTest, HeadlessFramesDrawOnlyWhenTheFrameIsRead) {
+    GameObject& root = CanvasRoot();
+    CountedImage& image = Box(root, "red", {0, 0, 200, 200}).AddComponent<CountedImage>();
+    image.color = {1, 0, 0, 1};
+    for (int i = 0; i < 5; ++i)
+        engine.Frame();
+    EXPECT_EQ(image.draws, 0);
+    EXPECT_EQ(ui.Frame().At(100, 1440 - 1 - 100), 0xFFFF0000u);
+    EXPECT_EQ(image.draws, 1);
+    ui.Frame();
+    EXPECT_EQ(image.draws, 1) << "no frame ran since the last drawing";
+    engine.Frame();
+    image.color = {0, 1, 0, 1};
+    EXPECT_EQ(ui.Frame().At(100, 1440 - 1 - 100), 0xFF00FF00u);
+    EXPECT_EQ(image.draws, 2);
+}
+
 TEST_F(RenderTest, SpritesComeFromFilesThenStylesThenTheDefaultWithOneWarning) {
     Pellagon::Testing::TempDir resources;
     std::filesystem::create_directories(resources.Path() / "ui/sprites/Pack");

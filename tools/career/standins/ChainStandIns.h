@@ -158,6 +158,14 @@ public:
     static constexpr std::size_t ClubSlots = 3;
     ConfTeamEnum selectedClubId = ConfTeamEnum::NONE;
 
+    // A club card pressed: the slot's club becomes the pending one.
+    void Choose(std::size_t slot) {
+        if (!record || slot >= record->teamList.size())
+            return;
+        selectedClubId = record->teamList[slot];
+        FastLink::RoleData()->SetPotentialClub(ConfMatchEnum::MiPB, selectedClubId);
+    }
+
 protected:
     void OnShown() override {
         selectedClubId = ConfTeamEnum::NONE;
