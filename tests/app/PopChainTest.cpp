@@ -22,7 +22,6 @@
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
 #include "fakes/screens/ChainStandIns.h"
-#include "fakes/screens/DialogStandIns.h"
 #include "fakes/screens/MainUI.h"
 #include "fakes/screens/StandInResources.h"
 #include "fakes/SimFakes.h"
@@ -53,6 +52,9 @@
 #include "state/rules/RulesFixture.h"
 #include "support/TodayGame.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/flow/windows/ObtainItemsUI.h"
+#include "ui/screens/flow/windows/SecondaryConfirmUI.h"
+#include "ui/shell/widgets/TipItem.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/frame/UISettings.h"
 
@@ -163,6 +165,17 @@ protected:
         FastLink::Result()->SafeAdd(std::make_shared<T>(ConfigManger::Instance().GetEventById(1)));
     }
 
+    // The texts of the tips on screen, oldest first.
+    std::vector<std::string> Tips() {
+        std::vector<std::string> shown;
+        Platform::GameObject* rows = driver_.Find("TipsUI/tipParent");
+        if (rows == nullptr || !IsOpen("TipsUI"))
+            return shown;
+        for (int i = 0; i < rows->ChildCount(); ++i)
+            if (const auto* row = rows->Child(i).GetComponent<TipItem>(); row != nullptr && rows->Child(i).ActiveSelf())
+                shown.push_back(row->tipText->GetText());
+        return shown;
+    }
     bool IsOpen(const std::string& id) {
         Platform::GameObject* found = driver_.Find(id);
         return found != nullptr && found->ActiveSelf();
@@ -272,16 +285,14 @@ TEST_P(ClutchDuelTest, TheAccountsFirstShowingGivesTheCardThatTheRolesOwnDuelTak
 }
 
 TEST_P(ClutchDuelTest, WithoutACardTheOwnDuelShowsTheMissingItemAndTakesNothing) {
-    RegisterDialogStandIns();
-    TipsUI::messages.clear();
     FastLink::GameData()->AddSystemFreePitchCardGive();  // the account had its card long ago
     std::shared_ptr<BattleResult> battle = ShowLevelGame();
     EXPECT_EQ(Cards(), 0);
     PressOwn();
     EXPECT_FALSE(battle->IsClutchDone());
     EXPECT_TRUE(ClutchManager::Instance().InClutch(*battle->Simulator));
-    ASSERT_EQ(TipsUI::messages.size(), 1u);
-    EXPECT_EQ(TipsUI::messages.front(), GameLogic::ItemMgr().GetLackOfStr(ClutchManager::Instance().GetClutchCostItems().front()));
+    EXPECT_EQ(Tips(), std::vector<std::string>{
+                          GameLogic::ItemMgr().GetLackOfStr(ClutchManager::Instance().GetClutchCostItems().front())});
     EXPECT_TRUE(IsOpen("ClutchBallUI"));
 }
 
@@ -291,8 +302,6 @@ INSTANTIATE_TEST_SUITE_P(PitcherAndBatter, ClutchDuelTest, ::testing::Values(Pla
 TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOnlyAfterTheVideo) {
     UseShippedTables();
     RegisterHubStandIns();
-    RegisterDialogStandIns();
-    TipsUI::messages.clear();
     auto roles = std::make_shared<EnergyRoles>();
     GameLogic::Substitute<IRoleManager>(roles);
     auto rounds = std::make_shared<FakeRoundManager>();
@@ -313,7 +322,7 @@ TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOn
     controller_.ShowPanel<MainUI>();
     Press("MainUI");
     EXPECT_TRUE(IsOpen("RecoverUI"));
-    EXPECT_EQ(TipsUI::messages.size(), 1u);
+    EXPECT_EQ(Tips().size(), 1u);
     Press("MainUI");  // still short: the page again, no round
     EXPECT_EQ(rounds->nextCalls, 0);
 
@@ -363,8 +372,6 @@ TEST_F(PopChainTest, TheMPBInvitationPromotesTheRoleIntoThePairedClubWhenShown) 
 }
 
 TEST_F(PopChainTest, AcceptingTheNationalInvitationMovesTheChainOnAndCallsTheRoleUp) {
-    RegisterDialogStandIns();
-    TipsUI::messages.clear();
     ScopedFill<FakeContractGoals> goals{CompetitionsPorts::ContractGoals};
     summary_->country = ConfCountryEnum::US;
     AddResultOf<NationalInviteResult>(ConfEventTypeEnum::NationalInvite, ConfMatchEnum::CBC);
@@ -376,8 +383,8 @@ TEST_F(PopChainTest, AcceptingTheNationalInvitationMovesTheChainOnAndCallsTheRol
     EXPECT_TRUE(RoundController::Instance().PopQueue().empty());
     EXPECT_NE(role_->NationalTeamCode, ConfTeamEnum::NONE);
     EXPECT_EQ(role_->NationalJoinDate, role_->today);
-    ASSERT_FALSE(TipsUI::messages.empty());
-    EXPECT_EQ(TipsUI::messages.front(), fmt::format(StandInTexts::NationalJoining, "CBC"));
+    ASSERT_FALSE(Tips().empty());
+    EXPECT_EQ(Tips().front(), fmt::format(StandInTexts::NationalJoining, "CBC"));
 }
 
 TEST_F(PopChainTest, ASecondStepFromOneShowingMovesTheChainOnceWithAWarning) {
@@ -396,7 +403,6 @@ TEST_F(PopChainTest, ASecondStepFromOneShowingMovesTheChainOnceWithAWarning) {
 }
 
 TEST_F(PopChainTest, AConfirmationThatAsksForItStepsTheChainAndTheRewardWindowCallsBackAfterClosing) {
-    RegisterDialogStandIns();
     PlayRegularGame();
     RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
     engine_.Frame();
@@ -406,7 +412,7 @@ TEST_F(PopChainTest, AConfirmationThatAsksForItStepsTheChainAndTheRewardWindowCa
     controller_.OpenWindow<SecondaryConfirmUI>(
         std::make_shared<SecondaryConfirmUIProperties>("C", [&] { ++confirmed; }, nullptr, true, false, false));
     engine_.Frame();
-    auto click = driver_.ClickOn("SecondaryConfirmUI/confirmBtn");
+    auto click = driver_.ClickOn("SecondaryConfirmUI/Panel/confirmBtn");
     ASSERT_TRUE(click.done) << click.message;
     engine_.Frame();
     EXPECT_EQ(confirmed, 1);
@@ -417,7 +423,7 @@ TEST_F(PopChainTest, AConfirmationThatAsksForItStepsTheChainAndTheRewardWindowCa
     controller_.OpenWindow<ObtainItemsUI>(
         std::make_shared<ObtainItemsUIProperties>(std::vector<ItemData>{}, [&] { ++closed; }));
     engine_.Frame();
-    click = driver_.ClickOn("ObtainItemsUI/closeBtn");
+    click = driver_.ClickOn("ObtainItemsUI/Panel/closeBtn");
     ASSERT_TRUE(click.done) << click.message;
     EXPECT_EQ(closed, 0);
     engine_.Frame();

@@ -10,7 +10,6 @@
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
 #include "fakes/screens/ChainStandIns.h"
-#include "fakes/screens/DialogStandIns.h"
 #include "fakes/screens/MainUI.h"
 #include "fakes/screens/StandInResources.h"
 #include "foundation/startup/LoadManager.h"
@@ -20,6 +19,11 @@
 #include "state/IItemManager.h"
 #include "ui/UIPorts.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/flow/season/OpeningDayRewardUI.h"
+#include "ui/screens/flow/season/OpeningDayUI.h"
+#include "ui/screens/flow/windows/ObtainItemsUI.h"
+#include "ui/screens/flow/windows/SecondaryConfirmUI.h"
+#include "ui/screens/flow/windows/TipsUI.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/frame/UISettings.h"
 
@@ -71,18 +75,17 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
     RegisterScreenTypes();
     RegisterChainStandIns();
     RegisterHubStandIns();
-    RegisterDialogStandIns();
     UIPorts::RewardAds.SwapForTest(std::make_shared<WatchedAds>());
     engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
     controller_ = &engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();
     controller_->defaultUISettings = UIFramework::UISettings::Load();
     engine.Frame();
     chainScreens_ =
-        IdsOf<CalendarUI, OpeningDayUI, ClutchBallUI, LRegularResultUI, AllotExpUI, WBCResultUI, CBCResultUI,
+        IdsOf<ObtainItemsUI, SecondaryConfirmUI, CalendarUI, OpeningDayUI, ClutchBallUI, LRegularResultUI, AllotExpUI, WBCResultUI, CBCResultUI,
               LRegularRoundResultUI, LPlayoffRoundResultUI, CLBPlayoffSpiderUI, MiPBPlayoffSpiderUI, MPBPlayoffSpiderUI,
               LRegularRoundRankUI, LRegularEndCLBUI, LRegularEndMiPBUI, LRegularEndMPBUI, SeasonEndTeamUI,
               SeasonEndPersonalUI, PlayoffPlayerUI, MvpUI, DraftTeamSelectUI, DraftUI, AllStarPlayerUI, HomeRunUI,
-              AllStarUI, HOFUI, OpeningDayRewardUI, MatchStartBannerUI, TrainSpecialFinishUI, HonorGetUI, ClubTargetUI,
+              AllStarUI, HOFUI, OpeningDayRewardUI, TrainSpecialFinishUI, HonorGetUI, ClubTargetUI,
               DraftSignUI, CoachEvalUI, RandomChooseUI, NationalInviteUI, MPBInviteUI>();
 }
 
@@ -97,8 +100,21 @@ void HubPlayer::ShowMain() {
     engine_.Frame();
 }
 
+// Windows as well as panels: the reward window and the confirmation sit over the chain.
 bool HubPlayer::IsOpen(const std::string& screenId) const {
-    return controller_->uiFrame != nullptr && controller_->uiFrame->IsPanelOpen(screenId);
+    const Platform::GameObject* screen = driver_.Find(screenId);
+    return screen != nullptr && screen->ActiveSelf();
+}
+
+// The newest row of the toast window.
+std::string HubPlayer::LastTip() const {
+    const Platform::GameObject* rows = driver_.Find(PathOf<TipsUI>("tipParent"));
+    if (rows == nullptr || !IsOpen(UIController::ScreenIdOf<TipsUI>()))
+        return {};
+    for (int i = rows->ChildCount() - 1; i >= 0; --i)
+        if (const auto* row = rows->Child(i).GetComponent<TipItem>(); row != nullptr && rows->Child(i).ActiveSelf())
+            return row->tipText->GetText();
+    return {};
 }
 
 std::string HubPlayer::WaitingScreen() const {
@@ -116,7 +132,6 @@ bool HubPlayer::Press(const std::string& path, std::string_view invariant, Fault
 }
 
 std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault& fault) {
-    TipsUI::messages.clear();
     if (!IsOpen(UIController::ScreenIdOf<MainUI>())) {
         controller_->ShowPanel<MainUI>();
         engine_.Frame();
@@ -162,8 +177,7 @@ bool HubPlayer::ClearCoolDown(Fault& fault) {
         return false;
     if (!IsOpen(UIController::ScreenIdOf<MatchCdUI>()))
         return true;
-    fault = {DriverTexts::BetweenRounds, fmt::format("clearing the cool-down by video: {}",
-                                                     TipsUI::messages.empty() ? "" : TipsUI::messages.back())};
+    fault = {DriverTexts::BetweenRounds, fmt::format("clearing the cool-down by video: {}", LastTip())};
     return false;
 }
 
@@ -187,8 +201,9 @@ bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
 }
 
 // The clutch duel by the coach, or by the role when the seed says so and a card is in hand; the
-// draft sign-up always signed; every other screen, confirmations and invitations included, its
-// next button.
+// draft sign-up always signed; the reward window closed, a confirmation confirmed, the opening-day
+// screens tapped; every other screen, invitations included, its next button. A start banner
+// closes by itself.
 bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault) {
     if (screen == UIController::ScreenIdOf<ClutchBallUI>()) {
         const bool own = pick(2) == 1 && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0;
@@ -198,6 +213,12 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         if (!Press(PathOf<DraftSignUI>("signBtn"), DriverTexts::ChainStalled, fault))
             return false;
     }
+    if (screen == UIController::ScreenIdOf<ObtainItemsUI>())
+        return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<SecondaryConfirmUI>())
+        return Press(PathOf<SecondaryConfirmUI>("Panel/confirmBtn"), DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>())
+        return Press(screen + "/fullScreenNextBtn", DriverTexts::ChainStalled, fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
 }
 
