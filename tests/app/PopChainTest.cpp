@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLayout.h"
 #include "ui/screens/flow/FlowTexts.h"
+#include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/UIUtil.h"
@@ -739,6 +740,27 @@ TEST_F(SeasonStartTest, AnUnreadableGiftIsNamedAndNothingIsGrantedButTheChainGoe
     EXPECT_FALSE(IsOpen("ObtainItemsUI"));
     EXPECT_EQ(order_, std::vector<std::string>{"step"});
     GameLogic::Substitute<IItemManager>(nullptr);
+}
+
+TEST_F(SeasonStartTest, TheDayFortyTwoPictureClosesOnceAndTheChainGoesOn) {
+    NoteSteps();
+    controller_.ShowPanel<MemorialDayUI>();
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("MemorialDayUI"));
+    for (int tap = 0; tap < 2; ++tap)
+        driver_.ClickOn("MemorialDayUI/closeArea");
+    EXPECT_EQ(order_, std::vector<std::string>{"step"});
+    EXPECT_FALSE(IsOpen("MemorialDayUI"));
+}
+
+TEST_F(PopChainTest, AConfirmationOverALoadedRoleShowsItsMoneyAndDiamonds) {
+    ScopedFill<Wiring::ItemsOfGameLogic> items{StatePorts::ItemMgr};
+    controller_.OpenWindow<SecondaryConfirmUI>(
+        std::make_shared<SecondaryConfirmUIProperties>("Speed up?", nullptr, nullptr, false, false, true));
+    engine_.Frame();
+    ASSERT_TRUE(driver_.Find("SecondaryConfirmUI/allResourceItem")->ActiveSelf());
+    EXPECT_EQ(driver_.ReadText("SecondaryConfirmUI/allResourceItem/diamondText"),
+              std::to_string(ItemData(ConfResourceEnum::DIAMOND, 0).GetOwnCount()));
 }
 
 }  // namespace
