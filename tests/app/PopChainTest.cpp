@@ -40,6 +40,7 @@
 #include "fakes/ScopedFill.h"
 #include "fakes/screens/ChainStandIns.h"
 #include "fakes/screens/MainUI.h"
+#include "fakes/screens/ShownTips.h"
 #include "fakes/screens/StandInResources.h"
 #include "fakes/SimFakes.h"
 #include "fakes/UIFakes.h"
@@ -72,7 +73,6 @@
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
 #include "ui/screens/flow/windows/SecondaryConfirmUI.h"
-#include "ui/shell/widgets/TipItem.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/frame/UISettings.h"
 
@@ -210,17 +210,7 @@ protected:
         AddResults({DueOf<T>(eventType, matchId)});
     }
 
-    // The texts of the tips on screen, oldest first.
-    std::vector<std::string> Tips() {
-        std::vector<std::string> shown;
-        Platform::GameObject* rows = driver_.Find("TipsUI/tipParent");
-        if (rows == nullptr || !IsOpen("TipsUI"))
-            return shown;
-        for (int i = 0; i < rows->ChildCount(); ++i)
-            if (const auto* row = rows->Child(i).GetComponent<TipItem>(); row != nullptr && rows->Child(i).ActiveSelf())
-                shown.push_back(row->tipText->GetText());
-        return shown;
-    }
+    std::vector<std::string> Tips() { return ShownTips(driver_); }
     bool IsOpen(const std::string& id) {
         Platform::GameObject* found = driver_.Find(id);
         return found != nullptr && found->ActiveSelf();

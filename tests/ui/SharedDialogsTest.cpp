@@ -5,6 +5,7 @@
 #include "../fakes/FoundationFakes.h"
 #include "../fakes/ManagerFakes.h"
 #include "../fakes/ScopedFill.h"
+#include "../fakes/screens/ShownTips.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/startup/LoadManager.h"
 #include "platform/Device.h"
@@ -19,7 +20,6 @@
 #include "foundation/config/records/ConfMatchCD.h"
 #include "foundation/config/records/ConfResource.h"
 #include "ui/screens/flow/FlowTexts.h"
-#include "ui/shell/widgets/TipItem.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/dialogs/ConfirmUI.h"
@@ -95,17 +95,7 @@ public:
     std::string TextAt(const std::string& path) {
         return driver.Find(path)->GetComponent<Platform::UI::Text>()->GetText();
     }
-    // The texts of the tips on screen, oldest first.
-    std::vector<std::string> Tips() {
-        std::vector<std::string> shown;
-        GameObject* rows = driver.Find("TipsUI/tipParent");
-        if (rows == nullptr || !IsOpen("TipsUI"))
-            return shown;
-        for (int i = 0; i < rows->ChildCount(); ++i)
-            if (const auto* row = rows->Child(i).GetComponent<TipItem>(); row != nullptr && rows->Child(i).ActiveSelf())
-                shown.push_back(row->tipText->GetText());
-        return shown;
-    }
+    std::vector<std::string> Tips() { return ShownTips(driver); }
 
     fs::path resources = MergedResources();
     ScopedFill<FakeItemManager> items{StatePorts::ItemMgr};

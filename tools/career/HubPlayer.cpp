@@ -11,6 +11,7 @@
 #include "career/popups/RoundController.h"
 #include "fakes/screens/ChainStandIns.h"
 #include "fakes/screens/MainUI.h"
+#include "fakes/screens/ShownTips.h"
 #include "fakes/screens/StandInResources.h"
 #include "foundation/startup/LoadManager.h"
 #include "platform/AppPaths.h"
@@ -106,15 +107,9 @@ bool HubPlayer::IsOpen(const std::string& screenId) const {
     return screen != nullptr && screen->ActiveSelf();
 }
 
-// The newest row of the toast window.
 std::string HubPlayer::LastTip() const {
-    const Platform::GameObject* rows = driver_.Find(PathOf<TipsUI>("tipParent"));
-    if (rows == nullptr || !IsOpen(UIController::ScreenIdOf<TipsUI>()))
-        return {};
-    for (int i = rows->ChildCount() - 1; i >= 0; --i)
-        if (const auto* row = rows->Child(i).GetComponent<TipItem>(); row != nullptr && rows->Child(i).ActiveSelf())
-            return row->tipText->GetText();
-    return {};
+    const std::vector<std::string> shown = ShownTips(driver_);
+    return shown.empty() ? std::string() : shown.back();
 }
 
 std::string HubPlayer::WaitingScreen() const {
