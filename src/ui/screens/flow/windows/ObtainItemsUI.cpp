@@ -16,7 +16,7 @@ void ObtainItemsUI::DeclareFields(Platform::FieldList& fields) {
     AWindowController::DeclareFields(fields);
     fields.Bind("Panel/scrollView", &ObtainItemsUI::scrollView)
         .Bind("Panel/scrollView/Viewport/itemParent", &ObtainItemsUI::itemParent)
-        .Bind("Panel/scrollView/Viewport/itemParent/itemTemplate", &ObtainItemsUI::itemTemplate)
+        .Bind("Panel/itemTemplate", &ObtainItemsUI::itemTemplate)
         .Bind("Panel/closeBtn", &ObtainItemsUI::closeBtn)
         .Bind(".", &ObtainItemsUI::anim);
 }
