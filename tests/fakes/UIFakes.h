@@ -20,11 +20,16 @@ public:
     }
 };
 
-// Counts the pop-up chain's steps that closing windows ask for.
+// Counts the pop-up chain's steps that closing windows ask for, and tells a test of each.
 class FakePopChain : public IPopChain {
 public:
     int steps = 0;
-    void NextPop() override { ++steps; }
+    std::function<void()> onStep;
+    void NextPop() override {
+        ++steps;
+        if (onStep)
+            onStep();
+    }
 };
 
 }  // namespace Pellagon::Testing

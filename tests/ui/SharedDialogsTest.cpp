@@ -2,17 +2,25 @@
 // notices, and the reward queue that opens one reward window at a time.
 #include "ShellTestFixture.h"
 
+#include "../fakes/FoundationFakes.h"
 #include "../fakes/ManagerFakes.h"
 #include "../fakes/ScopedFill.h"
+#include "standins/ShownTips.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/startup/LoadManager.h"
 #include "platform/AppPaths.h"
 #include "platform/Device.h"
 #include "state/StatePorts.h"
 #include "ui/screens/ScreenTypes.h"
-#include "ui/screens/flow/windows/ObtainItemsUIProperties.h"
-#include "ui/screens/flow/windows/SecondaryConfirmUIProperties.h"
-#include "ui/screens/flow/windows/TipProperties.h"
+#include "ui/screens/flow/windows/ObtainItemsUI.h"
+#include "ui/screens/flow/windows/SecondaryConfirmUI.h"
+#include "ui/screens/flow/windows/TipsUI.h"
+#include "ui/screens/flow/windows/WaitingUI.h"
+#include "ui/screens/flow/windows/rows/MatchCdItem.h"
+#include "ui/screens/career/widgets/RewardItem.h"
+#include "foundation/config/records/ConfMatchCD.h"
+#include "foundation/config/records/ConfResource.h"
+#include "ui/screens/flow/FlowTexts.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/dialogs/ConfirmUI.h"
@@ -22,6 +30,7 @@
 #include "ui/shell/dialogs/HelpTipsUI.h"
 #include "ui/shell/dialogs/NpcSay.h"
 #include "ui/shell/dialogs/TipLayout.h"
+#include "ui/shell/icons/IconUtil.h"
 
 #include <filesystem>
 
@@ -30,37 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using R = ConfResTypeEnum;
-
-// Stand-ins for the windows of the start-up screens, closed from their button.
-template <class Props>
-class StandIn : public AWindowController<Props> {
-public:
-    Platform::UI::Button* closeBtn = nullptr;
-    static inline std::vector<std::shared_ptr<Props>> shown;
-    static void DeclareFields(Platform::FieldList& fields) {
-        AWindowController<Props>::DeclareFields(fields);
-        fields.Bind("closeBtn", &StandIn::closeBtn);
-    }
-
-protected:
-    void OnPropertiesSet() override { shown.push_back(this->properties); }
-    void AddListeners() override {
-        click_ = closeBtn->onClick.Add([this] {
-            auto props = this->properties;
-            this->UI_Close();
-            if constexpr (requires { props->closeCallback; })
-                if (props->closeCallback)
-                    props->closeCallback();
-        });
-    }
-    void RemoveListeners() override { closeBtn->onClick.Remove(click_); }
-
-private:
-    Event<>::Handle click_{};
-};
-using ObtainItemsStandIn = StandIn<ObtainItemsUIProperties>;
-using TipsStandIn = StandIn<TipProperties>;
-using SecondaryConfirmStandIn = StandIn<SecondaryConfirmUIProperties>;
 
 // The shipped dialog templates beside the test frame and stand-ins, in one resources folder of
 // links made for the test.
@@ -77,7 +55,7 @@ fs::path MergedResources() {
         }
     for (const char* file : {"ui/UISettings.json", "ui/TestFrame.json"})
         fs::create_symlink(ShellFixtures() / file, merged / file);
-    for (const char* folder : {"ui/sprites", "config", "i18n"})
+    for (const char* folder : {"ui/sprites", "ui/rows", "config", "i18n"})
         fs::create_directory_symlink(source / "resources" / folder, merged / folder);
     return merged;
 }
@@ -88,12 +66,6 @@ public:
         Platform::AppPaths::SetResourcesDir(resources);
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        Platform::ComponentRegistry::Register<ObtainItemsStandIn>("ObtainItemsUI");
-        Platform::ComponentRegistry::Register<TipsStandIn>("TipsUI");
-        Platform::ComponentRegistry::Register<SecondaryConfirmStandIn>("SecondaryConfirmUI");
-        ObtainItemsStandIn::shown.clear();
-        TipsStandIn::shown.clear();
-        SecondaryConfirmStandIn::shown.clear();
         UIUtil::ClearAllRewardInQueue();
         engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
         controller.defaultUISettings = UISettings::Load();
@@ -114,12 +86,16 @@ public:
         ASSERT_TRUE(click.done) << path << ": " << click.message;
         engine.Frame();
     }
-    static std::vector<int> ShownRewardIds() {
-        std::vector<int> ids;
-        for (const auto& props : ObtainItemsStandIn::shown)
-            ids.push_back(props->itemDatas.front().Id);
-        return ids;
+    // The first item of the open reward window; 0 when none is open.
+    int ShownRewardId() {
+        if (!IsOpen("ObtainItemsUI"))
+            return 0;
+        return driver.Find("ObtainItemsUI")->GetComponent<ObtainItemsUI>()->properties->itemDatas.front().Id;
     }
+    std::string TextAt(const std::string& path) {
+        return driver.Find(path)->GetComponent<Platform::UI::Text>()->GetText();
+    }
+    std::vector<std::string> Tips() { return ShownTips(driver); }
 
     fs::path resources = MergedResources();
     ScopedFill<FakeItemManager> items{StatePorts::ItemMgr};
@@ -130,34 +106,35 @@ TEST_F(SharedDialogsTest, RewardListsOpenOneWindowAtATimeInTheOrderGranted) {
     UIUtil::ShowRewards(std::vector<ItemData>{{R::RESOUCE, 1, 500}});
     UIUtil::ShowRewards("1:2:5");
     UIUtil::ShowRewards(ItemData(R::RESOUCE, 3, 1));
-    EXPECT_EQ(ShownRewardIds(), (std::vector<int>{1}));
+    EXPECT_EQ(ShownRewardId(), 1);
 
     // Nothing to show leaves the running queue as it is.
     const auto errors = Errors();
     UIUtil::ShowRewards(std::vector<ItemData>{});
     UIUtil::ShowRewards("1:1");
     EXPECT_EQ(Errors(), errors + 1);  // the bad entry, by the parse
-    EXPECT_EQ(ShownRewardIds(), (std::vector<int>{1}));
+    EXPECT_EQ(ShownRewardId(), 1);
 
-    Click("ObtainItemsUI/closeBtn");
-    EXPECT_EQ(ShownRewardIds(), (std::vector<int>{1, 2}));
-    Click("ObtainItemsUI/closeBtn");
-    EXPECT_EQ(ShownRewardIds(), (std::vector<int>{1, 2, 3}));
-    Click("ObtainItemsUI/closeBtn");
-    EXPECT_FALSE(IsOpen("ObtainItemsUI"));
+    for (int next : {2, 3, 0}) {
+        Click("ObtainItemsUI/Panel/closeBtn");
+        EXPECT_EQ(ShownRewardId(), next);
+    }
 }
 
 TEST_F(SharedDialogsTest, NothingToShowOpensNothingAndCloseAllDropsTheQueue) {
     UIUtil::ShowRewards(std::vector<ItemData>{});
     UIUtil::ShowRewards("1:1");
-    EXPECT_TRUE(ObtainItemsStandIn::shown.empty());
+    EXPECT_FALSE(IsOpen("ObtainItemsUI"));
 
     UIUtil::ShowRewards(ItemData(R::RESOUCE, 1, 1));
     UIUtil::ShowRewards(ItemData(R::RESOUCE, 2, 1));
     controller.CloseAll();
     engine.Frame();
+    EXPECT_FALSE(IsOpen("ObtainItemsUI"));
     UIUtil::ShowRewards(ItemData(R::RESOUCE, 3, 1));
-    EXPECT_EQ(ShownRewardIds(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(ShownRewardId(), 3);
+    Click("ObtainItemsUI/Panel/closeBtn");
+    EXPECT_FALSE(IsOpen("ObtainItemsUI"));
 }
 
 TEST_F(SharedDialogsTest, AConfirmationContinuesThePopUpChainOnlyWhenAskedTo) {
@@ -181,24 +158,26 @@ TEST_F(SharedDialogsTest, AConfirmationContinuesThePopUpChainOnlyWhenAskedTo) {
 
 TEST_F(SharedDialogsTest, SecondaryConfirmAndTipPassTheirValuesOn) {
     UIUtil::ShowSecondaryConfirm("T", "C", "Yes", "No");
-    ASSERT_EQ(SecondaryConfirmStandIn::shown.size(), 1u);
-    const auto& full = *SecondaryConfirmStandIn::shown.back();
-    EXPECT_EQ(std::tie(full.title, full.content, full.confirmText, full.cancelText),
-              std::tie("T", "C", "Yes", "No"));
+    engine.Frame();
+    EXPECT_EQ((std::vector<std::string>{TextAt("SecondaryConfirmUI/Panel/titleText"),
+                                        TextAt("SecondaryConfirmUI/Panel/contentText"),
+                                        TextAt("SecondaryConfirmUI/Panel/confirmBtn/Label"),
+                                        TextAt("SecondaryConfirmUI/Panel/cancelBtn/Label")}),
+              (std::vector<std::string>{"T", "C", "Yes", "No"}));
+    const auto& full = *driver.Find("SecondaryConfirmUI")->GetComponent<SecondaryConfirmUI>()->properties;
     EXPECT_FALSE(full.NeedCheckNextPop || full.needMoney || full.needDiamond);
-    Click("SecondaryConfirmUI/closeBtn");
+    Click("SecondaryConfirmUI/Panel/closeBtn");
+    EXPECT_FALSE(IsOpen("SecondaryConfirmUI"));
 
     UIUtil::ShowSecondaryConfirm("Only content");
-    ASSERT_EQ(SecondaryConfirmStandIn::shown.size(), 2u);
-    const auto& shortForm = *SecondaryConfirmStandIn::shown.back();
-    EXPECT_EQ(shortForm.title, UIUtil::Local(ShellTexts::KeyConfirmTitle));
-    EXPECT_EQ(shortForm.confirmText, UIUtil::Local(ShellTexts::KeyConfirmButton));
-    EXPECT_EQ(shortForm.cancelText, UIUtil::Local(ShellTexts::KeyCancelButton));
+    engine.Frame();
+    EXPECT_EQ(TextAt("SecondaryConfirmUI/Panel/titleText"), UIUtil::Local(ShellTexts::KeyConfirmTitle));
+    EXPECT_EQ(TextAt("SecondaryConfirmUI/Panel/confirmBtn/Label"), UIUtil::Local(ShellTexts::KeyConfirmButton));
+    EXPECT_EQ(TextAt("SecondaryConfirmUI/Panel/cancelBtn/Label"), UIUtil::Local(ShellTexts::KeyCancelButton));
 
     UIUtil::ShowTip("first");
     UIUtil::ShowTip("second");
-    ASSERT_EQ(TipsStandIn::shown.size(), 2u);
-    EXPECT_EQ(TipsStandIn::shown.back()->message, "second");
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"first", "second"}));
     EXPECT_TRUE(Logged({"tip: second"}));
 }
 
@@ -301,6 +280,156 @@ TEST_F(SharedDialogsTest, TheEmptyPanelShows) {
     controller.ShowPanel<NpcSay>();
     engine.Frame();
     EXPECT_TRUE(IsOpen("NpcSay"));
+}
+
+TEST_F(SharedDialogsTest, ANewTipCutsTheShownOnesStayAndTheWindowClosesWithItsLastRow) {
+    UIUtil::ShowTip("first");
+    driver.Advance(0.2);
+    UIUtil::ShowTip("second");
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"first", "second"}));
+    driver.Advance(0.35);  // the first hides at once, 0.3 s
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"second"}));
+    driver.Advance(0.9);  // the second pops in 0.3 s, stays 0.7 s and hides 0.3 s
+    EXPECT_TRUE(IsOpen("TipsUI"));
+    driver.Advance(0.1);
+    EXPECT_FALSE(IsOpen("TipsUI"));
+
+    const auto warnings = Warnings();
+    UIUtil::ShowTip("");
+    EXPECT_EQ(Warnings(), warnings + 1);
+    EXPECT_FALSE(IsOpen("TipsUI"));
+}
+
+TEST_F(SharedDialogsTest, TheRewardHolderHasTwoRowsUpToEightItemsAndNeverLessThan380) {
+    auto& grid = engine.ActiveScene().CreateObject("grid").AddComponent<Platform::UI::GridLayoutGroup>();
+    struct Case {
+        int items;
+        float cell, spacing;
+        int padding;
+        float height;
+    };
+    for (const Case& c : {Case{1, 180, 20, 10, 400}, Case{8, 180, 20, 10, 400}, Case{9, 180, 20, 10, 600},
+                          Case{12, 180, 20, 10, 600}, Case{13, 180, 20, 10, 800}, Case{3, 100, 10, 0, 380}}) {
+        grid.cellSize = {140, c.cell};
+        grid.spacing = {10, c.spacing};
+        grid.paddingTop = grid.paddingBottom = c.padding;
+        EXPECT_FLOAT_EQ(ObtainItemsUI::HolderHeight(grid, c.items), c.height) << c.items << " items";
+    }
+
+    auto activeCells = [&] {
+        GameObject& holder = *driver.Find("ObtainItemsUI/Panel/scrollView/Viewport/itemParent");
+        int active = 0;
+        for (int i = 0; i < holder.ChildCount(); ++i)
+            active += holder.Child(i).ActiveSelf() ? 1 : 0;
+        return std::pair{active, Platform::UI::RectOf(holder).Size().y};
+    };
+    UIUtil::ShowRewards(std::vector<ItemData>(9, ItemData(R::RESOUCE, 1, 5)));
+    engine.Frame();
+    EXPECT_EQ(activeCells(), (std::pair{9, 600.f}));
+    Click("ObtainItemsUI/Panel/closeBtn");
+    UIUtil::ShowRewards(std::vector<ItemData>(2, ItemData(R::RESOUCE, 2, 5)));
+    engine.Frame();
+    EXPECT_EQ(activeCells(), (std::pair{2, 400.f}));  // the same cells, the rest hidden
+}
+
+TEST_F(SharedDialogsTest, ASecondPressOnTheRewardCloseBeforeItClosesIsIgnored) {
+    UIUtil::ShowRewards(ItemData(R::RESOUCE, 1, 1));
+    UIUtil::ShowRewards(ItemData(R::RESOUCE, 2, 1));
+    engine.Frame();
+    ASSERT_TRUE(driver.ClickOn("ObtainItemsUI/Panel/closeBtn").done);
+    ASSERT_TRUE(driver.ClickOn("ObtainItemsUI/Panel/closeBtn").done);
+    engine.Frame();
+    engine.Frame();
+    EXPECT_EQ(ShownRewardId(), 2);
+}
+
+TEST_F(SharedDialogsTest, AConfirmationRunsTheActionThenClosesThenStepsTheChainOnlyWhenAsked) {
+    struct Case {
+        const char* button;
+        bool needCheckNextPop;
+    };
+    for (const Case& c : {Case{"confirmBtn", true}, Case{"cancelBtn", true}, Case{"closeBtn", true},
+                          Case{"confirmBtn", false}, Case{"cancelBtn", false}}) {
+        std::vector<std::string> order;
+        auto note = [&](const char* what) -> std::function<void()> {
+            return [&, what] { order.push_back(std::string(what) + (IsOpen("SecondaryConfirmUI") ? " open" : " closed")); };
+        };
+        chain_->onStep = note("step");
+        const bool confirm = std::string_view(c.button) == "confirmBtn";
+        controller.OpenWindow<SecondaryConfirmUI>(std::make_shared<SecondaryConfirmUIProperties>(
+            "Go on?", confirm ? note("action") : nullptr, confirm ? nullptr : note("action"), c.needCheckNextPop,
+            false, true));
+        engine.Frame();
+        EXPECT_FALSE(driver.Find("SecondaryConfirmUI/allResourceItem")->ActiveSelf());  // no role is loaded
+        Click(std::string("SecondaryConfirmUI/Panel/") + c.button);
+        std::vector<std::string> expected{"action open"};
+        if (c.needCheckNextPop)
+            expected.push_back("step closed");
+        EXPECT_EQ(order, expected) << c.button << (c.needCheckNextPop ? " stepping" : "");
+        // A second press finds the window gone: one action, one step.
+        EXPECT_FALSE(driver.ClickOn(std::string("SecondaryConfirmUI/Panel/") + c.button).done);
+        EXPECT_EQ(order.size(), expected.size());
+    }
+}
+
+TEST_F(SharedDialogsTest, TheWaitingOverlayHidesAfterItsTimeOutInRealTimeAndOtherwiseStays) {
+    engine.SetTimeScale(0.5f);
+    for (float timeout : {3.f, -1.f, 0.f}) {
+        controller.ShowPanel<WaitingUI>(std::make_shared<WatingUIProperties>(timeout));
+        driver.Advance(2.9);
+        EXPECT_TRUE(IsOpen("WaitingUI")) << timeout;
+        const std::string dots = TextAt("WaitingUI/dotText");
+        EXPECT_TRUE(!dots.empty() && dots.size() <= 6 && dots.find_first_not_of('.') == std::string::npos) << dots;
+        driver.Advance(0.2);
+        EXPECT_EQ(IsOpen("WaitingUI"), timeout <= 0) << timeout;
+        driver.Advance(7);
+        EXPECT_EQ(IsOpen("WaitingUI"), timeout <= 0) << timeout;
+        controller.HidePanel<WaitingUI>();
+    }
+    engine.SetTimeScale(1);
+}
+
+TEST_F(SharedDialogsTest, TheFirstCoolDownRowIsLightAndTheSecondDark) {
+    ConfigManger::Instance().LoadTable<ConfMatchCD>("ConfMatchCD");
+    const auto& rows = ConfigManger::Instance().GetTable<ConfMatchCD>()->GetList();
+    ASSERT_GE(rows.size(), 2u);
+    for (int index : {0, 1}) {
+        auto loaded = Platform::UI::UITemplates::LoadRow(engine.ActiveScene(), "MatchCdItem");
+        ASSERT_NE(loaded.root, nullptr);
+        auto& row = *loaded.root->GetComponent<MatchCdItem>();
+        const auto& conf = rows[static_cast<std::size_t>(index)];
+        row.SetData(index, MatchCdItemData(conf, index));
+        EXPECT_EQ(row.lightImage->ActiveSelf(), index == 0);
+        EXPECT_EQ(row.darkImage->ActiveSelf(), index == 1);
+        EXPECT_EQ(row.matchName->GetText(), conf->SeasonName());
+        EXPECT_EQ(row.times->GetText(), conf->CdName());
+        EXPECT_EQ(row.canWatchAd->GetText(),
+                  UIUtil::Local(conf->CanClear ? FlowTexts::KeyCanClearByDiamond : FlowTexts::KeyCanClearByVideo));
+    }
+}
+
+TEST_F(SharedDialogsTest, ARewardCellWithoutItsRowShowsThePlaceholderAndSaysWhichRow) {
+    ConfigManger::Instance().LoadTable<ConfGoods>("ConfGoods");
+    ConfigManger::Instance().LoadTable<ConfResource>("ConfResource");
+    ScopedFill<FakeIcons> icons{FoundationPorts::Icons};
+    auto loaded = Platform::UI::UITemplates::LoadRow(engine.ActiveScene(), "RewardItem");
+    ASSERT_NE(loaded.root, nullptr);
+    auto& cell = *loaded.root->GetComponent<RewardItem>();
+
+    const auto errors = Errors();
+    cell.SetData(ItemData(R::GOODS, 987654, 3));
+    EXPECT_EQ(Errors(), errors + 1);
+    EXPECT_TRUE(Logged({"ConfGoods", "987654"}));
+    EXPECT_EQ(cell.iconImage->sprite, IconUtil::DirectSpritePath::DEFAULT_ICON);
+    EXPECT_EQ(cell.countText->GetText(), "3");
+
+    cell.SetData(ItemData(ConfResourceEnum::MONEY, 2000));
+    EXPECT_EQ(Errors(), errors + 1);
+    EXPECT_EQ(cell.nameText->GetText(), ItemData(ConfResourceEnum::MONEY, 1).GetName());
+    EXPECT_EQ(cell.countText->GetText(), "2000");
+    EXPECT_TRUE(loaded.root->ActiveSelf());
+    cell.SetData(std::nullopt);
+    EXPECT_FALSE(loaded.root->ActiveSelf());
 }
 
 }  // namespace

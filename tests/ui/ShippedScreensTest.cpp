@@ -47,13 +47,14 @@ TEST(ShippedScreensTest, EveryRowTemplateBindsWithTheGamesComponents) {
     UI::UITemplates::ClearCache();
     UI::UITemplates::SetTextKeyHandler([](GameObject&, const std::string&) {});
     UIFramework::RegisterShellComponents();
+    RegisterScreenTypes();
     std::uint64_t errorsBefore = EngineLog::ErrorCount();
     std::vector<std::string> ids = UI::UITemplates::RowIds();
     for (std::string_view shipped :
          {"TipItem", "SelectLangItem", "AllStarUIFlyItem", "AllStarUIScreen1RankItem", "AllStarUIScreen1VsLineItem",
           "AllStarUIScreen1VsPlayerItem", "AllStarUIScreen2PlayerItem", "AllStarUIScreen2TeamItem",
           "AllStarUIScreen3TeamItem", "ClutchBallUIResultPanelInfoItem", "DraftUIFlyItem", "DraftUIScreenItem",
-          "HOFUIFlyItem", "PlayoffPlayerUIItem"})
+          "HOFUIFlyItem", "PlayoffPlayerUIItem", "RewardItem", "MatchCdItem"})
         EXPECT_NE(std::find(ids.begin(), ids.end(), shipped), ids.end()) << shipped;
     for (const auto& id : ids) {
         auto result = UI::UITemplates::LoadRow(engine.ActiveScene(), id);

@@ -10,8 +10,8 @@
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
 #include "standins/ChainStandIns.h"
-#include "standins/DialogStandIns.h"
 #include "standins/MainUI.h"
+#include "standins/ShownTips.h"
 #include "standins/StandInResources.h"
 #include "foundation/startup/LoadManager.h"
 #include "platform/AppPaths.h"
@@ -20,6 +20,11 @@
 #include "state/IItemManager.h"
 #include "ui/UIPorts.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/flow/season/OpeningDayRewardUI.h"
+#include "ui/screens/flow/season/OpeningDayUI.h"
+#include "ui/screens/flow/windows/ObtainItemsUI.h"
+#include "ui/screens/flow/windows/SecondaryConfirmUI.h"
+#include "ui/screens/flow/windows/TipsUI.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/frame/UISettings.h"
 
@@ -71,18 +76,17 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
     RegisterScreenTypes();
     RegisterChainStandIns();
     RegisterHubStandIns();
-    RegisterDialogStandIns();
     UIPorts::RewardAds.SwapForTest(std::make_shared<WatchedAds>());
     engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
     controller_ = &engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();
     controller_->defaultUISettings = UIFramework::UISettings::Load();
     engine.Frame();
     chainScreens_ =
-        IdsOf<CalendarUI, OpeningDayUI, ClutchBallUI, LRegularResultUI, AllotExpUI, WBCResultUI, CBCResultUI,
+        IdsOf<ObtainItemsUI, SecondaryConfirmUI, CalendarUI, OpeningDayUI, ClutchBallUI, LRegularResultUI, AllotExpUI, WBCResultUI, CBCResultUI,
               LRegularRoundResultUI, LPlayoffRoundResultUI, CLBPlayoffSpiderUI, MiPBPlayoffSpiderUI, MPBPlayoffSpiderUI,
               LRegularRoundRankUI, LRegularEndCLBUI, LRegularEndMiPBUI, LRegularEndMPBUI, SeasonEndTeamUI,
               SeasonEndPersonalUI, PlayoffPlayerUI, MvpUI, DraftTeamSelectUI, DraftUI, AllStarPlayerUI, HomeRunUI,
-              AllStarUI, HOFUI, OpeningDayRewardUI, MatchStartBannerUI, TrainSpecialFinishUI, HonorGetUI, ClubTargetUI,
+              AllStarUI, HOFUI, OpeningDayRewardUI, TrainSpecialFinishUI, HonorGetUI, ClubTargetUI,
               DraftSignUI, CoachEvalUI, RandomChooseUI, NationalInviteUI, MPBInviteUI>();
 }
 
@@ -97,8 +101,15 @@ void HubPlayer::ShowMain() {
     engine_.Frame();
 }
 
+// Windows as well as panels: the reward window and the confirmation sit over the chain.
 bool HubPlayer::IsOpen(const std::string& screenId) const {
-    return controller_->uiFrame != nullptr && controller_->uiFrame->IsPanelOpen(screenId);
+    const Platform::GameObject* screen = driver_.Find(screenId);
+    return screen != nullptr && screen->ActiveSelf();
+}
+
+std::string HubPlayer::LastTip() const {
+    const std::vector<std::string> shown = ShownTips(driver_);
+    return shown.empty() ? std::string() : shown.back();
 }
 
 std::string HubPlayer::WaitingScreen() const {
@@ -116,7 +127,6 @@ bool HubPlayer::Press(const std::string& path, std::string_view invariant, Fault
 }
 
 std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault& fault) {
-    TipsUI::messages.clear();
     if (!IsOpen(UIController::ScreenIdOf<MainUI>())) {
         controller_->ShowPanel<MainUI>();
         engine_.Frame();
@@ -162,8 +172,7 @@ bool HubPlayer::ClearCoolDown(Fault& fault) {
         return false;
     if (!IsOpen(UIController::ScreenIdOf<MatchCdUI>()))
         return true;
-    fault = {DriverTexts::BetweenRounds, fmt::format("clearing the cool-down by video: {}",
-                                                     TipsUI::messages.empty() ? "" : TipsUI::messages.back())};
+    fault = {DriverTexts::BetweenRounds, fmt::format("clearing the cool-down by video: {}", LastTip())};
     return false;
 }
 
@@ -187,8 +196,9 @@ bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
 }
 
 // The clutch duel by the coach, or by the role when the seed says so and a card is in hand; the
-// draft sign-up always signed; every other screen, confirmations and invitations included, its
-// next button.
+// draft sign-up always signed; the reward window closed, a confirmation confirmed, the opening-day
+// screens tapped; every other screen, invitations included, its next button. A start banner
+// closes by itself.
 bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault) {
     if (screen == UIController::ScreenIdOf<ClutchBallUI>()) {
         const bool own = pick(2) == 1 && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0;
@@ -202,6 +212,12 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         if (!Press(PathOf<DraftSignUI>("signBtn"), DriverTexts::ChainStalled, fault))
             return false;
     }
+    if (screen == UIController::ScreenIdOf<ObtainItemsUI>())
+        return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<SecondaryConfirmUI>())
+        return Press(PathOf<SecondaryConfirmUI>("Panel/confirmBtn"), DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>())
+        return Press(screen + "/fullScreenNextBtn", DriverTexts::ChainStalled, fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
 }
 

@@ -52,6 +52,8 @@ public:
 private:
     explicit HubPlayer(Platform::Engine& engine);
     bool IsOpen(const std::string& screenId) const;
+    // The text of the newest tip on screen; empty when none shows.
+    std::string LastTip() const;
     // The chain's screen that waits for an answer; empty when none does.
     std::string WaitingScreen() const;
     bool Press(const std::string& path, std::string_view invariant, Fault& fault);

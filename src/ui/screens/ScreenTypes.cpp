@@ -1,6 +1,17 @@
 #include "ui/screens/ScreenTypes.h"
 
+#include "platform/ComponentRegistry.h"
+#include "ui/screens/career/widgets/RewardItem.h"
 #include "ui/screens/flow/LoadingUI.h"
+#include "ui/screens/flow/season/MatchStartBannerUI.h"
+#include "ui/screens/flow/season/MemorialDayUI.h"
+#include "ui/screens/flow/season/OpeningDayRewardUI.h"
+#include "ui/screens/flow/season/OpeningDayUI.h"
+#include "ui/screens/flow/windows/ObtainItemsUI.h"
+#include "ui/screens/flow/windows/SecondaryConfirmUI.h"
+#include "ui/screens/flow/windows/TipsUI.h"
+#include "ui/screens/flow/windows/WaitingUI.h"
+#include "ui/screens/flow/windows/rows/MatchCdItem.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/dialogs/ConfirmUI.h"
 #include "ui/shell/dialogs/ForbidAccountUI.h"
@@ -19,6 +30,17 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<GameUpdateUI>();
     UIController::RegisterScreenType<ForbidAccountUI>();
     UIController::RegisterScreenType<NpcSay>();
+    UIController::RegisterScreenType<TipsUI>();
+    UIController::RegisterScreenType<SecondaryConfirmUI>();
+    UIController::RegisterScreenType<ObtainItemsUI>();
+    UIController::RegisterScreenType<WaitingUI>();
+    UIController::RegisterScreenType<MatchStartBannerUI>();
+    UIController::RegisterScreenType<OpeningDayUI>();
+    UIController::RegisterScreenType<OpeningDayRewardUI>();
+    UIController::RegisterScreenType<MemorialDayUI>();
+    // Cells and rows the templates place.
+    Platform::ComponentRegistry::Register<RewardItem>("RewardItem");
+    Platform::ComponentRegistry::Register<MatchCdItem>("MatchCdItem");
 }
 
 }  // namespace Pellagon

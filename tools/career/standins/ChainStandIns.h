@@ -27,7 +27,6 @@
 // the career do it as the real screen does.
 namespace Pellagon::Testing {
 
-class OpeningDayUI : public PopStandIn<OpeningDayUIProperties> {};
 class LRegularResultUI : public PopStandIn<LRegularResultUIProperties> {};
 class AllotExpUI : public PopStandIn<PopProperties> {};
 class WBCResultUI : public PopStandIn<WBCResultUIProperties> {};
@@ -51,8 +50,6 @@ class HomeRunUI : public PopStandIn<HomeRunUIProperties> {};
 class AllStarUI : public PopStandIn<AllStarUIProperties> {};
 class HOFUI : public PopStandIn<HOFUIProperties> {};
 class NavigationUI : public PopStandIn<PopProperties> {};
-class OpeningDayRewardUI : public PopStandIn<OpeningDayRewardUIProperties> {};
-class MatchStartBannerUI : public PopStandIn<MatchStartBannerUIProperties> {};
 class TrainSpecialFinishUI : public PopStandIn<VOTrainSpecialFinishData> {};
 class HonorGetUI : public PopStandIn<HonorGetUIProperties> {};
 class ClubTargetUI : public PopStandIn<ClubTargetUIProperties> {};
@@ -230,7 +227,6 @@ private:
 
 // Makes every stand-in known to the screen templates under its screen id.
 inline void RegisterChainStandIns() {
-    UIController::RegisterScreenType<OpeningDayUI>();
     UIController::RegisterScreenType<ClutchBallUI>();
     UIController::RegisterScreenType<LRegularResultUI>();
     UIController::RegisterScreenType<AllotExpUI>();
@@ -256,8 +252,6 @@ inline void RegisterChainStandIns() {
     UIController::RegisterScreenType<AllStarUI>();
     UIController::RegisterScreenType<HOFUI>();
     UIController::RegisterScreenType<NavigationUI>();
-    UIController::RegisterScreenType<OpeningDayRewardUI>();
-    UIController::RegisterScreenType<MatchStartBannerUI>();
     UIController::RegisterScreenType<TrainSpecialFinishUI>();
     UIController::RegisterScreenType<HonorGetUI>();
     UIController::RegisterScreenType<ClubTargetUI>();

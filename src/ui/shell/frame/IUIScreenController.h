@@ -45,6 +45,8 @@ public:
     virtual bool HideOnForegroundLost() const = 0;
     virtual bool IsPopup() const = 0;
     virtual ::UIFramework::WindowPriority WindowPriority() const = 0;
+    // A pop-up over a dimmed, input-blocking backdrop; a toast answers false.
+    virtual bool DarkensBackground() const { return true; }
 };
 
 }  // namespace UIFramework

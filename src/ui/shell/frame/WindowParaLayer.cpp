@@ -1,6 +1,7 @@
 #include "ui/shell/frame/WindowParaLayer.h"
 
 #include "platform/ui/RectTransform.h"
+#include "ui/shell/frame/IUIScreenController.h"
 
 #include <algorithm>
 
@@ -27,7 +28,10 @@ void WindowParaLayer::RefreshDarken() {
         return;
     bool anyShown = std::any_of(containedScreens.begin(), containedScreens.end(), [](const auto& held) {
         auto screen = held.lock();
-        return screen && !screen->IsDestroyed() && screen->Object().ActiveSelf();
+        if (!screen || screen->IsDestroyed() || !screen->Object().ActiveSelf())
+            return false;
+        auto* window = dynamic_cast<const IWindowController*>(screen.get());
+        return window == nullptr || window->DarkensBackground();
     });
     darkenBgObject->SetActive(anyShown);
 }

@@ -47,7 +47,7 @@ void WindowUILayer::ShowInForeground(const WindowHistoryEntry& entry) {
     if (!popup)
         windowHistory.push_back(entry);
     AddTransition(screen);
-    if (popup && priorityParaLayer != nullptr)
+    if (popup && priorityParaLayer != nullptr && screen.DarkensBackground())
         priorityParaLayer->DarkenBG();
     entry.Show();
     if (!popup)
