@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/ManagerForwards.h"
+#include "app/RecordedScreenServices.h"
 #include "app/ShellPopScreens.h"
 #include "career/AwardManager.h"
 #include "career/CareerPorts.h"
@@ -167,6 +168,7 @@ void FillPorts() {
     FoundationPorts::MainClubRect.Fill(std::make_shared<NoHubScreen>());
     FoundationPorts::Icons.Fill(std::make_shared<ShellIcons>());
     UIPorts::RewardAds.Fill(std::make_shared<ServicesRewardAds>());
+    UIPorts::ScreenServices.Fill(std::make_shared<RecordedScreenServices>());
 
     StatePorts::ItemMgr.Fill(std::make_shared<ItemsOfGameLogic>());
     StatePorts::HonorMgr.Fill(std::make_shared<HonorsOfGameLogic>());

@@ -25,7 +25,7 @@
 #include "platform/ui/UISystem.h"
 #include "sim/TestGame.h"
 #include "ui/screens/ScreenTypes.h"
-#include "ui/screens/flow/LoadingUI.h"
+#include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/shell/UIController.h"
 
 #include <fmt/format.h>

@@ -15,6 +15,7 @@ import competitions  # noqa: E402
 import economy  # noqa: E402
 import honours  # noqa: E402
 import messages  # noqa: E402
+import screens  # noqa: E402
 from common import write_localisation  # noqa: E402
 
 def main():
@@ -24,6 +25,7 @@ def main():
     economy.generate()
     messages.generate()
     honours.generate()
+    screens.generate()
     write_localisation()
     for league, count in games.items():
         print(f"league {league}: at least {count} regular-season games per club")

@@ -1,6 +1,11 @@
 #include "ui/screens/ScreenTypes.h"
 
-#include "ui/screens/flow/LoadingUI.h"
+#include "platform/ComponentRegistry.h"
+#include "ui/screens/career/create/CreateUI.h"
+#include "ui/screens/flow/startup/LoadingUI.h"
+#include "ui/screens/flow/startup/SelectPosForBatterUI.h"
+#include "ui/screens/flow/startup/TeamSelectUI.h"
+#include "ui/screens/flow/startup/WelcomeUI.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/dialogs/ConfirmUI.h"
 #include "ui/shell/dialogs/ForbidAccountUI.h"
@@ -13,12 +18,23 @@ namespace Pellagon {
 
 void RegisterScreenTypes() {
     UIController::RegisterScreenType<LoadingUI>();
+    UIController::RegisterScreenType<CreateUI>();
+    UIController::RegisterScreenType<TeamSelectUI>();
+    UIController::RegisterScreenType<SelectPosForBatterUI>();
+    UIController::RegisterScreenType<WelcomeUI>();
     UIController::RegisterScreenType<ConfirmUI>();
     UIController::RegisterScreenType<GoodsTipsUI>();
     UIController::RegisterScreenType<HelpTipsUI>();
     UIController::RegisterScreenType<GameUpdateUI>();
     UIController::RegisterScreenType<ForbidAccountUI>();
     UIController::RegisterScreenType<NpcSay>();
+
+    using Platform::ComponentRegistry;
+    ComponentRegistry::Register<SelectCountryItem>("SelectCountryItem");
+    ComponentRegistry::Register<SelectPlayerItem>("SelectPlayerItem");
+    ComponentRegistry::Register<SelectPlayerDutyItem>("SelectPlayerDutyItem");
+    ComponentRegistry::Register<TeamSelectItem>("TeamSelectItem");
+    ComponentRegistry::Register<SelectPosForBatterItem>("SelectPosForBatterItem");
 }
 
 }  // namespace Pellagon
