@@ -1,13 +1,15 @@
 #include "app/RecordedScreenServices.h"
 
 #include "app/AppTexts.h"
-#include "foundation/core/BaseDebug.h"
+#include "platform/EngineLog.h"
 
 #include <fmt/format.h>
 
 namespace Pellagon {
 
-void RecordedScreenServices::Record(std::string_view call) { BaseDebug::Log(fmt::format(AppTexts::ScreenServiceCall, call)); }
+void RecordedScreenServices::Record(std::string_view call) {
+    Platform::EngineLog::Info(fmt::format(AppTexts::ScreenServiceCall, call));
+}
 
 void RecordedScreenServices::LogShowEnterButton() { Record("LogShowEnterButton"); }
 void RecordedScreenServices::LogLogin() { Record("LogLogin"); }

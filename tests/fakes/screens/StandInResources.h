@@ -15,8 +15,8 @@ inline std::string ControllerOf(const std::filesystem::path& screenTemplate) {
 }
 
 // A resources folder of links made afresh at folder: the stand-in templates beside the shell's test
-// frame and the game's loading screen, with the game's sprites and every other resource (configuration,
-// localisation, settings). The caller removes it.
+// frame and the game's own screens that have no stand-in, with the game's sprites and every other
+// resource (configuration, localisation, settings). The caller removes it.
 inline std::filesystem::path LinkStandInResources(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     const fs::path source(PELLAGON_SOURCE_DIR);
@@ -26,7 +26,10 @@ inline std::filesystem::path LinkStandInResources(const std::filesystem::path& f
     fs::create_directories(folder / "ui/screens");
     for (const auto& entry : fs::directory_iterator(standIns / "screens"))
         fs::create_symlink(entry.path(), folder / "ui/screens" / (ControllerOf(entry.path()) + ".json"));
-    fs::create_symlink(source / "resources/ui/screens/LoadingUI.json", folder / "ui/screens/LoadingUI.json");
+    fs::create_symlink(source / "tests/fakes/screens/ContractUI.json", folder / "ui/screens/ContractUI.json");
+    for (const auto& entry : fs::directory_iterator(source / "resources/ui/screens"))
+        if (!fs::exists(folder / "ui/screens" / entry.path().filename()))
+            fs::create_symlink(entry.path(), folder / "ui/screens" / entry.path().filename());
     fs::create_symlink(shell / "TestFrame.json", folder / "ui/TestFrame.json");
     fs::create_symlink(standIns / "UISettings.json", folder / "ui/UISettings.json");
     fs::create_directory_symlink(source / "resources/ui/sprites", folder / "ui/sprites");

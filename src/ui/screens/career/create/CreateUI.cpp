@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <utility>
 
 namespace Pellagon {
 namespace {
@@ -58,6 +59,7 @@ void CreateUI::Awake() {
 }
 
 void CreateUI::OnPropertiesSet() {
+    entered_ = false;
     InitCountry();
     InitPlayer();
     InitDutys();
@@ -127,6 +129,8 @@ void CreateUI::OnClickRandomName() {
 void CreateUI::OnClickEnterBtn() {
     CrashLogManager::Instance().LogButtonTrig(ScreenTexts::CreateUIId, ScreenTexts::EnterButtonName);
     AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
+    if (std::exchange(entered_, true))
+        return;
     DTOs::CreateRoleDto choices;
     choices.name = std::string(CellText::TrimSpace(inputField->GetText()));
     choices.startRoleId = selectStartRoleId;

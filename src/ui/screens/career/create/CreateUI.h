@@ -54,6 +54,7 @@ private:
     void OnClickReturnBtn();
 
     std::vector<Event<>::Handle> clicks_;
+    bool entered_ = false;  // one enter per showing
     Event<const ConfRoles&>::Handle roleChosen_{};
     Event<const ConfCountry&>::Handle countryChosen_{};
     Event<PlayerDuty>::Handle dutyChosen_{};

@@ -55,6 +55,7 @@ void LoadingUI::ShowProgress(float value) {
 }
 
 void LoadingUI::OnPropertiesSet() {
+    entered_ = false;
     if (loadingAnimation.IsActive())
         loadingAnimation.Kill();
     if (!firstShow) {
@@ -87,12 +88,11 @@ void LoadingUI::ShowEnterButton() {
 // Keeps polling however long the start-up takes; a start-up that seems stuck is logged and told
 // once, so that the player is not left before a bar that never moves.
 Platform::Routine LoadingUI::WaitConfigFinish() {
-    double waited = 0;
+    const double since = Platform::Engine::Current().Time();
     bool told = false;
     while (!LoadManager::Instance().ConfigLoadFinish) {
         co_await Platform::WaitSeconds{kPollSeconds};
-        waited += kPollSeconds;
-        if (!told && waited >= kSlowLoadSeconds) {
+        if (!told && Platform::Engine::Current().Time() - since >= kSlowLoadSeconds) {
             told = true;
             BaseDebug::LogError(fmt::format(ScreenTexts::ConfigurationTooSlow, kSlowLoadSeconds));
             UIUtil::ShowTip(UIUtil::Local(ScreenTexts::KeyConfigurationFailed));
@@ -117,10 +117,13 @@ Platform::Routine LoadingUI::WaitConfigFinish() {
 void LoadingUI::OnClickEnterBtn() {
     CrashLogManager::Instance().LogButtonTrig(ScreenTexts::LoadingUIName, ScreenTexts::EnterButtonName);
     AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
+    if (entered_)
+        return;
     if (!Platform::Device::IsNetworkReachable()) {
         UIUtil::ShowTip(UIUtil::Local(ScreenTexts::KeyNoNetwork));
         return;
     }
+    entered_ = true;
     UIController& ui = UIController::Instance();
     ui.HidePanel<LoadingUI>();
     const auto account = FastLink::GameData();

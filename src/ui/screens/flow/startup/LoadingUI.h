@@ -50,6 +50,7 @@ private:
     bool hasAnimation_ = false;
     bool firstShow = true;
     bool loaded_ = false;
+    bool entered_ = false;  // one enter per showing
     Event<>::Handle enterClick_{};
 };
 

@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Pellagon {
 namespace {
 
@@ -61,6 +63,7 @@ void WelcomeUI::ShowForCurrentRole() {
 }
 
 void WelcomeUI::OnPropertiesSet() {
+    closed_ = false;
     contentTitle->SetText(properties->ContentTitle);
     contentText->SetText(properties->ContentText);
     teamLogoImage->SetSprite(TeamUtil::GetTeamLogo(properties->TeamId).name);
@@ -101,6 +104,8 @@ void WelcomeUI::RemoveListeners() { closeBtn->onClick.Remove(click_); }
 void WelcomeUI::OnClickCloseBtn() {
     CrashLogManager::Instance().LogButtonTrig(ScreenTexts::WelcomeUIId, ScreenTexts::CloseButtonName);
     AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
+    if (std::exchange(closed_, true))
+        return;
     auto onClose = properties->OnCloseAction;
     UIController::Instance().HidePanel<WelcomeUI>();
     if (onClose)

@@ -53,6 +53,7 @@ private:
 
     Platform::Sequence seq;
     Event<>::Handle click_{};
+    bool closed_ = false;  // one close per showing
 };
 
 }  // namespace Pellagon
