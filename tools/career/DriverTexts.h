@@ -46,6 +46,7 @@ inline constexpr std::string_view FaultDataDir = "  the data folder is kept: {}"
 inline constexpr std::string_view MemoryGrowth = "memory from the second season to the last: resident {:+.2f} MB, saved files {:+.2f} MB";
 inline constexpr std::string_view MemoryGrewMore = "; the resident size grew more than the saved files";
 
+inline constexpr std::string_view CreatingRole = "the role is made through its screens";
 inline constexpr std::string_view RoleName = "Driver {}";
 
 // A season's national tournament: the team the role played it for, or that it took no part.

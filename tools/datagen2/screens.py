@@ -47,6 +47,15 @@ SCREEN_KEYS = [
     ("welcome_content", ("Your first contract is ready. Play hard and climb to the top league.",
                          "你的第一份合約已經準備好了。努力比賽，挑戰最高聯盟。",
                          "你的第一份合约已经准备好了。努力比赛，挑战最高联盟。")),
+    # Retirement and the review prompt.
+    ("retire_farewell", ("Thank you for every game. See you at the ballpark!",
+                         "感謝每一場比賽，我們球場見！", "感谢每一场比赛，我们球场见！")),
+    ("retire_close", ("Farewell", "告別", "告别")),
+    ("review_title", ("Enjoying Pellagon?", "喜歡 Pellagon 嗎？", "喜欢 Pellagon 吗？")),
+    ("review_desc", ("Tell us what you think: a review helps the game grow.",
+                     "告訴我們你的想法：你的評價能幫助遊戲成長。", "告诉我们你的想法：你的评价能帮助游戏成长。")),
+    ("review_like", ("I like it", "喜歡", "喜欢")),
+    ("review_dislike", ("Not really", "不太喜歡", "不太喜欢")),
 ]
 
 

@@ -5,6 +5,8 @@
 #include "GalleryStage.h"
 #include "GalleryTexts.h"
 #include "ui/screens/career/create/CreateUI.h"
+#include "ui/screens/flow/hub/RetireUI.h"
+#include "ui/screens/flow/hub/ReviewRateUI.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/screens/flow/startup/SelectPosForBatterUI.h"
 #include "ui/screens/flow/startup/TeamSelectUI.h"
@@ -56,6 +58,12 @@ const std::vector<GalleryState>& GalleryStates() {
              WelcomeUI::ShowForCurrentRole();
              s.Advance(WelcomeUI::kCloseShownAt + 1);
          }},
+        {"RetireUI", "farewell", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             s.Show<RetireUI>();
+             s.Advance(12);
+         }},
+        {"ReviewRateUI", "prompt", [](GalleryStage& s) { s.Show<ReviewRateUI>(); }},
 
         {"ConfirmUI", "content", [](GalleryStage& s) {
              s.Show<ConfirmUI>(std::make_shared<ConfirmUIProperties>(LongText(), false, false, false));

@@ -13,6 +13,8 @@ inline constexpr std::string_view ContractUIId = "ContractUI";
 inline constexpr std::string_view TeamSelectUIId = "TeamSelectUI";
 inline constexpr std::string_view SelectPosForBatterUIId = "SelectPosForBatterUI";
 inline constexpr std::string_view WelcomeUIId = "WelcomeUI";
+inline constexpr std::string_view RetireUIId = "RetireUI";
+inline constexpr std::string_view ReviewRateUIId = "ReviewRateUI";
 
 // Button names of the breadcrumbs, and sounds.
 inline constexpr std::string_view EnterButtonName = "enterBtn";
@@ -20,6 +22,8 @@ inline constexpr std::string_view ReturnButtonName = "returnBtn";
 inline constexpr std::string_view RandomNameButtonName = "randomNameBtn";
 inline constexpr std::string_view ConfirmButtonName = "confirmBtn";
 inline constexpr std::string_view CloseButtonName = "closeBtn";
+inline constexpr std::string_view LikeButtonName = "likeBtn";
+inline constexpr std::string_view DislikeButtonName = "dislikeBtn";
 inline constexpr std::string_view SelectRowSound = "select";
 inline constexpr std::string_view RandomNameSound = "dice";
 inline constexpr std::string_view ToggleSound = "toggle";
@@ -45,5 +49,9 @@ inline constexpr std::string_view NoStartTemplates = "role creation: the table C
 inline constexpr std::string_view StartClubMissing = "club choice: the roster code {} names no ConfTeam row; its row is hidden";
 inline constexpr std::string_view NoStartClub = "club choice: no roster code names a club; a role cannot be made";
 inline constexpr std::string_view CreateRoleFailed = "club choice: the role could not be made: {}";
+
+// Retirement and the review prompt.
+inline constexpr std::string_view KeyFarewell = "retire_farewell";
+inline constexpr std::string_view ReviewAnswered = "review prompt: answered for good; not shown";
 
 }  // namespace Pellagon::ScreenTexts

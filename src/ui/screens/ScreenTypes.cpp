@@ -2,6 +2,8 @@
 
 #include "platform/ComponentRegistry.h"
 #include "ui/screens/career/create/CreateUI.h"
+#include "ui/screens/flow/hub/RetireUI.h"
+#include "ui/screens/flow/hub/ReviewRateUI.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/screens/flow/startup/SelectPosForBatterUI.h"
 #include "ui/screens/flow/startup/TeamSelectUI.h"
@@ -22,6 +24,8 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<TeamSelectUI>();
     UIController::RegisterScreenType<SelectPosForBatterUI>();
     UIController::RegisterScreenType<WelcomeUI>();
+    UIController::RegisterScreenType<RetireUI>();
+    UIController::RegisterScreenType<ReviewRateUI>();
     UIController::RegisterScreenType<ConfirmUI>();
     UIController::RegisterScreenType<GoodsTipsUI>();
     UIController::RegisterScreenType<HelpTipsUI>();

@@ -22,6 +22,7 @@
 #include "state/RoleMiniData.h"
 #include "state/rules/NationalUtil.h"
 #include "ui/UIPorts.h"
+#include "ui/screens/flow/hub/RetireUI.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/dialogs/IPopUI.h"
@@ -91,9 +92,6 @@ protected:
 private:
     Event<>::Handle click_{};
 };
-
-// The retirement screen the hub opens when the career ends.
-class RetireUI : public UIFramework::APanelController<> {};
 
 enum class RecoverUIType : int { None = 0, Energy = 1, Status = 2, Injury = 3, Fatigue = 4 };
 
@@ -224,7 +222,6 @@ inline void RegisterHubStandIns() {
     UIController::RegisterScreenType<MainUI>();
     UIController::RegisterScreenType<CalendarUI>();
     UIController::RegisterScreenType<MatchCdUI>();
-    UIController::RegisterScreenType<RetireUI>();
     UIController::RegisterScreenType<RecoverUI>();
 }
 
