@@ -16,6 +16,7 @@
 #include "foundation/FoundationPorts.h"
 #include "foundation/core/ActionManager.h"
 #include "foundation/i18n/LocalText.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/ui/UITemplates.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
@@ -195,7 +196,9 @@ void FillPorts() {
     CareerPorts::PopScreens.Fill(std::make_shared<ShellPopScreens>());
     IPopUI::nextPopStep = ShellPopScreens::NextPop;
 
-    // The UI toolkit knows no game: a template's text key becomes a localised text here.
+    // The UI toolkit knows no game: a template's text key becomes a localised text here, which
+    // copies of a row keep.
+    Platform::ComponentRegistry::Register<I18n::LocalText>("LocalText");
     Platform::UI::UITemplates::SetTextKeyHandler(
         [](Platform::GameObject& label, const std::string& key) { label.AddComponent<I18n::LocalText>(key); });
 }

@@ -47,6 +47,17 @@ SCREEN_KEYS = [
     ("welcome_content", ("Your first contract is ready. Play hard and climb to the top league.",
                          "你的第一份合約已經準備好了。努力比賽，挑戰最高聯盟。",
                          "你的第一份合约已经准备好了。努力比赛，挑战最高联盟。")),
+    # Role selection.
+    ("role_age", ("Age {0}", "{0}歲", "{0}岁")),
+    ("rate_format", ("{0:.2f}", "{0:.2f}", "{0:.2f}")),
+    ("role_place_unknown", ("-", "-", "-")),
+    ("role_delete_confirm", ("Delete {0} for good? The career cannot be brought back.",
+                             "確定永久刪除{0}嗎？生涯將無法復原。", "确定永久删除{0}吗？生涯将无法恢复。")),
+    ("role_enter", ("Play", "進入", "进入")),
+    ("role_delete", ("Delete", "刪除", "删除")),
+    ("role_create", ("New player", "建立球員", "建立球员")),
+    ("role_unlock", ("Unlock", "解鎖", "解锁")),
+    ("role_retired", ("Retired", "已退役", "已退役")),
     # Retirement and the review prompt.
     ("retire_farewell", ("Thank you for every game. See you at the ballpark!",
                          "感謝每一場比賽，我們球場見！", "感谢每一场比赛，我们球场见！")),

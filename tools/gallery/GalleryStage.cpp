@@ -17,6 +17,8 @@
 #include "platform/AppPaths.h"
 #include "platform/Random.h"
 #include "state/DataManager.h"
+#include "state/FastLink.h"
+#include "state/GameData.h"
 #include "state/rules/GameUtil.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
@@ -93,12 +95,13 @@ void GalleryStage::MakeCareers() {
     GameUtil::ClearAllManager();
 }
 
-std::vector<int> GalleryStage::RoleIds() const {
-    std::vector<int> ids;
-    for (const auto& [key, id] : roles_)
-        ids.push_back(id);
-    std::sort(ids.begin(), ids.end());
-    return ids;
+void GalleryStage::MarkRetired(ConfMatchEnum league, PlayerDuty duty) {
+    const int id = roles_.at({league, duty});
+    std::shared_ptr<Data::RoleMiniData> summary;
+    if (Data::DataManager::Instance().TryGetRoleMiniData(id, summary))
+        summary->isRetire = true;
+    if (auto account = FastLink::GameData())
+        account->SetLastPlayedRole(id);
 }
 
 void GalleryStage::LoginRole(ConfMatchEnum league, PlayerDuty duty) {

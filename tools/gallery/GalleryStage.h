@@ -33,8 +33,9 @@ public:
 
     // Logs in the seeded role of that league and duty.
     void LoginRole(ConfMatchEnum league, PlayerDuty duty);
-    // The seeded roles' ids, in the order they were made.
-    std::vector<int> RoleIds() const;
+    // Shows the seeded role of that league and duty as retired (in memory) and makes it the last
+    // one played.
+    void MarkRetired(ConfMatchEnum league, PlayerDuty duty);
 
     // Shows a panel or opens a window by its class, with its record, and lets it settle.
     template <class Screen>

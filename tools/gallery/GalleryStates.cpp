@@ -9,6 +9,7 @@
 #include "ui/screens/flow/hub/ReviewRateUI.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/screens/flow/startup/SelectPosForBatterUI.h"
+#include "ui/screens/flow/startup/SelectRoleUI.h"
 #include "ui/screens/flow/startup/TeamSelectUI.h"
 #include "ui/screens/flow/startup/WelcomeUI.h"
 #include "ui/shell/UIUtil.h"
@@ -47,6 +48,11 @@ const std::vector<GalleryState>& GalleryStates() {
 
         {"CreateUI", "new", [](GalleryStage& s) {
              s.Show<CreateUI>(std::make_shared<CreateUIProperties>("LoadingUI"));
+         }},
+        {"SelectRoleUI", "several", [](GalleryStage& s) { s.Show<SelectRoleUI>(); }},
+        {"SelectRoleUI", "retired", [](GalleryStage& s) {
+             s.MarkRetired(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             s.Show<SelectRoleUI>();
          }},
         {"TeamSelectUI", "pitcher", [](GalleryStage& s) { s.Show<TeamSelectUI>(NewRole(PlayerDuty::PITCHER)); }},
         {"SelectPosForBatterUI", "batter", [](GalleryStage& s) {

@@ -22,6 +22,10 @@ inline constexpr std::string_view ReturnButtonName = "returnBtn";
 inline constexpr std::string_view RandomNameButtonName = "randomNameBtn";
 inline constexpr std::string_view ConfirmButtonName = "confirmBtn";
 inline constexpr std::string_view CloseButtonName = "closeBtn";
+inline constexpr std::string_view SelectButtonName = "selectBtn";
+inline constexpr std::string_view CreateRoleButtonName = "createRoleBtn";
+inline constexpr std::string_view CreateSlotButtonName = "createSlotBtn";
+inline constexpr std::string_view DeleteButtonName = "deleteBtn";
 inline constexpr std::string_view LikeButtonName = "likeBtn";
 inline constexpr std::string_view DislikeButtonName = "dislikeBtn";
 inline constexpr std::string_view SelectRowSound = "select";
@@ -49,6 +53,13 @@ inline constexpr std::string_view NoStartTemplates = "role creation: the table C
 inline constexpr std::string_view StartClubMissing = "club choice: the roster code {} names no ConfTeam row; its row is hidden";
 inline constexpr std::string_view NoStartClub = "club choice: no roster code names a club; a role cannot be made";
 inline constexpr std::string_view CreateRoleFailed = "club choice: the role could not be made: {}";
+
+// Role selection.
+inline constexpr std::string_view KeyRoleAge = "role_age";
+inline constexpr std::string_view KeyRateFormat = "rate_format";
+inline constexpr std::string_view KeyUnknownPlace = "role_place_unknown";
+inline constexpr std::string_view KeyDeleteRole = "role_delete_confirm";
+inline constexpr std::string_view NoRoleToSelect = "role selection: the account holds no role; role creation is shown";
 
 // Retirement and the review prompt.
 inline constexpr std::string_view KeyFarewell = "retire_farewell";

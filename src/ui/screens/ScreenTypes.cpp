@@ -6,6 +6,8 @@
 #include "ui/screens/flow/hub/ReviewRateUI.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/screens/flow/startup/SelectPosForBatterUI.h"
+#include "ui/screens/flow/startup/SelectRoleItem.h"
+#include "ui/screens/flow/startup/SelectRoleUI.h"
 #include "ui/screens/flow/startup/TeamSelectUI.h"
 #include "ui/screens/flow/startup/WelcomeUI.h"
 #include "ui/shell/UIController.h"
@@ -21,6 +23,7 @@ namespace Pellagon {
 void RegisterScreenTypes() {
     UIController::RegisterScreenType<LoadingUI>();
     UIController::RegisterScreenType<CreateUI>();
+    UIController::RegisterScreenType<SelectRoleUI>();
     UIController::RegisterScreenType<TeamSelectUI>();
     UIController::RegisterScreenType<SelectPosForBatterUI>();
     UIController::RegisterScreenType<WelcomeUI>();
@@ -39,6 +42,8 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<SelectPlayerDutyItem>("SelectPlayerDutyItem");
     ComponentRegistry::Register<TeamSelectItem>("TeamSelectItem");
     ComponentRegistry::Register<SelectPosForBatterItem>("SelectPosForBatterItem");
+    ComponentRegistry::Register<SelectRoleItem>("SelectRoleItem");
+    ComponentRegistry::Register<SelectRoleListView>("SelectRoleListView");
 }
 
 }  // namespace Pellagon
