@@ -12,10 +12,7 @@
 #include "app/AppTexts.h"
 #include "app/CommandLine.h"
 #include "app/Wiring.h"
-#include "fakes/screens/ChainStandIns.h"
-#include "fakes/screens/ContractUI.h"
-#include "fakes/screens/DialogStandIns.h"
-#include "fakes/screens/MainUI.h"
+#include "fakes/screens/GameStandIns.h"
 #include "fakes/screens/StandInResources.h"
 #include "foundation/config/ConfLoadReport.h"
 #include "foundation/config/ConfigTexts.h"
@@ -92,10 +89,7 @@ public:
         : folder_(Testing::LinkStandInResources(std::filesystem::temp_directory_path() /
                                                 fmt::format("pellagon-screens-{}", ::getpid()))) {
         Platform::AppPaths::SetResourcesDir(folder_);
-        Testing::RegisterChainStandIns();
-        Testing::RegisterHubStandIns();
-        Testing::RegisterDialogStandIns();
-        UIController::RegisterScreenType<ContractUI>();
+        Testing::RegisterGameStandIns();
     }
     ~HubStandIns() {
         std::error_code ignored;

@@ -10,10 +10,7 @@
 #include "app/Wiring.h"
 #include "fakes/ScopedFill.h"
 #include "fakes/UIFakes.h"
-#include "fakes/screens/ChainStandIns.h"
-#include "fakes/screens/ContractUI.h"
-#include "fakes/screens/DialogStandIns.h"
-#include "fakes/screens/MainUI.h"
+#include "fakes/screens/GameStandIns.h"
 #include "fakes/screens/StandInResources.h"
 #include "foundation/config/AutoLoadConf.h"
 #include "foundation/config/ConfigManger.h"
@@ -50,10 +47,7 @@ public:
         Platform::AppPaths::SetResourcesDir(resources);
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterChainStandIns();
-        RegisterHubStandIns();
-        RegisterDialogStandIns();
-        UIController::RegisterScreenType<ContractUI>();
+        RegisterGameStandIns();
         LoadConfigurationOnce();
         GameUtil::ClearAllManager();
         Data::DataManager::Destroy();

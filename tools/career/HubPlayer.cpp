@@ -10,7 +10,7 @@
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
 #include "fakes/screens/ChainStandIns.h"
-#include "fakes/screens/ContractUI.h"
+#include "fakes/screens/GameStandIns.h"
 #include "fakes/screens/DialogStandIns.h"
 #include "fakes/screens/MainUI.h"
 #include "fakes/screens/StandInResources.h"
@@ -77,10 +77,7 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
     Platform::AppPaths::SetResourcesDir(resources_);
     Platform::UI::UITemplates::ClearCache();
     RegisterScreenTypes();
-    RegisterChainStandIns();
-    RegisterHubStandIns();
-    RegisterDialogStandIns();
-    UIController::RegisterScreenType<ContractUI>();
+    RegisterGameStandIns();
     UIPorts::RewardAds.SwapForTest(std::make_shared<WatchedAds>());
     engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
     controller_ = &engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();

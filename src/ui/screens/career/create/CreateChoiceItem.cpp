@@ -1,9 +1,8 @@
 #include "ui/screens/career/create/CreateChoiceItem.h"
 
 #include "foundation/core/CrashLogManager.h"
-#include "platform/tween/TweenEngine.h"
-#include "platform/tween/TweenShortcuts.h"
 #include "ui/screens/ScreenTexts.h"
+#include "ui/screens/SelectionLight.h"
 #include "ui/shell/AudioManager.h"
 
 namespace Pellagon {
@@ -20,24 +19,13 @@ void CreateChoiceItem::SetLight(bool light) {
 }
 
 void CreateChoiceItem::PlayShowLightAnim() {
-    if (selecBox == nullptr)
-        return;
-    seq.Kill();
-    selecBox->Object().SetActive(true);
-    auto& rect = selecBox->Rect();
-    rect.SetLocalScale({kLightStartScale, kLightStartScale, 1});
-    Platform::Color color = selecBox->color;
-    color.a = 0;
-    selecBox->color = color;
-    seq = Platform::TweenEngine::Current().NewSequence();
-    seq.Append(Platform::TweenShortcuts::Fade(*selecBox, 1, kLightSeconds));
-    seq.Join(Platform::TweenShortcuts::Scale(rect, 1.0f, kLightSeconds));
+    if (selecBox != nullptr)
+        SelectionLight::Show(*selecBox, seq);
 }
 
 void CreateChoiceItem::HideLight() {
-    seq.Kill();
     if (selecBox != nullptr)
-        selecBox->Object().SetActive(false);
+        SelectionLight::Hide(*selecBox, seq);
 }
 
 void CreateChoiceItem::OnEnable() {

@@ -14,9 +14,6 @@ namespace Pellagon {
 // a short fade and grow-back, and goes out at once.
 class CreateChoiceItem : public Platform::Component {
 public:
-    static constexpr float kLightSeconds = 0.5f;
-    static constexpr float kLightStartScale = 1.2f;
-
     Platform::UI::Button* button = nullptr;
     Platform::UI::Image* selecBox = nullptr;
 

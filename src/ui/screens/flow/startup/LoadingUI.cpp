@@ -75,6 +75,11 @@ void LoadingUI::OnPropertiesSet() {
                            .OnComplete([this] { StartRoutine(WaitConfigFinish()); });
 }
 
+void LoadingUI::WhileHiding() {
+    if (loadingAnimation.IsActive())
+        loadingAnimation.Kill();
+}
+
 void LoadingUI::ShowEnterButton() {
     ShowSliderPanel(false);
     IScreenServices& services = *UIPorts::ScreenServices.Get();

@@ -38,6 +38,8 @@ public:
 
 protected:
     void OnPropertiesSet() override;
+    // A screen hidden before its bar is full has no bar to fill: the wait ends with it.
+    void WhileHiding() override;
     void AddListeners() override;
     void RemoveListeners() override;
 

@@ -4,11 +4,10 @@
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
-#include "platform/tween/TweenEngine.h"
-#include "platform/tween/TweenShortcuts.h"
 #include "sim/PositionExtensions.h"
 #include "state/IGameManager.h"
 #include "ui/screens/ScreenTexts.h"
+#include "ui/screens/SelectionLight.h"
 #include "ui/screens/career/create/CreateUIProperties.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
@@ -19,13 +18,6 @@
 #include <fmt/format.h>
 
 namespace Pellagon {
-namespace {
-
-constexpr float LightScale = 1.2f;
-constexpr float LightSeconds = 0.5f;
-
-}  // namespace
-
 void SelectRoleItem::DeclareFields(Platform::FieldList& fields) {
     fields.Add("selectBtn", &SelectRoleItem::selectBtn)
         .Add("createRoleBtn", &SelectRoleItem::createRoleBtn)
@@ -90,16 +82,10 @@ void SelectRoleItem::SetData(const VOSelectRoleItemData& slot, int selectedRoleI
 void SelectRoleItem::OnSelectRoleChanged(int roleId) { SetLight(roleId == slot_.roleId && slot_.roleId > 0); }
 
 void SelectRoleItem::SetLight(bool light) {
-    seq_.Kill();
-    selectBox->Object().SetActive(light);
-    if (!light)
-        return;
-    auto& box = selectBox->Rect();
-    box.SetLocalScale({LightScale, LightScale, 1});
-    selectBox->color.a = 0;
-    seq_ = Platform::TweenEngine::Current().NewSequence();
-    seq_.Append(Platform::TweenShortcuts::Fade(*selectBox, 1, LightSeconds))
-        .Join(Platform::TweenShortcuts::Scale(box, 1.0f, LightSeconds));
+    if (light)
+        SelectionLight::Show(*selectBox, seq_);
+    else
+        SelectionLight::Hide(*selectBox, seq_);
 }
 
 void SelectRoleItem::OnClickCreateSlotBtn() {
