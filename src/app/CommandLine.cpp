@@ -38,8 +38,8 @@ CommandLine CommandLine::Parse(std::span<char* const> args) {
     std::vector<std::string_view> clubs;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string_view arg = args[i];
-        if (arg == "--headless") {
-            line.headless = true;
+        if (arg == "--headless" || arg == "--test-game") {
+            (arg == "--headless" ? line.headless : line.testGame) = true;
             continue;
         }
         if (!arg.starts_with("--")) {
@@ -64,6 +64,8 @@ CommandLine CommandLine::Parse(std::span<char* const> args) {
         else
             line.dataDir = NonEmptyPath(flag, value, "folder");
     }
+    if (!clubs.empty() && !line.testGame)
+        Refuse("club codes are for the test game: give --test-game first");
     if (clubs.size() == 2) {
         line.away = clubs[0];
         line.home = clubs[1];

@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/AppTexts.h"
+#include "app/RecordedScreenServices.h"
 #include "app/ShellPopScreens.h"
 #include "career/AwardManager.h"
 #include "career/CareerPorts.h"
@@ -16,6 +17,7 @@
 #include "foundation/FoundationPorts.h"
 #include "foundation/core/ActionManager.h"
 #include "foundation/i18n/LocalText.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/ui/UITemplates.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
@@ -175,6 +177,7 @@ void FillPorts() {
     FoundationPorts::MainClubRect.Fill(std::make_shared<NoHubScreen>());
     FoundationPorts::Icons.Fill(std::make_shared<ShellIcons>());
     UIPorts::RewardAds.Fill(std::make_shared<ServicesRewardAds>());
+    UIPorts::ScreenServices.Fill(std::make_shared<RecordedScreenServices>());
 
     // The career managers of the moment: each use reaches GameLogic's current one, so a manager
     // that ClearAllManager dropped is made afresh on its next use.
@@ -203,7 +206,9 @@ void FillPorts() {
     CareerPorts::PopScreens.Fill(popScreens);
     UIPorts::PopChain.Fill(popScreens);
 
-    // The UI toolkit knows no game: a template's text key becomes a localised text here.
+    // The UI toolkit knows no game: a template's text key becomes a localised text here, which
+    // copies of a row keep.
+    Platform::ComponentRegistry::Register<I18n::LocalText>("LocalText");
     Platform::UI::UITemplates::SetTextKeyHandler(
         [](Platform::GameObject& label, const std::string& key) { label.AddComponent<I18n::LocalText>(key); });
 }

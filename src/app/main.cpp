@@ -1,12 +1,14 @@
-// The game's executable: builds the start scene and runs the start-up. Once the configuration is
-// in memory it reports the tables loaded and what was logged, plays a test game between two clubs
-// (two top-league clubs unless their codes are given) and quits; the screens that would take over
-// from there arrive with the UI shell. It opens a window when a display is present, else runs
-// headless; --screenshot saves the last frame.
-//   pellagon [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR] [AWAY HOME]
-// Exits 0 after the game; 1 when a port is left empty, the data folder cannot be claimed, the clubs
-// or players table loaded no row, the screenshot cannot be written or the run fails; 2 for a wrong
-// command line or club code.
+// The game's executable: builds the start scene and runs the start-up, then the career through its
+// screens: loading, role creation or selection, the club and position of a new role, the hub (the
+// hub's stand-in until it is built), saving as it goes. It opens a 450x900 window when a display is
+// present, else runs headless; --frames quits after that many frames, --screenshot saves the last.
+// With --test-game it instead reports the tables loaded once the configuration is in memory, plays
+// one game between two clubs (two top-league clubs unless their codes are given) and quits.
+//   pellagon [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR] [--test-game [AWAY HOME]]
+// Exits 0 after the test game or at the end of the run; 1 when a port is left empty, the data
+// folder cannot be claimed, the clubs or players table loaded no row, the configuration was not
+// ready within --frames, the screenshot cannot be written or the run fails; 2 for a wrong command
+// line or club code.
 #include "app/AppTexts.h"
 #include "app/CommandLine.h"
 #include "app/Wiring.h"
@@ -24,13 +26,17 @@
 #include "platform/Settings.h"
 #include "platform/ui/UISystem.h"
 #include "services/http/ServicesTransport.h"
+#include "standins/GameStandIns.h"
+#include "standins/StandInResources.h"
 #include "sim/TestGame.h"
 #include "ui/screens/ScreenTypes.h"
-#include "ui/screens/flow/LoadingUI.h"
+#include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/shell/UIController.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -61,18 +67,41 @@ void BuildStartScene(Platform::Engine& engine) {
         UIFramework::UISettings::Load();
 }
 
-// The UI: a window when a display is present and the command was not told to stay headless,
-// else a headless frame.
-std::unique_ptr<Platform::UI::UISystem> StartUI(Platform::Engine& engine, bool headless) {
-    using namespace Platform::UI;
+// A window when a display is present and the command was not told to stay headless.
+bool Windowless(const CommandLine& options) {
     bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-    bool windowless = headless || !display;
+    return options.headless || !display;
+}
+
+std::unique_ptr<Platform::UI::UISystem> StartUI(Platform::Engine& engine, bool windowless) {
+    using namespace Platform::UI;
     auto ui = std::make_unique<UISystem>(engine, UISystem::Options{.headless = windowless,
                                                                    .width = windowless ? 720 : 450,
                                                                    .height = windowless ? 1440 : 900});
     Platform::EngineLog::Info(ui->Headless() ? "UI: headless, drawing into a 720x1440 frame" : "UI: in a window");
     return ui;
 }
+
+// The hub and the windows that are not built yet are their stand-ins of the tests, with their
+// templates in a folder of links beside the game's own screens, for as long as the game runs.
+class HubStandIns {
+public:
+    HubStandIns()
+        : folder_(Testing::LinkStandInResources(std::filesystem::temp_directory_path() /
+                                                fmt::format("pellagon-screens-{}", ::getpid()))) {
+        Platform::AppPaths::SetResourcesDir(folder_);
+        Testing::RegisterGameStandIns();
+    }
+    ~HubStandIns() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    HubStandIns(const HubStandIns&) = delete;
+    HubStandIns& operator=(const HubStandIns&) = delete;
+
+private:
+    std::filesystem::path folder_;
+};
 
 // Logs the ready line; the names of the tables the game cannot run without that loaded no row,
 // or nothing.
@@ -110,11 +139,17 @@ int Run(const CommandLine& options) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    Engine engine(Engine::Options{.headless = true});
+    // The test game runs on simulated time as it always did; the career runs in real time in a
+    // window.
+    const bool windowless = Windowless(options);
+    Engine engine(Engine::Options{.headless = windowless || options.testGame});
     struct TransportStop {
         ~TransportStop() { ServicesTransport::Shutdown(); }
     } transportStop;
-    auto ui = StartUI(engine, options.headless);
+    auto ui = StartUI(engine, windowless);
+    std::optional<HubStandIns> hub;
+    if (!options.testGame)
+        hub.emplace();
     std::optional<std::string> failure;
     EndRunOnException(engine, failure);
     engine.AddPhaseHook(Engine::Phase::Input, [&engine] {
@@ -133,6 +168,8 @@ int Run(const CommandLine& options) {
     }
     bool played = false;
     auto onLoaded = [&] {
+        if (!options.testGame)
+            return;
         engine.Quit();
         if (std::optional<std::string> missing = ReportConfigurationReady()) {
             failure = std::move(missing);
@@ -149,7 +186,7 @@ int Run(const CommandLine& options) {
     if (options.frames)
         rest = *options.frames - 1;
     std::uint64_t frames = 1 + (rest == 0u || engine.QuitRequested() ? 0 : engine.Run(rest));
-    bool ready = loading->Loaded();
+    bool ready = LoadManager::Instance().ConfigLoadFinish;
     Settings::Save();
     EngineLog::Info("pellagon stopped after " + std::to_string(frames) + " frames");
     if (failure) {
@@ -164,6 +201,8 @@ int Run(const CommandLine& options) {
         std::cerr << "the configuration was not ready after " << frames << " frames\n";
         return EXIT_FAILURE;
     }
+    if (!options.testGame)
+        return EXIT_SUCCESS;
     return played ? EXIT_SUCCESS : 2;
 }
 

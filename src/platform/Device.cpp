@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -125,7 +126,17 @@ std::string Device::UniqueId() {
     return id;
 }
 
+namespace {
+std::atomic<int> fixedReachability{-1};  // -1: ask the device
+}  // namespace
+
+void Device::SetNetworkReachableForTest(std::optional<bool> reachable) {
+    fixedReachability = reachable ? int(*reachable) : -1;
+}
+
 bool Device::IsNetworkReachable() {
+    if (int fixed = fixedReachability; fixed >= 0)
+        return fixed == 1;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0)
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ public:
     static std::string UniqueId();
     // True when any interface other than the loopback is up.
     static bool IsNetworkReachable();
+    // Test seam: a fixed answer for IsNetworkReachable; nullopt gives the device's own back.
+    static void SetNetworkReachableForTest(std::optional<bool> reachable);
 
     static std::string Clipboard();
     static void SetClipboard(std::string_view text);

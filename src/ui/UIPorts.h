@@ -4,6 +4,7 @@
 #include "foundation/core/Port.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 // The doors of the UI layer to the layers above it, filled by the executable's wiring and in tests
@@ -31,12 +32,32 @@ public:
     virtual void NextPop() = 0;
 };
 
+// The screens' reports and online calls: event reports, the update and region checks, the
+// developer permission and the store's review prompt. Replies come on the main thread.
+class IScreenServices {
+public:
+    virtual ~IScreenServices() = default;
+    virtual void LogShowEnterButton() = 0;
+    virtual void LogLogin() = 0;
+    virtual void LogCreateRole() = 0;
+    // onUpdate runs only when the server offers an update (type above 0): type, text, store link.
+    virtual void CheckGameUpdate(std::function<void(int type, std::string content, std::string link)> onUpdate) = 0;
+    // onRegion runs only when the device is in a region the game is not offered in.
+    virtual void CheckChineseIp(std::function<void()> onRegion) = 0;
+    virtual bool HasDeveloperPermission() = 0;
+    // Asks the store to show its review prompt.
+    virtual void RequestReview() = 0;
+};
+
 namespace UIPorts {
 
 inline constexpr std::string_view Layer = "ui";
 
 inline Port<IRewardAds> RewardAds{Layer, "RewardAds"};
 inline Port<IPopChain> PopChain{Layer, "PopChain"};
+};
+
+inline Port<IScreenServices> ScreenServices{Layer, "ScreenServices"};
 
 }  // namespace UIPorts
 }  // namespace Pellagon

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <thread>
 
 namespace Pellagon {
 namespace {
@@ -23,7 +26,7 @@ protected:
         return Testing::RunChild(PELLAGON_EXECUTABLE, args, env, scratch.Path());
     }
     ChildResult RunOn(const fs::path& dataDir, std::vector<std::pair<std::string, std::string>> env = {}) {
-        return Run({"--data-dir", dataDir.string()}, std::move(env));
+        return Run({"--data-dir", dataDir.string(), "--test-game"}, std::move(env));
     }
     static void WriteText(const fs::path& file, const std::string& text) {
         fs::create_directories(file.parent_path());
@@ -79,7 +82,7 @@ TEST_F(ExecutableTest, AWrongFlagGivesUsageNamingTheFlagAndTheValue) {
 }
 
 TEST_F(ExecutableTest, FlagValuesInEitherFormRunTheGame) {
-    ChildResult result = Run({"--headless", "--frames=100000", "--data-dir", data.Path().string()});
+    ChildResult result = Run({"--headless", "--frames=100000", "--data-dir", data.Path().string(), "--test-game"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.err.find("configuration ready"), std::string::npos);  // the log is on stderr
     EXPECT_NE(result.out.find("|  R  H  E"), std::string::npos);           // the game on stdout
@@ -89,7 +92,8 @@ TEST_F(ExecutableTest, FlagValuesInEitherFormRunTheGame) {
 // The screenshot is the last frame: the loading screen, its background and its title drawn.
 TEST_F(ExecutableTest, TheScreenshotShowsTheLoadingScreen) {
     const fs::path shot = scratch.Path() / "loading.png";
-    ChildResult result = Run({"--headless", "--screenshot", shot.string(), "--data-dir", data.Path().string()});
+    ChildResult result =
+        Run({"--headless", "--screenshot", shot.string(), "--data-dir", data.Path().string(), "--test-game"});
     ASSERT_EQ(result.status, 0) << result.err;
     auto frame = Platform::UI::Bitmap::LoadPng(shot);
     ASSERT_TRUE(frame.has_value());
@@ -198,6 +202,55 @@ TEST_F(ExecutableTest, ADeepSettingsFileIsSetAsideAndTheGameStarts) {
     std::ifstream aside(data.Path() / "settings.json.damaged-1");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), deep);
     EXPECT_LT(fs::file_size(data.Path() / "settings.json"), 1000u);
+}
+
+}  // namespace
+}  // namespace Pellagon
+
+namespace Pellagon {
+namespace {
+
+// Without --test-game the game walks its screens and saves as it goes: headless, a bounded run ends
+// on the loading screen's enter button with the account written; too few frames to load is a
+// failure; club codes belong to the test game alone.
+TEST_F(ExecutableTest, TheCareerRunsItsScreensAndBoundedRunsEndAsTheyMust) {
+    const fs::path shot = scratch.Path() / "road.png";
+    ChildResult road = Run({"--headless", "--frames", "600", "--screenshot", shot.string(), "--data-dir", data.Path().string()});
+    EXPECT_EQ(road.status, 0) << road.err;
+    EXPECT_EQ(road.out.find("|  R  H  E"), std::string::npos) << "no test game";
+    EXPECT_NE(road.err.find("LogShowEnterButton"), std::string::npos) << road.err;
+    EXPECT_TRUE(fs::exists(shot));
+
+    ChildResult early = Run({"--headless", "--frames", "2", "--data-dir", data.Path().string()});
+    EXPECT_EQ(early.status, 1);
+    EXPECT_NE(early.err.find("the configuration was not ready after 2 frames"), std::string::npos) << early.err;
+
+    ChildResult clubs = Run({"--headless", "NYY", "LAD"});
+    EXPECT_EQ(clubs.status, 2);
+    EXPECT_NE(clubs.err.find("--test-game"), std::string::npos);
+}
+
+// Under a virtual display the game opens its window and shows the loading screen in it.
+TEST_F(ExecutableTest, UnderAVirtualDisplayTheWindowShowsTheLoadingScreen) {
+    if (std::system("command -v Xvfb > /dev/null") != 0)
+        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+    const std::string display = ":" + std::to_string(90 + getpid() % 500);
+    Testing::TempDir xvfb;
+    const std::string start = "Xvfb " + display + " -screen 0 600x1000x24 -nolisten tcp > " +
+                              (xvfb.Path() / "log").string() + " 2>&1 & echo $! > " + (xvfb.Path() / "pid").string();
+    ASSERT_EQ(std::system(start.c_str()), 0);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const fs::path shot = scratch.Path() / "window.png";
+    ChildResult result = Run({"--frames", "120", "--screenshot", shot.string(), "--data-dir", data.Path().string()},
+                             {{"DISPLAY", display}});
+    std::system(("kill $(cat " + (xvfb.Path() / "pid").string() + ")").c_str());
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("UI: in a window"), std::string::npos) << result.err;
+    auto frame = Platform::UI::Bitmap::LoadPng(shot);
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->Width(), 450);
+    EXPECT_EQ(frame->Height(), 900);
+    EXPECT_NE(frame->At(10, 10) & 0xFFFFFF, 0u) << "the loading screen's background";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/UIPorts.h"
@@ -30,6 +31,32 @@ public:
         if (onStep)
             onStep();
     }
+};
+
+// Counts the screens' reports and online calls; an update or a region refusal is answered at once
+// when the test sets one.
+class FakeScreenServices : public IScreenServices {
+public:
+    int enterButtonShown = 0, logins = 0, createReports = 0, updateChecks = 0, regionChecks = 0, reviewRequests = 0;
+    int offeredUpdate = 0;  // above 0: the update type the server offers
+    bool refusedRegion = false;
+    bool developer = false;
+
+    void LogShowEnterButton() override { ++enterButtonShown; }
+    void LogLogin() override { ++logins; }
+    void LogCreateRole() override { ++createReports; }
+    void CheckGameUpdate(std::function<void(int, std::string, std::string)> onUpdate) override {
+        ++updateChecks;
+        if (offeredUpdate > 0)
+            onUpdate(offeredUpdate, "update", "https://example.org/app");
+    }
+    void CheckChineseIp(std::function<void()> onRegion) override {
+        ++regionChecks;
+        if (refusedRegion)
+            onRegion();
+    }
+    bool HasDeveloperPermission() override { return developer; }
+    void RequestReview() override { ++reviewRequests; }
 };
 
 }  // namespace Pellagon::Testing

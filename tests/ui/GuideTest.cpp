@@ -3,7 +3,7 @@
 #include "ShellTestFixture.h"
 #include "career/GameLogic.h"
 #include "career/GuideManager.h"
-#include "fakes/screens/ContractUI.h"
+#include "standins/ContractUI.h"
 #include "fakes/screens/GuideHub.h"
 #include "foundation/config/GameConst.h"
 #include "foundation/core/CrashLogManager.h"
@@ -34,8 +34,9 @@ fs::path GuideResources(const fs::path& root) {
     fs::create_symlink(ShellFixtures() / "ui/TestFrame.json", root / "ui/TestFrame.json");
     std::ofstream(root / "ui/UISettings.json")
         << R"({ "templateUI": "TestFrame", "screensToRegister": [ "ContractUI" ], "deactivateScreenObjects": true })";
-    for (const char* screen : {"GuideHub.json", "ContractUI.json"})
-        fs::create_symlink(fakes / screen, root / "ui/screens" / screen);
+    fs::create_symlink(fakes / "GuideHub.json", root / "ui/screens/GuideHub.json");
+    fs::create_symlink(Platform::AppPaths::SourceDir() / "tools/career/standins/resources/ui/screens/ContractUI.json",
+                       root / "ui/screens/ContractUI.json");
     return root;
 }
 

@@ -202,17 +202,19 @@ TEST_F(SharedDialogsTest, TheUpdateNoticeShowsTheButtonsOfItsLevel) {
     }
 }
 
-TEST_F(SharedDialogsTest, AStoreLinkThatIsNotAWebAddressIsNotOpened) {
+TEST_F(SharedDialogsTest, AStoreLinkThatIsNotASecureWebAddressIsNotOpened) {
     controller.OpenWindow<GameUpdateUI>(std::make_shared<GameUpdateUIProperties>(2, "New!", "https://store/first"));
     engine.Frame();
     Click("GameUpdateUI/Panel/confirmBtnSingle");
-    controller.OpenWindow<GameUpdateUI>(std::make_shared<GameUpdateUIProperties>(2, "New!", "file:///etc/passwd"));
-    engine.Frame();
-    const auto warnings = Warnings();
-    Click("GameUpdateUI/Panel/confirmBtnSingle");
-    EXPECT_EQ(Platform::Device::LastOpenedUrl(), "https://store/first");
-    EXPECT_GT(Warnings(), warnings);
-    EXPECT_TRUE(Logged({"file:///etc/passwd", "not opened"}));
+    for (const char* link : {"file:///etc/passwd", "http://store/plain"}) {
+        controller.OpenWindow<GameUpdateUI>(std::make_shared<GameUpdateUIProperties>(2, "New!", link));
+        engine.Frame();
+        const auto warnings = Warnings();
+        Click("GameUpdateUI/Panel/confirmBtnSingle");
+        EXPECT_EQ(Platform::Device::LastOpenedUrl(), "https://store/first") << link;
+        EXPECT_GT(Warnings(), warnings) << link;
+        EXPECT_TRUE(Logged({link, "not opened"})) << link;
+    }
     EXPECT_EQ(driver.Find("GameUpdateUI/Panel/desText")->GetComponent<Platform::UI::Text>()->GetText(), "New!");
 }
 

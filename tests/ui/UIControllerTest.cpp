@@ -3,7 +3,7 @@
 
 #include "foundation/startup/LoadManager.h"
 #include "ui/screens/ScreenTypes.h"
-#include "ui/screens/flow/LoadingUI.h"
+#include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/shell/UIController.h"
 
 namespace Pellagon::Testing {

@@ -196,26 +196,19 @@ void CareerDriver::StartRun() {
     nextReload_ = std::uniform_int_distribution<int>(settings_.reloadEveryMin, settings_.reloadEveryMax)(choices_);
 }
 
+// The role is made through the creation screens with seeded choices; a league above the first is
+// reached by a promotion at once.
 void CareerDriver::CreateRole() {
     ConfigManger& config = ConfigManger::Instance();
-    ConfRows<ConfTeam> clubs = config.GetCLBTeams();
-    ConfRows<ConfCountry> countries = config.GetConfCountriesForCreateRole();
-    if (clubs.empty() || countries.empty()) {
-        Fail(DriverTexts::BetweenRounds, "no CLB club or no country to create a role with");
+    HubPlayer::Fault fault;
+    std::optional<int> made = HubPlayer::On(TheEngine()).CreateRole(
+        fmt::format(DriverTexts::RoleName, settings_.seed), settings_.duty, [this](int count) { return Pick(count); },
+        fault);
+    if (!made) {
+        Fail(fault.invariant, std::move(fault.detail));
         return;
     }
-    static constexpr Sim::Position FieldPositions[] = {Sim::Position::C,  Sim::Position::_1B, Sim::Position::_2B,
-                                                       Sim::Position::SS, Sim::Position::_3B, Sim::Position::LF,
-                                                       Sim::Position::CF, Sim::Position::RF};
-    Sim::Position position = settings_.duty == PlayerDuty::PITCHER ? Sim::Position::SP
-                                                                   : PickFrom(FieldPositions);
-    auto club = static_cast<ConfTeamEnum>(PickFrom(clubs)->Id);
-    auto country = static_cast<ConfCountryEnum>(
-        PickFrom(countries)->Id);
-    constexpr int StartRoles = 8;
-    roleId_ = GameLogic::RoleMgr().CreateRole(fmt::format(DriverTexts::RoleName, settings_.seed), 1 + Pick(StartRoles),
-                                              position, country, club, settings_.duty);
-    GameLogic::RoleMgr().LoginRole(roleId_);
+    roleId_ = *made;
     if (settings_.league == ConfMatchEnum::CLB)
         return;
     ConfRows<ConfTeam> upper = settings_.league == ConfMatchEnum::MiPB ? config.GetMiPBTeams() : config.GetMPBTeams();

@@ -62,6 +62,7 @@ inline constexpr std::string_view HallOfFame = "Hall of Fame: inducted in {}, at
 inline constexpr std::string_view HallOfFamePlaying = "Hall of Fame: inducted while playing, in {}, at {}";
 inline constexpr std::string_view HallOfFameNot = "Hall of Fame: not inducted";
 
+inline constexpr std::string_view CreatingRole = "the role is made through its screens";
 inline constexpr std::string_view RoleName = "Driver {}";
 
 // A season's national tournament: the team the role played it for, or that it took no part.

@@ -10,6 +10,7 @@
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
 #include "standins/ChainStandIns.h"
+#include "standins/GameStandIns.h"
 #include "standins/MainUI.h"
 #include "standins/ShownTips.h"
 #include "standins/StandInResources.h"
@@ -19,12 +20,19 @@
 #include "platform/ui/UITemplates.h"
 #include "state/IItemManager.h"
 #include "ui/UIPorts.h"
+#include "state/FastLink.h"
+#include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
 #include "ui/screens/flow/windows/SecondaryConfirmUI.h"
 #include "ui/screens/flow/windows/TipsUI.h"
+#include "ui/screens/career/create/CreateUI.h"
+#include "ui/screens/flow/startup/LoadingUI.h"
+#include "ui/screens/flow/startup/SelectPosForBatterUI.h"
+#include "ui/screens/flow/startup/TeamSelectUI.h"
+#include "ui/screens/flow/startup/WelcomeUI.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/frame/UISettings.h"
 
@@ -74,8 +82,7 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
     Platform::AppPaths::SetResourcesDir(resources_);
     Platform::UI::UITemplates::ClearCache();
     RegisterScreenTypes();
-    RegisterChainStandIns();
-    RegisterHubStandIns();
+    RegisterGameStandIns();
     UIPorts::RewardAds.SwapForTest(std::make_shared<WatchedAds>());
     engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
     controller_ = &engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();
@@ -93,6 +100,66 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
 HubPlayer::~HubPlayer() {
     std::error_code ignored;
     std::filesystem::remove_all(resources_, ignored);
+}
+
+std::optional<int> HubPlayer::CreateRole(const std::string& name, PlayerDuty duty, const Pick& pick, Fault& fault) {
+    const std::string_view step = DriverTexts::CreatingRole;
+    controller_->CloseAll();
+    controller_->ShowPanel<CreateUI>(std::make_shared<CreateUIProperties>(UIController::ScreenIdOf<LoadingUI>()));
+    engine_.Frame();
+    CreateUI* create = controller_->GetPanel<CreateUI>();
+    if (create == nullptr || create->selectCountryItemList.empty() || create->selectPlayerItemList.empty()) {
+        fault = {step, "role creation offers no country or no look"};
+        return std::nullopt;
+    }
+    // Rows scrolled out of sight are tapped as a finger would after scrolling: on their own button.
+    auto tapRow = [&](auto& rows) {
+        std::size_t shown = 0;
+        while (shown < rows.size() && rows[shown]->Object().ActiveSelf())
+            ++shown;
+        rows[std::size_t(pick(int(shown)))]->button->Press();
+    };
+    tapRow(create->selectCountryItemList);
+    tapRow(create->selectPlayerItemList);
+    create->inputField->SetText(name);
+    const std::string dutyRow = duty == PlayerDuty::PITCHER ? "pitcher" : "batter";
+    if (!Press(PathOf<CreateUI>("dutyList/" + dutyRow + "/button"), step, fault) ||
+        !Press(PathOf<CreateUI>("enterBtn"), step, fault))
+        return std::nullopt;
+    driver_.Advance(1);
+    TeamSelectUI* clubs = controller_->GetPanel<TeamSelectUI>();
+    if (clubs == nullptr || clubs->teamToggleDic.empty()) {
+        fault = {step, "the club choice offers no club"};
+        return std::nullopt;
+    }
+    const int club = pick(int(clubs->teamToggleDic.size()));
+    if (!Press(PathOf<TeamSelectUI>("teamList/team" + std::to_string(club)), step, fault) ||
+        !Press(PathOf<TeamSelectUI>("enterBtn"), step, fault))
+        return std::nullopt;
+    engine_.Frame();
+    if (duty == PlayerDuty::BATTER) {
+        SelectPosForBatterUI* positions = controller_->GetPanel<SelectPosForBatterUI>();
+        if (positions == nullptr || positions->posItems.empty()) {
+            fault = {step, "the position choice offers no position"};
+            return std::nullopt;
+        }
+        const std::string row = positions->posItems[std::size_t(pick(int(positions->posItems.size())))]->Object().Name();
+        if (!Press(PathOf<SelectPosForBatterUI>("field/" + row + "/area"), step, fault) ||
+            !Press(PathOf<SelectPosForBatterUI>("confirmBtn"), step, fault))
+            return std::nullopt;
+    }
+    driver_.Advance(WelcomeUI::kCloseShownAt + 0.5);
+    if (!Press(PathOf<WelcomeUI>("closeBtn"), step, fault))
+        return std::nullopt;
+    engine_.Frame();
+    if (!Press(PathOf<ContractUI>("paperPanel/okBtn"), step, fault))
+        return std::nullopt;
+    const auto summary = FastLink::RoleMiniData();
+    if (!summary) {
+        fault = {step, "no role is logged in after the welcome"};
+        return std::nullopt;
+    }
+    return summary->roleId;
 }
 
 void HubPlayer::ShowMain() {

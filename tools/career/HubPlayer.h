@@ -10,6 +10,7 @@
 
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/UISystem.h"
+#include "foundation/config/enums/PlayerDuty.h"
 #include "state/GameState.h"
 
 namespace Pellagon {
@@ -35,6 +36,10 @@ public:
     static HubPlayer& On(Platform::Engine& engine);
     ~HubPlayer();
 
+    // Makes a new role through role creation, the club choice and, for a batter, the position
+    // choice, then closes the welcome and the first contract, as a player would; each row drawn by
+    // pick. The new role's id (logged in), or nullopt with why in fault.
+    std::optional<int> CreateRole(const std::string& name, PlayerDuty duty, const Pick& pick, Fault& fault);
     // Every screen closed and the main screen shown: where a career starts.
     void ShowMain();
     // Presses the main screen's next button until a round has been played, answering a recovery

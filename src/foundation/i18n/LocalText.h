@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FieldList.h"
+
 #include "platform/Event.h"
 #include "foundation/i18n/I18nTexts.h"
 #include "platform/Scene.h"
@@ -22,6 +24,10 @@ public:
     std::string i18nKeyStr{Pellagon::I18nTexts::BlankText};
 
     LocalText() = default;
+    // Declared so that a copy of a templated row keeps its key.
+    static void DeclareFields(Pellagon::Platform::FieldList& fields) {
+        fields.Add("key", &LocalText::i18nKeyStr).Add("upper", &LocalText::isUpper);
+    }
     // As a screen template sets it up: the key, and whether to upper-case it.
     explicit LocalText(std::string key, bool upper = false);
     ~LocalText() override;

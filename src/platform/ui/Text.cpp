@@ -56,6 +56,16 @@ float Text::PreferredHeight() const {
     return TextLayout::Measure(Settings(ppu, Rect().Size().x)).height / ppu;
 }
 
+Vec2 Text::Overflow() const {
+    if (text_.empty())
+        return {};
+    float ppu = PixelsPerUnit();
+    UI::Rect local = Rect().LocalRect();
+    TextLayout::Result measured = TextLayout::Measure(Settings(ppu, std::abs(local.width)));
+    return {std::max(0.0f, measured.width / ppu - std::abs(local.width)),
+            std::max(0.0f, measured.height / ppu - std::abs(local.height))};
+}
+
 LayoutSizes Text::LayoutSizesFor(int axis) const {
     return {0, axis == 0 ? PreferredWidth() : PreferredHeight(), -1};
 }

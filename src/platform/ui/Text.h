@@ -28,6 +28,9 @@ public:
     std::string PlainText() const { return richText ? TextLayout::StripTags(text_) : text_; }
     float PreferredWidth() const;
     float PreferredHeight() const;
+    // How far the text as set runs past its rectangle, in units (0 on an axis where it fits): a
+    // wrapping text can still run past the bottom, or past the side with a word wider than it.
+    Vec2 Overflow() const;
 
     void Draw(DrawContext& context) override;
     LayoutSizes LayoutSizesFor(int axis) const override;

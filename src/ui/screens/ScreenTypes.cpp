@@ -2,7 +2,6 @@
 
 #include "platform/ComponentRegistry.h"
 #include "ui/screens/career/widgets/RewardItem.h"
-#include "ui/screens/flow/LoadingUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
@@ -12,6 +11,15 @@
 #include "ui/screens/flow/windows/TipsUI.h"
 #include "ui/screens/flow/windows/WaitingUI.h"
 #include "ui/screens/flow/windows/rows/MatchCdItem.h"
+#include "ui/screens/career/create/CreateUI.h"
+#include "ui/screens/flow/hub/RetireUI.h"
+#include "ui/screens/flow/hub/ReviewRateUI.h"
+#include "ui/screens/flow/startup/LoadingUI.h"
+#include "ui/screens/flow/startup/SelectPosForBatterUI.h"
+#include "ui/screens/flow/startup/SelectRoleItem.h"
+#include "ui/screens/flow/startup/SelectRoleUI.h"
+#include "ui/screens/flow/startup/TeamSelectUI.h"
+#include "ui/screens/flow/startup/WelcomeUI.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/dialogs/ConfirmUI.h"
 #include "ui/shell/dialogs/ForbidAccountUI.h"
@@ -24,6 +32,13 @@ namespace Pellagon {
 
 void RegisterScreenTypes() {
     UIController::RegisterScreenType<LoadingUI>();
+    UIController::RegisterScreenType<CreateUI>();
+    UIController::RegisterScreenType<SelectRoleUI>();
+    UIController::RegisterScreenType<TeamSelectUI>();
+    UIController::RegisterScreenType<SelectPosForBatterUI>();
+    UIController::RegisterScreenType<WelcomeUI>();
+    UIController::RegisterScreenType<RetireUI>();
+    UIController::RegisterScreenType<ReviewRateUI>();
     UIController::RegisterScreenType<ConfirmUI>();
     UIController::RegisterScreenType<GoodsTipsUI>();
     UIController::RegisterScreenType<HelpTipsUI>();
@@ -41,6 +56,15 @@ void RegisterScreenTypes() {
     // Cells and rows the templates place.
     Platform::ComponentRegistry::Register<RewardItem>("RewardItem");
     Platform::ComponentRegistry::Register<MatchCdItem>("MatchCdItem");
+
+    using Platform::ComponentRegistry;
+    ComponentRegistry::Register<SelectCountryItem>("SelectCountryItem");
+    ComponentRegistry::Register<SelectPlayerItem>("SelectPlayerItem");
+    ComponentRegistry::Register<SelectPlayerDutyItem>("SelectPlayerDutyItem");
+    ComponentRegistry::Register<TeamSelectItem>("TeamSelectItem");
+    ComponentRegistry::Register<SelectPosForBatterItem>("SelectPosForBatterItem");
+    ComponentRegistry::Register<SelectRoleItem>("SelectRoleItem");
+    ComponentRegistry::Register<SelectRoleListView>("SelectRoleListView");
 }
 
 }  // namespace Pellagon

@@ -3,7 +3,24 @@
 #include "foundation/core/CrashLogManager.h"
 #include "ui/shell/UIUtil.h"
 
+#include <algorithm>
+
 namespace Pellagon {
+namespace {
+
+std::vector<std::string>& ScreenTypes() {
+    static std::vector<std::string> ids;
+    return ids;
+}
+
+}  // namespace
+
+const std::vector<std::string>& UIController::ScreenTypeIds() { return ScreenTypes(); }
+
+void UIController::NoteScreenType(const std::string& id) {
+    if (std::find(ScreenTypes().begin(), ScreenTypes().end(), id) == ScreenTypes().end())
+        ScreenTypes().push_back(id);
+}
 
 void UIController::Start() {
     uiFrame = defaultUISettings.CreateUIInstance(true);

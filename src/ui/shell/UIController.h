@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace Pellagon {
 
@@ -39,7 +40,10 @@ public:
     template <class T>
     static void RegisterScreenType() {
         Platform::ComponentRegistry::Register<T>(ScreenIdOf<T>());
+        NoteScreenType(ScreenIdOf<T>());
     }
+    // The ids of every screen type registered, in the order of their first registration.
+    static const std::vector<std::string>& ScreenTypeIds();
 
     void Start() override;
 
@@ -87,6 +91,9 @@ public:
     // waiting rewards dropped; screens stay registered, the window history empties and queued
     // windows stay queued.
     void CloseAll();
+
+private:
+    static void NoteScreenType(const std::string& id);
 };
 
 }  // namespace Pellagon

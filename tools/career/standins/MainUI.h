@@ -18,6 +18,7 @@
 #include "state/GameState.h"
 #include "state/RoleMiniData.h"
 #include "ui/UIPorts.h"
+#include "ui/screens/flow/hub/RetireUI.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/dialogs/IPopUI.h"
@@ -87,9 +88,6 @@ protected:
 private:
     Event<>::Handle click_{};
 };
-
-// The retirement screen the hub opens when the career ends.
-class RetireUI : public UIFramework::APanelController<> {};
 
 enum class RecoverUIType : int { None = 0, Energy = 1, Status = 2, Injury = 3, Fatigue = 4 };
 
@@ -207,7 +205,6 @@ inline void RegisterHubStandIns() {
     UIController::RegisterScreenType<MainUI>();
     UIController::RegisterScreenType<CalendarUI>();
     UIController::RegisterScreenType<MatchCdUI>();
-    UIController::RegisterScreenType<RetireUI>();
     UIController::RegisterScreenType<RecoverUI>();
 }
 

@@ -17,9 +17,8 @@ inline std::string ControllerOf(const std::filesystem::path& screenTemplate) {
 }
 
 // A resources folder of links made afresh at folder: the stand-in templates beside the shell's test
-// frame and loading screen, then the game's own screens that have no stand-in, with the game's
-// rows, sprites and every other resource (configuration, localisation, settings). The caller
-// removes it.
+// frame, then the game's own screens that have no stand-in, with the game's rows, sprites and every
+// other resource (configuration, localisation, settings). The caller removes it.
 inline std::filesystem::path LinkStandInResources(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     const fs::path source = Platform::AppPaths::SourceDir();
@@ -29,7 +28,6 @@ inline std::filesystem::path LinkStandInResources(const std::filesystem::path& f
     fs::create_directories(folder / "ui/screens");
     for (const auto& entry : fs::directory_iterator(standIns / "screens"))
         fs::create_symlink(entry.path(), folder / "ui/screens" / (ControllerOf(entry.path()) + ".json"));
-    fs::create_symlink(shell / "screens/LoadingUI.json", folder / "ui/screens/LoadingUI.json");
     for (const auto& entry : fs::directory_iterator(source / "resources/ui/screens"))
         if (!fs::exists(folder / "ui/screens" / entry.path().filename()))
             fs::create_symlink(entry.path(), folder / "ui/screens" / entry.path().filename());

@@ -42,11 +42,11 @@ void GameUpdateUI::RemoveListeners() {
     cancelBtn->onClick.Remove(cancelClick_);
 }
 
-// The link comes from the server: only a web address is handed to the system.
+// The link comes from the server: only a secure web address is handed to the system.
 void GameUpdateUI::OpenStore() {
     AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
     const std::string& url = properties->appUrl;
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    if (!url.starts_with("https://")) {
         BaseDebug::LogWarning(fmt::format(ShellTexts::StoreLinkRefused, url));
         return;
     }

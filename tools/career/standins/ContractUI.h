@@ -2,6 +2,7 @@
 
 #include "career/GameLogic.h"
 #include "platform/ui/Selectable.h"
+#include "ui/screens/career/contract/ContractUIProperties.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/dialogs/IPopUI.h"
 #include "ui/shell/frame/APanelController.h"
@@ -11,7 +12,7 @@ namespace Pellagon {
 // Stands in for the running contract's paper while its screen is not built: its OK button hides
 // it, lets the pop-up chain go on and then starts the next-button guide step when that is due
 // (ContractUI.json).
-class ContractUI : public UIFramework::APanelController<>, public IPopUI {
+class ContractUI : public UIFramework::APanelController<ContractUIProperties>, public IPopUI {
 public:
     Platform::UI::Button* okBtn = nullptr;
 
