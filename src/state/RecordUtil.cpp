@@ -48,6 +48,9 @@ std::shared_ptr<T> RecordUtil::LoadData(std::string_view dir, std::string_view f
         return nullptr;
     try {
         auto record = Save::Decode<std::shared_ptr<T>>(*bytes);
+        if (record)
+            if (std::string problem = LoadProblem(*record); !problem.empty())
+                throw Save::SaveFormatError(fmt::format("{}: {}", Save::Codec<T>::Name(), problem));
         OnDataLoaded.Raise(path.filename().string(), bytes->size());
         return record;
     } catch (const Save::SaveFormatError& error) {
