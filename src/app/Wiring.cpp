@@ -10,6 +10,7 @@
 #include "career/MessageFactory.h"
 #include "career/MessageKinds.h"
 #include "career/MessageManager.h"
+#include "career/SaveFailureTip.h"
 #include "competitions/CompetitionKinds.h"
 #include "competitions/CompetitionsPorts.h"
 #include "foundation/FoundationPorts.h"
@@ -192,6 +193,7 @@ void FillPorts() {
     CareerPorts::Screens.Fill(std::make_shared<CareerScreens>());
     CareerPorts::PopScreens.Fill(std::make_shared<ShellPopScreens>());
     IPopUI::nextPopStep = ShellPopScreens::NextPop;
+    SaveFailureTip::Listen();
 
     // The UI toolkit knows no game: a template's text key becomes a localised text here.
     Platform::UI::UITemplates::SetTextKeyHandler(

@@ -193,6 +193,23 @@ TEST_F(RoleManagerTest, AnUnreadableCareerFileIsReportedOnEveryStartWithNoRoleCu
     Platform::EngineLog::SetStderrEnabled(true);
 }
 
+// Logging in writes nothing, so a full disk cannot fail it; the last played id is saved with the
+// next save.
+TEST_F(RoleManagerTest, ALoginOnAFullDiskSucceedsAndTheLastPlayedIdIsSavedWithTheNextSave) {
+    SaveTwoRoles();
+    ReloadedData();
+    RecordUtil::AfterSetWritten = [] { throw std::runtime_error("No space left on device"); };
+    EXPECT_NO_THROW(Roles().LoginRole(1));
+    RecordUtil::AfterSetWritten = nullptr;
+    EXPECT_EQ(FastLink::RoleData()->RoleId, 1);
+    EXPECT_EQ(Account().lastPlayedRole, 1);
+    EXPECT_EQ(ReloadedData().GameData->lastPlayedRole, 2);
+
+    Roles().LoginRole(1);
+    FastLink::SaveAllData();
+    EXPECT_EQ(ReloadedData().GameData->lastPlayedRole, 1);
+}
+
 TEST_F(RoleManagerTest, DeletingTheLastPlayedRoleMakesTheFirstRemainingOneLastPlayed) {
     SaveTwoRoles();
     int deleted = 0;
