@@ -14,6 +14,7 @@
 #include "state/RoleMiniData.h"
 #include "state/RoleMiniDataExtensions.h"
 #include "state/SaveCodec.h"
+#include "state/SaveTrailer.h"
 #include "state/StateTexts.h"
 #include "state/UnionTypes.h"
 
@@ -47,7 +48,7 @@ std::shared_ptr<T> RecordUtil::LoadData(std::string_view dir, std::string_view f
     if (!bytes)
         return nullptr;
     try {
-        auto record = Save::Decode<std::shared_ptr<T>>(*bytes);
+        auto record = Save::Decode<std::shared_ptr<T>>(Save::SaveTrailer::Value(*bytes));
         if (record)
             if (std::string problem = LoadProblem(*record); !problem.empty())
                 throw Save::SaveFormatError(fmt::format("{}: {}", Save::Codec<T>::Name(), problem));
@@ -65,9 +66,9 @@ void RecordUtil::SaveData(std::string_view dir, std::string_view file, const T& 
         return;
     fs::path path = MakeFileDirPath(dir, file);
     if (t_batch != nullptr)
-        t_batch->Hold(path, [&data] { return Save::Encode(data); });
+        t_batch->Hold(path, [&data] { return Save::SaveTrailer::Append(Save::Encode(data)); });
     else
-        WriteFile(path, Save::Encode(data));
+        WriteFile(path, Save::SaveTrailer::Append(Save::Encode(data)));
 }
 
 template std::shared_ptr<GameData> RecordUtil::LoadData(std::string_view, std::string_view);

@@ -18,7 +18,8 @@ namespace Pellagon {
 // Where the save files lie and how one record is written to and read from its file. Files live in
 // the data folder + StateTexts::SaveFolder; every write replaces the whole file atomically (a
 // temporary file of its own renamed over the old one), so a crash or two writers never leave a
-// damaged file. A file that does not decode or fails its record's checks is reported, set aside
+// damaged file. Each file is the record's MessagePack value and a checksum trailer (SaveTrailer).
+// A file that does not decode, fails its checksum or its record's checks is reported, set aside
 // under another name and read as missing, so it never takes the other files down.
 class RecordUtil {
 public:

@@ -20,6 +20,7 @@
 #include "state/RoleMiniDataExtensions.h"
 #include "state/SaveCodec.h"
 #include "state/SaveFiles.h"
+#include "state/SaveTrailer.h"
 
 namespace Pellagon {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(RecordStoreTest, AShorterRecordSavedOverALongerFileLoadsAsTheNewOne) {
     summary.SetName("short");
     Data::RoleMiniDataExtensions::SaveData(summary);
 
-    EXPECT_EQ(Save::Encode(summary), ReadAll(FileOf(SaveFiles::Summary(4))));
+    EXPECT_EQ(Save::SaveTrailer::Append(Save::Encode(summary)), ReadAll(FileOf(SaveFiles::Summary(4))));
     auto loaded = RecordUtil::LoadData<Data::RoleMiniData>(StateTexts::RecordDir, SaveFiles::Summary(4));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->name, "short");
@@ -233,13 +234,15 @@ TEST_F(RecordStoreTest, ACareerFileCutAtAnyByteNeverTakesTheOthersDown) {
     fs::path career = FileOf(SaveFiles::Career(7));
     std::string whole = ReadAll(career);
     std::string summary = ReadAll(FileOf(SaveFiles::Summary(7)));
+    // Cut right after its value the file is one of an older build, and loads.
+    const std::size_t valueSize = whole.size() - Save::SaveTrailer::Size;
     Platform::EngineLog::SetStderrEnabled(false);
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
         WriteRaw(career, whole.substr(0, cut));
         ReloadFromDisk();
         bool loaded = false;
         ASSERT_NO_THROW(loaded = Manager().LoadRoleData(7)) << "cut at " << cut;
-        EXPECT_FALSE(loaded) << "cut at " << cut;
+        EXPECT_EQ(loaded, cut == valueSize) << "cut at " << cut;
         std::shared_ptr<Data::RoleMiniData> seven;
         ASSERT_TRUE(Manager().TryGetRoleMiniData(7, seven));
         EXPECT_EQ(seven->name, "Role 7");
@@ -303,7 +306,8 @@ TEST_F(RecordStoreTest, TwoThreadsSavingAtOnceLeaveOneWholeRecord) {
     large.rebirthCount = 2;
     for (int i = 0; i < 500; ++i)
         large.goodsDict.Set(i, i);
-    const std::string smallBytes = Save::Encode(small), largeBytes = Save::Encode(large);
+    const std::string smallBytes = Save::SaveTrailer::Append(Save::Encode(small)),
+                      largeBytes = Save::SaveTrailer::Append(Save::Encode(large));
     Data::GameDataExtensions::SaveData(small);
 
     std::atomic<int> failures{0};
@@ -340,7 +344,8 @@ TEST_F(RecordStoreTest, AKilledSaverLeavesTheOldOrTheNewRecordNeverADamagedOne) 
     large.rebirthCount = 2;
     for (int i = 0; i < 2000; ++i)
         large.goodsDict.Set(i, i);
-    const std::string smallBytes = Save::Encode(small), largeBytes = Save::Encode(large);
+    const std::string smallBytes = Save::SaveTrailer::Append(Save::Encode(small)),
+                      largeBytes = Save::SaveTrailer::Append(Save::Encode(large));
     Data::GameDataExtensions::SaveData(small);
 
     std::mt19937 rng(7);
@@ -372,7 +377,8 @@ TEST_F(RecordStoreTest, TwoProcessesSavingOneAccountLeaveOneWholeRecord) {
     large.rebirthCount = 2;
     for (int i = 0; i < 2000; ++i)
         large.goodsDict.Set(i, i);
-    const std::string smallBytes = Save::Encode(small), largeBytes = Save::Encode(large);
+    const std::string smallBytes = Save::SaveTrailer::Append(Save::Encode(small)),
+                      largeBytes = Save::SaveTrailer::Append(Save::Encode(large));
     Data::GameDataExtensions::SaveData(small);
 
     std::vector<pid_t> savers;
