@@ -60,6 +60,7 @@ std::string FileName(const std::string& file) { return file + std::string(StateT
 }  // namespace
 
 void DataManager::LoadAllData() {
+    RecordUtil::RequireDir(StateTexts::RecordDir);
     LoadAccount();
     LoadSummaries();
     DayEventResult = std::make_shared<DayEventResults>();

@@ -25,10 +25,11 @@ public:
     std::shared_ptr<Pellagon::GameData> GameData;
     std::shared_ptr<DayEventResults> DayEventResult;
 
-    // The account, then every listed role's summary, then empty round results. An account file
-    // that is missing or damaged gives a new account, saved at once, that lists the roles whose
-    // summary files still decode (in id order, the first the last played), so no role is lost with
-    // it; that recovery is logged naming the files. A summary that is missing or damaged is made
+    // The account, then every listed role's summary, then empty round results; a record folder
+    // that cannot be used throws std::runtime_error naming it. An account file that is missing or
+    // damaged gives a new account, saved at once, that lists the roles whose summary files still
+    // decode (in id order, the first the last played), so no role is lost with it; that recovery
+    // is logged naming the files. A summary that is missing or damaged is made
     // again from the role's career file (logged as a recovery, saved with the role's next save);
     // when that fails too the role keeps a blank summary under its own id, and stays listed so
     // that it can be deleted, but does not load.

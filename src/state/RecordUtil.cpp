@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "foundation/core/BaseDebug.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
@@ -104,6 +106,15 @@ void RecordUtil::CreateFile(std::string_view fileName) {
     fs::path path(fileName);
     if (!fs::exists(path))
         Platform::AtomicFile::Write(path, {});
+}
+
+void RecordUtil::RequireDir(std::string_view dirName) {
+    fs::path dir = MakeDirPath(dirName);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir))
+        throw std::runtime_error(fmt::format(StateTexts::SaveFolderUnusable, dir.string(),
+                                             ec ? ec.message() : std::string(StateTexts::NotAFolder)));
 }
 
 void RecordUtil::DeleteDir(std::string_view dirName) {

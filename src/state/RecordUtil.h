@@ -82,6 +82,9 @@ public:
     static void DeleteFile(std::string_view dir, std::string_view fileName);
     static void CreateDirectory(std::string_view dirName);
     static void CreateFile(std::string_view fileName);
+    // Makes MakeDirPath(dirName) when missing; throws std::runtime_error naming it when it is not a
+    // folder or cannot be made, so that a start-up stops before any save is lost to it.
+    static void RequireDir(std::string_view dirName);
     // Deletes MakeDirPath(dirName) with everything in it, when it exists.
     static void DeleteDir(std::string_view dirName);
 

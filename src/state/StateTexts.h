@@ -31,6 +31,8 @@ inline constexpr std::string_view LoadDamaged = "Save file {} does not decode an
 inline constexpr std::string_view LoadDamagedNotKept = "Save file {} does not decode and could not be set aside ({}): {}";
 inline constexpr std::string_view LoadUnreadable = "Save file {} cannot be read";
 inline constexpr std::string_view SaveFailed = "Save failed: {}";
+inline constexpr std::string_view SaveFolderUnusable = "the save folder {} cannot be used: {}";
+inline constexpr std::string_view NotAFolder = "it is not a folder";
 // What makes a decoded record unusable (the reason a file is set aside).
 inline constexpr std::string_view ProblemRoleId = "role id {} is not positive";
 inline constexpr std::string_view ProblemRoleListedTwice = "role {} is listed twice";

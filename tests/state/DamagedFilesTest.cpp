@@ -204,5 +204,17 @@ TEST_F(DamagedFilesTest, ARoleWithNeitherFileStaysListedUnderItsIdAndCanBeDelete
     EXPECT_EQ(Manager().RoleCount(), 1);
 }
 
+// A record folder that is a regular file stops the start with its name, before a save is lost.
+TEST_F(DamagedFilesTest, ARecordFolderThatIsAFileStopsTheStartNamingIt) {
+    fs::create_directories(SaveDir().parent_path());
+    std::ofstream(SaveDir()) << "a file where the folder belongs";
+    try {
+        Manager().LoadAllData();
+        ADD_FAILURE() << "the start went on";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(SaveDir().string() + " cannot be used"), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace Pellagon

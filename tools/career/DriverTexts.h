@@ -41,6 +41,9 @@ inline constexpr std::string_view ChainStalled = "chain stalled: the screens aft
 inline constexpr std::string_view FaultLine = "seed {} broke an invariant at round {} on {}: {}";
 inline constexpr std::string_view FaultDetail = "  {}";
 inline constexpr std::string_view FaultDataDir = "  the data folder is kept: {}";
+inline constexpr std::string_view CareerFolderTaken =
+    "{} is not empty and was not made by this run; remove it or choose another --data-dir";
+inline constexpr std::string_view Stopped = "pellagon_career stopped: {}";
 
 // From the second season to the last, in MB; the resident size may grow no more than the files.
 inline constexpr std::string_view MemoryGrowth = "memory from the second season to the last: resident {:+.2f} MB, saved files {:+.2f} MB";
