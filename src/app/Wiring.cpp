@@ -12,6 +12,7 @@
 #include "career/MessageFactory.h"
 #include "career/MessageKinds.h"
 #include "career/MessageManager.h"
+#include "career/SaveFailureTip.h"
 #include "competitions/CompetitionKinds.h"
 #include "competitions/CompetitionsPorts.h"
 #include "foundation/FoundationPorts.h"
@@ -205,6 +206,7 @@ void FillPorts() {
     auto popScreens = std::make_shared<ShellPopScreens>();
     CareerPorts::PopScreens.Fill(popScreens);
     UIPorts::PopChain.Fill(popScreens);
+    SaveFailureTip::Listen();
 
     // The UI toolkit knows no game: a template's text key becomes a localised text here, which
     // copies of a row keep.

@@ -21,6 +21,8 @@ inline constexpr std::string_view EventWithoutRole = "EventFactory: an event fir
 
 // The localisation key of the tip shown when a round ends on an error.
 inline constexpr std::string_view RoundFailedTipKey = "tip_round_failed";
+// The localisation key of the tip shown when a save fails between rounds.
+inline constexpr std::string_view SaveFailedTipKey = "tip_save_failed";
 
 // A configuration row a step needs and the table lacks.
 inline constexpr std::string_view ConfigRowMissing = "{} has no row of id {}";

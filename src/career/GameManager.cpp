@@ -97,7 +97,6 @@ void GameLogic::GameManager::SaveOpenedReviewRate(int addon) {
 void GameLogic::GameManager::UpdateLastPlayId(int roleId) {
     Pellagon::GameData& account = Loaded.Account("UpdateLastPlayId");
     account.SetLastPlayedRole(roleId);
-    Data::GameDataExtensions::SaveData(account);
 }
 
 void GameLogic::GameManager::DeletePlayId(int roleId) {

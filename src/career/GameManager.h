@@ -27,6 +27,7 @@ public:
     bool HasOpenedReviewRate() override;
     void SaveOpenedReviewRate(int addon) override;
 
+    // Kept in the account in memory; it reaches the file with the account's next save.
     void UpdateLastPlayId(int roleId);
     // The first remaining role becomes the last played one (0 when none is left).
     void DeletePlayId(int roleId);

@@ -61,14 +61,6 @@ std::string MainText(ConfMainTextMsgEnum id) {
     return row->Text();
 }
 
-// 18 plus the whole years from the birth date to today.
-int AgeOn(const Date& birth, const Date& today) {
-    int age = StartAge + today.Year() - birth.Year();
-    if (today.Month() < birth.Month() || (today.Month() == birth.Month() && today.Day() < birth.Day()))
-        --age;
-    return age;
-}
-
 // 1 March of the current UTC year.
 Date SeasonStartOfThisYear() {
     std::chrono::year_month_day utc{std::chrono::floor<std::chrono::days>(Platform::Clock::UtcNow())};
@@ -92,16 +84,7 @@ std::shared_ptr<RoleSteps> GameLogic::RoleManager::Steps() {
 }
 
 void GameLogic::RoleManager::LoginRole(int roleId) {
-    Data::DataManager& data = Data::DataManager::Instance();
-    auto keptRole = data.RoleData;
-    auto keptSummary = data.RoleMiniData;
-    data.LoadRoleData(roleId);
-    if (!data.RoleData) {
-        data.RoleData = std::move(keptRole);
-        data.RoleMiniData = std::move(keptSummary);
-        // The honours were made ready for the role that did not load.
-        if (data.RoleData)
-            StatePorts::HonorMgr.Get()->Initialize();
+    if (!Data::DataManager::Instance().LoadRoleData(roleId)) {
         std::string file = Data::SaveFiles::Career(roleId) + std::string(StateTexts::FileExtension);
         BaseDebug::LogError(fmt::format(CareerTexts::LogRoleUnreadable, roleId, file));
         CareerPorts::Screens.Get()->ShowTip(i18nManager::Instance().i18n(CareerTexts::RoleUnreadableTipKey));
@@ -121,7 +104,7 @@ void GameLogic::RoleManager::AddGameDay(int days) {
     Data::RoleData& role = Loaded.Role("AddGameDay");
     Data::RoleMiniData& summary = Loaded.Summary("AddGameDay");
     role.UpdateToday(days);
-    summary.SetAge(AgeOn(role.birthDate, role.today));
+    summary.SetAge(Data::RoleMiniDataExtensions::AgeOn(role.birthDate, role.today));
     // The round plays on to its last day after the birthday: one message when the role retires.
     if (summary.age > ConfigManger::Instance().GetMaxAge() && !summary.isRetire) {
         summary.SetIsRetire(true);

@@ -17,8 +17,9 @@ namespace Pellagon {
 // rounds.
 class GameLogic::RoleManager : public IRoleManager, public Singleton<GameLogic::RoleManager> {
 public:
-    // A role whose career file is missing or does not decode is not loaded: the player is told,
-    // the current role and the last played one stay as they were.
+    // A role whose career file is missing or does not decode is not loaded: the error names the
+    // role and the file, the player is told, the current role and the last played one stay as they
+    // were. Logging in writes nothing: the last played id is saved with the next save.
     void LoginRole(int roleId) override;
     void DeleteRole(int roleId) override;
     void AddGameDay(int days) override;

@@ -63,8 +63,10 @@ void GameLogic::RoundManager::Next(ConfMatchEnum, bool save) noexcept {
     try {
         // The round's saves are written once, as one set, when it ends.
         RecordUtil::SaveBatch saves;
-        outcome = Play(save);
+        GameState played = Play(save);
+        // A round whose saves fail is a failed round, never one taken for done.
         saves.Commit();
+        outcome = played;
     } catch (const std::exception& error) {
         BaseDebug::LogException(error);
     } catch (...) {

@@ -22,8 +22,8 @@ namespace Pellagon {
 // the main thread between rounds.
 class GameLogic::RoundManager : public IRoundManager, public Singleton<GameLogic::RoundManager> {
 public:
-    // Catches whatever ends the round early: it is logged, nothing is rolled back or saved, and
-    // the outcome is ERROR.
+    // Catches whatever ends the round early, a failed save of the round included: it is logged,
+    // nothing is rolled back, and the outcome is ERROR.
     void Next(ConfMatchEnum matchEnum, bool save) noexcept override;
     GameState CheckSeasonCD(int& lefttime) override;
     void ResetNextResult() override { nextResult.store(GameState::None, std::memory_order_release); }

@@ -1,11 +1,13 @@
 #include "platform/AtomicFileSet.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -16,6 +18,9 @@
 
 namespace Pellagon::Platform {
 namespace {
+
+constexpr std::string_view TempMarker = ".tmp-";
+constexpr std::string_view OldSuffix = ".old";
 
 std::mutex& CommitMutex() {
     static std::mutex mutex;
@@ -61,7 +66,7 @@ TempFile CreateTemp(const std::filesystem::path& file) {
     static std::atomic<unsigned long> counter{0};
     for (;;) {
         std::filesystem::path temp = file;
-        temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temp += std::string(TempMarker) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0)
             return TempFile(fd, temp);
@@ -85,7 +90,7 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file)
 // Links the file, when it exists, under a second name, and gives that name.
 std::optional<std::filesystem::path> LinkOldFile(const std::filesystem::path& file) {
     std::filesystem::path link = file;
-    link += ".old";
+    link += OldSuffix;
     if (::link(file.c_str(), link.c_str()) == 0)
         return link;
     if (errno != EEXIST)
@@ -115,7 +120,45 @@ void SyncFolders(const std::vector<std::filesystem::path>& files) {
     }
 }
 
+// The writer's process id in a temporary's name ("x.dat.tmp-PID-N"), or nothing for another name.
+std::optional<pid_t> TempWriter(std::string_view name) {
+    std::size_t at = name.rfind(TempMarker);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    std::string_view rest = name.substr(at + TempMarker.size());
+    pid_t pid = 0;
+    auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    unsigned long n = 0;
+    if (error != std::errc{} || pid <= 0 || end == rest.data() + rest.size() || *end != '-' ||
+        std::from_chars(end + 1, rest.data() + rest.size(), n).ptr != rest.data() + rest.size())
+        return std::nullopt;
+    return pid;
+}
+
+bool Runs(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+bool IsStale(const std::filesystem::path& file) {
+    std::string name = file.filename().string();
+    if (name.ends_with(OldSuffix))
+        return true;
+    std::optional<pid_t> writer = TempWriter(name);
+    return writer && !Runs(*writer);
+}
+
 }  // namespace
+
+std::size_t AtomicFileSet::SweepStale(const std::filesystem::path& dir) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); !ec && it != std::filesystem::end(it);
+         it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && !it->is_symlink(typeError) && IsStale(it->path()) &&
+            ::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
+}
 
 AtomicFileSet::~AtomicFileSet() {
     for (const Pending& entry : pending_)

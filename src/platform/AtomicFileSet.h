@@ -27,6 +27,12 @@ public:
 
     bool Empty() const { return pending_.empty(); }
 
+    // Removes, anywhere under `dir`, the temporaries of processes that no longer run and the
+    // ".old" links of commits they did not finish; a running process's temporaries stay. Only
+    // for a folder this process holds (DataDirLock), where no other game commits. Gives the
+    // number removed.
+    static std::size_t SweepStale(const std::filesystem::path& dir);
+
 private:
     struct Pending {
         std::filesystem::path file;

@@ -1,6 +1,8 @@
 #include "platform/DataDirLock.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/AtomicFileSet.h"
+#include "platform/EngineLog.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -51,6 +53,18 @@ std::optional<std::string> WriteProblem(const std::filesystem::path& dir, int lo
     return std::nullopt;
 }
 
+// A lock file that is not a plain file is never followed nor replaced: the player is asked to
+// look at it.
+void RefuseOddLockFile(const std::filesystem::path& dir) {
+    std::filesystem::path lock = dir / kLockFile;
+    std::error_code ec;
+    std::filesystem::file_status status = std::filesystem::symlink_status(lock, ec);
+    if (std::filesystem::is_directory(status))
+        Unwritable(dir, "its lock file " + lock.string() + " is a folder; remove it");
+    if (std::filesystem::is_symlink(status))
+        Unwritable(dir, "its lock file " + lock.string() + " is a link; remove it");
+}
+
 }  // namespace
 
 DataDirLock::DataDirLock(const std::filesystem::path& dir) {
@@ -58,7 +72,8 @@ DataDirLock::DataDirLock(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir, ec);
     if (ec)
         Unwritable(dir, ec.message());
-    int fd = ::open((dir / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    RefuseOddLockFile(dir);
+    int fd = ::open((dir / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
         Unwritable(dir, std::strerror(errno));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -77,6 +92,9 @@ DataDirLock::DataDirLock(const std::filesystem::path& dir) {
         Unwritable(dir, *problem);
     }
     fd_ = fd;
+    if (std::size_t swept = AtomicFileSet::SweepStale(dir))
+        EngineLog::Info("removed " + std::to_string(swept) + " temporary files left by stopped processes in " +
+                        dir.string());
 }
 
 DataDirLock::~DataDirLock() {

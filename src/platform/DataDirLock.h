@@ -9,8 +9,10 @@ namespace Pellagon::Platform {
 // the first one.
 class DataDirLock {
 public:
-    // Creates the folder when missing, takes the lock and checks that a new file can be written in
-    // the folder. Throws std::runtime_error naming the folder when any of that fails.
+    // Creates the folder when missing, takes the lock, checks that a new file can be written in
+    // the folder and sweeps the temporaries that dead processes left in it (logged with their
+    // count). Throws std::runtime_error naming the folder when any of that fails; a lock file that
+    // is a folder or a link is refused.
     explicit DataDirLock(const std::filesystem::path& dir);
     ~DataDirLock();
     DataDirLock(const DataDirLock&) = delete;

@@ -12,6 +12,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "state/GameDataExtensions.h"
 #include "state/RecordUtil.h"
+#include "state/RoleMiniDataExtensions.h"
 #include "state/SaveFiles.h"
 #include "state/StatePorts.h"
 #include "state/StateTexts.h"
@@ -54,9 +55,12 @@ void RecoverRoles(GameData& account) {
         fmt::format(StateTexts::LogAccountRebuilt, fmt::join(files, ", "), fmt::join(roles, ", "), roles.front()));
 }
 
+std::string FileName(const std::string& file) { return file + std::string(StateTexts::FileExtension); }
+
 }  // namespace
 
 void DataManager::LoadAllData() {
+    RecordUtil::RequireDir(StateTexts::RecordDir);
     LoadAccount();
     LoadSummaries();
     DayEventResult = std::make_shared<DayEventResults>();
@@ -75,23 +79,51 @@ void DataManager::LoadAccount() {
 void DataManager::LoadSummaries() {
     SummaryMap loaded;
     for (int roleId : GameData->GetRoleIds()) {
-        auto summary = RecordUtil::LoadData<Data::RoleMiniData>(StateTexts::RecordDir, SaveFiles::Summary(roleId));
-        loaded.Set(roleId, summary ? summary : std::make_shared<Data::RoleMiniData>());
+        std::shared_ptr<Data::RoleMiniData> summary = LoadSummary(roleId);
+        if (!summary) {
+            BaseDebug::LogError(fmt::format(StateTexts::LogRoleWithoutSummary, roleId, FileName(SaveFiles::Summary(roleId)),
+                                            FileName(SaveFiles::Career(roleId))));
+            summary = std::make_shared<Data::RoleMiniData>();
+            summary->SetRoleId(roleId);
+        }
+        loaded.Set(roleId, std::move(summary));
     }
     roleMiniDatas_ = std::move(loaded);
 }
 
-void DataManager::LoadRoleData(int roleId) {
+std::shared_ptr<Data::RoleMiniData> DataManager::LoadSummary(int roleId) {
+    auto summary = RecordUtil::LoadData<Data::RoleMiniData>(StateTexts::RecordDir, SaveFiles::Summary(roleId));
+    if (summary && summary->roleId == roleId)
+        return summary;
+    if (summary)
+        BaseDebug::LogError(fmt::format(StateTexts::LogFileOfAnotherRole, FileName(SaveFiles::Summary(roleId)),
+                                        summary->roleId, roleId));
+    auto career = RecordUtil::LoadData<Data::RoleData>(StateTexts::RecordDir, SaveFiles::Career(roleId));
+    if (!career || career->RoleId != roleId)
+        return nullptr;
+    BaseDebug::LogWarning(fmt::format(StateTexts::LogSummaryRebuilt, FileName(SaveFiles::Summary(roleId)),
+                                      FileName(SaveFiles::Career(roleId))));
+    return RoleMiniDataExtensions::FromCareer(*career);
+}
+
+bool DataManager::LoadRoleData(int roleId) {
     const auto* summary = roleMiniDatas_.Find(roleId);
     if (summary == nullptr)
         throw std::out_of_range(fmt::format(StateTexts::UnknownRole, roleId));
     std::string careerFile = SaveFiles::Career(roleId);
-    RoleData = RecordUtil::LoadData<Data::RoleData>(StateTexts::RecordDir, careerFile);
-    if (RoleData)
-        RoleData->matchData().EndUnplayable(careerFile);
+    auto career = RecordUtil::LoadData<Data::RoleData>(StateTexts::RecordDir, careerFile);
+    if (!career)
+        return false;
+    if (career->RoleId != roleId) {
+        BaseDebug::LogError(fmt::format(StateTexts::LogFileOfAnotherRole, FileName(careerFile), career->RoleId, roleId));
+        return false;
+    }
+    career->matchData().EndUnplayable(careerFile);
+    RoleData = std::move(career);
     RoleMiniData = *summary;
     ReturnFromEndedTournament();
     StatePorts::HonorMgr.Get()->Initialize();
+    return true;
 }
 
 // A tournament ended at load for a fault no longer holds the role: it plays in its league again.

@@ -182,6 +182,19 @@ bool GameData::CanClaimDay7Reward(int day, bool free) const {
     return HasDay7RewardTimeFit(day) && !HasClaimedDay7Reward(day, free);
 }
 
+std::string LoadProblem(const GameData& account) {
+    const std::vector<int>& ids = account.roleIds;
+    for (auto it = ids.begin(); it != ids.end(); ++it) {
+        if (*it <= 0)
+            return fmt::format(StateTexts::ProblemRoleId, *it);
+        if (std::find(ids.begin(), it, *it) != it)
+            return fmt::format(StateTexts::ProblemRoleListedTwice, *it);
+    }
+    if (account.lastPlayedRole != 0 && std::find(ids.begin(), ids.end(), account.lastPlayedRole) == ids.end())
+        return fmt::format(StateTexts::ProblemLastPlayedNotListed, account.lastPlayedRole);
+    return {};
+}
+
 void GameData::InitAfterLoaded() {
     if (day7RewardOpenTime == 0)
         day7RewardOpenTime = TimeUtils::GetNowUtcSeconds();

@@ -129,4 +129,11 @@ SAVE_KEYS(GameData,
     KEY(22, NextDateResetMatchId),
     KEY(23, SystemFreePitchCardGive));
 
+// Keys 0 to 9 were in the first account files; the later ones start at their defaults.
+SAVE_REQUIRED_KEYS(GameData, 10);
+
+// An account listing a role id that is not positive or twice, or a last-played role it does not
+// list; "" when it is sound.
+std::string LoadProblem(const GameData& account);
+
 }  // namespace Pellagon

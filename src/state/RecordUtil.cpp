@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "foundation/core/BaseDebug.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
@@ -14,6 +16,7 @@
 #include "state/RoleMiniData.h"
 #include "state/RoleMiniDataExtensions.h"
 #include "state/SaveCodec.h"
+#include "state/SaveTrailer.h"
 #include "state/StateTexts.h"
 #include "state/UnionTypes.h"
 
@@ -47,7 +50,10 @@ std::shared_ptr<T> RecordUtil::LoadData(std::string_view dir, std::string_view f
     if (!bytes)
         return nullptr;
     try {
-        auto record = Save::Decode<std::shared_ptr<T>>(*bytes);
+        auto record = Save::Decode<std::shared_ptr<T>>(Save::SaveTrailer::Value(*bytes));
+        if (record)
+            if (std::string problem = LoadProblem(*record); !problem.empty())
+                throw Save::SaveFormatError(fmt::format("{}: {}", Save::Codec<T>::Name(), problem));
         OnDataLoaded.Raise(path.filename().string(), bytes->size());
         return record;
     } catch (const Save::SaveFormatError& error) {
@@ -62,9 +68,9 @@ void RecordUtil::SaveData(std::string_view dir, std::string_view file, const T& 
         return;
     fs::path path = MakeFileDirPath(dir, file);
     if (t_batch != nullptr)
-        t_batch->Hold(path, [&data] { return Save::Encode(data); });
+        t_batch->Hold(path, [&data] { return Save::SaveTrailer::Append(Save::Encode(data)); });
     else
-        WriteFile(path, Save::Encode(data));
+        WriteFile(path, Save::SaveTrailer::Append(Save::Encode(data)));
 }
 
 template std::shared_ptr<GameData> RecordUtil::LoadData(std::string_view, std::string_view);
@@ -100,6 +106,15 @@ void RecordUtil::CreateFile(std::string_view fileName) {
     fs::path path(fileName);
     if (!fs::exists(path))
         Platform::AtomicFile::Write(path, {});
+}
+
+void RecordUtil::RequireDir(std::string_view dirName) {
+    fs::path dir = MakeDirPath(dirName);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir))
+        throw std::runtime_error(fmt::format(StateTexts::SaveFolderUnusable, dir.string(),
+                                             ec ? ec.message() : std::string(StateTexts::NotAFolder)));
 }
 
 void RecordUtil::DeleteDir(std::string_view dirName) {

@@ -18,8 +18,9 @@ namespace Pellagon {
 // Where the save files lie and how one record is written to and read from its file. Files live in
 // the data folder + StateTexts::SaveFolder; every write replaces the whole file atomically (a
 // temporary file of its own renamed over the old one), so a crash or two writers never leave a
-// damaged file. A file that does not decode is reported, set aside under another name and read as
-// missing, so it never takes the other files down.
+// damaged file. Each file is the record's MessagePack value and a checksum trailer (SaveTrailer).
+// A file that does not decode, fails its checksum or its record's checks is reported, set aside
+// under another name and read as missing, so it never takes the other files down.
 class RecordUtil {
 public:
     // While false, no file is written. Nothing in the game clears it.
@@ -81,6 +82,9 @@ public:
     static void DeleteFile(std::string_view dir, std::string_view fileName);
     static void CreateDirectory(std::string_view dirName);
     static void CreateFile(std::string_view fileName);
+    // Makes MakeDirPath(dirName) when missing; throws std::runtime_error naming it when it is not a
+    // folder or cannot be made, so that a start-up stops before any save is lost to it.
+    static void RequireDir(std::string_view dirName);
     // Deletes MakeDirPath(dirName) with everything in it, when it exists.
     static void DeleteDir(std::string_view dirName);
 

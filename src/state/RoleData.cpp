@@ -326,6 +326,17 @@ std::vector<std::pair<int, int>> RoleData::GetHofNpcYearList(int needCount) cons
     return entries;
 }
 
+std::string LoadProblem(const RoleData& role) {
+    if (role.RoleId <= 0)
+        return fmt::format(StateTexts::ProblemRoleId, role.RoleId);
+    if (role.today < role.birthDate)
+        return fmt::format(StateTexts::ProblemTodayBeforeBirth, role.today.ToString(), role.birthDate.ToString());
+    bool running = role.CurrentContract && role.CurrentContract->State == ContractState::RUNNING;
+    if (role.birthDate < role.today && !running)
+        return fmt::format(StateTexts::ProblemNoRunningContract, role.today.ToString());
+    return {};
+}
+
 void AfterLoad(RoleData& role, std::size_t) {
     DropAbsent(role._messageList);
     DropAbsent(role._historyContracts);

@@ -280,6 +280,14 @@ SAVE_KEYS(RoleData,
     KEY(50, potentialClub),
     KEY(51, potentialLeague));
 
+// Keys 0 to 12 (the id, the dates, the contract and the competitions) were in the first career
+// files; an older file fills the later keys with their defaults.
+SAVE_REQUIRED_KEYS(RoleData, 13);
+
+// A career that cannot be played: no role id, a birth date after today, or no running contract
+// once the career is past its first day. "" when it is sound.
+std::string LoadProblem(const RoleData& role);
+
 // Entries that read as absent (nil, or a message of a kind without a registered key) are dropped,
 // so no operation meets a null contract or message.
 void AfterLoad(RoleData& role, std::size_t keysRead);

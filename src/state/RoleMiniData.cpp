@@ -1,11 +1,14 @@
 #include "state/RoleMiniData.h"
 
+#include <fmt/format.h>
+
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfRoles.h"
 #include "foundation/config/records/ConfTeam.h"
 #include "state/FastLink.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
+#include "state/StateTexts.h"
 
 namespace Pellagon::Data {
 namespace {
@@ -77,6 +80,14 @@ int RoleMiniData::GetAllStatCount(ConfRoleStatEnum key) const {
     for (const auto& [year, stats] : _seasonStatData)
         total += stats.GetData(key);
     return total;
+}
+
+std::string LoadProblem(const RoleMiniData& summary) {
+    if (summary.roleId <= 0)
+        return fmt::format(StateTexts::ProblemRoleId, summary.roleId);
+    if (summary.age < 0)
+        return fmt::format(StateTexts::ProblemAge, summary.age);
+    return {};
 }
 
 }  // namespace Pellagon::Data

@@ -122,4 +122,10 @@ SAVE_KEYS(RoleMiniData,
     RETIRED(27), RETIRED(28), RETIRED(29), RETIRED(30), RETIRED(31), RETIRED(32),
     KEY(33, Fans));
 
+// Keys 0 to 19 were in the first summary files; the fans came later and start at 0.
+SAVE_REQUIRED_KEYS(RoleMiniData, 20);
+
+// A summary with no role id or a negative age; "" when it is sound.
+std::string LoadProblem(const RoleMiniData& summary);
+
 }  // namespace Pellagon::Data

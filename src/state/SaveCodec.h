@@ -26,7 +26,8 @@
 // The MessagePack layout of every saved value:
 // - a record (declared with SAVE_KEYS) is an array whose element i is key i; retired keys are
 //   nil; reading fills a default-constructed record, skips elements beyond its keys and leaves
-//   keys missing from a shorter array at their defaults;
+//   keys missing from a shorter array at their defaults (a record may require a number of keys;
+//   see SaveKeys.h);
 // - integers and enums take the shortest integer form, floats the 32-bit form, texts UTF-8;
 // - lists are arrays, maps are maps in their enumeration order, an empty optional or an absent
 //   record (a null pointer) is nil;
@@ -296,6 +297,13 @@ struct Codec<T> {
         }
         if (o.type != msgpack::type::ARRAY)
             throw SaveFormatError(fmt::format("{}: expected an array, found {}", Name(), KindOf(o)));
+        if constexpr (requires { SaveRequiredKeysOf(static_cast<const T*>(nullptr)); }) {
+            constexpr std::size_t required = SaveRequiredKeysOf(static_cast<const T*>(nullptr));
+            static_assert(required <= KeyCount);
+            if (o.via.array.size < required)
+                throw SaveFormatError(
+                    fmt::format("{}: {} keys where at least {} are required", Name(), o.via.array.size, required));
+        }
         T fresh{};
         ReadKeys(o.via.array, fresh, std::make_index_sequence<KeyCount>{});
         if constexpr (requires { AfterLoad(fresh, std::size_t{}); })

@@ -14,6 +14,14 @@
 //
 // The MessagePack writer and reader both walk this one table (SaveCodec.h), so a save and a load
 // can never drift apart. Keys must run 0, 1, 2, ... without a gap; the compiler checks it.
+//
+// A record that has a file of its own also says what a file of it cannot do without:
+//
+//     SAVE_REQUIRED_KEYS(RoleData, 13);   // an array shorter than this does not decode
+//     std::string LoadProblem(const RoleData& role);   // "" when its values make sense
+//
+// A longer array that stops short of the last key is an older layout: its missing keys keep
+// their defaults. A file whose record has a LoadProblem is damaged (RecordUtil::LoadData).
 
 namespace Pellagon::Save {
 
@@ -58,3 +66,6 @@ constexpr bool KeysRunInOrder() {
 
 #define KEY(n, member) ::Pellagon::Save::MakeKey<n>(&SaveSelf::member)
 #define RETIRED(n) ::Pellagon::Save::Retired<n> {}
+
+#define SAVE_REQUIRED_KEYS(Type, n) \
+    inline constexpr std::size_t SaveRequiredKeysOf(const Type*) { return n; }

@@ -31,6 +31,20 @@ inline constexpr std::string_view LoadDamaged = "Save file {} does not decode an
 inline constexpr std::string_view LoadDamagedNotKept = "Save file {} does not decode and could not be set aside ({}): {}";
 inline constexpr std::string_view LoadUnreadable = "Save file {} cannot be read";
 inline constexpr std::string_view SaveFailed = "Save failed: {}";
+inline constexpr std::string_view SaveFolderUnusable = "the save folder {} cannot be used: {}";
+inline constexpr std::string_view NotAFolder = "it is not a folder";
+// What makes a decoded record unusable (the reason a file is set aside).
+inline constexpr std::string_view ProblemRoleId = "role id {} is not positive";
+inline constexpr std::string_view ProblemRoleListedTwice = "role {} is listed twice";
+inline constexpr std::string_view ProblemLastPlayedNotListed = "the last played role {} is not listed";
+inline constexpr std::string_view ProblemTodayBeforeBirth = "today {} is before the birth date {}";
+inline constexpr std::string_view ProblemNoRunningContract = "no running contract on {}, past the career's first day";
+inline constexpr std::string_view ProblemAge = "age {} is negative";
+inline constexpr std::string_view LogSummaryRebuilt =
+    "Save file {} is missing or damaged: the summary was made again from {} (name and season lines are lost)";
+inline constexpr std::string_view LogRoleWithoutSummary =
+    "Role {} cannot be loaded: neither {} nor {} decodes; it stays listed so that it can be deleted";
+inline constexpr std::string_view LogFileOfAnotherRole = "Save file {} holds role {}, not role {}; it is not used";
 inline constexpr std::string_view LogAccountRebuilt =
     "DataManager: the account did not load; rebuilt from the role files {}: roles {} listed, {} last played; "
     "diamonds, goods and the account's counters start anew";

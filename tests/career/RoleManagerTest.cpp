@@ -167,6 +167,49 @@ TEST_F(RoleManagerTest, AnUnreadableCareerFileLeavesTheRoleUnloaded) {
     }
 }
 
+// At start-up no role is current yet: an unreadable one leaves none, touches no manager, and is
+// reported again on the next start.
+TEST_F(RoleManagerTest, AnUnreadableCareerFileIsReportedOnEveryStartWithNoRoleCurrent) {
+    SaveTwoRoles();
+    auto career = SaveDir() / (SaveFiles::Career(1) + ".dat");
+    std::ofstream(career, std::ios::binary | std::ios::trunc) << "\x93\x01\x02\x03";
+    Platform::EngineLog::SetStderrEnabled(false);
+    for (int start = 1; start <= 2; ++start) {
+        ReloadedData();
+        honors_->initialized = 0;
+        screens_->tips.clear();
+        Platform::EngineLog::ClearRecent();
+        EXPECT_NO_THROW(Roles().LoginRole(1)) << "start " << start;
+        EXPECT_EQ(FastLink::RoleData(), nullptr);
+        EXPECT_EQ(FastLink::RoleMiniData(), nullptr);
+        EXPECT_EQ(honors_->initialized, 0) << "no manager is made ready for a role that did not load";
+        EXPECT_EQ(Account().lastPlayedRole, 2);
+        EXPECT_EQ(screens_->tips, (std::vector<std::string>{"tip_role_unreadable"})) << "start " << start;
+        std::string logged;
+        for (const auto& line : Platform::EngineLog::RecentLines())
+            logged += line;
+        EXPECT_NE(logged.find("role_1.dat"), std::string::npos) << logged;
+    }
+    Platform::EngineLog::SetStderrEnabled(true);
+}
+
+// Logging in writes nothing, so a full disk cannot fail it; the last played id is saved with the
+// next save.
+TEST_F(RoleManagerTest, ALoginOnAFullDiskSucceedsAndTheLastPlayedIdIsSavedWithTheNextSave) {
+    SaveTwoRoles();
+    ReloadedData();
+    RecordUtil::AfterSetWritten = [] { throw std::runtime_error("No space left on device"); };
+    EXPECT_NO_THROW(Roles().LoginRole(1));
+    RecordUtil::AfterSetWritten = nullptr;
+    EXPECT_EQ(FastLink::RoleData()->RoleId, 1);
+    EXPECT_EQ(Account().lastPlayedRole, 1);
+    EXPECT_EQ(ReloadedData().GameData->lastPlayedRole, 2);
+
+    Roles().LoginRole(1);
+    FastLink::SaveAllData();
+    EXPECT_EQ(ReloadedData().GameData->lastPlayedRole, 1);
+}
+
 TEST_F(RoleManagerTest, DeletingTheLastPlayedRoleMakesTheFirstRemainingOneLastPlayed) {
     SaveTwoRoles();
     int deleted = 0;

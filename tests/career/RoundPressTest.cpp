@@ -8,6 +8,8 @@
 #include "RoundFixture.h"
 #include "career/CareerPorts.h"
 #include "career/RoundPress.h"
+#include "career/SaveFailureTip.h"
+#include "state/RecordUtil.h"
 #include "fakes/CareerFakes.h"
 #include "fakes/ScopedFill.h"
 #include "foundation/core/ActionManager.h"
@@ -124,6 +126,29 @@ TEST_F(RoundPressTest, ARoundThatFailsHandsOverAnErrorAndTellsThePlayer) {
     EXPECT_EQ(screens_->tips.size(), 1u);
     EXPECT_TRUE(SavedFiles().empty());
     EXPECT_FALSE(RoundGate::IsClosed());
+}
+
+// A full disk at the round's commit: the round is a failed one (its outcome, its tip), nothing of
+// it is taken for saved, and the next round after space returns plays and saves. A save that
+// fails between rounds has a tip of its own.
+TEST_F(RoundPressTest, ARoundWhoseSavesFailIsAFailedRoundAndTheNextOneSaves) {
+    SaveFailureTip::Listen();
+    RecordUtil::AfterSetWritten = [] { throw std::runtime_error("No space left on device"); };
+    Platform::EngineLog::SetStderrEnabled(false);
+    EXPECT_EQ(Press(), GameState::ERROR);
+    EXPECT_EQ(screens_->tips, (std::vector<std::string>{"tip_round_failed"}));
+    EXPECT_TRUE(SavedFiles().empty());
+    EXPECT_FALSE(RoundGate::IsClosed());
+
+    EXPECT_THROW(RecordUtil::SaveAllData(), std::runtime_error);
+    EXPECT_EQ(screens_->tips, (std::vector<std::string>{"tip_round_failed", "tip_save_failed"}));
+    Platform::EngineLog::SetStderrEnabled(true);
+
+    RecordUtil::AfterSetWritten = nullptr;
+    outcome_.reset();
+    EXPECT_EQ(Press(), GameState::COMMON);
+    EXPECT_EQ(SavedFiles().size(), 3u);
+    EXPECT_EQ(screens_->tips.size(), 2u);
 }
 
 TEST_F(RoundPressTest, AWorkerThatCannotStartGivesAnErrorAtOnce) {

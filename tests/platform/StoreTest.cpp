@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -169,6 +171,54 @@ TEST_F(StoreTest, AFileSetReplacesItsFilesOnlyAtItsCommit) {
     set.Commit();
     EXPECT_EQ(AtomicFile::Read(folder / "a"), "new a");
     EXPECT_EQ(AtomicFile::Read(folder / "b"), "new b");
+}
+
+// A lock file that is not a plain file is refused and never followed.
+TEST_F(StoreTest, ALockFileThatIsAFolderOrALinkIsRefused) {
+    std::filesystem::create_directories(dir.Path() / "folder" / "pellagon.lock");
+    std::filesystem::create_directories(dir.Path() / "link");
+    std::filesystem::create_symlink(dir.Path() / "elsewhere", dir.Path() / "link" / "pellagon.lock");
+    for (const char* kind : {"folder", "link"}) {
+        try {
+            DataDirLock lock(dir.Path() / kind);
+            ADD_FAILURE() << kind;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("pellagon.lock is a ") + kind + "; remove it"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "elsewhere"));
+}
+
+// The temporaries and old links a killed game left are removed when the folder is next claimed;
+// those of a game still running stay.
+TEST_F(StoreTest, ClaimingAFolderSweepsWhatStoppedProcessesLeft) {
+    pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    auto folder = dir.Path() / "swept";
+    const std::string deadTemps[] = {"save/record/role_1.dat.tmp-" + std::to_string(dead) + "-0",
+                                     "save/record/game.dat.tmp-" + std::to_string(dead) + "-12",
+                                     "save/record/game.dat.old", "settings.json.tmp-" + std::to_string(dead) + "-3"};
+    const std::string kept[] = {"save/record/game.dat", "save/record/game.dat.tmp-" + std::to_string(getpid()) + "-4",
+                                "save/record/notes.tmp-x-1", "save/record/role_1.dat.damaged-1"};
+    for (const auto& name : deadTemps)
+        WriteRaw(folder / name, "left");
+    for (const auto& name : kept)
+        WriteRaw(folder / name, "kept");
+    EngineLog::ClearRecent();
+    { DataDirLock lock(folder); }
+    for (const auto& name : deadTemps)
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    const auto& lines = EngineLog::RecentLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("removed 4 temporary files left by stopped processes") != std::string::npos;
+    }));
 }
 
 TEST_F(StoreTest, ADataFolderIsClaimedByOneGameAtATime) {

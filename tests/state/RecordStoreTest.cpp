@@ -20,6 +20,7 @@
 #include "state/RoleMiniDataExtensions.h"
 #include "state/SaveCodec.h"
 #include "state/SaveFiles.h"
+#include "state/SaveTrailer.h"
 
 namespace Pellagon {
 namespace {
@@ -40,14 +41,8 @@ protected:
     void SaveTwoRoles() {
         Manager().LoadAllData();
         for (int id : {5, 7}) {
-            auto summary = std::make_shared<Data::RoleMiniData>();
-            summary->SetRoleId(id);
-            summary->SetName("Role " + std::to_string(id));
+            auto [summary, career] = NewRole(id);
             summary->_seasonStatData[2025].AddData(ConfRoleStatEnum::B_HR, id);
-            auto career = std::make_shared<Data::RoleData>();
-            career->SetRoleId(id);
-            career->Money = 1000 * id;
-            career->SetToday(Date(2025, 3, 1));
             auto offer = std::make_shared<Data::ContractData>();
             offer->NewContract(3, 301, Data::ContractTypeEnum::InvitingContract, Data::ContractState::Pending,
                                Date(2025, 3, 1), 365, {{11, 2}}, 900, 7);
@@ -97,7 +92,7 @@ TEST_F(RecordStoreTest, AccountSummaryAndCareerRoundTripThroughTheirFiles) {
     EXPECT_THROW(Manager().LoadRoleData(99), std::out_of_range);
 }
 
-TEST_F(RecordStoreTest, MissingFilesGiveANewSavedAccountADefaultSummaryAndNoCareer) {
+TEST_F(RecordStoreTest, MissingFilesGiveANewSavedAccountABlankSummaryUnderTheRolesIdAndNoCareer) {
     Manager().LoadAllData();
     EXPECT_TRUE(fs::exists(FileOf(SaveFiles::Account())));
     EXPECT_NE(Manager().GameData->day7RewardOpenTime, 0);
@@ -108,11 +103,12 @@ TEST_F(RecordStoreTest, MissingFilesGiveANewSavedAccountADefaultSummaryAndNoCare
     ReloadFromDisk();
     std::shared_ptr<Data::RoleMiniData> summary;
     ASSERT_TRUE(Manager().TryGetRoleMiniData(3, summary));
-    EXPECT_EQ(summary->roleId, 0);
+    EXPECT_EQ(summary->roleId, 3);
     EXPECT_EQ(summary->position, -1);
     EXPECT_EQ(summary->matchId, ConfMatchEnum::CLB);
-    Manager().LoadRoleData(3);
+    EXPECT_FALSE(Manager().LoadRoleData(3));
     EXPECT_EQ(Manager().RoleData, nullptr);
+    EXPECT_EQ(Manager().RoleMiniData, nullptr);
 }
 
 TEST_F(RecordStoreTest, SwitchesKeepChangesInMemoryOnly) {
@@ -136,7 +132,7 @@ TEST_F(RecordStoreTest, AShorterRecordSavedOverALongerFileLoadsAsTheNewOne) {
     summary.SetName("short");
     Data::RoleMiniDataExtensions::SaveData(summary);
 
-    EXPECT_EQ(Save::Encode(summary), ReadAll(FileOf(SaveFiles::Summary(4))));
+    EXPECT_EQ(Save::SaveTrailer::Append(Save::Encode(summary)), ReadAll(FileOf(SaveFiles::Summary(4))));
     auto loaded = RecordUtil::LoadData<Data::RoleMiniData>(StateTexts::RecordDir, SaveFiles::Summary(4));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->name, "short");
@@ -175,7 +171,7 @@ TEST_F(RecordStoreTest, DeletingARoleDeletesItsTwoFilesOnly) {
     EXPECT_FALSE(Manager().DeleteRoleData(5));
 }
 
-TEST_F(RecordStoreTest, ADamagedFileIsSetAsideAndReadAsMissing) {
+TEST_F(RecordStoreTest, ADamagedSummaryIsSetAsideAndMadeAgainFromTheCareerFile) {
     SaveTwoRoles();
     std::string summaryBytes = ReadAll(FileOf(SaveFiles::Summary(5)));
     WriteRaw(FileOf(SaveFiles::Summary(5)), std::string("\x93\x01\xa9hand-edit"));
@@ -184,7 +180,8 @@ TEST_F(RecordStoreTest, ADamagedFileIsSetAsideAndReadAsMissing) {
     std::shared_ptr<Data::RoleMiniData> five, seven;
     ASSERT_TRUE(Manager().TryGetRoleMiniData(5, five));
     ASSERT_TRUE(Manager().TryGetRoleMiniData(7, seven));
-    EXPECT_EQ(five->roleId, 0);
+    EXPECT_EQ(five->roleId, 5);
+    EXPECT_FALSE(five->name.has_value());
     EXPECT_EQ(seven->name, "Role 7");
     fs::path aside = FileOf(SaveFiles::Summary(5));
     aside += std::string(Platform::AtomicFile::DamagedSuffix) + "1";
@@ -237,13 +234,18 @@ TEST_F(RecordStoreTest, ACareerFileCutAtAnyByteNeverTakesTheOthersDown) {
     fs::path career = FileOf(SaveFiles::Career(7));
     std::string whole = ReadAll(career);
     std::string summary = ReadAll(FileOf(SaveFiles::Summary(7)));
+    // Cut right after its value the file is one of an older build, and loads.
+    const std::size_t valueSize = whole.size() - Save::SaveTrailer::Size;
     Platform::EngineLog::SetStderrEnabled(false);
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
         WriteRaw(career, whole.substr(0, cut));
         ReloadFromDisk();
-        ASSERT_NO_THROW(Manager().LoadRoleData(7)) << "cut at " << cut;
-        EXPECT_EQ(Manager().RoleData, nullptr) << "cut at " << cut;
-        EXPECT_EQ(Manager().RoleMiniData->name, "Role 7");
+        bool loaded = false;
+        ASSERT_NO_THROW(loaded = Manager().LoadRoleData(7)) << "cut at " << cut;
+        EXPECT_EQ(loaded, cut == valueSize) << "cut at " << cut;
+        std::shared_ptr<Data::RoleMiniData> seven;
+        ASSERT_TRUE(Manager().TryGetRoleMiniData(7, seven));
+        EXPECT_EQ(seven->name, "Role 7");
         for (const auto& entry : fs::directory_iterator(SaveDir()))
             if (entry.path().string().find(Platform::AtomicFile::DamagedSuffix) != std::string::npos)
                 fs::remove(entry.path());
@@ -304,7 +306,8 @@ TEST_F(RecordStoreTest, TwoThreadsSavingAtOnceLeaveOneWholeRecord) {
     large.rebirthCount = 2;
     for (int i = 0; i < 500; ++i)
         large.goodsDict.Set(i, i);
-    const std::string smallBytes = Save::Encode(small), largeBytes = Save::Encode(large);
+    const std::string smallBytes = Save::SaveTrailer::Append(Save::Encode(small)),
+                      largeBytes = Save::SaveTrailer::Append(Save::Encode(large));
     Data::GameDataExtensions::SaveData(small);
 
     std::atomic<int> failures{0};
@@ -341,7 +344,8 @@ TEST_F(RecordStoreTest, AKilledSaverLeavesTheOldOrTheNewRecordNeverADamagedOne) 
     large.rebirthCount = 2;
     for (int i = 0; i < 2000; ++i)
         large.goodsDict.Set(i, i);
-    const std::string smallBytes = Save::Encode(small), largeBytes = Save::Encode(large);
+    const std::string smallBytes = Save::SaveTrailer::Append(Save::Encode(small)),
+                      largeBytes = Save::SaveTrailer::Append(Save::Encode(large));
     Data::GameDataExtensions::SaveData(small);
 
     std::mt19937 rng(7);
@@ -373,7 +377,8 @@ TEST_F(RecordStoreTest, TwoProcessesSavingOneAccountLeaveOneWholeRecord) {
     large.rebirthCount = 2;
     for (int i = 0; i < 2000; ++i)
         large.goodsDict.Set(i, i);
-    const std::string smallBytes = Save::Encode(small), largeBytes = Save::Encode(large);
+    const std::string smallBytes = Save::SaveTrailer::Append(Save::Encode(small)),
+                      largeBytes = Save::SaveTrailer::Append(Save::Encode(large));
     Data::GameDataExtensions::SaveData(small);
 
     std::vector<pid_t> savers;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fakes/ScopedFill.h"
@@ -68,6 +69,19 @@ protected:
     }
 
     static Data::DataManager& Manager() { return Data::DataManager::Instance(); }
+    // The records of role `id` on its first day, 1 March 2025: its summary named "Role <id>" and
+    // its career with 1000 times its id in money.
+    static std::pair<std::shared_ptr<Data::RoleMiniData>, std::shared_ptr<Data::RoleData>> NewRole(int id) {
+        auto summary = std::make_shared<Data::RoleMiniData>();
+        summary->SetRoleId(id);
+        summary->SetName("Role " + std::to_string(id));
+        auto career = std::make_shared<Data::RoleData>();
+        career->SetRoleId(id);
+        career->Money = 1000 * id;
+        career->SetBirthDate(Date(2025, 3, 1));
+        career->SetToday(Date(2025, 3, 1));
+        return {summary, career};
+    }
     std::filesystem::path SaveDir() const { return RecordUtil::MakeDirPath(StateTexts::RecordDir); }
     static int ErrorLines() { return Testing::ErrorLines(); }
 

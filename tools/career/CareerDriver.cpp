@@ -160,6 +160,10 @@ void CareerDriver::PrepareGame() {
     });
 }
 
+bool CareerDriver::SeasonsPlayed() const {
+    return settings_.seasons > 0 && static_cast<int>(report_.seasons.size()) >= settings_.seasons;
+}
+
 int CareerDriver::Pick(int count) { return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(choices_); }
 
 void CareerDriver::Fail(std::string_view invariant, std::string detail) {
@@ -286,12 +290,14 @@ CareerReport CareerDriver::Play() {
             Fail(DriverTexts::NoEngineError, RecentErrors());
         if (!Failed() && settings_.reloads && round_ >= nextReload_)
             Reload();
+        if (SeasonsPlayed())
+            break;
     }
     auto summary = FastLink::RoleMiniData();
     auto role = FastLink::RoleData();
     report_.rounds = round_;
     report_.retired = summary && summary->isRetire;
-    if (!Failed() && !report_.retired)
+    if (!Failed() && !report_.retired && !SeasonsPlayed())
         Fail(DriverTexts::NotRetired);
     if (summary && role) {
         report_.retireAge = summary->age;

@@ -35,6 +35,7 @@ struct DriverSettings {
     int reloadEveryMin = 15, reloadEveryMax = 90;  // rounds between two reloads, drawn
     bool checkFiles = true;                    // decode the three files after every round
     int maxRounds = 4000;
+    int seasons = 0;                           // the career ends after this many seasons; 0: at retirement
     std::chrono::seconds maxWallTime{600};
     std::chrono::seconds maxRoundTime{60};
 };
@@ -121,6 +122,7 @@ private:
     bool CheckFilesDecode();
     void Fail(std::string_view invariant, std::string detail = {});
     bool Failed() const { return report_.fault.has_value(); }
+    bool SeasonsPlayed() const;
     int Pick(int count);
     // One entry of a list that is not empty, drawn as Pick draws.
     template <class List>

@@ -41,6 +41,9 @@ inline constexpr std::string_view ChainStalled = "chain stalled: the screens aft
 inline constexpr std::string_view FaultLine = "seed {} broke an invariant at round {} on {}: {}";
 inline constexpr std::string_view FaultDetail = "  {}";
 inline constexpr std::string_view FaultDataDir = "  the data folder is kept: {}";
+inline constexpr std::string_view CareerFolderTaken =
+    "{} is not empty and was not made by this run; remove it or choose another --data-dir";
+inline constexpr std::string_view Stopped = "pellagon_career stopped: {}";
 
 // Shown only when the resident size grew more than the saved files, by more than the caches.
 inline constexpr long MemoryCacheKb = 4096;

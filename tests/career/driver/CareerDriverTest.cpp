@@ -27,6 +27,18 @@ TEST_F(DriverBoundsTest, ACareerPastItsRoundBoundIsReportedWithItsRoundAndDateAn
     EXPECT_FALSE(std::filesystem::is_empty(settings.dataDir));
 }
 
+// The short career the thread sanitizer plays: one season, its reloads and every invariant.
+TEST_F(DriverBoundsTest, OneSeasonKeepsEveryInvariant) {
+    DriverSettings settings = Settings(5, PlayerDuty::BATTER, ConfMatchEnum::CLB);
+    settings.seasons = 1;
+    settings.reloadEveryMin = 10;
+    settings.reloadEveryMax = 20;
+    CareerReport report = CareerDriver(settings).Play();
+    EXPECT_FALSE(report.fault.has_value()) << FaultText(report);
+    EXPECT_EQ(report.seasons.size(), 1u);
+    EXPECT_GE(report.reloads, 1);
+}
+
 TEST_F(DriverBoundsTest, AReloadWritesEveryFileAgainByteForByte) {
     for (ConfMatchEnum league : {ConfMatchEnum::CLB, ConfMatchEnum::MPB}) {
         DriverSettings settings = Settings(8, PlayerDuty::BATTER, league);

@@ -26,7 +26,8 @@ inline ConfDivision Division(int id, ConfMatchEnum match) {
     return row;
 }
 
-// A logged-in role of the given league and club, today 1 June 2030, with fake career managers.
+// A logged-in role of the given league and club, today 1 June 2030, on a running contract with
+// its club (a saved career past its first day needs one to load again), with fake career managers.
 class RoleRulesTest : public SaveFolderTest {
 protected:
     void SetUp() override {
@@ -38,6 +39,9 @@ protected:
         Manager().GameData = std::make_shared<GameData>();
         role_->RoleId = 7;
         role_->today = Date(2030, 6, 1);
+        role_->CurrentContract = std::make_shared<Data::ContractData>();
+        role_->CurrentContract->NewContract(1, EnumValue(ConfTeamEnum::NYY), Data::ContractTypeEnum::FirstContract,
+                                            Data::ContractState::RUNNING, Date(2030, 3, 1), 365, {}, 1200, 0);
     }
     void TearDown() override {
         ConfigManger::Destroy();
