@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "platform/EngineLog.h"
+#include "services/RatingPromptManager.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +23,9 @@ bool RecordedScreenServices::HasDeveloperPermission() {
     Record("HasDeveloperPermission");
     return false;
 }
-void RecordedScreenServices::RequestReview() { Record("RequestReview"); }
+void RecordedScreenServices::RequestReview() {
+    Record("RequestReview");
+    RatingPromptManager::Instance().ShopReviewDevice();
+}
 
 }  // namespace Pellagon

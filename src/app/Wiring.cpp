@@ -2,6 +2,8 @@
 
 #include "app/AppTexts.h"
 #include "app/RecordedScreenServices.h"
+#include "app/ReviewRateWindow.h"
+#include "services/RatingPromptManager.h"
 #include "app/ShellPopScreens.h"
 #include "career/AwardManager.h"
 #include "career/CareerPorts.h"
@@ -179,6 +181,7 @@ void FillPorts() {
     FoundationPorts::Icons.Fill(std::make_shared<ShellIcons>());
     UIPorts::RewardAds.Fill(std::make_shared<ServicesRewardAds>());
     UIPorts::ScreenServices.Fill(std::make_shared<RecordedScreenServices>());
+    RatingPromptManager::Instance().SetReviewWindow(std::make_shared<ReviewRateWindow>());
 
     // The career managers of the moment: each use reaches GameLogic's current one, so a manager
     // that ClearAllManager dropped is made afresh on its next use.

@@ -55,8 +55,6 @@ inline constexpr std::string_view Layer = "ui";
 
 inline Port<IRewardAds> RewardAds{Layer, "RewardAds"};
 inline Port<IPopChain> PopChain{Layer, "PopChain"};
-};
-
 inline Port<IScreenServices> ScreenServices{Layer, "ScreenServices"};
 
 }  // namespace UIPorts

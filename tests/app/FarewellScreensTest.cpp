@@ -1,7 +1,9 @@
 // The end of a career: the farewell scene and its way back, and the review prompt's counter.
+#include "app/ReviewRateWindow.h"
 #include "app/RoadFixture.h"
 #include "career/CareerTexts.h"
 #include "platform/Settings.h"
+#include "services/RatingPromptManager.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "ui/screens/flow/hub/ReviewRateUI.h"
@@ -15,6 +17,13 @@ public:
     FarewellTest() {
         StartUI();
         Platform::Settings::DeleteKey(CareerTexts::ReviewRateCounterKey);
+        RatingPromptManager::Instance().SetReviewWindow(std::make_shared<ReviewRateWindow>());
+    }
+    // The review trigger: true when the prompt opened.
+    bool TrigShopReview() {
+        RatingPromptManager::Instance().TrigShopReview();
+        engine.Frame();
+        return IsOpen("ReviewRateUI");
     }
     ~FarewellTest() override { Platform::Settings::DeleteKey(CareerTexts::ReviewRateCounterKey); }
     static int Counter() { return Platform::Settings::GetInt(CareerTexts::ReviewRateCounterKey, 0); }
@@ -48,31 +57,31 @@ TEST_F(FarewellTest, TheCloseButtonComesAfterTheTypedFarewellAndLeadsBackClosing
 }
 
 TEST_F(FarewellTest, AFirstCloseLetsThePromptComeOnceMoreAndAnAnswerEndsIt) {
-    ASSERT_TRUE(ReviewRateUI::TrigShopReview());
+    ASSERT_TRUE(TrigShopReview());
     driver.Advance(0.5);
     Press("ReviewRateUI/Panel/closeBtn");
     EXPECT_EQ(Counter(), 1);
-    ASSERT_TRUE(ReviewRateUI::TrigShopReview());
+    ASSERT_TRUE(TrigShopReview());
     driver.Advance(0.5);
     Press("ReviewRateUI/Panel/closeBtn");
     EXPECT_EQ(Counter(), 2);
-    EXPECT_FALSE(ReviewRateUI::TrigShopReview());
+    EXPECT_FALSE(TrigShopReview());
     EXPECT_EQ(services->reviewRequests, 0);
 
     Platform::Settings::DeleteKey(CareerTexts::ReviewRateCounterKey);
-    ASSERT_TRUE(ReviewRateUI::TrigShopReview());
+    ASSERT_TRUE(TrigShopReview());
     driver.Advance(0.5);
     Press("ReviewRateUI/Panel/likeBtn");
     EXPECT_EQ(Counter(), 99);
     EXPECT_EQ(services->reviewRequests, 1);
-    EXPECT_FALSE(ReviewRateUI::TrigShopReview());
+    EXPECT_FALSE(TrigShopReview());
 
     Platform::Settings::DeleteKey(CareerTexts::ReviewRateCounterKey);
-    ASSERT_TRUE(ReviewRateUI::TrigShopReview());
+    ASSERT_TRUE(TrigShopReview());
     driver.Advance(0.5);
     Press("ReviewRateUI/Panel/dislikeBtn");
     EXPECT_EQ(Counter(), 99);
-    EXPECT_FALSE(ReviewRateUI::TrigShopReview());
+    EXPECT_FALSE(TrigShopReview());
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
     void ConfirmDelete() {
         Press("SelectRoleUI/deleteBtn");
         driver.Advance(0.5);
-        Press("SecondaryConfirmUI/confirmBtn");
+        Press("SecondaryConfirmUI/Panel/confirmBtn");
         driver.Advance(0.5);
     }
     static int Roles() { return FastLink::GameData()->GetRoleCount(); }

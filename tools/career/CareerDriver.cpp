@@ -63,7 +63,7 @@ constexpr int OfferTakenOneIn = 3;    // one round in this many, in a transfer m
 // reach the main thread through its queue.
 Platform::Engine& TheEngine() {
     static Platform::Engine* engine = [] {
-        auto* made = new Platform::Engine();
+        auto* made = new Platform::Engine(Platform::Engine::Options{.headless = true, .fixedFrameTime = 0.1});
         made->Dispatcher().Start();
         return made;
     }();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "DriverTexts.h"
@@ -180,8 +181,9 @@ std::string HubPlayer::LastTip() const {
 }
 
 std::string HubPlayer::WaitingScreen() const {
+    const std::vector<std::string> open = driver_.ActiveScreenIds();
     for (const std::string& screen : chainScreens_)
-        if (IsOpen(screen))
+        if (std::find(open.begin(), open.end(), screen) != open.end())
             return screen;
     return {};
 }

@@ -4,8 +4,19 @@
 
 #include "GalleryStage.h"
 #include "GalleryTexts.h"
+#include "career/popups/PopProperties.h"
+#include "career/results/OpeningDayResult.h"
+#include "foundation/config/ConfigManger.h"
+#include "state/FastLink.h"
+#include "state/RoleData.h"
 #include "ui/screens/career/create/CreateUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
+#include "ui/screens/flow/season/MatchStartBannerUI.h"
+#include "ui/screens/flow/season/MemorialDayUI.h"
+#include "ui/screens/flow/season/OpeningDayRewardUI.h"
+#include "ui/screens/flow/season/OpeningDayUI.h"
+#include "ui/screens/flow/windows/SecondaryConfirmUI.h"
+#include "ui/screens/flow/windows/WaitingUI.h"
 #include "ui/screens/flow/hub/ReviewRateUI.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/screens/flow/startup/SelectPosForBatterUI.h"
@@ -19,6 +30,7 @@
 #include "ui/shell/dialogs/GoodsTipsUI.h"
 #include "ui/shell/dialogs/HelpTipsUI.h"
 #include "ui/shell/dialogs/NpcSay.h"
+#include "ui/shell/dialogs/PopPanelProperties.h"
 
 namespace Pellagon::Gallery {
 namespace {
@@ -36,6 +48,35 @@ std::shared_ptr<TeamSelectUIData> NewRole(PlayerDuty duty) {
 
 // A long localised text, to show how a window takes one.
 std::string LongText() { return UIUtil::Local("tip_role_unreadable"); }
+
+// A screen of the chain after a round, shown with its record as the chain shows it.
+template <class Screen>
+void ShowChained(GalleryStage& s, std::shared_ptr<const PopProperties> record) {
+    s.Show<Screen>(PopPanelProperties::Wrap(std::move(record)));
+}
+
+// Rewards of count kinds in the reward window, as a grant hands them over; the queue of an earlier
+// state's window is dropped first, as the frame it waited on is gone.
+void ShowRewards(GalleryStage& s, int count) {
+    std::vector<ItemData> items;
+    for (int i = 0; i < count; ++i)
+        items.emplace_back(i % 2 == 0 ? ConfResourceEnum::MONEY : ConfResourceEnum::DIAMOND, 100 * (i + 1));
+    UIUtil::ClearAllRewardInQueue();
+    UIUtil::ShowRewards(std::move(items));
+    s.Advance(1.8);
+}
+
+// The opening day of a role of that league, its club playing or not.
+void ShowOpeningDay(GalleryStage& s, ConfMatchEnum league, bool ownClub) {
+    s.LoginRole(league, PlayerDuty::PITCHER);
+    Data::RoleData& role = *FastLink::RoleData();
+    const auto club = static_cast<ConfTeamEnum>(FastLink::RoleMiniData()->clubId);
+    if (ownClub)
+        role.SetOpeningDayMatchup(ConfTeamEnum::BOS == club ? ConfTeamEnum::NYY : ConfTeamEnum::BOS, club);
+    auto result = std::make_shared<OpeningDayResult>(ConfigManger::Instance().GetEventById(1));
+    ShowChained<OpeningDayUI>(s, std::make_shared<OpeningDayUIProperties>(result));
+    s.Advance(4);
+}
 
 }  // namespace
 
@@ -91,6 +132,51 @@ const std::vector<GalleryState>& GalleryStates() {
              s.Show<ForbidAccountUI>(std::make_shared<ForbidAccountUIProperties>(true));
          }},
         {"NpcSay", "empty", [](GalleryStage& s) { s.Show<NpcSay>(); }},
+
+        {"TipsUI", "one", [](GalleryStage& s) { UIUtil::ShowTip(LongText()); s.Advance(0.3); }},
+        {"TipsUI", "two", [](GalleryStage& s) {
+             UIUtil::ShowTip(LongText());
+             s.Advance(0.2);
+             UIUtil::ShowTip(UIUtil::Local("tip_no_network"));
+             s.Advance(0.3);
+         }},
+        {"SecondaryConfirmUI", "plain", [](GalleryStage&) { UIUtil::ShowSecondaryConfirm(LongText()); }},
+        {"SecondaryConfirmUI", "with-diamonds", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             s.Show<SecondaryConfirmUI>(std::make_shared<SecondaryConfirmUIProperties>(
+                 LongText(), nullptr, nullptr, false, false, true));
+         }},
+        {"ObtainItemsUI", "one", [](GalleryStage& s) { ShowRewards(s, 1); }},
+        {"ObtainItemsUI", "eight", [](GalleryStage& s) { ShowRewards(s, 8); }},
+        {"ObtainItemsUI", "twelve", [](GalleryStage& s) { ShowRewards(s, 12); }},
+        {"WaitingUI", "waiting", [](GalleryStage& s) {
+             s.Show<WaitingUI>(std::make_shared<WatingUIProperties>(-1));
+             s.Advance(0.5);
+         }},
+        {"MatchStartBannerUI", "league", [](GalleryStage& s) {
+             ShowChained<MatchStartBannerUI>(s, std::make_shared<MatchStartBannerUIProperties>(1001, 1));
+             s.Advance(1.2);
+         }},
+        {"MatchStartBannerUI", "playoffs", [](GalleryStage& s) {
+             ShowChained<MatchStartBannerUI>(s, std::make_shared<MatchStartBannerUIProperties>(1002, 2));
+             s.Advance(1.2);
+         }},
+        {"MatchStartBannerUI", "world-cup", [](GalleryStage& s) {
+             ShowChained<MatchStartBannerUI>(s, std::make_shared<MatchStartBannerUIProperties>(2001, 1));
+             s.Advance(1.2);
+         }},
+        {"MatchStartBannerUI", "all-star", [](GalleryStage& s) {
+             ShowChained<MatchStartBannerUI>(s, std::make_shared<MatchStartBannerUIProperties>(3001, 1));
+             s.Advance(1.2);
+         }},
+        {"OpeningDayUI", "own-club-mpb", [](GalleryStage& s) { ShowOpeningDay(s, ConfMatchEnum::MPB, true); }},
+        {"OpeningDayUI", "generic-clb", [](GalleryStage& s) { ShowOpeningDay(s, ConfMatchEnum::CLB, false); }},
+        {"OpeningDayRewardUI", "gift", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             ShowChained<OpeningDayRewardUI>(s, std::make_shared<OpeningDayRewardUIProperties>());
+             s.Advance(1);
+         }},
+        {"MemorialDayUI", "picture", [](GalleryStage& s) { s.Show<MemorialDayUI>(); s.Advance(1); }},
     };
     return states;
 }

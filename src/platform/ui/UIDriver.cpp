@@ -20,7 +20,23 @@ GameObject* FindRoot(GameObject& object, std::string_view id) {
     return nullptr;
 }
 
+void CollectActiveRoots(const GameObject& object, std::vector<std::string>& ids) {
+    if (object.IsDestroyed())
+        return;
+    if (const auto* marker = object.GetComponent<TemplateRoot>(); marker != nullptr && object.ActiveSelf())
+        ids.push_back(marker->id);
+    for (const auto& child : object.Children())
+        CollectActiveRoots(*child, ids);
+}
+
 }  // namespace
+
+std::vector<std::string> UIDriver::ActiveScreenIds() const {
+    std::vector<std::string> ids;
+    for (const auto& root : engine_.ActiveScene().Roots())
+        CollectActiveRoots(*root, ids);
+    return ids;
+}
 
 GameObject* UIDriver::Find(std::string_view path) const {
     auto slash = path.find('/');

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Pellagon::Platform::UI {
 
@@ -24,6 +25,9 @@ public:
     // The first segment is a template root's id (else any object's name), searched depth first;
     // the rest a path below it. Inactive nodes are found too.
     GameObject* Find(std::string_view path) const;
+    // The ids of the templates whose roots are active themselves, in one walk of the scene: cheaper than a
+    // Find per screen for a caller that watches many.
+    std::vector<std::string> ActiveScreenIds() const;
     // Presses and releases at the centre of the node, if the node (or a node below it) is what the
     // hit test finds there.
     Click ClickOn(std::string_view path);

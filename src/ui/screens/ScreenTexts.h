@@ -63,6 +63,5 @@ inline constexpr std::string_view NoRoleToSelect = "role selection: the account 
 
 // Retirement and the review prompt.
 inline constexpr std::string_view KeyFarewell = "retire_farewell";
-inline constexpr std::string_view ReviewAnswered = "review prompt: answered for good; not shown";
 
 }  // namespace Pellagon::ScreenTexts

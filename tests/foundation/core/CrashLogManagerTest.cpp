@@ -106,8 +106,9 @@ TEST_F(CrashLogManagerTest, DeviceDescriptionHoldsTheEightLabelsInOrderAndNeithe
     Platform::AppPaths::SetDataDir(std::nullopt);
     std::string text = Key(std::string(CoreTexts::deviceInfoName));
     EXPECT_EQ(text.find(uniqueId), std::string::npos);
-    if (const std::string name = Platform::Device::Hardware().deviceName; !name.empty())
+    if (const std::string name = Platform::Device::Hardware().deviceName; !name.empty()) {
         EXPECT_EQ(text.find(name), std::string::npos);
+    }
     using namespace CoreTexts;
     std::size_t at = 0;
     for (std::string_view label : {DeviceModelLabel, GraphicsNameLabel,

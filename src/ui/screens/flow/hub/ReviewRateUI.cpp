@@ -3,7 +3,7 @@
 #include "career/GameLogic.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
-#include "state/IGameManager.h"
+#include "career/IGameManager.h"
 #include "ui/UIPorts.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/shell/AudioManager.h"
@@ -19,14 +19,6 @@ void ReviewRateUI::DeclareFields(Platform::FieldList& fields) {
     fields.Bind("Panel/closeBtn", &ReviewRateUI::closeBtn)
         .Bind("Panel/likeBtn", &ReviewRateUI::likeBtn)
         .Bind("Panel/dislikeBtn", &ReviewRateUI::dislikeBtn);
-}
-
-bool ReviewRateUI::TrigShopReview() {
-    if (GameLogic::GameMgr().HasOpenedReviewRate()) {
-        BaseDebug::Log(ScreenTexts::ReviewAnswered);
-        return false;
-    }
-    return UIController::Instance().OpenWindow<ReviewRateUI>();
 }
 
 void ReviewRateUI::AddListeners() {

@@ -20,10 +20,6 @@ public:
 
     static void DeclareFields(Platform::FieldList& fields);
 
-    // The review trigger: opens the prompt while the player has not answered it for good; true
-    // when it opened.
-    static bool TrigShopReview();
-
 protected:
     void OnPropertiesSet() override { answered_ = false; }
     void AddListeners() override;

@@ -3,7 +3,7 @@
 #include "career/GameLogic.h"
 #include "foundation/core/CrashLogManager.h"
 #include "platform/Random.h"
-#include "state/IRoleManager.h"
+#include "career/IRoleManager.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/flow/startup/WelcomeUI.h"
 #include "ui/shell/AudioManager.h"

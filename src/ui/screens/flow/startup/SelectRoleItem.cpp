@@ -5,7 +5,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
 #include "sim/PositionExtensions.h"
-#include "state/IGameManager.h"
+#include "career/IGameManager.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/SelectionLight.h"
 #include "ui/screens/career/create/CreateUIProperties.h"

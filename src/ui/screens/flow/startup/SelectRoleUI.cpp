@@ -12,7 +12,7 @@
 #include "state/DataManager.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
-#include "state/IRoleManager.h"
+#include "career/IRoleManager.h"
 #include "state/rules/GameUtil.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/flow/hub/NavigationUIProperties.h"

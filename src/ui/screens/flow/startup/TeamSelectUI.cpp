@@ -6,7 +6,7 @@
 #include "foundation/core/CrashLogManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenShortcuts.h"
-#include "state/IRoleManager.h"
+#include "career/IRoleManager.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/flow/hub/NavigationUIProperties.h"
 #include "ui/screens/flow/startup/SelectPosForBatterUI.h"
