@@ -32,6 +32,12 @@ void UIPolygon::DrawPolygon(int sideCount, std::vector<float> cornerDistances, f
     rotation = startAngle;
 }
 
+Vec2 UIPolygon::CornerDirection(int i, int sideCount, float startAngle) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    float theta = startAngle * pi / 180 + float(i) * 2 * pi / float(sideCount);
+    return {-std::cos(theta), -std::sin(theta)};
+}
+
 std::vector<Vec2> UIPolygon::Corners() const {
     std::vector<Vec2> corners;
     if (sides < 3)
@@ -40,9 +46,8 @@ std::vector<Vec2> UIPolygon::Corners() const {
     Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
     float radius = r.width / 2;
     for (int i = 0; i < sides; ++i) {
-        float theta = rotation * std::numbers::pi_v<float> / 180 + float(i) * 2 * std::numbers::pi_v<float> / float(sides);
         float d = std::size_t(i) < distances.size() ? distances[std::size_t(i)] : 1.0f;
-        corners.push_back({centre.x - std::cos(theta) * d * radius, centre.y - std::sin(theta) * d * radius});
+        corners.push_back(centre + CornerDirection(i, sides, rotation) * (d * radius));
     }
     return corners;
 }

@@ -19,6 +19,8 @@ public:
     std::vector<float> distances;  // missing corners are drawn at the full radius
 
     void DrawPolygon(int sideCount, std::vector<float> cornerDistances, float startAngle);
+    // The unit direction of corner i of a polygon of that many sides starting at that angle.
+    static Vec2 CornerDirection(int i, int sideCount, float startAngle);
     // The corners in the node's space.
     std::vector<Vec2> Corners() const;
 

@@ -5,9 +5,7 @@
 #include "ui/screens/career/CareerScreenTexts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fmt/format.h>
-#include <numbers>
 
 namespace Pellagon {
 namespace {
@@ -55,11 +53,8 @@ std::vector<float> PropertyGraph::Fitted(const std::vector<float>& values, bool 
 }
 
 void PropertyGraph::SetDotPos(const std::vector<float>& values, int sides, float radius, float angle) {
-    for (std::size_t i = 0; i < values.size() && i < dots.size(); ++i) {
-        float theta = angle * std::numbers::pi_v<float> / 180 +
-                      float(i) * 2 * std::numbers::pi_v<float> / float(sides);
-        dots[i]->SetAnchoredPosition({-std::cos(theta) * values[i] * radius, -std::sin(theta) * values[i] * radius});
-    }
+    for (std::size_t i = 0; i < values.size() && i < dots.size(); ++i)
+        dots[i]->SetAnchoredPosition(Platform::UI::UIPolygon::CornerDirection(int(i), sides, angle) * (values[i] * radius));
 }
 
 void PropertyGraph::Redraw(const std::vector<float>& values) {
