@@ -4,6 +4,7 @@
 #include "foundation/core/ActionManager.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
+#include "ui/screens/flow/startup/SelectRoleItem.h"
 #include "ui/screens/flow/startup/SelectRoleUI.h"
 
 namespace Pellagon::Testing {
@@ -50,6 +51,11 @@ TEST_F(SelectRoleTest, TheLastPlayedRoleIsSelectedAndABatterWithoutPositionEnter
     EXPECT_TRUE(IsOpen("SelectRoleUI/roleInfo/line3Batter"));
     EXPECT_FALSE(IsOpen("SelectRoleUI/roleInfo/line3Pitcher"));
     EXPECT_EQ(driver.ReadText("SelectRoleUI/roleInfo/line3Batter/avgText"), "0.00");  // no at-bats
+    std::vector<std::string> badges;  // the batter without a position shows none
+    for (SelectRoleItem* row : screen.Object().GetComponentsInChildren<SelectRoleItem>())
+        if (row->posItem->Object().ActiveSelf())
+            badges.push_back(row->posItem->posText->GetText());
+    EXPECT_EQ(badges, std::vector<std::string>{"P"});
 
     ActionManager::SelectRoleUI::OnSelectRole.Raise(pitcher);
     driver.Advance(1.0);

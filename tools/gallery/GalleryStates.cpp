@@ -95,6 +95,11 @@ const std::vector<GalleryState>& GalleryStates() {
              s.MarkRetired(ConfMatchEnum::MPB, PlayerDuty::BATTER);
              s.Show<SelectRoleUI>();
          }},
+        {"SelectRoleUI", "radar", [](GalleryStage& s) {
+             s.Show<SelectRoleUI>();
+             if (Platform::GameObject* screen = s.ScreenObject("SelectRoleUI"))
+                 screen->GetComponent<SelectRoleUI>()->propertyGraph->DrawPolygon({0.9f, 0.4f, 0.75f, 1, 0.2f, 0.6f}, true);
+         }},
         {"TeamSelectUI", "pitcher", [](GalleryStage& s) { s.Show<TeamSelectUI>(NewRole(PlayerDuty::PITCHER)); }},
         {"SelectPosForBatterUI", "batter", [](GalleryStage& s) {
              s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);

@@ -20,6 +20,7 @@
 #include "platform/ui/TemplateRoot.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIPolygon.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
@@ -93,6 +94,7 @@ void UISystem::RegisterComponents() {
     ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<RectMask>("RectMask");
     ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<UIPolygon>("UIPolygon");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Toggle>("Toggle");

@@ -1,6 +1,8 @@
 #include "ui/screens/ScreenTypes.h"
 
 #include "platform/ComponentRegistry.h"
+#include "ui/screens/career/widgets/PosItem.h"
+#include "ui/screens/career/widgets/PropertyGraph.h"
 #include "ui/screens/career/widgets/RewardItem.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
@@ -27,6 +29,7 @@
 #include "ui/shell/dialogs/GoodsTipsUI.h"
 #include "ui/shell/dialogs/HelpTipsUI.h"
 #include "ui/shell/dialogs/NpcSay.h"
+#include "ui/shell/widgets/RegularPolygonDraw.h"
 
 namespace Pellagon {
 
@@ -55,6 +58,9 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<MemorialDayUI>();
     // Cells and rows the templates place.
     Platform::ComponentRegistry::Register<RewardItem>("RewardItem");
+    Platform::ComponentRegistry::Register<PosItem>("PosItem");
+    Platform::ComponentRegistry::Register<PropertyGraph>("PropertyGraph");
+    Platform::ComponentRegistry::Register<RegularPolygonDraw>("RegularPolygonDraw");
     Platform::ComponentRegistry::Register<MatchCdItem>("MatchCdItem");
 
     using Platform::ComponentRegistry;

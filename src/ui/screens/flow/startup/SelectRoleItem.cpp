@@ -4,7 +4,6 @@
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
-#include "sim/PositionExtensions.h"
 #include "career/IGameManager.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/SelectionLight.h"
@@ -23,7 +22,7 @@ void SelectRoleItem::DeclareFields(Platform::FieldList& fields) {
         .Add("createRoleBtn", &SelectRoleItem::createRoleBtn)
         .Add("createSlotBtn", &SelectRoleItem::createSlotBtn)
         .Add("ageText", &SelectRoleItem::ageText)
-        .Add("posText", &SelectRoleItem::posText)
+        .Add("posItem", &SelectRoleItem::posItem)
         .Add("roleIcon", &SelectRoleItem::roleIcon)
         .Add("numberText", &SelectRoleItem::numberText)
         .Add("nameText", &SelectRoleItem::nameText)
@@ -64,15 +63,16 @@ void SelectRoleItem::SetData(const VOSelectRoleItemData& slot, int selectedRoleI
     selectBtn->Object().SetActive(role);
     createRoleBtn->Object().SetActive(!slot.isCreateSlot && slot.roleId <= 0);
     retireMark->SetActive(role && slot.retire);
-    for (Platform::GameObject* shown : {&ageText->Object(), &posText->Object(), &roleIcon->Object(),
+    for (Platform::GameObject* shown : {&ageText->Object(), &posItem->Object(), &roleIcon->Object(),
                                         &numberText->Object(), &nameText->Object()})
         shown->SetActive(role);
     if (!role)
         return;
     ageText->SetText(fmt::format(fmt::runtime(UIUtil::Local(ScreenTexts::KeyRoleAge)), slot.age));
-    posText->SetText(slot.position == Sim::Position::None
-                         ? std::string()
-                         : std::string(Sim::PositionExtensions::GetShortName(slot.position)));
+    // A batter who has not chosen a position yet shows no badge.
+    posItem->Object().SetActive(slot.position != Sim::Position::None);
+    if (slot.position != Sim::Position::None)
+        posItem->SetData(slot.position);
     roleIcon->SetSprite(IconUtil::GetRoleIcon(slot.icon).name);
     numberText->SetText(std::to_string(slot.number));
     numberText->color = Platform::Color{slot.NumberColor.r, slot.NumberColor.g, slot.NumberColor.b, slot.NumberColor.a};

@@ -5,6 +5,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "state/dtos/VOSelectRoleItemData.h"
+#include "ui/screens/career/widgets/PosItem.h"
 #include "ui/shell/list/ISelectRoleItem.h"
 #include "ui/shell/widgets/VideoBtn.h"
 
@@ -18,7 +19,7 @@ public:
     Platform::UI::Button* createRoleBtn = nullptr;
     VideoBtn* createSlotBtn = nullptr;
     Platform::UI::Text* ageText = nullptr;
-    Platform::UI::Text* posText = nullptr;
+    PosItem* posItem = nullptr;
     Platform::UI::Image* roleIcon = nullptr;
     Platform::UI::Text* numberText = nullptr;
     Platform::UI::Text* nameText = nullptr;

@@ -5,6 +5,7 @@
 #include "foundation/config/records/ConfAbility.h"
 #include "foundation/config/records/ConfMatch.h"
 #include "foundation/config/records/ConfTeam.h"
+#include "foundation/config/UIDataManager.h"
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
@@ -45,8 +46,9 @@ std::shared_ptr<Data::RoleMiniData> SummaryOf(int roleId) {
 std::string Rate(float value) { return fmt::format(fmt::runtime(UIUtil::Local(ScreenTexts::KeyRateFormat)), value); }
 
 void FillCard(const Data::RoleMiniData& summary, Platform::UI::Image& icon, Platform::UI::Text& number,
-              Platform::UI::Text& level) {
+              Platform::UI::Text& level, PropertyGraph& graph) {
     level.SetText(std::to_string(summary.abilityTotalLevel));
+    graph.PlayAni(UIDataManager::Instance().GetRadarDataArray(summary.roleId), true);
     icon.SetSprite(IconUtil::GetRoleIcon(summary.Portrait()).name);
     VOSelectRoleItemData look(false, std::make_shared<Data::RoleMiniData>(summary));
     number.SetText(std::to_string(look.number));
@@ -60,9 +62,11 @@ void SelectRoleUI::DeclareFields(Platform::FieldList& fields) {
     fields.Bind("cards/card/roleIcon", &SelectRoleUI::roleIcon)
         .Bind("cards/card/numberText", &SelectRoleUI::numberText)
         .Bind("cards/card/abilityLevelText", &SelectRoleUI::abilityLevelText)
+        .Bind("cards/card/propertyGraph", &SelectRoleUI::propertyGraph)
         .Bind("cards/fakeCard/roleIcon", &SelectRoleUI::fakeRoleIcon)
         .Bind("cards/fakeCard/numberText", &SelectRoleUI::fakeNnumberText)
         .Bind("cards/fakeCard/abilityLevelText", &SelectRoleUI::fakeAbilityLevelText)
+        .Bind("cards/fakeCard/propertyGraph", &SelectRoleUI::fakePropertyGraph)
         .Bind("roleInfo", &SelectRoleUI::roleInfo)
         .Bind("roleInfo/line1/nameText", &SelectRoleUI::line1NameText)
         .Bind("roleInfo/line1/countryIcon", &SelectRoleUI::line1CountryIcon)
@@ -157,11 +161,11 @@ void SelectRoleUI::OnSelectRoleChanged(int roleId) {
 void SelectRoleUI::UpdateListView() { selectRoleListView->SetData(selectRoleId); }
 
 void SelectRoleUI::SetRealRole(const Data::RoleMiniData& summary) {
-    FillCard(summary, *roleIcon, *numberText, *abilityLevelText);
+    FillCard(summary, *roleIcon, *numberText, *abilityLevelText, *propertyGraph);
 }
 
 void SelectRoleUI::SetFakeRole(const Data::RoleMiniData& summary) {
-    FillCard(summary, *fakeRoleIcon, *fakeNnumberText, *fakeAbilityLevelText);
+    FillCard(summary, *fakeRoleIcon, *fakeNnumberText, *fakeAbilityLevelText, *fakePropertyGraph);
 }
 
 void SelectRoleUI::PlayRoleSlideAnim(int lastRoleId, int nowRoleId) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "state/RoleMiniData.h"
+#include "ui/screens/career/widgets/PropertyGraph.h"
 #include "ui/shell/anim/screens/SelectRoleUIAnim.h"
 #include "ui/shell/frame/APanelController.h"
 #include "ui/shell/list/SelectRoleListView.h"
@@ -22,9 +23,11 @@ public:
     Platform::UI::Image* roleIcon = nullptr;
     Platform::UI::Text* numberText = nullptr;
     Platform::UI::Text* abilityLevelText = nullptr;
+    PropertyGraph* propertyGraph = nullptr;
     Platform::UI::Image* fakeRoleIcon = nullptr;
     Platform::UI::Text* fakeNnumberText = nullptr;
     Platform::UI::Text* fakeAbilityLevelText = nullptr;
+    PropertyGraph* fakePropertyGraph = nullptr;
     SelectRoleUIAnim* anim = nullptr;
     Platform::GameObject* roleInfo = nullptr;
     Platform::UI::Text* line1NameText = nullptr;
