@@ -43,27 +43,19 @@
 #include "fakes/ScopedFill.h"
 #include "standins/ChainStandIns.h"
 #include "standins/MainUI.h"
-#include "standins/ShownTips.h"
-#include "standins/StandInResources.h"
+#include "standins/StandInTexts.h"
 #include "fakes/SimFakes.h"
 #include "fakes/UIFakes.h"
 #include "foundation/config/ConfigManger.h"
-#include "foundation/i18n/LocalText.h"
-#include "foundation/util/RandUtil.h"
-#include "sim/SimFixtures.h"
-#include "sim/Team.h"
-#include "foundation/config/ConfTables.h"
 #include "foundation/config/records/ConfEvent.h"
 #include "foundation/config/records/ConfEventType.h"
 #include "foundation/config/records/ConfMiPB2MPB.h"
 #include "foundation/config/records/ConfSchedule.h"
-#include "foundation/startup/LoadManager.h"
 #include "platform/AppPaths.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/UISystem.h"
-#include "platform/ui/UITemplates.h"
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
@@ -72,12 +64,11 @@
 #include "state/SaveFiles.h"
 #include "state/StateTexts.h"
 #include "state/rules/RulesFixture.h"
+#include "ShippedTables.h"
 #include "support/TodayGame.h"
-#include "ui/screens/ScreenTypes.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
 #include "ui/screens/flow/windows/SecondaryConfirmUI.h"
 #include "ui/shell/UIController.h"
-#include "ui/shell/frame/UISettings.h"
 
 
 namespace Pellagon::Testing {
@@ -109,72 +100,23 @@ public:
     }
 };
 
-inline fs::path ChainResources() {
-    return LinkStandInResources(fs::temp_directory_path() / ("pellagon-chain-" + std::to_string(::getpid())));
-}
+// A fresh resources folder of the stand-ins for this process.
+fs::path ChainResources();
 
 // The MPB role of the rules fixture on a headless engine whose UI frame opens the stand-ins.
 class PopChainTest : public RoleRulesTest {
 protected:
-    void SetUp() override {
-        RoleRulesTest::SetUp();
-        Platform::EngineLog::SetStderrEnabled(false);
-        ConfigManger::Instance().LoadTable<ConfSchedule>("ConfSchedule");
-        Manager().DayEventResult = std::make_shared<Data::DayEventResults>();
-        summary_->matchId = ConfMatchEnum::MPB;
-        GameLogic::Substitute<IRoleManager>(roles_);
-        Platform::AppPaths::SetResourcesDir(resources_);
-        Platform::UI::UITemplates::ClearCache();
-        RegisterScreenTypes();
-        RegisterChainStandIns();
-        // As the game's wiring does: a template's text key becomes a localised text.
-        Platform::UI::UITemplates::SetTextKeyHandler(
-            [](Platform::GameObject& label, const std::string& key) { label.AddComponent<I18n::LocalText>(key); });
-        engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
-        controller_.defaultUISettings = UIFramework::UISettings::Load();
-        engine_.Frame();
-    }
-    void TearDown() override {
-        Platform::UI::UITemplates::SetTextKeyHandler(nullptr);
-        RandUtil::SetSeed(std::nullopt);
-        RoundController::UseSteps(nullptr);
-        GameLogic::Substitute<IRoleManager>(nullptr);
-        GameLogic::Substitute<IRoundManager>(nullptr);
-        Platform::AppPaths::SetResourcesDir(std::nullopt);
-        Platform::UI::UITemplates::ClearCache();
-        fs::remove_all(resources_);
-        Platform::EngineLog::SetStderrEnabled(true);
-        RoleRulesTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // Today's MPB game of NYY (the role's club, away) at BOS, made level at 3-3 with the role in it.
-    std::shared_ptr<BattleResult> PlayLevelGame(PlayerDuty duty = PlayerDuty::PITCHER) {
-        UseShippedTables();
-        RandUtil::SetSeed(5);
-        summary_->duty = EnumValue(duty);
-        ability_ = Sim::Testing::MakeAbility(7, duty == PlayerDuty::PITCHER ? Sim::Position::SP : Sim::Position::CF, 60);
-        auto game = std::make_shared<Sim::GameSim>(21);
-        game->InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, &ability_, ConfTeamEnum::NYY, false,
-                       true, false);
-        game->Run();
-        for (Sim::Team* side : {&game->GetAwayTeam(), &game->GetHomeTeam()})
-            side->Stat().Add(Sim::TeamStatEnum::pts, 3 - side->Stat().Item(Sim::TeamStatEnum::pts));
-        auto battle = Testing::PlayRegularGame(*role_);
-        battle->BattleData->myBattleClubId = ConfTeamEnum::NYY;
-        battle->BattleData->matchId = EnumValue(ConfMatchEnum::MPB);
-        battle->BattleData->scheduleId = 1003101;
-        battle->SetGameSim(game);
-        return battle;
-    }
+    std::shared_ptr<BattleResult> PlayLevelGame(PlayerDuty duty = PlayerDuty::PITCHER);
 
-    void PlayRegularGame() { Testing::PlayRegularGame(*role_); }
+    void PlayRegularGame();
 
-    // The promotions read the shipped contracts, leagues, club pairs and messages; the round's
-    // result of the type is made from a one-row event table.
-    static void UseShippedTables() {
-        ConfTables::ForEach([]<ConfRecord Table>() { ConfigManger::Instance().LoadTable<Table>(ConfTableName<Table>()); });
-    }
-    // One result of the round, made from an event row of its own.
+    // One result of the round, made from an event row of its own. The promotions read the shipped
+    // contracts, leagues, club pairs and messages (UseShippedTables); the round's result of the type
+    // is made from a one-row event table.
     struct Due {
         ConfEventTypeEnum type;
         ConfMatchEnum matchId{};
@@ -185,44 +127,16 @@ protected:
     static Due DueOf(ConfEventTypeEnum type, ConfMatchEnum matchId = {}, int stage = 0) {
         return {type, matchId, stage, [](ConfRow<ConfEvent> event) { return std::make_shared<T>(std::move(event)); }};
     }
-    static void AddResults(const std::vector<Due>& dues) {
-        UseShippedTables();
-        std::vector<ConfEventType> types;
-        std::vector<ConfEvent> events;
-        for (const Due& due : dues) {
-            ConfEventType type;
-            type.Id = EnumValue(due.type);
-            if (std::none_of(types.begin(), types.end(), [&](const ConfEventType& t) { return t.Id == type.Id; }))
-                types.push_back(type);
-            ConfEvent event;
-            event.Id = static_cast<int>(events.size()) + 1;
-            event.EventTypeId = type.Id;
-            event.MatchId = EnumValue(due.matchId);
-            event.Stage = due.stage;
-            events.push_back(event);
-        }
-        UseConfigRows<ConfEventType>(types);
-        UseConfigRows<ConfEvent>(events);
-        for (std::size_t i = 0; i < dues.size(); ++i)
-            FastLink::Result()->SafeAdd(dues[i].make(ConfigManger::Instance().GetEventById(static_cast<int>(i) + 1)));
-    }
+    static void AddResults(const std::vector<Due>& dues);
     template <class T>
     static void AddResultOf(ConfEventTypeEnum eventType, ConfMatchEnum matchId = {}) {
         AddResults({DueOf<T>(eventType, matchId)});
     }
 
-    std::vector<std::string> Tips() { return ShownTips(driver_); }
-    bool IsOpen(const std::string& id) {
-        Platform::GameObject* found = driver_.Find(id);
-        return found != nullptr && found->ActiveSelf();
-    }
+    std::vector<std::string> Tips();
+    bool IsOpen(const std::string& id);
     // Presses the open screen's next button; the screen that is open after it.
-    void Press(const std::string& screenId) {
-        engine_.Frame();
-        auto click = driver_.ClickOn(screenId + "/nextBtn");
-        ASSERT_TRUE(click.done) << screenId << ": " << click.message;
-        engine_.Frame();
-    }
+    void Press(const std::string& screenId);
 
     ScopedRole simRole_;
     BattleAbility ability_;

@@ -11,6 +11,7 @@
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
 #include "standins/ChainStandIns.h"
+#include "standins/ContractUI.h"
 #include "standins/GameStandIns.h"
 #include "standins/MainUI.h"
 #include "standins/ShownTips.h"

@@ -1,26 +1,13 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <functional>
-#include <memory>
+#include <utility>
 
-#include "career/GameLogic.h"
-#include "career/HubRules.h"
-#include "career/RoundPress.h"
-#include "career/popups/RoundController.h"
-#include "standins/StandInTexts.h"
-#include "foundation/core/BaseDebug.h"
+#include "foundation/config/enums/ConfMatchEnum.h"
 #include "platform/Event.h"
 #include "platform/ui/Selectable.h"
 #include "state/Date.h"
-#include "state/FastLink.h"
 #include "state/GameState.h"
-#include "state/RoleMiniData.h"
-#include "ui/UIPorts.h"
-#include "ui/screens/flow/hub/RetireUI.h"
-#include "ui/shell/UIController.h"
-#include "ui/shell/UIUtil.h"
 #include "ui/shell/dialogs/IPopUI.h"
 #include "ui/shell/frame/APanelController.h"
 
@@ -41,21 +28,11 @@ public:
 class CalendarUI : public UIFramework::APanelController<CalendarUIProperties> {
 public:
     Platform::UI::Button* nextBtn = nullptr;
-    static void DeclareFields(Platform::FieldList& fields) {
-        APanelController::DeclareFields(fields);
-        fields.Bind("nextBtn", &CalendarUI::nextBtn);
-    }
+    static void DeclareFields(Platform::FieldList& fields);
 
 protected:
-    void AddListeners() override {
-        click_ = nextBtn->onClick.Add([this] {
-            auto callback = properties->callback;
-            UIController::Instance().HidePanel<CalendarUI>();
-            if (callback)
-                callback();
-        });
-    }
-    void RemoveListeners() override { nextBtn->onClick.Remove(click_); }
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     Event<>::Handle click_{};
@@ -66,24 +43,11 @@ private:
 class MatchCdUI : public UIFramework::APanelController<> {
 public:
     Platform::UI::Button* videoBtn = nullptr;
-    static void DeclareFields(Platform::FieldList& fields) {
-        APanelController::DeclareFields(fields);
-        fields.Bind("videoBtn", &MatchCdUI::videoBtn);
-    }
+    static void DeclareFields(Platform::FieldList& fields);
 
 protected:
-    void AddListeners() override {
-        click_ = videoBtn->onClick.Add([] {
-            const std::string answer = GameLogic::MatchCdMgr().ClearMatchCd(true);
-            if (!answer.empty()) {
-                UIUtil::ShowTip(answer);
-                return;
-            }
-            UIController::Instance().HidePanel<MatchCdUI>();
-            UIUtil::ShowTip(StandInTexts::CoolDownCleared);
-        });
-    }
-    void RemoveListeners() override { videoBtn->onClick.Remove(click_); }
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     Event<>::Handle click_{};
@@ -105,36 +69,14 @@ class RecoverUI : public UIFramework::APanelController<RecoverUIProperties>, pub
 public:
     Platform::UI::Button* adBtn = nullptr;
     Platform::UI::Button* closeBtn = nullptr;
-    static void DeclareFields(Platform::FieldList& fields) {
-        APanelController::DeclareFields(fields);
-        fields.Bind("adBtn", &RecoverUI::adBtn).Bind("closeBtn", &RecoverUI::closeBtn);
-    }
+    static void DeclareFields(Platform::FieldList& fields);
 
 protected:
-    void AddListeners() override {
-        ad_ = adBtn->onClick.Add([this] { OnClickAdBtn(); });
-        close_ = closeBtn->onClick.Add([this] {
-            UIController::Instance().HidePanel<RecoverUI>();
-            CheckNextPop();
-        });
-    }
-    void RemoveListeners() override {
-        adBtn->onClick.Remove(ad_);
-        closeBtn->onClick.Remove(close_);
-    }
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
-    void OnClickAdBtn() {
-        const RecoverUIType type = properties ? properties->Type : RecoverUIType::None;
-        if (type != RecoverUIType::Energy) {
-            BaseDebug::LogError(fmt::format(StandInTexts::RecoverPageMissing, static_cast<int>(type)));
-            return;
-        }
-        UIPorts::RewardAds.Get()->ShowRewardAd(VideoAdPlacement::RECOVER_ENERGY, [] {
-            GameLogic::RoleMgr().AdRecoverEnergy();
-            UIController::Instance().HidePanel<RecoverUI>();
-        });
-    }
+    void OnClickAdBtn();
 
     Event<>::Handle ad_{};
     Event<>::Handle close_{};
@@ -149,63 +91,21 @@ public:
     int roundsEnded = 0;
     GameState lastOutcome = GameState::None;
 
-    static void DeclareFields(Platform::FieldList& fields) {
-        APanelController::DeclareFields(fields);
-        fields.Bind("nextBtn", &MainUI::nextBtn);
-    }
+    static void DeclareFields(Platform::FieldList& fields);
 
     // What the hub does with a round's outcome; the league is the role's at the press.
-    void OnRoundEnd(ConfMatchEnum league, const Date& roundStart, GameState state) {
-        ++roundsEnded;
-        lastOutcome = state;
-        const Date today = FastLink::Today();
-        switch (HubRules::Route(state, roundStart, today)) {
-            case HubRules::AfterRound::CalendarThenNextRound:
-                UIController::Instance().ShowPanel<CalendarUI>(
-                    std::make_shared<CalendarUIProperties>(roundStart, today, [this, league] {
-                        RoundController::Instance().GotoNextRound(league);
-                        nextBtn->interactable = true;
-                    }));
-                return;
-            case HubRules::AfterRound::NextRound: RoundController::Instance().GotoNextRound(league); break;
-            case HubRules::AfterRound::CoolDown: UIController::Instance().ShowPanel<MatchCdUI>(); break;
-            case HubRules::AfterRound::Retire: UIController::Instance().ShowPanel<RetireUI>(); break;
-            case HubRules::AfterRound::Unexpected:
-                BaseDebug::LogError(fmt::format(StandInTexts::UnexpectedRoundEnd, EnumToString(state)));
-                break;
-        }
-        nextBtn->interactable = true;
-    }
+    void OnRoundEnd(ConfMatchEnum league, const Date& roundStart, GameState state);
 
 protected:
-    void AddListeners() override { click_ = nextBtn->onClick.Add([this] { OnNext(); }); }
-    void RemoveListeners() override { nextBtn->onClick.Remove(click_); }
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
-    void OnNext() {
-        const ConfMatchEnum league = FastLink::RoleMiniData()->leagueLevel;
-        int lefttime = 0;
-        GameLogic::RoundMgr().CheckSeasonCD(lefttime);  // the round answers for the cool-down itself
-        if (const HubRules::EnergyCheck energy = HubRules::CheckEnergy(); !energy.Enough()) {
-            UIUtil::ShowTip(fmt::format(StandInTexts::EnergyShort, energy.energy, energy.cost));
-            UIController::Instance().ShowPanel<RecoverUI>(std::make_shared<RecoverUIProperties>(RecoverUIType::Energy));
-            return;
-        }
-        const Date roundStart = FastLink::Today();
-        nextBtn->interactable = false;
-        StartRoutine(RoundPress::Run(league, [this, league, roundStart](GameState state) {
-            OnRoundEnd(league, roundStart, state);
-        }));
-    }
+    void OnNext();
 
     Event<>::Handle click_{};
 };
 
-inline void RegisterHubStandIns() {
-    UIController::RegisterScreenType<MainUI>();
-    UIController::RegisterScreenType<CalendarUI>();
-    UIController::RegisterScreenType<MatchCdUI>();
-    UIController::RegisterScreenType<RecoverUI>();
-}
+void RegisterHubStandIns();
 
 }  // namespace Pellagon::Testing

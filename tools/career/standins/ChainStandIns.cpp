@@ -1,0 +1,198 @@
+#include "standins/ChainStandIns.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <vector>
+
+#include "career/ClutchManager.h"
+#include "career/DraftManager.h"
+#include "career/GameLogic.h"
+#include "career/MessageFactory.h"
+#include "career/RoleDataUtil.h"
+#include "competitions/NationalManager.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/enums/PlayerDuty.h"
+#include "foundation/config/records/ConfSchedule.h"
+#include "foundation/core/BaseDebug.h"
+#include "sim/GameSim.h"
+#include "standins/StandInTexts.h"
+#include "state/FastLink.h"
+#include "state/GameData.h"
+#include "state/RoleData.h"
+#include "state/RoleMiniData.h"
+#include "ui/shell/UIUtil.h"
+
+namespace Pellagon::Testing {
+namespace {
+
+// Counted before the grant, so that the grant's save of the account keeps the count.
+void GiveFreeCardOnce() {
+    const std::shared_ptr<GameData> account = FastLink::GameData();
+    if (!account || account->SystemFreePitchCardGive > 0)
+        return;
+    account->AddSystemFreePitchCardGive();
+    GameLogic::ItemMgr().AddGoods(ConfGoodsEnum::CLUTCH_CARD, 1, ItemChangeReason::SystemGive, true);
+}
+
+void RecordDuel(BattleResult& battle, const Sim::DoClutchResult& duel) {
+    Data::BattleData& day = *battle.BattleData;
+    const auto [away, home] = day.GetPlayerVsTeamPair(EnumValue(day.myBattleClubId));
+    if (!away || !home)
+        return;
+    ConfRow<ConfSchedule> schedule = ConfigManger::Instance().GetConfScheduleById(day.scheduleId);
+    day.UpdateTeamDataAfterClutch(day.matchId, day.stage, schedule ? schedule->Round : 0, away->teamCode,
+                                  duel.away.pitcherId, duel.away.hitterId, duel.away.IsHomeRun(), duel.away.score,
+                                  duel.away.RunPidList(), home->teamCode, duel.home.pitcherId, duel.home.hitterId,
+                                  duel.home.IsHomeRun(), duel.home.score, duel.home.RunPidList());
+    battle.SetClutchDone();
+}
+
+}  // namespace
+
+void ClutchBallUI::DeclareFields(Platform::FieldList& fields) {
+    PopStandIn::DeclareFields(fields);
+    fields.Bind("coachBtn", &ClutchBallUI::coachBtn).Bind("ownBtn", &ClutchBallUI::ownBtn);
+}
+
+void ClutchBallUI::OnShown() { GiveFreeCardOnce(); }
+
+void ClutchBallUI::AddListeners() {
+    PopStandIn::AddListeners();
+    coach_ = coachBtn->onClick.Add([this] { Play(false); });
+    own_ = ownBtn->onClick.Add([this] { Play(true); });
+}
+
+void ClutchBallUI::RemoveListeners() {
+    PopStandIn::RemoveListeners();
+    coachBtn->onClick.Remove(coach_);
+    ownBtn->onClick.Remove(own_);
+}
+
+void ClutchBallUI::Play(bool own) {
+    if (!record || !record->result || !record->result->Simulator)
+        return;
+    BattleResult& battle = *record->result;
+    Sim::GameSim& sim = *battle.Simulator;
+    std::optional<Sim::DoClutchResult> duel;
+    if (!own) {
+        duel = ClutchManager::Instance().CoachDo(battle, sim);
+    } else {
+        const std::vector<ItemData> cost = ClutchManager::Instance().GetClutchCostItems();
+        for (const ItemData& item : cost)
+            if (!GameLogic::ItemMgr().CheckEnough(item)) {
+                UIUtil::ShowTip(GameLogic::ItemMgr().GetLackOfStr(item));
+                return;
+            }
+        GameLogic::ItemMgr().ReduceItem(cost, ItemChangeReason::ClutchIDo, true);
+        duel = FastLink::RoleMiniData()->duty == EnumValue(PlayerDuty::PITCHER)
+                   ? ClutchManager::Instance().IDoPitched(battle, sim, usePitch)
+                   : ClutchManager::Instance().IDoBatted(battle, sim, useBat);
+    }
+    if (duel)
+        RecordDuel(battle, *duel);
+}
+
+void MPBInviteUI::OnShown() {
+    const ConfTeamEnum club = FastLink::RoleMiniData()->TeamCode();
+    const ConfTeamEnum paired = ConfigManger::Instance().GetMPBTeamByMiPBTeam(club);
+    if (paired == ConfTeamEnum::NONE) {
+        BaseDebug::LogError(fmt::format(StandInTexts::NoPairedMPBClub, EnumToString(club)));
+        return;
+    }
+    RoleDataUtil::PromoteToNextLeague(ConfMatchEnum::MPB, EnumValue(paired));
+}
+
+void DraftTeamSelectUI::Choose(std::size_t slot) {
+    if (!record || slot >= record->teamList.size())
+        return;
+    selectedClubId = record->teamList[slot];
+    FastLink::RoleData()->SetPotentialClub(ConfMatchEnum::MiPB, selectedClubId);
+}
+
+void DraftTeamSelectUI::OnShown() {
+    selectedClubId = ConfTeamEnum::NONE;
+    const std::size_t offered = record ? record->teamList.size() : 0;
+    if (offered < ClubSlots) {
+        BaseDebug::LogError(fmt::format(StandInTexts::TooFewCandidates, offered, ClubSlots));
+        return;
+    }
+    selectedClubId = record->teamList.front();
+    FastLink::RoleData()->SetPotentialClub(ConfMatchEnum::MiPB, selectedClubId);
+    FastLink::SaveAllData();
+}
+
+void DraftTeamSelectUI::OnNext() {
+    UIController::Instance().HidePanel(ScreenId());
+    if (selectedClubId != ConfTeamEnum::NONE)
+        RoleDataUtil::PromoteToNextLeague(ConfMatchEnum::MiPB, EnumValue(selectedClubId));
+    CheckNextPop();
+}
+
+void NationalInviteUI::OnNext() {
+    Close();
+    if (!record || !record->result)
+        return;
+    const ConfMatchEnum matchId = record->result->MatchId();
+    UIUtil::ShowTip(fmt::format(StandInTexts::NationalJoining, EnumToString(matchId)));
+    if (NationalManager::Instance().JoinNationalMatch(matchId))
+        MessageFactory::CreateNationalMessage(0);
+    else
+        UIUtil::ShowTip(fmt::format(StandInTexts::NationalJoinFailed, EnumToString(matchId)));
+}
+
+void DraftSignUI::DeclareFields(Platform::FieldList& fields) {
+    PopStandIn::DeclareFields(fields);
+    fields.Bind("signBtn", &DraftSignUI::signBtn);
+}
+
+void DraftSignUI::AddListeners() {
+    PopStandIn::AddListeners();
+    sign_ = signBtn->onClick.Add([] {
+        const DraftError answer = DraftManager::Instance().DraftSign();
+        UIUtil::ShowTip(fmt::format(StandInTexts::DraftSignAnswer, static_cast<int>(answer)));
+    });
+}
+
+void DraftSignUI::RemoveListeners() {
+    PopStandIn::RemoveListeners();
+    signBtn->onClick.Remove(sign_);
+}
+
+void RegisterChainStandIns() {
+    UIController::RegisterScreenType<ClutchBallUI>();
+    UIController::RegisterScreenType<LRegularResultUI>();
+    UIController::RegisterScreenType<AllotExpUI>();
+    UIController::RegisterScreenType<WBCResultUI>();
+    UIController::RegisterScreenType<CBCResultUI>();
+    UIController::RegisterScreenType<LRegularRoundResultUI>();
+    UIController::RegisterScreenType<LPlayoffRoundResultUI>();
+    UIController::RegisterScreenType<CLBPlayoffSpiderUI>();
+    UIController::RegisterScreenType<MiPBPlayoffSpiderUI>();
+    UIController::RegisterScreenType<MPBPlayoffSpiderUI>();
+    UIController::RegisterScreenType<LRegularRoundRankUI>();
+    UIController::RegisterScreenType<LRegularEndCLBUI>();
+    UIController::RegisterScreenType<LRegularEndMiPBUI>();
+    UIController::RegisterScreenType<LRegularEndMPBUI>();
+    UIController::RegisterScreenType<SeasonEndTeamUI>();
+    UIController::RegisterScreenType<SeasonEndPersonalUI>();
+    UIController::RegisterScreenType<PlayoffPlayerUI>();
+    UIController::RegisterScreenType<MvpUI>();
+    UIController::RegisterScreenType<DraftTeamSelectUI>();
+    UIController::RegisterScreenType<DraftUI>();
+    UIController::RegisterScreenType<AllStarPlayerUI>();
+    UIController::RegisterScreenType<HomeRunUI>();
+    UIController::RegisterScreenType<AllStarUI>();
+    UIController::RegisterScreenType<HOFUI>();
+    UIController::RegisterScreenType<NavigationUI>();
+    UIController::RegisterScreenType<TrainSpecialFinishUI>();
+    UIController::RegisterScreenType<HonorGetUI>();
+    UIController::RegisterScreenType<ClubTargetUI>();
+    UIController::RegisterScreenType<DraftSignUI>();
+    UIController::RegisterScreenType<CoachEvalUI>();
+    UIController::RegisterScreenType<RandomChooseUI>();
+    UIController::RegisterScreenType<NationalInviteUI>();
+    UIController::RegisterScreenType<MPBInviteUI>();
+}
+
+}  // namespace Pellagon::Testing
