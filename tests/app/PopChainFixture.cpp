@@ -39,7 +39,7 @@ void PopChainTest::SetUp() {
     RegisterScreenTypes();
     RegisterChainStandIns();
     // As the game's wiring does: a template's text key becomes a localised text.
-    Platform::UI::UITemplates::SetTextKeyHandler(
+    textKeys_ = Platform::UI::UITemplates::SetTextKeyHandler(
         [](Platform::GameObject& label, const std::string& key) { label.AddComponent<I18n::LocalText>(key); });
     engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
     controller_.defaultUISettings = UIFramework::UISettings::Load();
@@ -47,7 +47,7 @@ void PopChainTest::SetUp() {
 }
 
 void PopChainTest::TearDown() {
-    Platform::UI::UITemplates::SetTextKeyHandler(nullptr);
+    Platform::UI::UITemplates::SetTextKeyHandler(std::move(textKeys_));
     RandUtil::SetSeed(std::nullopt);
     RoundController::UseSteps(nullptr);
     GameLogic::Substitute<IRoleManager>(nullptr);

@@ -27,6 +27,7 @@
 #include "foundation/util/Utility.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/UITemplates.h"
 #include "ui/screens/flow/FlowTexts.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
@@ -141,6 +142,7 @@ protected:
     ScopedRole simRole_;
     BattleAbility ability_;
     fs::path resources_ = ChainResources();
+    Platform::UI::UITemplates::TextKeyHandler textKeys_;  // the handler before the test's, put back after it
     ScopedFill<ShellPopScreens> screens_{CareerPorts::PopScreens};
     ScopedFill<ShellPopScreens> chain_{UIPorts::PopChain};
     ScopedFill<FakeEventLog> log_{CareerPorts::EventLog};

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace Pellagon::Platform::UI {
 namespace {
@@ -329,7 +330,9 @@ std::vector<std::string> Ids(std::string_view folder) {
 
 }  // namespace
 
-void UITemplates::SetTextKeyHandler(TextKeyHandler handler) { g_textKey = std::move(handler); }
+UITemplates::TextKeyHandler UITemplates::SetTextKeyHandler(TextKeyHandler handler) {
+    return std::exchange(g_textKey, std::move(handler));
+}
 
 UITemplates::Result UITemplates::LoadScreen(Scene& scene, std::string_view id, GameObject* parent) {
     return Load(scene, kScreens, id, parent, true);

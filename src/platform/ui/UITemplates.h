@@ -26,9 +26,10 @@ public:
         std::vector<std::string> errors;
     };
 
-    // What a template's "key" on a text does (attach the localised text); set by the app.
+    // What a template's "key" on a text does (attach the localised text); set by the app. Gives
+    // the handler it replaces, for a test to put back.
     using TextKeyHandler = std::function<void(GameObject& label, const std::string& key)>;
-    static void SetTextKeyHandler(TextKeyHandler handler);
+    static TextKeyHandler SetTextKeyHandler(TextKeyHandler handler);
 
     static Result LoadScreen(Scene& scene, std::string_view id, GameObject* parent = nullptr);
     static Result LoadRow(Scene& scene, std::string_view id, GameObject* parent = nullptr);
