@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "state/RoleMiniData.h"
@@ -16,6 +17,7 @@
 #include "ui/screens/flow/startup/SelectPosForBatterUI.h"
 #include "ui/screens/flow/startup/TeamSelectUI.h"
 #include "ui/screens/flow/startup/WelcomeUI.h"
+#include "ui/shell/UIUtil.h"
 
 #include <algorithm>
 
@@ -46,6 +48,18 @@ TEST_F(LoadingScreenTest, TheBarReachesNinetyAtThreeSecondsAndEnterWaitsForTheCo
     EXPECT_FALSE(IsOpen("LoadingUI/progressPanel"));
     EXPECT_EQ(services->enterButtonShown, 1);
     EXPECT_EQ(services->updateChecks, 1);
+}
+
+TEST_F(LoadingScreenTest, ALabelDrawnBeforeTheTableLoadedReadsItOnceTheConfigurationIsReady) {
+    loader->ConfigLoadFinish = false;
+    StartUI();
+    driver.Advance(0.5);
+    // What the title shows while the table is still loading: its bare key.
+    driver.Find("LoadingUI/titleText")->GetComponent<Platform::UI::Text>()->SetText("game_title");
+    loader->ConfigLoadFinish = true;
+    driver.Advance(3.5);  // the bar's first stretch, then the poll that sees the flag
+    EXPECT_EQ(driver.ReadText("LoadingUI/titleText"), UIUtil::Local("game_title"));
+    EXPECT_NE(driver.ReadText("LoadingUI/titleText"), "game_title");
 }
 
 TEST_F(LoadingScreenTest, AConfigurationStillLoadingAfterThirtySecondsIsLoggedAndToldOnce) {

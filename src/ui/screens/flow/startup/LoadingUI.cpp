@@ -2,6 +2,7 @@
 
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
+#include "foundation/i18n/LocalText.h"
 #include "foundation/startup/LoadManager.h"
 #include "foundation/util/TimeUtils.h"
 #include "platform/Device.h"
@@ -103,6 +104,9 @@ Platform::Routine LoadingUI::WaitConfigFinish() {
             UIUtil::ShowTip(UIUtil::Local(ScreenTexts::KeyConfigurationFailed));
         }
     }
+    // Labels shown before the localisation table loaded read it now: loading it raises nothing.
+    for (I18n::LocalText* label : Object().GetComponentsInChildren<I18n::LocalText>())
+        label->UpdateText();
     auto* slider = progressSlider;
     loadingAnimation = Platform::TweenEngine::Current()
                            .To([slider] { return slider->Value(); }, [slider](float v) { slider->SetValue(v); },
