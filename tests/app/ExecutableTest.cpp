@@ -230,6 +230,13 @@ TEST_F(ExecutableTest, TheCareerRunsItsScreensAndBoundedRunsEndAsTheyMust) {
     EXPECT_NE(clubs.err.find("--test-game"), std::string::npos);
 }
 
+// The X11 and D-Bus libraries under a window keep a few allocations until the process ends, which
+// the leak checker of a sanitizer build would blame on the game.
+std::string WindowSanitizerOptions() {
+    const char* given = std::getenv("ASAN_OPTIONS");
+    return std::string(given != nullptr ? given : "") + ":detect_leaks=0";
+}
+
 // Under a virtual display the game opens its window and shows the loading screen in it.
 TEST_F(ExecutableTest, UnderAVirtualDisplayTheWindowShowsTheLoadingScreen) {
     if (std::system("command -v Xvfb > /dev/null") != 0)
@@ -242,7 +249,7 @@ TEST_F(ExecutableTest, UnderAVirtualDisplayTheWindowShowsTheLoadingScreen) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const fs::path shot = scratch.Path() / "window.png";
     ChildResult result = Run({"--frames", "120", "--screenshot", shot.string(), "--data-dir", data.Path().string()},
-                             {{"DISPLAY", display}});
+                             {{"DISPLAY", display}, {"ASAN_OPTIONS", WindowSanitizerOptions()}});
     std::system(("kill $(cat " + (xvfb.Path() / "pid").string() + ")").c_str());
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.err.find("UI: in a window"), std::string::npos) << result.err;
