@@ -31,6 +31,18 @@ TEST_F(UIControllerTest, TheSceneStartMakesTheFrameAndShowsTheLoadingScreen) {
     EXPECT_EQ(UIController::ScreenIdOf<LoadingUI>(), "LoadingUI");
 }
 
+class Untemplated : public AWindowController<> {};
+
+// Buttons to screens not in the game yet ask this, so a registration without its template, or
+// a template without its registration, must both count as missing.
+TEST_F(UIControllerTest, AScreenCanOpenOnlyWithItsTypeRegisteredAndItsTemplateShipped) {
+    UIController::RegisterScreenType<Untemplated>();
+    EXPECT_TRUE(UIController::CanOpen<LoadingUI>());
+    EXPECT_FALSE(UIController::CanOpen<Untemplated>());
+    EXPECT_FALSE(UIController::CanOpen("TestPopup"));  // template shipped, type never registered
+    EXPECT_FALSE(UIController::CanOpen("../screens/LoadingUI"));
+}
+
 TEST_F(UIControllerTest, ShowPanelGivesTheClassNameEvenWhenTheShowFails) {
     std::uint64_t errors = Errors();
     EXPECT_EQ(controller.ShowPanel<Unlisted>(), "Unlisted");

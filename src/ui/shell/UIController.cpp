@@ -1,6 +1,7 @@
 #include "ui/shell/UIController.h"
 
 #include "foundation/core/CrashLogManager.h"
+#include "platform/Resources.h"
 #include "ui/shell/UIUtil.h"
 
 #include <algorithm>
@@ -16,6 +17,12 @@ std::vector<std::string>& ScreenTypes() {
 }  // namespace
 
 const std::vector<std::string>& UIController::ScreenTypeIds() { return ScreenTypes(); }
+
+bool UIController::CanOpen(const std::string& screenId) {
+    const auto& ids = ScreenTypes();
+    return std::find(ids.begin(), ids.end(), screenId) != ids.end() &&
+           Platform::Resources::LoadText(fmt::format("{}{}", ShellTexts::ScreenTemplateFolder, screenId)).has_value();
+}
 
 void UIController::NoteScreenType(const std::string& id) {
     if (std::find(ScreenTypes().begin(), ScreenTypes().end(), id) == ScreenTypes().end())

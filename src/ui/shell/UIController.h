@@ -44,6 +44,13 @@ public:
     }
     // The ids of every screen type registered, in the order of their first registration.
     static const std::vector<std::string>& ScreenTypeIds();
+    // Whether a screen of that id can open now: its type registered and its template shipped.
+    // Buttons to screens the game does not have yet ask this at each showing.
+    static bool CanOpen(const std::string& screenId);
+    template <class T>
+    static bool CanOpen() {
+        return CanOpen(ScreenIdOf<T>());
+    }
 
     void Start() override;
 
