@@ -104,11 +104,17 @@ void GameObject::SetActive(bool active) {
 
 std::vector<std::shared_ptr<Component>> GameObject::SubtreeComponents() {
     std::vector<std::shared_ptr<Component>> all;
-    ForEach([&](GameObject& o) {
-        if (!o.destroyed_)
-            all.insert(all.end(), o.components_.begin(), o.components_.end());
-    });
+    CollectComponents(all, false);
     return all;
+}
+
+void GameObject::CollectComponents(std::vector<std::shared_ptr<Component>>& into, bool activeOnly) {
+    if (activeOnly && !active_)
+        return;
+    if (!destroyed_)
+        into.insert(into.end(), components_.begin(), components_.end());
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->CollectComponents(into, activeOnly);
 }
 
 void GameObject::SyncSubtree() {
@@ -354,20 +360,22 @@ GameObject* Scene::FindObject(std::string_view name) const {
 
 void Scene::ForEachComponent(const std::function<void(Component&)>& visit) {
     std::vector<std::shared_ptr<Component>> all;
-    for (std::size_t i = 0; i < roots_.size(); ++i) {
-        auto some = roots_[i]->SubtreeComponents();
-        all.insert(all.end(), some.begin(), some.end());
-    }
-    for (auto& component : all)
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        roots_[i]->CollectComponents(all, false);
+    for (const auto& component : all)
         if (!component->IsDestroyed() && component->awoken_)
             visit(*component);
 }
 
+// Hidden screens hold most of the scene's components and none of them can run, so their
+// subtrees are not collected at all.
 void Scene::ForEachActiveComponent(const std::function<void(Component&)>& visit) {
-    ForEachComponent([&](Component& c) {
-        if (c.IsActiveAndEnabled())
-            visit(c);
-    });
+    std::vector<std::shared_ptr<Component>> active;
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        roots_[i]->CollectComponents(active, true);
+    for (const auto& component : active)
+        if (!component->IsDestroyed() && component->awoken_ && component->IsActiveAndEnabled())
+            visit(*component);
 }
 
 void Scene::Sweep() {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Pellagon::Platform {
@@ -113,9 +115,16 @@ public:
 
     template <typename T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()))
+        for (const auto& c : components_) {
+            // A final type has no subclasses, so comparing the exact type spares a cast walking
+            // each component's bases; the walks to find screens and rects are hot.
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T))
+                    return static_cast<T*>(c.get());
+            } else if (auto* typed = dynamic_cast<T*>(c.get())) {
                 return typed;
+            }
+        }
         return nullptr;
     }
 
@@ -185,6 +194,9 @@ private:
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     // Every live component of the subtree, taken before any of them runs.
     std::vector<std::shared_ptr<Component>> SubtreeComponents();
+    // Appends the live components of the subtree; with activeOnly, an inactive object's subtree
+    // is skipped whole.
+    void CollectComponents(std::vector<std::shared_ptr<Component>>& into, bool activeOnly);
     void SyncSubtree();
     void NotifyChildrenChanged();
 

@@ -14,7 +14,7 @@ namespace Pellagon::Platform::UI {
 // about z. World space is the canvas's units, y up. World values are cached and computed again
 // only after something above or at this node changed. Position, scale, rotation, anchored
 // position and size take tweens.
-class RectTransform : public Component, public ITweenTransform, public ITweenRect {
+class RectTransform final : public Component, public ITweenTransform, public ITweenRect {
 public:
     static void DeclareFields(FieldList& fields);
 

@@ -10,7 +10,7 @@ namespace Pellagon::Platform::UI {
 
 // Marks the root of a node tree built from a template: its id (a screen's is its name) and the
 // template's properties for the screen frame above the toolkit to read.
-class TemplateRoot : public Component {
+class TemplateRoot final : public Component {
 public:
     std::string id;
     bool screen = false;
