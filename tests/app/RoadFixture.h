@@ -10,7 +10,7 @@
 #include "app/Wiring.h"
 #include "fakes/ScopedFill.h"
 #include "fakes/UIFakes.h"
-#include "standins/ContractUI.h"
+#include "ui/screens/career/contract/ContractUI.h"
 #include "standins/GameStandIns.h"
 #include "standins/StandInResources.h"
 #include "foundation/config/AutoLoadConf.h"

@@ -11,7 +11,7 @@
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
 #include "standins/ChainStandIns.h"
-#include "standins/ContractUI.h"
+#include "ui/screens/career/contract/ContractUI.h"
 #include "standins/GameStandIns.h"
 #include "standins/MainUI.h"
 #include "standins/ShownTips.h"

@@ -13,6 +13,10 @@
 #include "ui/screens/flow/windows/TipsUI.h"
 #include "ui/screens/flow/windows/WaitingUI.h"
 #include "ui/screens/flow/windows/rows/MatchCdItem.h"
+#include "ui/screens/career/contract/ChangeClubUI.h"
+#include "ui/screens/career/contract/ContractListUI.h"
+#include "ui/screens/career/contract/ContractSignUI.h"
+#include "ui/screens/career/contract/ContractUI.h"
 #include "ui/screens/career/create/CreateUI.h"
 #include "ui/screens/career/draft/DraftSignUI.h"
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
@@ -76,6 +80,13 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<SelectRoleListView>("SelectRoleListView");
 
     // The contracts and the draft.
+    UIController::RegisterScreenType<ContractListUI>();
+    UIController::RegisterScreenType<ContractSignUI>();
+    UIController::RegisterScreenType<ContractUI>();
+    UIController::RegisterScreenType<ChangeClubUI>();
+    ComponentRegistry::Register<ContractListListView>("ContractListListView");
+    ComponentRegistry::Register<ContractListItem>("ContractListItem");
+    ComponentRegistry::Register<ContractGoalItem>("ContractGoalItem");
     UIController::RegisterScreenType<DraftSignUI>();
     UIController::RegisterScreenType<DraftTeamSelectUI>();
     UIController::RegisterScreenType<DraftUI>();
