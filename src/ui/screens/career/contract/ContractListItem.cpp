@@ -82,7 +82,7 @@ void ContractListItem::RefreshUI() {
     viewButton->Object().SetActive(running || waiting);
     rejectedButton->Object().SetActive(contract.State == ContractState::REJECTED);
 
-    redDot->SetActive(!contract.Readed);
+    redDot->SetActive(data->unread);
     // A virtual list draws a row again as it scrolls: only a change of the flag is saved.
     if (contract.Readed)
         return;

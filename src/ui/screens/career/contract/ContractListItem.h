@@ -12,7 +12,8 @@
 namespace Pellagon {
 
 // One contract in the list: club, date, tags, annual salary and days left; its button opens the
-// paper. Drawing an unread contract shows its red dot once and marks it read.
+// paper. An unread contract shows its red dot until the list is built again and is marked read
+// when first drawn.
 class ContractListItem : public MyListViewItemBase<ContractListItemData> {
 public:
     std::optional<ContractListItemData> data;
