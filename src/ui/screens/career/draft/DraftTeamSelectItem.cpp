@@ -6,6 +6,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "ui/screens/SelectionPulse.h"
 #include "ui/screens/career/draft/DraftScreenTexts.h"
 #include "ui/shell/icons/IconUtil.h"
 
@@ -14,8 +15,6 @@
 namespace Pellagon {
 namespace {
 
-constexpr float PulseScale = 1.1f;
-constexpr float PulseSeconds = 1.0f;
 constexpr float ShowSeconds = 0.5f;
 
 }  // namespace
@@ -48,25 +47,7 @@ void DraftTeamSelectItem::SetSelect(bool isSelect, bool isInit) {
         PlaySelectAnim(isSelect);
 }
 
-void DraftTeamSelectItem::PlaySelectAnim(bool isLight) {
-    auto& frame = selectImage->Rect();
-    if (!isLight) {
-        if (selectSeq.IsActive())
-            selectSeq.Pause();
-        frame.SetLocalScale({1, 1, 1});
-        return;
-    }
-    if (selectSeq.IsActive()) {
-        if (!selectSeq.IsPlaying())
-            selectSeq.Restart();
-        return;
-    }
-    selectSeq = Platform::TweenEngine::Current().NewSequence();
-    selectSeq.Append(Platform::TweenShortcuts::Scale(frame, {PulseScale, PulseScale, 1}, PulseSeconds))
-        .Append(Platform::TweenShortcuts::Scale(frame, {1, 1, 1}, PulseSeconds))
-        .SetLoops(-1)
-        .SetAutoKill(false);
-}
+void DraftTeamSelectItem::PlaySelectAnim(bool isLight) { SelectionPulse::Play(selectImage->Rect(), selectSeq, isLight); }
 
 void DraftTeamSelectItem::PlayShowAnim(float delay) {
     sequence.Kill();
