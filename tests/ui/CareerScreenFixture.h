@@ -18,6 +18,7 @@
 #include "foundation/config/records/ConfEvent.h"
 #include "foundation/config/records/ConfEventType.h"
 #include "foundation/config/records/ConfGoods.h"
+#include "foundation/config/records/ConfMatch.h"
 #include "foundation/config/records/ConfMainMsg.h"
 #include "foundation/config/records/ConfMainMsgType.h"
 #include "foundation/config/records/ConfMainTextMsg.h"
@@ -61,6 +62,7 @@ protected:
         config.LoadTable<ConfTeam>("ConfTeam");
         config.LoadTable<ConfDivision>("ConfDivision");
         config.LoadTable<ConfContract>("ConfContract");
+        config.LoadTable<ConfMatch>("ConfMatch");
         config.LoadTable<ConfPersonalGoal>("ConfPersonalGoal");
         config.LoadTable<ConfGoods>("ConfGoods");
         config.LoadTable<ConfResource>("ConfResource");

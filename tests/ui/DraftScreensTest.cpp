@@ -1,5 +1,7 @@
 // The draft's sign-up, club choice and board over a logged-in role, pressed by widget path.
 #include "CareerScreenFixture.h"
+#include "career/GameLogic.h"
+#include "career/IRoleManager.h"
 #include "career/MessageManager.h"
 #include "career/popups/PopProperties.h"
 #include "career/results/DraftResult.h"
@@ -119,6 +121,10 @@ TEST_F(DraftScreensTest, TwoClubsFillTwoRowsAndTheFirstIsKeptAsThePendingClub) {
     EXPECT_EQ(screen.selectedClubId, ConfTeamEnum::TOR);
     EXPECT_EQ(role_->potentialClub, ConfTeamEnum::BOS) << "a toggle changes only the choice";
     EXPECT_FALSE(screen.draftTeamSelectItems[0]->toggle->IsOn()) << "the toggles form one group";
+
+    GameLogic::RoleMgr().TryDoPotentialData();  // the next round's start, the game left before enter
+    EXPECT_EQ(summary_->leagueLevel, ConfMatchEnum::MiPB);
+    EXPECT_EQ(summary_->TeamCode(), ConfTeamEnum::BOS);
 }
 
 TEST_F(DraftScreensTest, WithoutClubsNothingIsStoredAndEnterGoesOnWithoutAPromotion) {

@@ -47,10 +47,10 @@ Platform::Tweener MoveTo(Platform::UI::RectTransform& rect, int axis, float to, 
 void ContractPaperView::Fill(const Data::ContractData& contract) const {
     const auto club = static_cast<ConfTeamEnum>(contract.ClubId);
     teamLogo.SetSprite(ConfClubExtensions::Logo(club).name);
-    if (ConfClubExtensions::Config(club))
-        teamNameText.SetText(ConfClubExtensions::FullName(club));
-    else
+    const bool known = ConfClubExtensions::Config(club) != nullptr;
+    if (!known)
         BaseDebug::LogError(fmt::format(T::ClubWithoutRow, screen, contract.ClubId));
+    teamNameText.SetText(known ? ConfClubExtensions::FullName(club) : std::string());
     auto summary = FastLink::RoleMiniData();
     playerNameText.SetText(summary ? summary->name.value_or(std::string()) : std::string());
 

@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include <typeinfo>
+#include <utility>
 
 namespace Pellagon {
 
