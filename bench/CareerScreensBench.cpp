@@ -4,14 +4,13 @@
 #include "BenchPorts.h"
 #include "career/popups/PopProperties.h"
 #include "career/results/DraftResult.h"
-#include "foundation/config/AutoLoadConf.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfContract.h"
-#include "foundation/i18n/i18nManager.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/ui/UISystem.h"
 #include "state/ContractData.h"
+#include "support/ShippedConfiguration.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/career/contract/ContractSignUIProperties.h"
 #include "ui/screens/career/contract/ContractUIProperties.h"
@@ -40,12 +39,7 @@ struct Stage {
         Platform::EngineLog::SetStderrEnabled(false);
         Bench::FillPortsOnce();
         RegisterScreenTypes();
-        AutoLoadConf& conf = engine.ActiveScene().CreateObject("config").AddComponent<AutoLoadConf>();
-        conf.StartRoutine(conf.LoadConf());
-        for (int frame = 0; frame < 1000 && engine.Routines().Count() > 0; ++frame)
-            engine.Frame();
-        i18nManager::Instance().Initial();
-        i18nManager::Instance().LoadTxtByLanguage();
+        Testing::LoadShippedConfiguration(engine);
         controller = &engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();
         controller->defaultUISettings = UIFramework::UISettings::Load();
         engine.Frame();
