@@ -168,7 +168,6 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<LRegularRoundResultUI>();
     UIController::RegisterScreenType<LPlayoffRoundResultUI>();
     UIController::RegisterScreenType<CLBPlayoffSpiderUI>();
-    UIController::RegisterScreenType<MiPBPlayoffSpiderUI>();
     UIController::RegisterScreenType<MPBPlayoffSpiderUI>();
     UIController::RegisterScreenType<LRegularRoundRankUI>();
     UIController::RegisterScreenType<LRegularEndCLBUI>();
@@ -176,7 +175,6 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<LRegularEndMPBUI>();
     UIController::RegisterScreenType<SeasonEndTeamUI>();
     UIController::RegisterScreenType<SeasonEndPersonalUI>();
-    UIController::RegisterScreenType<PlayoffPlayerUI>();
     UIController::RegisterScreenType<MvpUI>();
     UIController::RegisterScreenType<DraftTeamSelectUI>();
     UIController::RegisterScreenType<DraftUI>();
