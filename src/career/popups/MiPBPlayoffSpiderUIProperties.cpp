@@ -61,7 +61,9 @@ MiPBPlayoffSpiderUIDto MiPBPlayoffSpiderUIProperties::CreateOnlyReadyShow() {
     for (const TeamVs& vs : TeamUtil::GetPlayoffBracket(ConfMatchEnum::MiPB).r1List.value_or(TeamUtil::TeamVsList{}))
         for (ConfTeamEnum club : {vs.AwayTeam, vs.HomeTeam})
             firstRound.emplace_back().SetData(ConfClubExtensions::IsMine(club), club, std::nullopt, std::nullopt, false);
-    dto.Init(ThisYear(), std::move(firstRound), std::nullopt, std::nullopt);
+    // A league without the clubs for a bracket shows the empty one.
+    dto.Init(ThisYear(), firstRound.empty() ? std::nullopt : std::optional(std::move(firstRound)), std::nullopt,
+             std::nullopt);
     return dto;
 }
 

@@ -1,0 +1,264 @@
+// The lower leagues' bracket: its view data over seeded playoff days, where it opens, and one slot.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <utility>
+
+#include "career/popups/PopProperties.h"
+#include "competitions/CompetitionFixture.h"
+#include "competitions/PlayoffCompetition.h"
+#include "fakes/FoundationFakes.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfDivision.h"
+#include "foundation/config/records/ConfSchedule.h"
+#include "foundation/config/records/ConfTeam.h"
+#include "platform/Engine.h"
+#include "platform/EngineLog.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UITemplates.h"
+#include "state/DayEventResults.h"
+#include "support/RankedSeasons.h"
+#include "ui/screens/ScreenTypes.h"
+#include "ui/screens/events/playoff/PlayoffSpiderView.h"
+
+namespace Pellagon::Testing {
+namespace {
+
+using Cells = DTOs::MiPBPlayoffSpiderUIDto::Cells;
+using Slot = PlayoffSpiderView::Slot;
+using View = PlayoffSpiderView;
+
+// An MiPB playoff of series of three from regular seasons that rank each division's clubs in the
+// table's order; each test decides the games and plays the days one by one.
+class MiPBBracketTest : public CompetitionTest {
+protected:
+    // (away runs, home runs) of a game.
+    using Decide = std::function<std::pair<int, int>(const TeamVs&)>;
+
+    void SetUp() override {
+        CompetitionTest::SetUp();
+        ConfigManger::Destroy();
+        auto& config = ConfigManger::Instance();
+        config.LoadTable<ConfTeam>(ConfTableName<ConfTeam>());
+        config.LoadTable<ConfDivision>(ConfTableName<ConfDivision>());
+        std::vector<ConfSchedule> rows;
+        for (int round = 1; round <= 3; ++round) {
+            ConfSchedule& row = rows.emplace_back();
+            row.Id = 1002200 + round;
+            row.MatchId = 1002;
+            row.Stage = 2;
+            row.Round = round;
+            row.BattleCount = 3;
+            row.DaySinceStart = round;
+        }
+        UseConfigRows<ConfSchedule>(rows);
+        Manager().DayEventResult = std::make_shared<Data::DayEventResults>();
+        summary_->leagueLevel = summary_->matchId = ConfMatchEnum::MiPB;
+    }
+
+    void RankClubs(std::size_t rank) { Testing::RankClubs(*role_, *summary_, ConfMatchEnum::MiPB, rank); }
+    PlayoffCompetition& Start(std::size_t rank) {
+        RankClubs(rank);
+        playoff_ = std::dynamic_pointer_cast<PlayoffCompetition>(
+            role_->matchData().CreatePlayoffMatch(ConfMatchEnum::MiPB).back());
+        playoff_->StartSeason(role_->today);
+        return *playoff_;
+    }
+    // Plays the next game day.
+    void PlayDay(const Decide& decide) {
+        for (int day = 0; day < 30; ++day) {
+            auto schedule = playoff_->PickMatchingSchedule(role_->today);
+            role_->today = role_->today.AddDays(1);
+            if (!schedule)
+                continue;
+            std::vector<TeamVs> games = playoff_->GetBattleTeams(*schedule);
+            for (TeamVs& vs : games) {
+                auto [away, home] = decide(vs);
+                vs.SetScore(away, home);
+            }
+            playoff_->UpdatePlayoffBattleResult(*schedule, games);
+            return;
+        }
+        FAIL() << "no game day within 30 days";
+    }
+    DTOs::MiPBPlayoffSpiderUIDto Bracket() const { return MiPBPlayoffSpiderUIProperties::CreateFromMatch(*playoff_); }
+
+    static std::pair<int, int> VisitorWins(const TeamVs&) { return {4, 1}; }
+    static std::pair<int, int> Draw(const TeamVs&) { return {2, 2}; }
+    static std::vector<View::Column> Columns(const DTOs::MiPBPlayoffSpiderUIDto& dto) {
+        return {View::ColumnOf(dto.r1Datas), View::ColumnOf(dto.r2Datas), View::ColumnOf(dto.r3Datas)};
+    }
+    // Which cells of a round carry each animation flag, as "score/darken/show" per cell.
+    static std::vector<std::string> Flags(const Cells& cells) {
+        std::vector<std::string> flags;
+        for (const auto& cell : cells)
+            flags.push_back(std::string(cell.NeedScoreChangeAnim() ? "S" : "-") + (cell.NeedChangeGrayAnim() ? "D" : "-") +
+                            (cell.NeedTeamShowAnim() ? "T" : "-"));
+        return flags;
+    }
+    static std::vector<std::string> Same(const char* flags, std::size_t count) { return std::vector<std::string>(count, flags); }
+
+    std::shared_ptr<PlayoffCompetition> playoff_;
+    ScopedFill<FakeContractGoals> contracts_{CompetitionsPorts::ContractGoals};
+    ScopedFill<FakeSeasonKings> kings_{CompetitionsPorts::SeasonKings};
+};
+
+TEST_F(MiPBBracketTest, ThePreviewShowsRoundOnesClubsWithoutScoresAndTheLaterRoundsUndecided) {
+    RankClubs(3);
+    const auto dto = MiPBPlayoffSpiderUIProperties::CreateOnlyReadyShow();
+    ASSERT_EQ(dto.r1Datas.size(), 8u);
+    EXPECT_EQ(dto.Year, "2030");
+    int mine = 0;
+    for (const auto& cell : dto.r1Datas) {
+        EXPECT_TRUE(cell.HasTeamData());
+        EXPECT_EQ(cell.TeamScore(), -1);
+        EXPECT_FALSE(cell.IsEnd() || cell.IsWin());
+        mine += cell.IsMyTeam();
+    }
+    EXPECT_EQ(mine, 1);
+    EXPECT_TRUE(dto.r1Datas[1].IsMyTeam()) << "the fourth is the home side of the first pairing";
+    EXPECT_EQ(std::make_pair(dto.r2Datas.size(), dto.r3Datas.size()), (std::pair<std::size_t, std::size_t>{4, 2}));
+    for (const auto* cells : {&dto.r2Datas, &dto.r3Datas})
+        EXPECT_TRUE(std::none_of(cells->begin(), cells->end(), [](const auto& c) { return c.HasTeamData(); }));
+    EXPECT_FALSE(dto.NeedTeamShowAnimUI || dto.NeedChangeGrayAnimUI || dto.NeedScoreChangeAnimUI);
+}
+
+TEST_F(MiPBBracketTest, AClubShowsItsSeriesWinsOnceItHasPlayedAndAFinishedSeriesWaitsForTheRound) {
+    Start(0);
+    auto dto = Bracket();
+    EXPECT_TRUE(std::all_of(dto.r1Datas.begin(), dto.r1Datas.end(), [](const auto& c) { return c.TeamScore() == -1; }))
+        << "no club has played";
+    EXPECT_EQ(Flags(dto.r1Datas), Same("---", 8));
+
+    // The first pairing is won 2-0 over two days; the others are drawn.
+    const ConfTeamEnum leader = dto.r1Datas[0].TeamCode();
+    auto firstPairingWins = [&](const TeamVs& vs) { return vs.AwayTeam == leader ? std::pair{5, 1} : Draw(vs); };
+    PlayDay(firstPairingWins);
+    dto = Bracket();
+    EXPECT_EQ(std::make_tuple(dto.r1Datas[0].TeamScore(), dto.r1Datas[0].IsWin()), std::make_tuple(1, true));
+    EXPECT_EQ(std::make_tuple(dto.r1Datas[1].TeamScore(), dto.r1Datas[1].IsWin()), std::make_tuple(0, false));
+    EXPECT_EQ(dto.r1Datas[2].TeamScore(), 0) << "a drawn game is played without a win";
+    EXPECT_EQ(Flags(dto.r1Datas), Same("S--", 8));
+    EXPECT_TRUE(dto.NeedScoreChangeAnimUI && !dto.NeedChangeGrayAnimUI && !dto.NeedTeamShowAnimUI);
+
+    PlayDay(firstPairingWins);
+    dto = Bracket();
+    EXPECT_EQ(dto.r1Datas[0].TeamScore(), 2);
+    EXPECT_FALSE(dto.r1Datas[0].IsEnd()) << "the winner waits in the normal colour";
+    EXPECT_FALSE(dto.r1Datas[1].IsEnd()) << "the loser is not darkened yet";
+    EXPECT_EQ(Flags(dto.r1Datas), Same("S--", 8));
+}
+
+TEST_F(MiPBBracketTest, TheRoundsLastDayDarkensItsLosersAndBringsInTheNextRoundUntilANewRoundHasAWin) {
+    Start(0);
+    PlayDay(VisitorWins);
+    PlayDay(VisitorWins);
+    auto dto = Bracket();
+    EXPECT_EQ(Flags(dto.r1Datas), Same("SD-", 8));
+    EXPECT_EQ(Flags(dto.r2Datas), Same("--T", 4));
+    EXPECT_TRUE(dto.NeedScoreChangeAnimUI && dto.NeedChangeGrayAnimUI && dto.NeedTeamShowAnimUI);
+    for (std::size_t j = 0; j < 4; ++j)
+        EXPECT_EQ(dto.r2Datas[j].TeamCode(), dto.r1Datas[2 * j].TeamCode()) << "the visitor won pairing " << j;
+    EXPECT_EQ(dto.r2Datas[0].TeamScore(), -1);
+
+    PlayDay(Draw);  // the next round's first day gives no win: the same showing again
+    dto = Bracket();
+    EXPECT_EQ(Flags(dto.r1Datas), Same("SD-", 8));
+    EXPECT_EQ(Flags(dto.r2Datas), Same("--T", 4));
+    EXPECT_EQ(dto.r2Datas[0].TeamScore(), 0);
+
+    PlayDay(VisitorWins);
+    dto = Bracket();
+    EXPECT_EQ(Flags(dto.r1Datas), Same("---", 8));
+    EXPECT_EQ(Flags(dto.r2Datas), Same("S--", 4));
+    EXPECT_FALSE(dto.NeedTeamShowAnimUI || dto.NeedChangeGrayAnimUI);
+}
+
+TEST_F(MiPBBracketTest, TheBracketOpensOnTheRolesPairOrWhereItsPairLedOrOnTheLatestRound) {
+    struct Case {
+        const char* what;
+        std::size_t rank;
+        int days;  // of visitor wins
+        std::optional<std::pair<Slot, Slot>> mine;
+        Slot midLine;
+    };
+    const Case cases[] = {
+        {"in round 1", 0, 1, std::pair{Slot{0, 0}, Slot{0, 1}}, {0, 0}},
+        {"out in round 1 while round 2 runs", 3, 3, std::pair{Slot{1, 0}, Slot{1, 1}}, {1, 0}},
+        {"a final with clubs", 3, 5, std::pair{Slot{2, 0}, Slot{2, 1}}, {2, 0}},
+        {"outside the playoff", 6, 3, std::nullopt, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        role_->matchData().seasons.clear();
+        Start(c.rank);
+        for (int day = 0; day < c.days; ++day)
+            PlayDay(VisitorWins);
+        const auto dto = Bracket();
+        const auto rounds = Columns(dto);
+        EXPECT_EQ(View::MineTargets(rounds, 2), c.mine);
+        EXPECT_EQ(View::MidLineTarget(rounds), c.midLine);
+    }
+}
+
+TEST(PlayoffSpiderViewTest, AScrollTargetKeepsHalfAViewportFromTheContentsEnds) {
+    struct Case {
+        float x, y;
+        Platform::UI::Vec2 expected;
+    };
+    // A 720x1000 view over 1000x2000 of content.
+    for (const Case& c : {Case{100, 0, {0, 1}}, Case{360, -400, {0, 1}}, Case{500, -1000, {140.0f / 280, 0.5f}},
+                          Case{900, -1800, {1, 0}}, Case{640, 1500, {1, 0}}}) {
+        const auto position = View::NormalizedFor({720, 1000}, {1000, 2000}, c.x, c.y);
+        EXPECT_FLOAT_EQ(position.x, c.expected.x) << c.x;
+        EXPECT_FLOAT_EQ(position.y, c.expected.y) << c.y;
+    }
+    const auto fits = View::NormalizedFor({720, 1000}, {720, 800}, 360, -700);
+    EXPECT_EQ(std::make_pair(fits.x, fits.y), std::make_pair(0.0f, 1.0f)) << "content no larger than its view stays put";
+}
+
+// Property: over many seeded playoffs, each filled later slot holds the winner of the pairing
+// feeding it and only the losers of ended rounds are dark.
+TEST_F(MiPBBracketTest, OverSeededPlayoffsLaterSlotsHoldTheFeedingWinnersAndOnlyEndedLosersAreDark) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr unsigned Seeds = 3;
+#else
+    constexpr unsigned Seeds = 40;
+#endif
+    for (unsigned seed = 1; seed <= Seeds; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        role_->matchData().seasons.clear();
+        Start(seed % 8);
+        std::uniform_int_distribution<int> runs(0, 4);
+        for (int day = 0; day < 40 && !playoff_->IsAllEnd(); ++day) {
+            PlayDay([&](const TeamVs&) { return std::pair{runs(rng), runs(rng)}; });
+            const auto dto = Bracket();
+            const Cells* rounds[] = {&dto.r1Datas, &dto.r2Datas, &dto.r3Datas};
+            for (int r = 0; r < 3; ++r) {
+                for (const auto& cell : *rounds[r]) {
+                    const bool dark = cell.HasTeamData() && cell.IsEnd() && !cell.IsWin();
+                    if (dark) {
+                        EXPECT_EQ(playoff_->SeriesState(cell.TeamCode(), r + 1), PlayoffRoundState::LOSE);
+                    }
+                }
+                if (r == 2)
+                    continue;
+                for (std::size_t j = 0; j < rounds[r + 1]->size(); ++j) {
+                    const auto& later = (*rounds[r + 1])[j];
+                    if (!later.HasTeamData())
+                        continue;
+                    const auto& away = (*rounds[r])[2 * j];
+                    const auto& home = (*rounds[r])[2 * j + 1];
+                    EXPECT_EQ(later.TeamCode(), away.IsWin() ? away.TeamCode() : home.TeamCode());
+                    EXPECT_TRUE(away.IsWin() != home.IsWin());
+                }
+            }
+        }
+        EXPECT_TRUE(playoff_->IsAllEnd());
+    }
+}
+
+}  // namespace
+}  // namespace Pellagon::Testing
