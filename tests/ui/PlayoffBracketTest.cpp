@@ -29,8 +29,8 @@ using Cells = DTOs::MiPBPlayoffSpiderUIDto::Cells;
 using Slot = PlayoffSpiderView::Slot;
 using View = PlayoffSpiderView;
 
-// An MiPB playoff of series of three from regular seasons that rank each division's clubs in the
-// table's order; each test decides the games and plays the days one by one.
+// A playoff of the MiPB (or the CLB) in series of three from regular seasons that rank each
+// division's clubs in the table's order; each test decides the games and plays the days one by one.
 class MiPBBracketTest : public CompetitionTest {
 protected:
     // (away runs, home runs) of a game.
@@ -43,25 +43,27 @@ protected:
         config.LoadTable<ConfTeam>(ConfTableName<ConfTeam>());
         config.LoadTable<ConfDivision>(ConfTableName<ConfDivision>());
         std::vector<ConfSchedule> rows;
-        for (int round = 1; round <= 3; ++round) {
-            ConfSchedule& row = rows.emplace_back();
-            row.Id = 1002200 + round;
-            row.MatchId = 1002;
-            row.Stage = 2;
-            row.Round = round;
-            row.BattleCount = 3;
-            row.DaySinceStart = round;
-        }
+        for (auto [league, rounds] : {std::pair{1002, 3}, std::pair{1001, 6}})
+            for (int round = 1; round <= rounds; ++round) {
+                ConfSchedule& row = rows.emplace_back();
+                row.Id = league * 1000 + 200 + round;
+                row.MatchId = league;
+                row.Stage = 2;
+                row.Round = round;
+                row.BattleCount = 3;
+                row.DaySinceStart = round;
+            }
         UseConfigRows<ConfSchedule>(rows);
         Manager().DayEventResult = std::make_shared<Data::DayEventResults>();
         summary_->leagueLevel = summary_->matchId = ConfMatchEnum::MiPB;
     }
 
-    void RankClubs(std::size_t rank) { Testing::RankClubs(*role_, *summary_, ConfMatchEnum::MiPB, rank); }
+    void RankClubs(std::size_t rank) { Testing::RankClubs(*role_, *summary_, league_, rank); }
     PlayoffCompetition& Start(std::size_t rank) {
+        role_->matchData().seasons.clear();
+        summary_->leagueLevel = summary_->matchId = league_;
         RankClubs(rank);
-        playoff_ = std::dynamic_pointer_cast<PlayoffCompetition>(
-            role_->matchData().CreatePlayoffMatch(ConfMatchEnum::MiPB).back());
+        playoff_ = std::dynamic_pointer_cast<PlayoffCompetition>(role_->matchData().CreatePlayoffMatch(league_).back());
         playoff_->StartSeason(role_->today);
         return *playoff_;
     }
@@ -99,6 +101,7 @@ protected:
     }
     static std::vector<std::string> Same(const char* flags, std::size_t count) { return std::vector<std::string>(count, flags); }
 
+    ConfMatchEnum league_ = ConfMatchEnum::MiPB;
     std::shared_ptr<PlayoffCompetition> playoff_;
     ScopedFill<FakeContractGoals> contracts_{CompetitionsPorts::ContractGoals};
     ScopedFill<FakeSeasonKings> kings_{CompetitionsPorts::SeasonKings};
@@ -191,7 +194,6 @@ TEST_F(MiPBBracketTest, TheBracketOpensOnTheRolesPairOrWhereItsPairLedOrOnTheLat
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        role_->matchData().seasons.clear();
         Start(c.rank);
         for (int day = 0; day < c.days; ++day)
             PlayDay(VisitorWins);
@@ -229,7 +231,6 @@ TEST_F(MiPBBracketTest, OverSeededPlayoffsLaterSlotsHoldTheFeedingWinnersAndOnly
     for (unsigned seed = 1; seed <= Seeds; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 rng(seed);
-        role_->matchData().seasons.clear();
         Start(seed % 8);
         std::uniform_int_distribution<int> runs(0, 4);
         for (int day = 0; day < 40 && !playoff_->IsAllEnd(); ++day) {
@@ -258,6 +259,99 @@ TEST_F(MiPBBracketTest, OverSeededPlayoffsLaterSlotsHoldTheFeedingWinnersAndOnly
         }
         EXPECT_TRUE(playoff_->IsAllEnd());
     }
+}
+
+// The lowest league's bracket over the same kind of seeded playoffs.
+class CLBBracketTest : public MiPBBracketTest {
+protected:
+    void SetUp() override {
+        MiPBBracketTest::SetUp();
+        league_ = ConfMatchEnum::CLB;
+    }
+    DTOs::CLBPlayoffSpiderUIDto Bracket() const { return CLBPlayoffSpiderUIProperties::CreateFromMatch(*playoff_); }
+    // The winner of the pairing of cells 2j and 2j+1.
+    template <class Cells>
+    static ConfTeamEnum WinnerOf(const Cells& cells, std::size_t j) {
+        return cells[2 * j].IsWin() ? cells[2 * j].TeamCode() : cells[2 * j + 1].TeamCode();
+    }
+};
+
+TEST_F(CLBBracketTest, OverSeededPlayoffsLaterSlotsHoldTheFeedingWinnersOnlyEndedLosersAreDarkAndOneChampionIsShown) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr unsigned Seeds = 3;
+#else
+    constexpr unsigned Seeds = 30;
+#endif
+    for (unsigned seed = 1; seed <= Seeds; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        Start(seed % 6);
+        std::uniform_int_distribution<int> runs(0, 4);
+        for (int day = 0; day < 80 && !playoff_->IsAllEnd(); ++day) {
+            PlayDay([&](const TeamVs&) { return std::pair{runs(rng), runs(rng)}; });
+            const auto dto = Bracket();
+            const DTOs::CLBPlayoffSpiderUIDto::Cells* columns[] = {&dto.r1Datas, &dto.r2Datas, &dto.r3Datas, &dto.r4Datas};
+            for (int c = 0; c + 1 < 4; ++c) {
+                const std::size_t slots = c + 1 == 3 ? 2 : columns[c + 1]->size();
+                for (std::size_t j = 0; j < slots; ++j)
+                    if ((*columns[c + 1])[j].HasTeamData()) {
+                        EXPECT_EQ((*columns[c + 1])[j].TeamCode(), WinnerOf(*columns[c], j)) << "column " << c + 1;
+                    }
+            }
+            const std::pair<const DTOs::CLBPlayoffSpiderUIDto::Cells*, int> rounds[] = {
+                {&dto.r1Datas, 1}, {&dto.r2Datas, 2}, {&dto.r3Datas, 3}, {&dto.r4Datas, 4},
+                {&dto.loser1Datas, 4}, {&dto.loser2Datas, 5}, {&dto.r6Datas, 6}};
+            for (const auto& [cells, round] : rounds)
+                for (const auto& cell : *cells)
+                    if (cell.HasTeamData() && cell.IsEnd() && !cell.IsWin()) {
+                        EXPECT_EQ(playoff_->SeriesState(cell.TeamCode(), round), PlayoffRoundState::LOSE) << round;
+                    }
+        }
+        ASSERT_TRUE(playoff_->IsAllEnd());
+        const auto dto = Bracket();
+        EXPECT_TRUE(dto.isFinal);
+        EXPECT_EQ(dto.finalData.TeamCode(), playoff_->finalChampion);
+        EXPECT_EQ(std::count_if(dto.r6Datas.begin(), dto.r6Datas.end(), [](const auto& c) { return c.IsEnd() && c.IsWin(); }), 1);
+    }
+}
+
+TEST_F(CLBBracketTest, TheWinnersFinalsWinnerWaitsInTheFinalsAwaySlotAndTheLosersPairsHaveTheirOwnColumns) {
+    Start(0);
+    while (!playoff_->IsRoundEnd(3))
+        PlayDay(VisitorWins);
+    PlayDay(VisitorWins);  // round 4: the winners' final and the first losers' pair
+    auto dto = Bracket();
+    EXPECT_EQ(dto.loser1Datas[0].TeamCode(), dto.r3Datas[1].TeamCode()) << "the round-3 losers";
+    EXPECT_EQ(dto.loser1Datas[1].TeamCode(), dto.r3Datas[3].TeamCode());
+    EXPECT_NE(dto.r4Datas[0].TeamCode(), dto.loser1Datas[0].TeamCode());
+    EXPECT_FALSE(dto.r6Datas[0].HasTeamData());
+    PlayDay(VisitorWins);
+    ASSERT_TRUE(playoff_->IsRoundEnd(4));
+    dto = Bracket();
+    EXPECT_EQ(dto.r6Datas[0].TeamCode(), dto.r4Datas[0].TeamCode()) << "the winners' final's winner, early";
+    EXPECT_EQ(dto.r6Datas[0].TeamScore(), -1);
+    EXPECT_TRUE(dto.r6Datas[0].NeedTeamShowAnim());
+    EXPECT_TRUE(dto.loser1Datas[1].NeedChangeGrayAnim() && !dto.loser1Datas[0].NeedChangeGrayAnim());
+    EXPECT_TRUE(dto.loser2Datas[0].NeedTeamShowAnim() && dto.loser2Datas[1].NeedTeamShowAnim());
+
+    PlayDay(VisitorWins);  // round 5's first win: the early slot stays, without fading in again
+    dto = Bracket();
+    EXPECT_EQ(dto.r6Datas[0].TeamCode(), dto.r4Datas[0].TeamCode());
+    EXPECT_FALSE(dto.r6Datas[0].NeedTeamShowAnim());
+    PlayDay(VisitorWins);
+    ASSERT_TRUE(playoff_->IsRoundEnd(5));
+    dto = Bracket();
+    EXPECT_EQ(dto.r6Datas[0].TeamCode(), dto.r4Datas[0].TeamCode());
+    EXPECT_FALSE(dto.r6Datas[0].NeedTeamShowAnim()) << "the final's away slot does not fade in again";
+    EXPECT_TRUE(dto.r6Datas[1].NeedTeamShowAnim());
+    EXPECT_EQ(dto.r6Datas[1].TeamCode(), dto.loser2Datas[0].TeamCode());
+    EXPECT_FALSE(dto.isFinal);
+    while (!playoff_->IsAllEnd())
+        PlayDay(VisitorWins);
+    dto = Bracket();
+    EXPECT_TRUE(dto.isFinal);
+    EXPECT_EQ(dto.finalData.TeamCode(), dto.r6Datas[0].TeamCode());
+    EXPECT_TRUE(dto.finalData.NeedTeamShowAnim() && dto.NeedTeamShowAnimUI);
 }
 
 }  // namespace

@@ -1,14 +1,9 @@
 #include <fmt/format.h>
 
-#include <string>
-
 #include "career/CareerTexts.h"
-#include "career/popups/PlayoffRoundFlags.h"
+#include "career/popups/PlayoffSpiderData.h"
 #include "career/popups/PopProperties.h"
-#include "foundation/config/extensions/ConfClubExtensions.h"
 #include "foundation/core/BaseDebug.h"
-#include "state/FastLink.h"
-#include "state/PlayoffMatch.h"
 #include "state/rules/TeamUtil.h"
 
 namespace Pellagon {
@@ -20,24 +15,16 @@ using Cell = DTOs::MiPBPlayoffSpiderUIPlayerItemDto;
 constexpr std::string_view ScreenName = "MiPBPlayoffSpiderUI";
 constexpr int Rounds = 3;
 
-std::string ThisYear() { return std::to_string(FastLink::Today().Year()); }
-
 MiPBPlayoffSpiderUIDto::OptCells RoundCells(const PlayoffMatch& playoff, int round) {
-    if (!playoff.HasVsTeamsForRound(round))
-        return std::nullopt;
-    const std::vector<TeamVs> pairs = *playoff.GetVsTeamsForRound(round, false, false);
-    const PlayoffRoundFlags flags = PlayoffRoundFlags::Of(playoff, round, pairs);
-    MiPBPlayoffSpiderUIDto::Cells cells;
-    for (const TeamVs& vs : pairs) {
-        const std::optional<int> away = playoff.GetBigScore(EnumValue(vs.AwayTeam), round);
-        const std::optional<int> home = playoff.GetBigScore(EnumValue(vs.HomeTeam), round);
-        for (auto [club, own, other] : {std::tuple{vs.AwayTeam, away, home}, std::tuple{vs.HomeTeam, home, away}}) {
-            Cell& cell = cells.emplace_back();
-            cell.SetData(ConfClubExtensions::IsMine(club), club, own, PlayoffRoundFlags::Leads(own, other), flags.ended);
-            cell.SetAnim(flags.ClubShow(round, club), flags.Darken(), flags.ScoreChange());
-        }
-    }
-    return cells;
+    return PlayoffSpiderData::ReadRound<MiPBPlayoffSpiderUIDto::Cells>(
+        playoff, round,
+        [round](Cell& away, Cell& home, const TeamVs& vs, std::optional<int> a, std::optional<int> h,
+                const PlayoffRoundFlags& flags) {
+            for (auto [cell, club, own, other] : {std::tuple{&away, vs.AwayTeam, a, h}, std::tuple{&home, vs.HomeTeam, h, a}}) {
+                cell->SetData(PlayoffSpiderData::IsMine(club), club, own, PlayoffRoundFlags::Leads(own, other), flags.ended);
+                cell->SetAnim(flags.ClubShow(round, club), flags.Darken(), flags.ScoreChange());
+            }
+        });
 }
 
 }  // namespace
@@ -52,18 +39,13 @@ MiPBPlayoffSpiderUIProperties::MiPBPlayoffSpiderUIProperties(bool isReadyShow) :
         return;
     }
     BaseDebug::LogError(fmt::format(CareerTexts::LogPlayoffBracketWithoutPlayoff, ScreenName, "MiPB"));
-    miPBPlayoffSpiderUIDto.Init(ThisYear(), std::nullopt, std::nullopt, std::nullopt);
+    miPBPlayoffSpiderUIDto.Init(PlayoffSpiderData::ThisYear(), std::nullopt, std::nullopt, std::nullopt);
 }
 
 MiPBPlayoffSpiderUIDto MiPBPlayoffSpiderUIProperties::CreateOnlyReadyShow() {
     MiPBPlayoffSpiderUIDto dto;
-    MiPBPlayoffSpiderUIDto::Cells firstRound;
-    for (const TeamVs& vs : TeamUtil::GetPlayoffBracket(ConfMatchEnum::MiPB).r1List.value_or(TeamUtil::TeamVsList{}))
-        for (ConfTeamEnum club : {vs.AwayTeam, vs.HomeTeam})
-            firstRound.emplace_back().SetData(ConfClubExtensions::IsMine(club), club, std::nullopt, std::nullopt, false);
-    // A league without the clubs for a bracket shows the empty one.
-    dto.Init(ThisYear(), firstRound.empty() ? std::nullopt : std::optional(std::move(firstRound)), std::nullopt,
-             std::nullopt);
+    dto.Init(PlayoffSpiderData::ThisYear(), PlayoffSpiderData::PreviewFirstRound<MiPBPlayoffSpiderUIDto::Cells>(ConfMatchEnum::MiPB),
+             std::nullopt, std::nullopt);
     return dto;
 }
 
@@ -80,7 +62,7 @@ MiPBPlayoffSpiderUIDto MiPBPlayoffSpiderUIProperties::CreateFromMatch(const Play
     }
     MiPBPlayoffSpiderUIDto dto;
     dto.SetAnim(teamShow, darken, score);
-    dto.Init(ThisYear(), std::move(rounds[0]), std::move(rounds[1]), std::move(rounds[2]));
+    dto.Init(PlayoffSpiderData::ThisYear(), std::move(rounds[0]), std::move(rounds[1]), std::move(rounds[2]));
     return dto;
 }
 

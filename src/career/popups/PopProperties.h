@@ -20,6 +20,7 @@
 #include "state/Date.h"
 #include "state/HOFPlayer.h"
 #include "state/TeamRankData.h"
+#include "state/dtos/CLBPlayoffSpiderUIDto.h"
 #include "state/dtos/MiPBPlayoffSpiderUIDto.h"
 
 namespace Pellagon {
@@ -69,8 +70,20 @@ public:
     bool isReadyShow = false;
     explicit PlayoffSpiderProperties(bool isReadyShow) : isReadyShow(isReadyShow) {}
 };
+// The lowest league's bracket with its view data, made when the record is.
 class CLBPlayoffSpiderUIProperties : public PlayoffSpiderProperties {
-    using PlayoffSpiderProperties::PlayoffSpiderProperties;
+public:
+    DTOs::CLBPlayoffSpiderUIDto cLBPlayoffSpiderUIDto;
+
+    // The preview (round 1 before any game), or the running playoff; without one, an error and
+    // the empty bracket.
+    explicit CLBPlayoffSpiderUIProperties(bool isReadyShow);
+    // Ready view data, as the developer panel gives it.
+    explicit CLBPlayoffSpiderUIProperties(DTOs::CLBPlayoffSpiderUIDto dto)
+        : PlayoffSpiderProperties(false), cLBPlayoffSpiderUIDto(std::move(dto)) {}
+
+    static DTOs::CLBPlayoffSpiderUIDto CreateOnlyReadyShow();
+    static DTOs::CLBPlayoffSpiderUIDto CreateFromMatch(const PlayoffMatch& playoff);
 };
 // The middle league's bracket with its view data, made when the record is.
 class MiPBPlayoffSpiderUIProperties : public PlayoffSpiderProperties {
