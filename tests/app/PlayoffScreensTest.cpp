@@ -5,6 +5,7 @@
 #include "competitions/CompetitionKinds.h"
 #include "state/SavedRoleSource.h"
 #include "support/RankedSeasons.h"
+#include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
 #include "ui/screens/events/playoff/PlayoffTexts.h"
@@ -34,6 +35,7 @@ struct Side {
     }
 };
 
+template <class Cells = DTOs::MiPBPlayoffSpiderUIDto::Cells>
 Cells Round(const std::vector<Side>& sides) {
     Cells cells;
     for (const Side& side : sides) {
@@ -386,6 +388,69 @@ TEST_F(PlayoffTeamsTest, ADivisionTooSmallForThePlayoffIsAnErrorAndTheChainGoesO
     EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 1);
     EXPECT_TRUE(Logged({"PlayoffPlayerUI", "MiPB", "3"}));
     EXPECT_TRUE(IsOpen("NavigationUI"));
+}
+
+// The lowest league's bracket on the final's last day: its away club won 4-2 and is champion.
+class CLBScreenTest : public PlayoffScreensTest {
+protected:
+    using CLBCells = DTOs::CLBPlayoffSpiderUIDto::Cells;
+    static DTOs::CLBPlayoffSpiderUIDto FinalsLastDay() {
+        DTOs::CLBPlayoffSpiderUIDto dto;
+        dto.SetAnim(false, true, true);
+        dto.Init("2030", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                 Round<CLBCells>({Side(ConfTeamEnum::NYY, 4, true, true).Animate(false, false, true),
+                                  Side(ConfTeamEnum::BOS, 2, false, true).Animate(false, true, true)}));
+        return dto;
+    }
+    CLBPlayoffSpiderUI& Bracket() { return *controller_.GetPanel<CLBPlayoffSpiderUI>(); }
+    void ShowCLB(DTOs::CLBPlayoffSpiderUIDto dto) {
+        Show("CLBPlayoffSpiderUI", std::make_shared<CLBPlayoffSpiderUIProperties>(std::move(dto)));
+        MarkShown();
+    }
+    float CupTurn() { return Bracket().rewardCupImage->Rect().LocalRotationZ(); }
+    static float PanelScale(const Row& row) { return Platform::UI::RectOf(row.normalPanel->Object()).LocalScale().x; }
+};
+
+TEST_F(CLBScreenTest, OnTheFinalsLastDayTheTitleChangesTheChampionComesInTheFinalPulsesFirstAndTheCupShakesLast) {
+    ShowCLB(FinalsLastDay());
+    CLBPlayoffSpiderUI& bracket = Bracket();
+    EXPECT_TRUE(bracket.finalsTitlePanel->ActiveInHierarchy() && !bracket.normalTitlePanel->ActiveInHierarchy());
+    EXPECT_EQ(bracket.finalsYearText->GetText(), "2030");
+    const Row& away = *bracket.r6Items[0];
+    const Row& champion = *bracket.finalItem;
+    EXPECT_TRUE(Undecided(champion)) << "the champion fades in";
+    EXPECT_EQ(bracket.scrollViewItem->NormalizedPosition(), (Platform::UI::Vec2{1, 0.5f})) << "a final with a win opens at the end";
+    RunTo(0.95);
+    EXPECT_GT(PanelScale(away), 1.2f) << "the final pulses first";
+    EXPECT_FLOAT_EQ(Scale(away), 1);
+    RunTo(1.7);
+    EXPECT_FLOAT_EQ(PanelScale(away), 1);
+    EXPECT_GT(Scale(away), 1.2f) << "then the scores";
+    RunTo(3.45);
+    EXPECT_FALSE(Undecided(champion));
+    EXPECT_EQ(champion.Data.TeamCode(), ConfTeamEnum::NYY);
+    EXPECT_FLOAT_EQ(CupTurn(), 0) << "the cup waits for the club show";
+    RunTo(3.9);
+    EXPECT_NE(CupTurn(), 0) << "and shakes";
+    RunTo(5.6);
+    EXPECT_NEAR(CupTurn(), 0, 0.01f);
+}
+
+TEST_F(CLBScreenTest, TheBackgroundLayerMovesWithTheSlotsAndWithoutAFinalPulseTheCupStaysStill) {
+    ShowCLB(FinalsLastDay());
+    RunTo(3.9);
+    ShowCLB(DTOs::CLBPlayoffSpiderUIDto{});
+    EXPECT_FLOAT_EQ(CupTurn(), 0) << "a new showing resets the cup";
+    CLBPlayoffSpiderUI& bracket = Bracket();
+    EXPECT_TRUE(bracket.normalTitlePanel->ActiveInHierarchy());
+    bracket.scrollViewItem->SetNormalizedPosition({0.3f, 0.6f});
+    EXPECT_EQ(bracket.scrollViewBg->NormalizedPosition(), bracket.scrollViewItem->NormalizedPosition());
+    RunTo(4);
+    EXPECT_FLOAT_EQ(CupTurn(), 0);
+    int steps = 0;
+    NoteSteps([&] { ++steps; });
+    Press("CLBPlayoffSpiderUI");
+    EXPECT_EQ(steps, 1);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"

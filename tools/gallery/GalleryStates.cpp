@@ -16,6 +16,7 @@
 #include "foundation/config/records/ConfTeam.h"
 #include "state/RoleMiniData.h"
 #include "state/TeamData.h"
+#include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
@@ -104,13 +105,13 @@ void RankClubs(ConfMatchEnum league, std::size_t rank) {
     FastLink::RoleMiniData()->clubId = config.GetTeamsByDivision(league, first).at(rank)->Id;
 }
 
-// The MiPB playoff of an MiPB role at that rank, played until `until` holds: the visitor wins
-// every game, but each pairing's first game of a round is drawn.
+// The playoff of the role's league with its club at that rank, played until `until` holds: the
+// visitor wins every game, but each pairing's first game of a round is drawn.
 template <class Until>
-void PlayMiPB(std::size_t rank, Until until) {
-    RankClubs(ConfMatchEnum::MiPB, rank);
+void PlayPlayoff(ConfMatchEnum league, std::size_t rank, Until until) {
+    RankClubs(league, rank);
     Data::RoleData& role = *FastLink::RoleData();
-    auto playoff = std::dynamic_pointer_cast<PlayoffCompetition>(role.matchData().CreatePlayoffMatch(ConfMatchEnum::MiPB).back());
+    auto playoff = std::dynamic_pointer_cast<PlayoffCompetition>(role.matchData().CreatePlayoffMatch(league).back());
     playoff->StartSeason(role.today);
     for (int day = 0; day < 200 && !playoff->IsAllEnd() && !until(*playoff); ++day) {
         if (auto schedule = playoff->PickMatchingSchedule(role.today)) {
@@ -126,15 +127,22 @@ void PlayMiPB(std::size_t rank, Until until) {
     }
 }
 
+template <class Screen = MiPBPlayoffSpiderUI>
 void ShowBracket(GalleryStage& s, std::shared_ptr<const PopProperties> record) {
-    ShowChained<MiPBPlayoffSpiderUI>(s, std::move(record));
-    s.Advance(3);  // past the animation
+    ShowChained<Screen>(s, std::move(record));
+    s.Advance(5);  // past the animation, the cup's shake included
 }
 
 void ShowBracketAfter(GalleryStage& s, std::size_t rank, std::function<bool(const PlayoffCompetition&)> until) {
     s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
-    PlayMiPB(rank, until);
+    PlayPlayoff(ConfMatchEnum::MiPB, rank, until);
     ShowBracket(s, std::make_shared<MiPBPlayoffSpiderUIProperties>(false));
+}
+
+void ShowCLBBracketAfter(GalleryStage& s, std::size_t rank, std::function<bool(const PlayoffCompetition&)> until) {
+    s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+    PlayPlayoff(ConfMatchEnum::CLB, rank, until);
+    ShowBracket<CLBPlayoffSpiderUI>(s, std::make_shared<CLBPlayoffSpiderUIProperties>(false));
 }
 
 void ShowPlayoffTeams(GalleryStage& s, ConfMatchEnum league, bool qualified) {
@@ -268,6 +276,19 @@ const std::vector<GalleryState>& GalleryStates() {
              ShowBracketAfter(s, 9, [](const PlayoffCompetition& p) { return p.IsRoundEnd(2); });
          }},
         {"MiPBPlayoffSpiderUI", "no-record", [](GalleryStage& s) { ShowBracket(s, nullptr); }},
+        {"CLBPlayoffSpiderUI", "round-1", [](GalleryStage& s) {
+             int days = 0;
+             ShowCLBBracketAfter(s, 1, [days](const PlayoffCompetition&) mutable { return days++ == 1; });
+         }},
+        {"CLBPlayoffSpiderUI", "round-4-last-day", [](GalleryStage& s) {
+             ShowCLBBracketAfter(s, 0, [](const PlayoffCompetition& p) { return p.IsRoundEnd(4); });
+         }},
+        {"CLBPlayoffSpiderUI", "champion", [](GalleryStage& s) {
+             ShowCLBBracketAfter(s, 0, [](const PlayoffCompetition&) { return false; });
+         }},
+        {"CLBPlayoffSpiderUI", "role-outside", [](GalleryStage& s) {
+             ShowCLBBracketAfter(s, 9, [](const PlayoffCompetition& p) { return p.IsRoundEnd(3); });
+         }},
         {"PlayoffPlayerUI", "clb-in", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::CLB, true); }},
         {"PlayoffPlayerUI", "clb-out", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::CLB, false); }},
         {"PlayoffPlayerUI", "mipb-in", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MiPB, true); }},

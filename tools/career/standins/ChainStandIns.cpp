@@ -167,7 +167,6 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<CBCResultUI>();
     UIController::RegisterScreenType<LRegularRoundResultUI>();
     UIController::RegisterScreenType<LPlayoffRoundResultUI>();
-    UIController::RegisterScreenType<CLBPlayoffSpiderUI>();
     UIController::RegisterScreenType<MPBPlayoffSpiderUI>();
     UIController::RegisterScreenType<LRegularRoundRankUI>();
     UIController::RegisterScreenType<LRegularEndCLBUI>();

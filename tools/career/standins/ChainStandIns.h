@@ -20,7 +20,6 @@ class WBCResultUI : public PopStandIn<WBCResultUIProperties> {};
 class CBCResultUI : public PopStandIn<CBCResultUIProperties> {};
 class LRegularRoundResultUI : public PopStandIn<LRegularRoundResultUIProperties> {};
 class LPlayoffRoundResultUI : public PopStandIn<LPlayoffRoundResultUIProperties> {};
-class CLBPlayoffSpiderUI : public PopStandIn<CLBPlayoffSpiderUIProperties> {};
 class MPBPlayoffSpiderUI : public PopStandIn<MPBPlayoffSpiderUIProperties> {};
 class LRegularRoundRankUI : public PopStandIn<LRegularRoundRankUIProperties> {};
 class LRegularEndCLBUI : public PopStandIn<LRegularEndCLBUIProperties> {};

@@ -107,7 +107,8 @@ void MiPBPlayoffSpiderUI::PlayAnimMid() {
                                     {.score = shown_.NeedScoreChangeAnimUI,
                                      .darken = shown_.NeedChangeGrayAnimUI,
                                      .teamShow = shown_.NeedTeamShowAnimUI,
-                                     .finalScore = AnyScoreChange(shown_.r3Datas)});
+                                     .finalScore = AnyScoreChange(shown_.r3Datas),
+                                     .finalPulse = {}});
 }
 
 void MiPBPlayoffSpiderUI::AddListeners() { nextClick_ = nextBtn->onClick.Add([this] { OnClickNextBtn(); }); }

@@ -24,6 +24,8 @@ constexpr float ScoreUp = 0.1f;
 constexpr float ScoreDown = 0.4f;
 constexpr float DarkenFor = 1;
 constexpr float LookFade = 0.2f;
+constexpr float FinalUp = 0.2f;
+constexpr float FinalDown = 0.6f;
 constexpr int MostWalkSteps = 5;
 
 bool HasClub(const DTOs::PlayoffSpiderSide* cell) { return cell != nullptr && cell->HasTeamData(); }
@@ -140,8 +142,21 @@ void PlayoffSpiderView::SetAnimInit(const Rows& rows) {
 void PlayoffSpiderView::AppendPhases(Platform::Sequence& seq, const Rows& rows, const Phases& phases) {
     seq.AppendInterval(PausedFor);
     if (phases.score) {
-        seq.AppendCallback([rows, final = phases.finalScore] {
+        seq.AppendCallback([final = phases.finalScore] {
             AudioManager::Instance().PlayEffect(final ? PlayoffTexts::FinalScoreSound : PlayoffTexts::ScoreSound, 1);
+        });
+        for (float scale : {ScorePeak, 1.0f}) {
+            bool first = true;
+            for (Platform::UI::RectTransform* pulsed : phases.finalPulse) {
+                Platform::Tweener tween = TweenShortcuts::Scale(*pulsed, scale, scale > 1 ? FinalUp : FinalDown);
+                if (first)
+                    seq.Append(tween);
+                else
+                    seq.Join(tween);
+                first = false;
+            }
+        }
+        seq.AppendCallback([rows] {
             for (MiPBPlayoffSpiderUIPlayerItem* row : rows)
                 if (ScoreChanges(*row))
                     row->bgImageUIEffectTweener->Play();

@@ -27,12 +27,14 @@ public:
         bool operator==(const Slot&) const = default;
     };
 
-    // The screen flags of one showing, and whether the final's score changes (its own sound).
+    // The screen flags of one showing, and whether the final's score changes (its own sound);
+    // the widgets that pulse before the scores do.
     struct Phases {
         bool score = false;
         bool darken = false;
         bool teamShow = false;
         bool finalScore = false;
+        std::vector<Platform::UI::RectTransform*> finalPulse;
     };
 
     static constexpr float MidX = 360;  // the bracket opens on this point across its content

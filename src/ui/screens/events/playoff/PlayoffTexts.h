@@ -10,6 +10,9 @@ namespace Pellagon::PlayoffTexts {
 inline constexpr std::string_view NextBtn = "nextBtn";
 inline constexpr std::string_view CloseButton = "closeButton";
 
+// The child of a final's slot that pulses with its look.
+inline constexpr std::string_view FinalPulseChild = "normalPanel/teamIconImage";
+
 // Sounds and music.
 inline constexpr std::string_view ScoreSound = "playoff_score";
 inline constexpr std::string_view FinalScoreSound = "playoff_final_score";
