@@ -1,5 +1,7 @@
 // The playoff screens at 720x1440 headless with the shipped templates: the MiPB bracket on a
-// round's last day (every phase animating) and the playoff teams' grid of 16 clubs unfolding.
+// round's last day (every phase animating), the CLB bracket on the final's last day (the final's
+// pulse, the champion, the cup's shake, both layers scrolled) and the playoff teams' grid of 16
+// clubs unfolding.
 // Opening one should take under one 60 Hz frame, and each frame while it animates under 4 ms.
 #include <benchmark/benchmark.h>
 
@@ -44,6 +46,20 @@ std::shared_ptr<const PopProperties> RoundsLastDay() {
     dto.SetAnim(true, true, true);
     dto.Init("2030", std::move(first), std::move(second), std::nullopt);
     return std::make_shared<MiPBPlayoffSpiderUIProperties>(std::move(dto));
+}
+
+// The final ended 4-2 for its away club.
+std::shared_ptr<const PopProperties> FinalsLastDay() {
+    const ConfRows<ConfTeam> clubs = ConfigManger::Instance().GetCLBTeams();
+    DTOs::CLBPlayoffSpiderUIDto::Cells final(2);
+    final[0].SetData(true, static_cast<ConfTeamEnum>(clubs[0]->Id), 4, true, true);
+    final[0].SetAnim(false, false, true);
+    final[1].SetData(false, static_cast<ConfTeamEnum>(clubs[1]->Id), 2, false, true);
+    final[1].SetAnim(false, true, true);
+    DTOs::CLBPlayoffSpiderUIDto dto;
+    dto.SetAnim(false, true, true);
+    dto.Init("2030", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::move(final));
+    return std::make_shared<CLBPlayoffSpiderUIProperties>(std::move(dto));
 }
 
 class ScreenStage {
@@ -93,8 +109,8 @@ void Open(benchmark::State& state, ScreenStage stage) {
         stage.Open();
 }
 
-// Frames while it animates, shown again every 160 frames, when the bracket's animation has ended
-// (the teams' opening lasts longer).
+// Frames while it animates, shown again every 320 frames, when the brackets' animations have
+// ended (the teams' opening lasts longer).
 void Animate(benchmark::State& state, ScreenStage stage) {
     if (!stage.Open()) {
         state.SkipWithError("the screen does not open");
@@ -102,7 +118,7 @@ void Animate(benchmark::State& state, ScreenStage stage) {
     }
     int frame = 0;
     for (auto _ : state) {
-        if (++frame % 160 == 0) {
+        if (++frame % 320 == 0) {
             state.PauseTiming();
             stage.Open();
             state.ResumeTiming();
@@ -115,12 +131,18 @@ void BM_MiPBBracketOpen(benchmark::State& state) { Open(state, ScreenStage("MiPB
 void BM_MiPBBracketAnimatingFrame(benchmark::State& state) {
     Animate(state, ScreenStage("MiPBPlayoffSpiderUI", RoundsLastDay));
 }
+void BM_CLBBracketOpen(benchmark::State& state) { Open(state, ScreenStage("CLBPlayoffSpiderUI", FinalsLastDay)); }
+void BM_CLBBracketAnimatingFrame(benchmark::State& state) {
+    Animate(state, ScreenStage("CLBPlayoffSpiderUI", FinalsLastDay));
+}
 // Without a record: the lowest league's grid.
 void BM_PlayoffTeamsOpen(benchmark::State& state) { Open(state, ScreenStage("PlayoffPlayerUI", nullptr)); }
 void BM_PlayoffTeamsAnimatingFrame(benchmark::State& state) { Animate(state, ScreenStage("PlayoffPlayerUI", nullptr)); }
 
 BENCHMARK(BM_MiPBBracketOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MiPBBracketAnimatingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CLBBracketOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CLBBracketAnimatingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlayoffTeamsOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlayoffTeamsAnimatingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

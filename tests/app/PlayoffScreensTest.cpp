@@ -453,5 +453,33 @@ TEST_F(CLBScreenTest, TheBackgroundLayerMovesWithTheSlotsAndWithoutAFinalPulseTh
     EXPECT_EQ(steps, 1);
 }
 
+TEST_F(CLBScreenTest, AClubOutInRoundOneWhileRoundThreeRunsOpensOnTheRoundThreePairItsPairFed) {
+    std::vector<Side> first, second, third;
+    for (int i = 0; i < 16; ++i)
+        first.push_back(Side(i == 5 ? ConfTeamEnum::NYY : ConfTeamEnum::BOS, i % 2 == 0 ? 2 : 0, i % 2 == 0, true));
+    for (int i = 0; i < 8; ++i)
+        second.push_back(Side(ConfTeamEnum::TOR, i % 2 == 0 ? 2 : 0, i % 2 == 0, true));
+    for (int i = 0; i < 4; ++i)
+        third.push_back(Side(ConfTeamEnum::BAL));
+    auto firstRound = Round<CLBCells>(first);
+    firstRound[5].SetData(true, ConfTeamEnum::NYY, 0, false, true);
+    DTOs::CLBPlayoffSpiderUIDto dto;
+    dto.Init("2030", firstRound, Round<CLBCells>(second), Round<CLBCells>(third), std::nullopt, std::nullopt, std::nullopt,
+             std::nullopt);
+    ShowCLB(dto);
+    CLBPlayoffSpiderUI& bracket = Bracket();
+    const auto& content = *bracket.scrollViewItem->content;
+    auto at = [&](const Row& row) { return Utility::ConvertLocalPosition(Platform::UI::RectOf(row.Object()), {0, 0, 0}, content); };
+    const auto a = at(*bracket.r3Items[1]), b = at(*bracket.r3Items[0]);
+    const auto view = bracket.scrollViewItem->viewport->LocalRect();
+    const auto expected = PlayoffSpiderView::NormalizedFor({view.width, view.height},
+                                                           {content.LocalRect().width, content.LocalRect().height},
+                                                           (a.x + b.x) / 2, (a.y + b.y) / 2);
+    EXPECT_NEAR(bracket.scrollViewItem->NormalizedPosition().x, expected.x, 1e-4);
+    EXPECT_NEAR(bracket.scrollViewItem->NormalizedPosition().y, expected.y, 1e-4);
+    EXPECT_GT(expected.x, 0) << "round 3 lies to the right of the first view";
+    EXPECT_EQ(bracket.scrollViewBg->NormalizedPosition(), bracket.scrollViewItem->NormalizedPosition());
+}
+
 }  // namespace
 }  // namespace Pellagon::Testing
