@@ -86,6 +86,26 @@ protected:
     }
     DTOs::MiPBPlayoffSpiderUIDto Bracket() const { return MiPBPlayoffSpiderUIProperties::CreateFromMatch(*playoff_); }
 
+    // Plays seeded playoffs out, the role's club at seed % clubs, looking at each game day.
+    void ForSeededPlayoffs(unsigned seeds, std::size_t clubs, const std::function<void()>& look) {
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            SCOPED_TRACE(seed);
+            std::mt19937 rng(seed);
+            Start(seed % clubs);
+            std::uniform_int_distribution<int> runs(0, 4);
+            for (int day = 0; day < 80 && !playoff_->IsAllEnd(); ++day) {
+                PlayDay([&](const TeamVs&) { return std::pair{runs(rng), runs(rng)}; });
+                look();
+            }
+            ASSERT_TRUE(playoff_->IsAllEnd());
+        }
+    }
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    static constexpr unsigned Seeds = 3;
+#else
+    static constexpr unsigned Seeds = 40;
+#endif
+
     static std::pair<int, int> VisitorWins(const TeamVs&) { return {4, 1}; }
     static std::pair<int, int> Draw(const TeamVs&) { return {2, 2}; }
     static std::vector<View::Column> Columns(const DTOs::MiPBPlayoffSpiderUIDto& dto) {
@@ -223,42 +243,29 @@ TEST(PlayoffSpiderViewTest, AScrollTargetKeepsHalfAViewportFromTheContentsEnds) 
 // Property: over many seeded playoffs, each filled later slot holds the winner of the pairing
 // feeding it and only the losers of ended rounds are dark.
 TEST_F(MiPBBracketTest, OverSeededPlayoffsLaterSlotsHoldTheFeedingWinnersAndOnlyEndedLosersAreDark) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    constexpr unsigned Seeds = 3;
-#else
-    constexpr unsigned Seeds = 40;
-#endif
-    for (unsigned seed = 1; seed <= Seeds; ++seed) {
-        SCOPED_TRACE(seed);
-        std::mt19937 rng(seed);
-        Start(seed % 8);
-        std::uniform_int_distribution<int> runs(0, 4);
-        for (int day = 0; day < 40 && !playoff_->IsAllEnd(); ++day) {
-            PlayDay([&](const TeamVs&) { return std::pair{runs(rng), runs(rng)}; });
-            const auto dto = Bracket();
-            const Cells* rounds[] = {&dto.r1Datas, &dto.r2Datas, &dto.r3Datas};
-            for (int r = 0; r < 3; ++r) {
-                for (const auto& cell : *rounds[r]) {
-                    const bool dark = cell.HasTeamData() && cell.IsEnd() && !cell.IsWin();
-                    if (dark) {
-                        EXPECT_EQ(playoff_->SeriesState(cell.TeamCode(), r + 1), PlayoffRoundState::LOSE);
-                    }
-                }
-                if (r == 2)
-                    continue;
-                for (std::size_t j = 0; j < rounds[r + 1]->size(); ++j) {
-                    const auto& later = (*rounds[r + 1])[j];
-                    if (!later.HasTeamData())
-                        continue;
-                    const auto& away = (*rounds[r])[2 * j];
-                    const auto& home = (*rounds[r])[2 * j + 1];
-                    EXPECT_EQ(later.TeamCode(), away.IsWin() ? away.TeamCode() : home.TeamCode());
-                    EXPECT_TRUE(away.IsWin() != home.IsWin());
+    ForSeededPlayoffs(Seeds, 8, [&] {
+        const auto dto = Bracket();
+        const Cells* rounds[] = {&dto.r1Datas, &dto.r2Datas, &dto.r3Datas};
+        for (int r = 0; r < 3; ++r) {
+            for (const auto& cell : *rounds[r]) {
+                const bool dark = cell.HasTeamData() && cell.IsEnd() && !cell.IsWin();
+                if (dark) {
+                    EXPECT_EQ(playoff_->SeriesState(cell.TeamCode(), r + 1), PlayoffRoundState::LOSE);
                 }
             }
+            if (r == 2)
+                continue;
+            for (std::size_t j = 0; j < rounds[r + 1]->size(); ++j) {
+                const auto& later = (*rounds[r + 1])[j];
+                if (!later.HasTeamData())
+                    continue;
+                const auto& away = (*rounds[r])[2 * j];
+                const auto& home = (*rounds[r])[2 * j + 1];
+                EXPECT_EQ(later.TeamCode(), away.IsWin() ? away.TeamCode() : home.TeamCode());
+                EXPECT_TRUE(away.IsWin() != home.IsWin());
+            }
         }
-        EXPECT_TRUE(playoff_->IsAllEnd());
-    }
+    });
 }
 
 // The lowest league's bracket over the same kind of seeded playoffs.
@@ -277,42 +284,31 @@ protected:
 };
 
 TEST_F(CLBBracketTest, OverSeededPlayoffsLaterSlotsHoldTheFeedingWinnersOnlyEndedLosersAreDarkAndOneChampionIsShown) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    constexpr unsigned Seeds = 3;
-#else
-    constexpr unsigned Seeds = 30;
-#endif
-    for (unsigned seed = 1; seed <= Seeds; ++seed) {
-        SCOPED_TRACE(seed);
-        std::mt19937 rng(seed);
-        Start(seed % 6);
-        std::uniform_int_distribution<int> runs(0, 4);
-        for (int day = 0; day < 80 && !playoff_->IsAllEnd(); ++day) {
-            PlayDay([&](const TeamVs&) { return std::pair{runs(rng), runs(rng)}; });
-            const auto dto = Bracket();
-            const DTOs::CLBPlayoffSpiderUIDto::Cells* columns[] = {&dto.r1Datas, &dto.r2Datas, &dto.r3Datas, &dto.r4Datas};
-            for (int c = 0; c + 1 < 4; ++c) {
-                const std::size_t slots = c + 1 == 3 ? 2 : columns[c + 1]->size();
-                for (std::size_t j = 0; j < slots; ++j)
-                    if ((*columns[c + 1])[j].HasTeamData()) {
-                        EXPECT_EQ((*columns[c + 1])[j].TeamCode(), WinnerOf(*columns[c], j)) << "column " << c + 1;
-                    }
-            }
-            const std::pair<const DTOs::CLBPlayoffSpiderUIDto::Cells*, int> rounds[] = {
-                {&dto.r1Datas, 1}, {&dto.r2Datas, 2}, {&dto.r3Datas, 3}, {&dto.r4Datas, 4},
-                {&dto.loser1Datas, 4}, {&dto.loser2Datas, 5}, {&dto.r6Datas, 6}};
-            for (const auto& [cells, round] : rounds)
-                for (const auto& cell : *cells)
-                    if (cell.HasTeamData() && cell.IsEnd() && !cell.IsWin()) {
-                        EXPECT_EQ(playoff_->SeriesState(cell.TeamCode(), round), PlayoffRoundState::LOSE) << round;
-                    }
-        }
-        ASSERT_TRUE(playoff_->IsAllEnd());
+    ForSeededPlayoffs(Seeds, 6, [&] {
         const auto dto = Bracket();
+        const DTOs::CLBPlayoffSpiderUIDto::Cells* columns[] = {&dto.r1Datas, &dto.r2Datas, &dto.r3Datas, &dto.r4Datas};
+        for (int c = 0; c + 1 < 4; ++c) {
+            const std::size_t slots = c + 1 == 3 ? 2 : columns[c + 1]->size();
+            for (std::size_t j = 0; j < slots; ++j)
+                if ((*columns[c + 1])[j].HasTeamData()) {
+                    EXPECT_EQ((*columns[c + 1])[j].TeamCode(), WinnerOf(*columns[c], j)) << "column " << c + 1;
+                }
+        }
+        const std::pair<const DTOs::CLBPlayoffSpiderUIDto::Cells*, int> rounds[] = {
+            {&dto.r1Datas, 1}, {&dto.r2Datas, 2}, {&dto.r3Datas, 3}, {&dto.r4Datas, 4},
+            {&dto.loser1Datas, 4}, {&dto.loser2Datas, 5}, {&dto.r6Datas, 6}};
+        for (const auto& [cells, round] : rounds)
+            for (const auto& cell : *cells)
+                if (cell.HasTeamData() && cell.IsEnd() && !cell.IsWin()) {
+                    EXPECT_EQ(playoff_->SeriesState(cell.TeamCode(), round), PlayoffRoundState::LOSE) << round;
+                }
+        if (!playoff_->IsAllEnd())
+            return;
         EXPECT_TRUE(dto.isFinal);
         EXPECT_EQ(dto.finalData.TeamCode(), playoff_->finalChampion);
-        EXPECT_EQ(std::count_if(dto.r6Datas.begin(), dto.r6Datas.end(), [](const auto& c) { return c.IsEnd() && c.IsWin(); }), 1);
-    }
+        EXPECT_EQ(std::count_if(dto.r6Datas.begin(), dto.r6Datas.end(), [](const auto& c) { return c.IsEnd() && c.IsWin(); }),
+                  1);
+    });
 }
 
 TEST_F(CLBBracketTest, TheWinnersFinalsWinnerWaitsInTheFinalsAwaySlotAndTheLosersPairsHaveTheirOwnColumns) {

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/core/CrashLogManager.h"
 #include "foundation/util/Utility.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "state/FastLink.h"
 #include "ui/screens/events/playoff/PlayoffTexts.h"
-#include "ui/shell/AudioManager.h"
-#include "ui/shell/ShellTexts.h"
 
 namespace Pellagon {
 namespace {
@@ -198,8 +195,7 @@ void CLBPlayoffSpiderUI::RemoveListeners() {
 void CLBPlayoffSpiderUI::OnClickNextBtn() {
     if (!TakeTap())
         return;
-    CrashLogManager::Instance().LogButtonTrig(ScreenName, PlayoffTexts::NextBtn);
-    AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
+    PlayoffSpiderView::NextPressed(ScreenName);
     Leave();
 }
 

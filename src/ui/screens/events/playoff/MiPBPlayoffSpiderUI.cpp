@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/core/CrashLogManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "state/FastLink.h"
-#include "ui/screens/events/playoff/PlayoffTexts.h"
-#include "ui/shell/AudioManager.h"
-#include "ui/shell/ShellTexts.h"
 
 namespace Pellagon {
 namespace {
@@ -118,8 +114,7 @@ void MiPBPlayoffSpiderUI::RemoveListeners() { nextBtn->onClick.Remove(nextClick_
 void MiPBPlayoffSpiderUI::OnClickNextBtn() {
     if (!TakeTap())
         return;
-    CrashLogManager::Instance().LogButtonTrig(ScreenName, PlayoffTexts::NextBtn);
-    AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
+    PlayoffSpiderView::NextPressed(ScreenName);
     Leave();
 }
 

@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "foundation/core/BaseDebug.h"
+#include "foundation/core/CrashLogManager.h"
 #include "foundation/util/Utility.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "ui/screens/events/playoff/PlayoffTexts.h"
 #include "ui/shell/AudioManager.h"
+#include "ui/shell/ShellTexts.h"
 #include "ui/shell/layout/Extensions.h"
 
 namespace Pellagon {
@@ -121,6 +123,11 @@ float PlayoffSpiderView::ContentY(const Platform::UI::RectTransform& row, const 
     if (view.content == nullptr)
         return 0;
     return Utility::ConvertLocalPosition(row, {0, 0, 0}, *view.content).y;
+}
+
+void PlayoffSpiderView::NextPressed(std::string_view screen) {
+    CrashLogManager::Instance().LogButtonTrig(screen, PlayoffTexts::NextBtn);
+    AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
 }
 
 void PlayoffSpiderView::SetAnimInit(const Rows& rows) {

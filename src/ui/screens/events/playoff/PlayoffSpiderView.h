@@ -73,6 +73,9 @@ public:
     // The row's vertical position in the scroll content's own space.
     static float ContentY(const Platform::UI::RectTransform& row, const Platform::UI::ScrollRect& view);
 
+    // The next button's breadcrumb and click, before the screen hides and the chain goes on.
+    static void NextPressed(std::string_view screen);
+
     // Every row at the start of a showing: nothing pulsed, the darkening covers clear and the
     // clubs that come in shown as undecided.
     static void SetAnimInit(const Rows& rows);
