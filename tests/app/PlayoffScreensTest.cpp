@@ -377,6 +377,20 @@ TEST_F(PlayoffTeamsTest, WithoutARecordNoRowShowsAndTheLowestLeaguesBubbleSaysNo
     EXPECT_EQ(steps, 1);
 }
 
+TEST_F(PlayoffTeamsTest, ALeagueOtherThanTheThreeHasNoGridAnEmptyBubbleAndStillItsCloseButton) {
+    summary_->leagueLevel = ConfMatchEnum::WBC;
+    Show("PlayoffPlayerUI", std::make_shared<PlayoffPlayerUIProperties>());
+    MarkShown();
+    for (Platform::UI::RectTransform* grid : {Teams().itemPanelCLB, Teams().itemPanelMiPB, Teams().itemPanelMPB})
+        EXPECT_FALSE(grid->Object().ActiveSelf());
+    RunTo(Teams().CloseShownAt() + 0.1);
+    EXPECT_EQ(Teams().bubbleText->GetText(), "");
+    int steps = 0;
+    NoteSteps([&] { ++steps; });
+    ASSERT_TRUE(driver_.ClickOn("PlayoffPlayerUI/closeButton").done);
+    EXPECT_EQ(steps, 1);
+}
+
 TEST_F(PlayoffTeamsTest, ADivisionTooSmallForThePlayoffIsAnErrorAndTheChainGoesOn) {
     summary_->leagueLevel = summary_->matchId = ConfMatchEnum::MiPB;
     RankClubs(*role_, *summary_, ConfMatchEnum::MiPB, 0, 3);
