@@ -255,6 +255,8 @@ inline constexpr std::string_view LogPopForcedTwice =
     "RoundController.TrigTimelineForDebug: event type {} is forced already; timeline row {} is left out";
 inline constexpr std::string_view LogPopEventMissing =
     "RoundController.TrigTimelineForDebug: ConfEvent has no row of id {}; timeline row {} is left out";
+inline constexpr std::string_view LogPlayoffBracketWithoutPlayoff =
+    "{}: the role has no running {} playoff; the bracket is shown empty";
 
 // The home-run derby screen.
 inline constexpr std::string_view LogDerbyNoFinal =

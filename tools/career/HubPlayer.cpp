@@ -25,6 +25,9 @@
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
+#include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
+#include "ui/screens/events/playoff/PlayoffPlayerUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
@@ -274,8 +277,9 @@ bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
 
 // The clutch duel by the coach, or by the role when the seed says so and a card is in hand; the
 // draft sign-up always signed, a seeded club of the draft entered, the draft board closed at its
-// end; the reward window closed, a confirmation confirmed, the opening-day
-// screens tapped; every other screen, invitations included, its next button. A start banner
+// end; the reward window closed, a confirmation confirmed, the opening-day screens tapped, the
+// playoff teams closed once they let; every other screen, invitations included, its next button.
+// A start banner
 // closes by itself.
 bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault) {
     if (screen == UIController::ScreenIdOf<ClutchBallUI>()) {
@@ -293,6 +297,12 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<SecondaryConfirmUI>())
         return Press(PathOf<SecondaryConfirmUI>("Panel/confirmBtn"), DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<PlayoffPlayerUI>()) {
+        // Its close button comes at the end of the opening, on the headless clock.
+        if (auto* teams = controller_->GetPanel<PlayoffPlayerUI>())
+            driver_.Advance(teams->CloseShownAt());
+        return Press(PathOf<PlayoffPlayerUI>("closeButton"), DriverTexts::ChainStalled, fault);
+    }
     if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>())
         return Press(screen + "/fullScreenNextBtn", DriverTexts::ChainStalled, fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);

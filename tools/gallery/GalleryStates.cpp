@@ -25,6 +25,14 @@
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
 #include "ui/screens/career/draft/DraftUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
+#include "competitions/PlayoffCompetition.h"
+#include "foundation/config/records/ConfDivision.h"
+#include "foundation/config/records/ConfTeam.h"
+#include "state/RoleMiniData.h"
+#include "state/TeamData.h"
+#include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
+#include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
+#include "ui/screens/events/playoff/PlayoffPlayerUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
@@ -131,6 +139,72 @@ void ShowDraftBoard(GalleryStage& s, bool drafted) {
     result->SetDraftPlayers(std::move(board));
     ShowChained<DraftUI>(s, std::make_shared<DraftUIProperties>(result));
     s.Advance(60);
+}
+
+// Regular seasons of the logged-in role's league that rank each division's clubs in the table's
+// order, with the role's club at that rank of the first division.
+void RankClubs(ConfMatchEnum league, std::size_t rank) {
+    ConfigManger& config = ConfigManger::Instance();
+    Data::MatchData& matches = FastLink::RoleData()->matchData();
+    matches.seasons.erase(league);
+    for (const auto& season : matches.CreateRegularMatchs(league)) {
+        int wins = 60;
+        for (const auto& club : config.GetTeamsByDivision(league, season->Division)) {
+            auto line = std::make_shared<TeamData>(club->Id);
+            line->gamePlayedWin = wins;
+            line->gamePlayedLose = 60 - wins--;
+            season->_teamDatas.push_back(line);
+        }
+    }
+    const int first = config.GetConfMatchDivisions(league).front()->Id;
+    FastLink::RoleMiniData()->clubId = config.GetTeamsByDivision(league, first).at(rank)->Id;
+}
+
+// The playoff of the role's league with its club at that rank, played until `until` holds: the
+// visitor wins every game, but each pairing's first game of a round is drawn.
+template <class Until>
+void PlayPlayoff(ConfMatchEnum league, std::size_t rank, Until until) {
+    RankClubs(league, rank);
+    Data::RoleData& role = *FastLink::RoleData();
+    auto playoff = std::dynamic_pointer_cast<PlayoffCompetition>(role.matchData().CreatePlayoffMatch(league).back());
+    playoff->StartSeason(role.today);
+    for (int day = 0; day < 200 && !playoff->IsAllEnd() && !until(*playoff); ++day) {
+        if (auto schedule = playoff->PickMatchingSchedule(role.today)) {
+            const int round = schedule->CfgSchedule()->Round;
+            std::vector<TeamVs> games = playoff->GetBattleTeams(*schedule);
+            for (TeamVs& vs : games) {
+                const bool opening = playoff->GetBigScore(EnumValue(vs.AwayTeam), round).value_or(-1) < 0;
+                vs.SetScore(3, opening ? 3 : 1);
+            }
+            playoff->UpdatePlayoffBattleResult(*schedule, games);
+        }
+        role.today = role.today.AddDays(1);
+    }
+}
+
+template <class Screen = MiPBPlayoffSpiderUI>
+void ShowBracket(GalleryStage& s, std::shared_ptr<const PopProperties> record) {
+    ShowChained<Screen>(s, std::move(record));
+    s.Advance(5);  // past the animation, the cup's shake included
+}
+
+void ShowBracketAfter(GalleryStage& s, std::size_t rank, std::function<bool(const PlayoffCompetition&)> until) {
+    s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
+    PlayPlayoff(ConfMatchEnum::MiPB, rank, until);
+    ShowBracket(s, std::make_shared<MiPBPlayoffSpiderUIProperties>(false));
+}
+
+void ShowCLBBracketAfter(GalleryStage& s, std::size_t rank, std::function<bool(const PlayoffCompetition&)> until) {
+    s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+    PlayPlayoff(ConfMatchEnum::CLB, rank, until);
+    ShowBracket<CLBPlayoffSpiderUI>(s, std::make_shared<CLBPlayoffSpiderUIProperties>(false));
+}
+
+void ShowPlayoffTeams(GalleryStage& s, ConfMatchEnum league, bool qualified) {
+    s.LoginRole(league, PlayerDuty::PITCHER);
+    RankClubs(league, qualified ? 0 : 12);
+    ShowChained<PlayoffPlayerUI>(s, std::make_shared<PlayoffPlayerUIProperties>());
+    s.Advance(9);  // past the close button's fade
 }
 
 }  // namespace
@@ -281,6 +355,45 @@ const std::vector<GalleryState>& GalleryStates() {
          }},
         {"DraftUI", "picked-end", [](GalleryStage& s) { ShowDraftBoard(s, true); }},
         {"DraftUI", "not-signed-end", [](GalleryStage& s) { ShowDraftBoard(s, false); }},
+        // The playoff brackets and the playoff teams.
+        {"MiPBPlayoffSpiderUI", "preview", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
+             RankClubs(ConfMatchEnum::MiPB, 1);
+             ShowBracket(s, std::make_shared<MiPBPlayoffSpiderUIProperties>(true));
+         }},
+        {"MiPBPlayoffSpiderUI", "mid-round-role", [](GalleryStage& s) {
+             int days = 0;
+             ShowBracketAfter(s, 2, [days](const PlayoffCompetition&) mutable { return days++ == 2; });
+         }},
+        {"MiPBPlayoffSpiderUI", "round-ended", [](GalleryStage& s) {
+             ShowBracketAfter(s, 0, [](const PlayoffCompetition& p) { return p.IsRoundEnd(1); });
+         }},
+        {"MiPBPlayoffSpiderUI", "final-ended", [](GalleryStage& s) {
+             ShowBracketAfter(s, 0, [](const PlayoffCompetition&) { return false; });
+         }},
+        {"MiPBPlayoffSpiderUI", "role-outside", [](GalleryStage& s) {
+             ShowBracketAfter(s, 9, [](const PlayoffCompetition& p) { return p.IsRoundEnd(2); });
+         }},
+        {"MiPBPlayoffSpiderUI", "no-record", [](GalleryStage& s) { ShowBracket(s, nullptr); }},
+        {"CLBPlayoffSpiderUI", "round-1", [](GalleryStage& s) {
+             int days = 0;
+             ShowCLBBracketAfter(s, 1, [days](const PlayoffCompetition&) mutable { return days++ == 1; });
+         }},
+        {"CLBPlayoffSpiderUI", "round-4-last-day", [](GalleryStage& s) {
+             ShowCLBBracketAfter(s, 0, [](const PlayoffCompetition& p) { return p.IsRoundEnd(4); });
+         }},
+        {"CLBPlayoffSpiderUI", "champion", [](GalleryStage& s) {
+             ShowCLBBracketAfter(s, 0, [](const PlayoffCompetition&) { return false; });
+         }},
+        {"CLBPlayoffSpiderUI", "role-outside", [](GalleryStage& s) {
+             ShowCLBBracketAfter(s, 9, [](const PlayoffCompetition& p) { return p.IsRoundEnd(3); });
+         }},
+        {"PlayoffPlayerUI", "clb-in", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::CLB, true); }},
+        {"PlayoffPlayerUI", "clb-out", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::CLB, false); }},
+        {"PlayoffPlayerUI", "mipb-in", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MiPB, true); }},
+        {"PlayoffPlayerUI", "mipb-out", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MiPB, false); }},
+        {"PlayoffPlayerUI", "mpb-in", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MPB, true); }},
+        {"PlayoffPlayerUI", "mpb-out", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MPB, false); }},
     };
     return states;
 }

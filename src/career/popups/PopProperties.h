@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "career/PlayoffPlayerUIDto.h"
 #include "career/results/AllStarResult.h"
 #include "career/results/CoachEvalResult.h"
 #include "career/results/DraftResult.h"
@@ -19,9 +20,12 @@
 #include "state/Date.h"
 #include "state/HOFPlayer.h"
 #include "state/TeamRankData.h"
+#include "state/dtos/CLBPlayoffSpiderUIDto.h"
+#include "state/dtos/MiPBPlayoffSpiderUIDto.h"
 
 namespace Pellagon {
 
+class PlayoffMatch;
 class RandEvtMessage;
 
 // The input of one showing of a screen of the chain after a round. A result the record is built
@@ -66,11 +70,35 @@ public:
     bool isReadyShow = false;
     explicit PlayoffSpiderProperties(bool isReadyShow) : isReadyShow(isReadyShow) {}
 };
+// The lowest league's bracket with its view data, made when the record is.
 class CLBPlayoffSpiderUIProperties : public PlayoffSpiderProperties {
-    using PlayoffSpiderProperties::PlayoffSpiderProperties;
+public:
+    DTOs::CLBPlayoffSpiderUIDto cLBPlayoffSpiderUIDto;
+
+    // The preview (round 1 before any game), or the running playoff; without one, an error and
+    // the empty bracket.
+    explicit CLBPlayoffSpiderUIProperties(bool isReadyShow);
+    // Ready view data, as the developer panel gives it.
+    explicit CLBPlayoffSpiderUIProperties(DTOs::CLBPlayoffSpiderUIDto dto)
+        : PlayoffSpiderProperties(false), cLBPlayoffSpiderUIDto(std::move(dto)) {}
+
+    static DTOs::CLBPlayoffSpiderUIDto CreateOnlyReadyShow();
+    static DTOs::CLBPlayoffSpiderUIDto CreateFromMatch(const PlayoffMatch& playoff);
 };
+// The middle league's bracket with its view data, made when the record is.
 class MiPBPlayoffSpiderUIProperties : public PlayoffSpiderProperties {
-    using PlayoffSpiderProperties::PlayoffSpiderProperties;
+public:
+    DTOs::MiPBPlayoffSpiderUIDto miPBPlayoffSpiderUIDto;
+
+    // The preview (round 1 before any game), or the running playoff; without one, an error and
+    // the empty bracket.
+    explicit MiPBPlayoffSpiderUIProperties(bool isReadyShow);
+    // Ready view data, as the developer panel gives it.
+    explicit MiPBPlayoffSpiderUIProperties(DTOs::MiPBPlayoffSpiderUIDto dto)
+        : PlayoffSpiderProperties(false), miPBPlayoffSpiderUIDto(std::move(dto)) {}
+
+    static DTOs::MiPBPlayoffSpiderUIDto CreateOnlyReadyShow();
+    static DTOs::MiPBPlayoffSpiderUIDto CreateFromMatch(const PlayoffMatch& playoff);
 };
 class MPBPlayoffSpiderUIProperties : public PlayoffSpiderProperties {
     using PlayoffSpiderProperties::PlayoffSpiderProperties;
@@ -120,7 +148,12 @@ public:
     explicit SeasonEndPersonalUIProperties(std::shared_ptr<SeasonPersonResult> result) : result(std::move(result)) {}
 };
 
-class PlayoffPlayerUIProperties : public PopProperties {};
+// The clubs of the coming playoff of the role's league, read when the record is made.
+class PlayoffPlayerUIProperties : public PopProperties {
+public:
+    DTOs::PlayoffPlayerUIDto playoffPlayerUIDto;
+    PlayoffPlayerUIProperties() { playoffPlayerUIDto.SetData(); }
+};
 class OpeningDayRewardUIProperties : public PopProperties {};
 class DraftSignUIProperties : public PopProperties {};
 class MPBInviteUIProperties : public PopProperties {};

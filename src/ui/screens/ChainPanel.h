@@ -24,6 +24,8 @@ protected:
 
     // The record is there; a screen that cannot show it calls LeaveAtOnce.
     virtual void OnRecord(const Record& shown) = 0;
+    // Shown without any record: a screen with a look of its own for that shows it and answers true.
+    virtual bool OnNoRecord() { return false; }
 
     void OnPropertiesSet() final {
         tapped_ = false;
@@ -34,6 +36,8 @@ protected:
             return;
         }
         const bool none = !properties || !properties->record;
+        if (none && OnNoRecord())
+            return;
         BaseDebug::LogError(fmt::format(fmt::runtime(none ? FlowTexts::PopRecordMissing : FlowTexts::PopRecordOfOtherType),
                                         ScreenId(), boost::core::demangle(typeid(Record).name())));
         LeaveAtOnce();

@@ -4,6 +4,10 @@
 #include "ui/screens/career/widgets/PosItem.h"
 #include "ui/screens/career/widgets/PropertyGraph.h"
 #include "ui/screens/career/widgets/RewardItem.h"
+#include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
+#include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
+#include "ui/screens/events/playoff/PlayoffPlayerUI.h"
+#include "ui/screens/events/playoff/rows/MiPBPlayoffSpiderUIPlayerItem.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
@@ -63,6 +67,11 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<OpeningDayUI>();
     UIController::RegisterScreenType<OpeningDayRewardUI>();
     UIController::RegisterScreenType<MemorialDayUI>();
+    // The playoff brackets and the playoff teams, with the bracket's slot row.
+    UIController::RegisterScreenType<MiPBPlayoffSpiderUI>();
+    UIController::RegisterScreenType<CLBPlayoffSpiderUI>();
+    UIController::RegisterScreenType<PlayoffPlayerUI>();
+    Platform::ComponentRegistry::Register<MiPBPlayoffSpiderUIPlayerItem>("MiPBPlayoffSpiderUIPlayerItem");
     // Cells and rows the templates place.
     Platform::ComponentRegistry::Register<RewardItem>("RewardItem");
     Platform::ComponentRegistry::Register<PosItem>("PosItem");

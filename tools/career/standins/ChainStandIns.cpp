@@ -122,8 +122,6 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<CBCResultUI>();
     UIController::RegisterScreenType<LRegularRoundResultUI>();
     UIController::RegisterScreenType<LPlayoffRoundResultUI>();
-    UIController::RegisterScreenType<CLBPlayoffSpiderUI>();
-    UIController::RegisterScreenType<MiPBPlayoffSpiderUI>();
     UIController::RegisterScreenType<MPBPlayoffSpiderUI>();
     UIController::RegisterScreenType<LRegularRoundRankUI>();
     UIController::RegisterScreenType<LRegularEndCLBUI>();
@@ -131,7 +129,6 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<LRegularEndMPBUI>();
     UIController::RegisterScreenType<SeasonEndTeamUI>();
     UIController::RegisterScreenType<SeasonEndPersonalUI>();
-    UIController::RegisterScreenType<PlayoffPlayerUI>();
     UIController::RegisterScreenType<MvpUI>();
     UIController::RegisterScreenType<AllStarPlayerUI>();
     UIController::RegisterScreenType<HomeRunUI>();
