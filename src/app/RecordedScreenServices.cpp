@@ -28,4 +28,8 @@ void RecordedScreenServices::RequestReview() {
     RatingPromptManager::Instance().ShopReviewDevice();
 }
 
+void RecordedScreenServices::LogMatch(ConfMatchEnum league, int year, bool played, bool won) {
+    Record(fmt::format("LogMatch {} {} {} {}", EnumToString(league), year, played, won));
+}
+
 }  // namespace Pellagon

@@ -57,6 +57,15 @@ public:
     }
     bool HasDeveloperPermission() override { return developer; }
     void RequestReview() override { ++reviewRequests; }
+    struct Match {
+        ConfMatchEnum league;
+        int year;
+        bool played, won;
+    };
+    std::vector<Match> matches;
+    void LogMatch(ConfMatchEnum league, int year, bool played, bool won) override {
+        matches.push_back({league, year, played, won});
+    }
 };
 
 }  // namespace Pellagon::Testing

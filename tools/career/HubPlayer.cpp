@@ -25,6 +25,7 @@
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/flow/boxscore/LRegularResultUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
@@ -91,7 +92,7 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
     controller_->defaultUISettings = UIFramework::UISettings::Load();
     engine.Frame();
     chainScreens_ =
-        IdsOf<ObtainItemsUI, SecondaryConfirmUI, CalendarUI, OpeningDayUI, ClutchBallUI, LRegularResultUI, AllotExpUI, WBCResultUI, CBCResultUI,
+        IdsOf<ObtainItemsUI, SecondaryConfirmUI, CalendarUI, OpeningDayUI, ClutchBallUI, LRegular::LRegularResultUI, AllotExpUI, WBCResultUI, CBCResultUI,
               LRegularRoundResultUI, LPlayoffRoundResultUI, CLBPlayoffSpiderUI, MiPBPlayoffSpiderUI, MPBPlayoffSpiderUI,
               LRegularRoundRankUI, LRegularEndCLBUI, LRegularEndMiPBUI, LRegularEndMPBUI, SeasonEndTeamUI,
               SeasonEndPersonalUI, PlayoffPlayerUI, MvpUI, DraftTeamSelectUI, DraftUI, AllStarPlayerUI, HomeRunUI,

@@ -4,12 +4,17 @@
 
 #include "GalleryStage.h"
 #include "GalleryTexts.h"
+#include "career/popups/LRegularResultUIProperties.h"
 #include "career/popups/PopProperties.h"
 #include "career/results/OpeningDayResult.h"
+#include "career/GameLogic.h"
 #include "foundation/config/ConfigManger.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "ui/screens/career/create/CreateUI.h"
+#include "ui/screens/flow/boxscore/LRegularResultUI.h"
+#include "ui/screens/flow/boxscore/PlayStepUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
@@ -76,6 +81,36 @@ void ShowOpeningDay(GalleryStage& s, ConfMatchEnum league, bool ownClub) {
     auto result = std::make_shared<OpeningDayResult>(ConfigManger::Instance().GetEventById(1));
     ShowChained<OpeningDayUI>(s, std::make_shared<OpeningDayUIProperties>(result));
     s.Advance(4);
+}
+
+// The seeded role's next game, played round by round as the next button plays them; nullptr
+// when none comes within a bound of rounds.
+std::shared_ptr<BattleResult> PlayRoleGame(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty) {
+    s.LoginRole(league, duty);
+    for (int round = 0; round < 60; ++round) {
+        GameLogic::RoundMgr().ResetNextResult();
+        GameLogic::RoundMgr().Next(FastLink::RoleMiniData()->leagueLevel, false);
+        const ConfMatchEnum matchId = FastLink::RoleMiniData()->matchId;
+        const int side = EnumValue(LoadedRole::PlayerSide(matchId));
+        for (const auto& match : FastLink::RoleData()->matchData().GetMatchList(matchId))
+            if (auto game = std::dynamic_pointer_cast<BattleResult>(match->TodayBattleResult);
+                game && game->Simulator && game->HasPlayerTeamInBattle(side))
+                return game;
+    }
+    return nullptr;
+}
+
+// The box score of that role's next game; changed shows what the role's game does not have.
+void ShowBoxScore(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty,
+                  const std::function<void(BattleResult&, LRegular::LRegularResultUIProperties&)>& changed = {}) {
+    std::shared_ptr<BattleResult> game = PlayRoleGame(s, league, duty);
+    if (!game)
+        return;
+    auto record = std::make_shared<LRegular::LRegularResultUIProperties>(game);
+    if (changed)
+        changed(*game, *record);
+    ShowChained<LRegular::LRegularResultUI>(s, record);
+    s.Advance(2);
 }
 
 }  // namespace
@@ -182,6 +217,23 @@ const std::vector<GalleryState>& GalleryStates() {
              s.Advance(1);
          }},
         {"MemorialDayUI", "picture", [](GalleryStage& s) { s.Show<MemorialDayUI>(); s.Advance(1); }},
+
+        // The box score and the screens it opens.
+        {"LRegularResultUI", "pitcher", [](GalleryStage& s) { ShowBoxScore(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER); }},
+        {"LRegularResultUI", "batter", [](GalleryStage& s) { ShowBoxScore(s, ConfMatchEnum::CLB, PlayerDuty::BATTER); }},
+        {"LRegularResultUI", "not-played", [](GalleryStage& s) {
+             ShowBoxScore(s, ConfMatchEnum::MiPB, PlayerDuty::BATTER, [](BattleResult&, auto& record) {
+                 record.NotPlayReason = LRegular::LRegularResultUIProperties::AbsenceText(PlayerAbsenceReason::NotGoodStatus);
+             });
+         }},
+        {"LRegularResultUI", "after-duel", [](GalleryStage& s) {
+             ShowBoxScore(s, ConfMatchEnum::MiPB, PlayerDuty::PITCHER, [](BattleResult& game, auto&) { game.SetClutchDone(); });
+         }},
+        {"PlayStepUI", "game", [](GalleryStage& s) {
+             if (std::shared_ptr<BattleResult> game = PlayRoleGame(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER))
+                 s.Show<PlayStepUI>(std::make_shared<PlayStepUIProperties>(game->Simulator, game->BattleData));
+             s.Advance(1);
+         }},
     };
     return states;
 }

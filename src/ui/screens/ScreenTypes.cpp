@@ -3,6 +3,9 @@
 #include "platform/ComponentRegistry.h"
 #include "ui/screens/career/widgets/PosItem.h"
 #include "ui/screens/career/widgets/PropertyGraph.h"
+#include "ui/screens/career/widgets/ExpDotsItem.h"
+#include "ui/screens/flow/boxscore/LRegularResultUI.h"
+#include "ui/screens/flow/boxscore/PlayStepUI.h"
 #include "ui/screens/career/widgets/RewardItem.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
@@ -56,6 +59,16 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<OpeningDayUI>();
     UIController::RegisterScreenType<OpeningDayRewardUI>();
     UIController::RegisterScreenType<MemorialDayUI>();
+    // The box score and the screens it opens, their cells and rows.
+    UIController::RegisterScreenType<LRegular::LRegularResultUI>();
+    UIController::RegisterScreenType<PlayStepUI>();
+    Platform::ComponentRegistry::Register<ExpDotsItem>("ExpDotsItem");
+    Platform::ComponentRegistry::Register<LRegularResultUIScoreItem>("LRegularResultUIScoreItem");
+    Platform::ComponentRegistry::Register<LRegularResultUIRHEItem>("LRegularResultUIRHEItem");
+    Platform::ComponentRegistry::Register<LRegular::LRResultItem>("LRResultItem");
+    Platform::ComponentRegistry::Register<LRResultListView>("LRResultListView");
+    Platform::ComponentRegistry::Register<PlayStepItem>("PlayStepItem");
+    Platform::ComponentRegistry::Register<PlayStepListView>("PlayStepListView");
     // Cells and rows the templates place.
     Platform::ComponentRegistry::Register<RewardItem>("RewardItem");
     Platform::ComponentRegistry::Register<PosItem>("PosItem");

@@ -161,7 +161,6 @@ void DraftSignUI::RemoveListeners() {
 
 void RegisterChainStandIns() {
     UIController::RegisterScreenType<ClutchBallUI>();
-    UIController::RegisterScreenType<LRegularResultUI>();
     UIController::RegisterScreenType<AllotExpUI>();
     UIController::RegisterScreenType<WBCResultUI>();
     UIController::RegisterScreenType<CBCResultUI>();
