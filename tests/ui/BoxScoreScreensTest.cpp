@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "career/GameLogic.h"
+#include "career/popups/LRegularResultUIProperties.h"
+#include "fakes/FoundationFakes.h"
+#include "fakes/ManagerFakes.h"
+#include "fakes/ScopedFill.h"
+#include "fakes/SimFakes.h"
+#include "fakes/UIFakes.h"
+#include "foundation/config/ConfTableLoads.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfPlayer.h"
+#include "foundation/i18n/LocalText.h"
+#include "foundation/i18n/i18nManager.h"
+#include "platform/AppPaths.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/EngineLog.h"
+#include "platform/Routine.h"
+#include "platform/ui/UIDriver.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UITemplates.h"
+#include "sim/GameSim.h"
+#include "sim/KeyStepStat.h"
+#include "sim/Team.h"
+#include "foundation/util/Utility.h"
+#include "standins/StandInResources.h"
+#include "state/rules/RulesFixture.h"
+#include "support/BoxScoreGame.h"
+#include "ui/screens/ScreenTypes.h"
+#include "ui/screens/flow/boxscore/BoxScoreTexts.h"
+#include "ui/screens/flow/boxscore/LRegularResultUI.h"
+#include "ui/screens/flow/boxscore/PlayStepUI.h"
+#include "ui/shell/UIController.h"
+#include "ui/shell/UIUtil.h"
+#include "ui/shell/dialogs/PopPanelProperties.h"
+#include "ui/shell/frame/UISettings.h"
+
+namespace Pellagon::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using LRegular::LRegularResultUI;
+using LRegular::LRegularResultUIProperties;
+using LRegular::LRResultItemType;
+
+// The MPB pitcher 7 ("Rook", NYY) of the rules fixture before the real box-score screens, with
+// every table shipped.
+class BoxScoreScreensTest : public RoleRulesTest {
+protected:
+    void SetUp() override {
+        RoleRulesTest::SetUp();
+        Platform::EngineLog::SetStderrEnabled(false);
+        const Platform::FrameTime next{.frame = Platform::Routine::CurrentFrame() + 1};
+        for (const ConfTableLoad& table : ConfTableLoads())
+            for (Platform::Routine load = table.load(std::string(table.tableName)); !load.Step(next);) {
+            }
+        i18nManager::Instance().Initial();
+        i18nManager::Instance().LoadTxtByLanguage();
+        summary_->name = "Rook";
+        summary_->duty = 1;
+        GameLogic::Substitute<IRoleManager>(roles_);
+        Platform::AppPaths::SetResourcesDir(resources_);
+        Platform::UI::UITemplates::ClearCache();
+        RegisterScreenTypes();
+        Platform::ComponentRegistry::Register<I18n::LocalText>("LocalText");
+        textKeys_ = Platform::UI::UITemplates::SetTextKeyHandler(
+            [](Platform::GameObject& label, const std::string& key) { label.AddComponent<I18n::LocalText>(key); });
+        controller_.defaultUISettings = UIFramework::UISettings::Load();
+        engine_.Frame();
+    }
+    void TearDown() override {
+        Platform::UI::UITemplates::SetTextKeyHandler(std::move(textKeys_));
+        GameLogic::Substitute<IRoleManager>(nullptr);
+        Platform::AppPaths::SetResourcesDir(std::nullopt);
+        Platform::UI::UITemplates::ClearCache();
+        fs::remove_all(resources_);
+        Platform::EngineLog::SetStderrEnabled(true);
+        RoleRulesTest::TearDown();
+    }
+
+    std::shared_ptr<BattleResult> Game(std::vector<int> awayInnings, std::vector<int> homeInnings, int homeShootout = 0) {
+        const int batter = ConfigManger::Instance().GetConfPlayerListByTeam(ConfTeamEnum::NYY).at(0)->Id;
+        const int home = ConfigManger::Instance().GetConfPlayerListByTeam(ConfTeamEnum::BOS).at(0)->Id;
+        return MadeUpGame({ConfTeamEnum::NYY, std::move(awayInnings), 0,
+                           {{7, 1, Sim::Position::P, true}, {batter, 2, Sim::Position::LF, true}}},
+                          {ConfTeamEnum::BOS, std::move(homeInnings), homeShootout,
+                           {{home, 1, Sim::Position::P, false}, {home + 1, 2, Sim::Position::C, true}}},
+                          ConfTeamEnum::NYY, role_->today);
+    }
+    LRegularResultUI& Show(std::shared_ptr<const PopProperties> record) {
+        controller_.OpenPanel("LRegularResultUI", PopPanelProperties::Wrap(std::move(record)));
+        driver_.Advance(EntrySeconds);
+        return *controller_.GetPanel<LRegularResultUI>();
+    }
+    LRegularResultUI& Show(const std::shared_ptr<BattleResult>& game) {
+        return Show(std::make_shared<LRegularResultUIProperties>(game));
+    }
+    bool IsOpen(const std::string& id) {
+        Platform::GameObject* found = driver_.Find(id);
+        return found != nullptr && found->ActiveSelf();
+    }
+    void Click(const std::string& path) {
+        auto click = driver_.ClickOn(path);
+        ASSERT_TRUE(click.done) << click.message;
+        engine_.Frame();
+    }
+
+    static constexpr double EntrySeconds = 1.5;  // the entry animation has shown every part
+
+    ScopedRole simRole_;
+    fs::path resources_ = LinkStandInResources(fs::temp_directory_path() /
+                                               ("pellagon-boxscore-" + std::to_string(::getpid())));
+    Platform::UI::UITemplates::TextKeyHandler textKeys_;
+    std::shared_ptr<FakeRoleManager> roles_ = std::make_shared<FakeRoleManager>();
+    ScopedFill<FakePopChain> chain_{UIPorts::PopChain};
+    ScopedFill<FakeScreenServices> services_{UIPorts::ScreenServices};
+    ScopedFill<FakeIcons> icons_{FoundationPorts::Icons};
+    Platform::Engine engine_{Platform::Engine::Options{.headless = true, .fixedFrameTime = 1.0 / 60}};
+    Platform::UI::UISystem ui_{engine_, Platform::UI::UISystem::Options{}};
+    Platform::UI::UIDriver driver_{engine_, ui_};
+    UIController& controller_ = engine_.ActiveScene().CreateObject("ui").AddComponent<UIController>();
+};
+
+std::vector<LRResultItemType> Types(const std::vector<LRegular::LRResultItemData>& rows) {
+    std::vector<LRResultItemType> types;
+    for (const auto& row : rows)
+        types.push_back(row.DataType);
+    return types;
+}
+
+TEST_F(BoxScoreScreensTest, APitcherOpensOnThePitcherTabEachTeamUnderItsHeaderAndATabAgainBuildsNothing) {
+    LRegularResultUI& screen = Show(Game({1, 0}, {0, 0}));
+    using T = LRResultItemType;
+    EXPECT_TRUE(screen.isPitcherTab);
+    EXPECT_TRUE(screen.pitcherTabDarkLightItem->isLight);
+    ASSERT_EQ(Types(screen.playerDataList), (std::vector<T>{T::HeaderPitcher, T::PlayerData, T::HeaderPitcher, T::PlayerData}));
+    EXPECT_TRUE(screen.playerDataList[1].IsMine && screen.playerDataList[1].IsAway);
+    EXPECT_FALSE(screen.playerDataList[3].IsAway);
+
+    Click("LRegularResultUI/tabs/batterTab");
+    EXPECT_EQ(Types(screen.playerDataList), (std::vector<T>{T::HeaderBatter, T::PlayerData, T::HeaderBatter, T::PlayerData}));
+    EXPECT_FALSE(screen.playerDataList[1].IsMine);
+    const auto* built = screen.playerListView->Datas().get();
+    Click("LRegularResultUI/tabs/batterTab");
+    EXPECT_EQ(screen.playerListView->Datas().get(), built);
+}
+
+TEST_F(BoxScoreScreensTest, TheListOpensAtTheRolesRowOrTheHeaderJustAboveIt) {
+    auto row = [](bool header, bool mine) {
+        auto data = header ? LRegular::LRResultItemData::Header(true, LRResultItemType::HeaderBatter, {}, {})
+                           : LRegular::LRResultItemData::Player(true, mine ? 7 : 1, false, "", {}, false, {}, 0, {}, 7);
+        return data;
+    };
+    EXPECT_EQ(LRegularResultUI::ScrollTarget({row(true, false), row(false, false), row(true, false), row(false, true)}), 2);
+    EXPECT_EQ(LRegularResultUI::ScrollTarget({row(true, false), row(false, false), row(false, true)}), 2);
+    EXPECT_EQ(LRegularResultUI::ScrollTarget({row(true, false), row(false, false)}), 0);
+}
+
+TEST_F(BoxScoreScreensTest, ATenthEntryAddsOneLabelledCellThatALaterNineEntryShowingHides) {
+    LRegularResultUI& screen = Show(Game({0, 0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 1}, 2));
+    ASSERT_EQ(screen.lRegularResultUIScoreItemList.size(), 10u);
+    const LRegularResultUIScoreItem& extra = *screen.lRegularResultUIScoreItemList[9];
+    EXPECT_TRUE(extra.Object().ActiveSelf());
+    EXPECT_EQ(extra.indexText->GetText(), UIUtil::Local(BoxScoreTexts::KeyExtraInning));
+    EXPECT_EQ(extra.homeScoreText->GetText(), "2");
+
+    Show(Game({0, 0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(screen.lRegularResultUIScoreItemList.size(), 10u);
+    EXPECT_FALSE(screen.lRegularResultUIScoreItemList[9]->Object().ActiveSelf());
+    EXPECT_EQ(screen.lRegularResultUIScoreItemList[8]->homeScoreText->GetText(),
+              UIUtil::Local(BoxScoreTexts::KeyInningPlaceholder));
+    EXPECT_EQ(screen.lRegularResultUIScoreItemList[8]->indexText->GetText(), "9");
+}
+
+TEST_F(BoxScoreScreensTest, AfterADuelTheScreenEntersWithoutItsFadeAndWithTheOtherItems) {
+    auto game = Game({1}, {0});
+    LRegularResultUI& normal = Show(game);
+    EXPECT_FALSE(normal.windowFX->isNeedJumpDarkFade);
+    EXPECT_EQ(normal.windowFX->showItems, normal.showItemsNormal);
+    controller_.HidePanel("LRegularResultUI");
+    game->SetClutchDone();
+    LRegularResultUI& duel = Show(game);
+    EXPECT_TRUE(duel.windowFX->isNeedJumpDarkFade);
+    EXPECT_EQ(duel.windowFX->showItems, duel.showItemsAfterCluchBall);
+}
+
+TEST_F(BoxScoreScreensTest, PlayedOrNotTheExperienceBarOrTheReasonShowsWithItsInset) {
+    roles_->freeExp = 30;
+    LRegularResultUI& screen = Show(Game({1}, {0}));
+    EXPECT_TRUE(screen.expDotsItem->Object().ActiveSelf());
+    EXPECT_FALSE(screen.notPlayPanel->ActiveSelf());
+    EXPECT_FLOAT_EQ(screen.playersPanel->OffsetMin().y, LRegularResultUI::DefaultBottomSmall);
+    EXPECT_EQ(screen.expDotsItem->expText->GetText(), "30");
+
+    auto game = Game({1}, {0});
+    game->BattleData->SetAbsenceReason(PlayerAbsenceReason::NotGoodStatus);
+    Show(game);
+    EXPECT_FALSE(screen.expDotsItem->Object().ActiveSelf());
+    EXPECT_TRUE(screen.notPlayPanel->ActiveSelf());
+    EXPECT_EQ(screen.notPlayTipText->GetText(), LRegularResultUIProperties::AbsenceText(PlayerAbsenceReason::NotGoodStatus));
+    EXPECT_FLOAT_EQ(screen.playersPanel->OffsetMin().y, LRegularResultUI::DefaultBottomBig);
+}
+
+TEST_F(BoxScoreScreensTest, EachShowingReportsTheGameOnceAndTheNextButtonMovesTheChainOnce) {
+    Show(Game({0, 2}, {1, 0}));
+    ASSERT_EQ(services_->matches.size(), 1u);
+    EXPECT_EQ(services_->matches[0].league, ConfMatchEnum::MPB);
+    EXPECT_EQ(services_->matches[0].year, role_->today.Year());
+    EXPECT_TRUE(services_->matches[0].played && services_->matches[0].won);
+    auto* next = driver_.Find("LRegularResultUI/nextBtn");
+    ASSERT_NE(next, nullptr);
+    Click("LRegularResultUI/nextBtn");
+    next->GetComponent<Platform::UI::Button>()->onClick.Raise();
+    EXPECT_EQ(chain_->steps, 1);
+    EXPECT_FALSE(IsOpen("LRegularResultUI"));
+    EXPECT_EQ(services_->matches.size(), 1u);
+}
+
+TEST_F(BoxScoreScreensTest, WithoutARecordOfItsTypeTheScreenSaysSoHidesAndTheChainGoesOn) {
+    const auto errors = Platform::EngineLog::ErrorCount();
+    Show(std::make_shared<PopProperties>());
+    engine_.Frame();
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 1);
+    EXPECT_FALSE(IsOpen("LRegularResultUI"));
+    EXPECT_EQ(chain_->steps, 1);
+}
+
+TEST_F(BoxScoreScreensTest, ThePlayStepButtonRefusesAGameWithoutItsSimulation) {
+    Show(Game({1}, {0}));
+    const auto errors = Platform::EngineLog::ErrorCount();
+    Click("LRegularResultUI/buttons/playStepBtn");
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 1);
+    EXPECT_FALSE(IsOpen("PlayStepUI"));
+    // The step-by-step view is not in the game yet: its button shows disabled.
+    EXPECT_FALSE(driver_.Find("LRegularResultUI/buttons/playStepMoreDetailBtn")->GetComponent<Platform::UI::Button>()->interactable);
+}
+
+// A game the home side leads after the top of the ninth, so that it never bats in the ninth.
+std::shared_ptr<Sim::GameSim> HomeLeadsAfterTheTopOfTheNinth() {
+    for (std::uint32_t seed = 1; seed < 200; ++seed) {
+        auto game = std::make_shared<Sim::GameSim>(seed);
+        game->InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, nullptr, std::nullopt, false, true, false);
+        game->Run();
+        const auto steps = game->GetKeySteps();
+        if (steps.empty() || steps.back().first != 9 || game->GetNowInning() != 9)
+            continue;
+        const auto& ninth = steps.back().second;
+        const bool homeBatted = std::any_of(ninth.begin(), ninth.end(),
+                                            [](const auto* step) { return step->half == Sim::InningHalf::Bottom; });
+        if (!homeBatted && game->GetHomeTeam().Stat().Item(Sim::TeamStatEnum::pts) >
+                               game->GetAwayTeam().Stat().Item(Sim::TeamStatEnum::pts))
+            return game;
+    }
+    return nullptr;
+}
+
+TEST_F(BoxScoreScreensTest, KeyPlaysListEachHalfUnderItsHeaderInRecordedOrderAndTheHomeNinthEmpty) {
+    auto sim = HomeLeadsAfterTheTopOfTheNinth();
+    ASSERT_NE(sim, nullptr);
+    const std::vector<PlayStepData> rows = PlayStepUI::Rows(*sim);
+    ASSERT_TRUE(rows.back().IsHeaderItem());
+    EXPECT_EQ(rows.back().Inning, 9);
+    EXPECT_EQ(rows.back().half, Sim::InningHalf::Bottom);
+    int headers = 0;
+    for (const PlayStepData& row : rows)
+        headers += row.IsHeaderItem();
+    EXPECT_EQ(headers, 2 * static_cast<int>(sim->GetKeySteps().size()));
+    // Within a half the steps keep the order the simulation recorded them in.
+    std::vector<int> recorded;
+    for (const auto& [inning, steps] : sim->GetKeySteps())
+        if (inning == 1)
+            for (const auto* step : steps)
+                if (step->half == Sim::InningHalf::Top)
+                    recorded.push_back(step->index);
+    EXPECT_TRUE(std::is_sorted(recorded.begin(), recorded.end()));
+    EXPECT_EQ(rows[0].half, Sim::InningHalf::Top);
+    EXPECT_EQ(rows[1 + recorded.size()].half, Sim::InningHalf::Bottom);
+
+    auto shown = std::make_shared<PlayStepUIProperties>();
+    shown->sim = sim;
+    shown->awaryTeamData = SideLine({ConfTeamEnum::NYY, {0, 0, 0, 0, 0, 0, 0, 0, 1}, 0, {}}, role_->today);
+    shown->homeTeamData = SideLine({ConfTeamEnum::BOS, {0, 0, 0, 0, 3, 0, 0, 0}, 0, {}}, role_->today);
+    controller_.ShowPanel<PlayStepUI>(shown);
+    engine_.Frame();
+    auto& screen = *controller_.GetPanel<PlayStepUI>();
+    EXPECT_EQ(screen.InningsScoreList.size(), 9u);
+    EXPECT_EQ(screen.inningItems[8]->homeScoreText->GetText(), UIUtil::Local(BoxScoreTexts::KeyInningPlaceholder));
+    EXPECT_FALSE(screen.inningItems[9]->Object().ActiveSelf());
+    EXPECT_EQ(screen.listView->Datas()->size(), rows.size());
+    Click("PlayStepUI/closeBtn");
+    EXPECT_FALSE(IsOpen("PlayStepUI"));
+}
+
+TEST_F(BoxScoreScreensTest, TheCountSwitchesItsFormatAtTwoOuts) {
+    for (int outs : {0, 1, 2}) {
+        const auto key = outs < 2 ? BoxScoreTexts::KeyCount : BoxScoreTexts::KeyCountTwoOuts;
+        EXPECT_EQ(PlayStepItem::CountText(1, 3, outs), Utility::SafeFormat(UIUtil::Local(key), 1, 3, outs));
+    }
+    EXPECT_NE(PlayStepItem::CountText(1, 3, 1), PlayStepItem::CountText(1, 3, 2));
+}
+
+}  // namespace
+}  // namespace Pellagon::Testing
