@@ -271,6 +271,8 @@ bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
 // screens tapped; every other screen, invitations included, its next button. A start banner
 // closes by itself.
 bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault) {
+    if (screen == UIController::ScreenIdOf<LRegular::LRegularResultUI>() && !CheckBoxScore(fault))
+        return false;
     if (screen == UIController::ScreenIdOf<ClutchBallUI>()) {
         const bool own = pick(2) == 1 && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0;
         if (!Press(PathOf<ClutchBallUI>(own ? "ownBtn" : "coachBtn"), DriverTexts::ChainStalled, fault))
@@ -290,6 +292,33 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>())
         return Press(screen + "/fullScreenNextBtn", DriverTexts::ChainStalled, fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
+}
+
+bool HubPlayer::CheckBoxScore(Fault& fault) {
+    using LRegular::LRegularResultUI;
+    auto* box = controller_->GetPanel<LRegularResultUI>();
+    const auto* record = box && box->properties ? box->properties->As<LRegular::LRegularResultUIProperties>() : nullptr;
+    if (record == nullptr)
+        return true;  // the screen says so itself and goes on
+    std::size_t lines = 0, own = 0, misplaced = 0;
+    for (const bool pitchers : {true, false}) {
+        bool away = true;
+        for (const auto& row : LRegularResultUI::Rows(*record, pitchers, FastLink::RoleData()->RoleId)) {
+            if (row.IsHeader()) {
+                away = row.IsAway;
+                continue;
+            }
+            ++lines;
+            own += row.IsMine;
+            misplaced += row.IsAway != away;
+        }
+    }
+    const std::size_t played = record->NotPlayReason.empty() ? 1 : 0;
+    if (lines == record->PlayerList.size() && own == played && misplaced == 0)
+        return true;
+    fault = {DriverTexts::BoxScoreLines, fmt::format("{} rows for {} lines, {} of them the role's (played: {}), {} under the other team",
+                                                     lines, record->PlayerList.size(), own, played, misplaced)};
+    return false;
 }
 
 }  // namespace Pellagon::CareerRun

@@ -63,6 +63,8 @@ private:
     std::string WaitingScreen() const;
     bool Press(const std::string& path, std::string_view invariant, Fault& fault);
     bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
+    // The box score on screen lists what its record holds; false with what it lists in fault.
+    bool CheckBoxScore(Fault& fault);
 
     Platform::Engine& engine_;
     std::filesystem::path resources_;
