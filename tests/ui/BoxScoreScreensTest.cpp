@@ -32,6 +32,7 @@
 #include "sim/KeyStepStat.h"
 #include "sim/Team.h"
 #include "foundation/util/Utility.h"
+#include "standins/ShownTips.h"
 #include "standins/StandInResources.h"
 #include "state/rules/RulesFixture.h"
 #include "support/BoxScoreGame.h"
@@ -39,6 +40,7 @@
 #include "ui/screens/flow/boxscore/BoxScoreTexts.h"
 #include "ui/screens/flow/boxscore/LRegularResultUI.h"
 #include "ui/screens/flow/boxscore/PlayStepUI.h"
+#include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/dialogs/PopPanelProperties.h"
@@ -234,14 +236,15 @@ TEST_F(BoxScoreScreensTest, WithoutARecordOfItsTypeTheScreenSaysSoHidesAndTheCha
     EXPECT_EQ(chain_->steps, 1);
 }
 
-TEST_F(BoxScoreScreensTest, ThePlayStepButtonRefusesAGameWithoutItsSimulation) {
+TEST_F(BoxScoreScreensTest, BothGameButtonsRefuseAGameWithoutItsSimulation) {
     Show(Game({1}, {0}));
     const auto errors = Platform::EngineLog::ErrorCount();
     Click("LRegularResultUI/buttons/playStepBtn");
     EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 1);
     EXPECT_FALSE(IsOpen("PlayStepUI"));
-    // The step-by-step view is not in the game yet: its button shows disabled.
-    EXPECT_FALSE(driver_.Find("LRegularResultUI/buttons/playStepMoreDetailBtn")->GetComponent<Platform::UI::Button>()->interactable);
+    Click("LRegularResultUI/buttons/playStepMoreDetailBtn");
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 2);
+    EXPECT_FALSE(IsOpen("SimDevBattleUI"));
 }
 
 // A game the home side leads after the top of the ninth, so that it never bats in the ninth.
@@ -306,6 +309,91 @@ TEST_F(BoxScoreScreensTest, TheCountSwitchesItsFormatAtTwoOuts) {
         EXPECT_EQ(PlayStepItem::CountText(1, 3, outs), Utility::SafeFormat(UIUtil::Local(key), 1, 3, outs));
     }
     EXPECT_NE(PlayStepItem::CountText(1, 3, 1), PlayStepItem::CountText(1, 3, 2));
+}
+
+std::vector<std::string> Texts(const std::vector<SimDevLoggerItemData>& rows) {
+    std::vector<std::string> texts;
+    for (const auto& row : rows)
+        texts.push_back(row.LogText());
+    return texts;
+}
+
+std::vector<std::string> InningTexts(const Sim::GameSim& sim, int inning) {
+    std::vector<std::string> texts;
+    for (const auto& record : sim.GetLogs(inning))
+        if (!Sim::LogText(record).empty())
+            texts.push_back(Sim::LogText(record));
+    return texts;
+}
+
+TEST_F(BoxScoreScreensTest, FromTheBoxScoreTheViewListsInningOneTellsTheGameIsOverAndAResetPlaysHalfInnings) {
+    auto game = Game({1}, {0});
+    game->SetGameSim(HomeLeadsAfterTheTopOfTheNinth());
+    Show(game);
+    Click("LRegularResultUI/buttons/playStepMoreDetailBtn");
+    ASSERT_TRUE(IsOpen("SimDevBattleUI"));
+    auto& view = *controller_.GetPanel<SimDevBattleUI>();
+    EXPECT_EQ(Texts(view.loggerDatas), InningTexts(*game->Simulator, 1));
+    EXPECT_TRUE(view.awayPlayers.empty());
+    Click("SimDevBattleUI/controls/startBtn");
+    ASSERT_FALSE(ShownTips(driver_).empty());
+    EXPECT_EQ(ShownTips(driver_).back(), UIUtil::Local(BoxScoreTexts::KeyGameOver));
+
+    Click("SimDevBattleUI/controls/resetBtn");
+    const Sim::GameSim& test = *view.properties->sim;
+    EXPECT_NE(&test, game->Simulator.get());
+    EXPECT_EQ(view.properties->AwayTeam->TeamCode(), ConfTeamEnum::NYY);
+    EXPECT_EQ(view.properties->HomeTeam->TeamCode(), ConfTeamEnum::BAL);
+    EXPECT_FALSE(view.awayPlayers.empty());
+    EXPECT_TRUE(view.loggerDatas.empty());
+    Click("SimDevBattleUI/controls/startBtn");  // the top of the first
+    EXPECT_FALSE(test.IsTopInning());
+    EXPECT_EQ(Texts(view.loggerDatas), InningTexts(test, 1));
+    Click("SimDevBattleUI/controls/startBtn");  // the bottom of the first: the inning shown stays 1
+    EXPECT_TRUE(test.IsTopInning());
+    EXPECT_EQ(test.GetNowInning(), 2);
+    EXPECT_EQ(Texts(view.loggerDatas), InningTexts(test, 1));
+    EXPECT_EQ(view.InningsScoreList.size(), 9u);
+
+    Click("SimDevBattleUI/tabs/logTabBtn");
+    Click("SimDevBattleUI/logTabContent/inningButtons/allInnings");
+    EXPECT_EQ(view.loggerDatas.size(), InningTexts(test, 1).size() + InningTexts(test, 2).size());
+    EXPECT_EQ(view.loggerTitleText->GetText(), UIUtil::Local(BoxScoreTexts::KeyAllInnings));
+}
+
+TEST_F(BoxScoreScreensTest, TheLineUpSortPutsTheStarterOnTopThenBattingOrderDownThenThoseOutOfTheGame) {
+    auto player = [](int id) { return std::make_shared<Sim::PlayerGameSim>(id); };
+    const auto starter = player(-9);
+    std::vector<SimDevPlayerItemData> rows = {{0, player(-1), false, -1}, {0, player(-2), true, 3}, {0, starter, true, -1},
+                                              {0, player(-3), true, 8}, {0, player(-4), false, -1}};
+    SimDevBattleUI::SortByInGame(rows, starter);
+    std::vector<int> ids;
+    for (const auto& row : rows)
+        ids.push_back(row.Player->Pid);
+    EXPECT_EQ(ids, (std::vector<int>{-9, -3, -2, -1, -4}));
+}
+
+TEST_F(BoxScoreScreensTest, AnUnknownSortKeyAnInningLabelThatIsNoNumberAndAPositionWithoutMarkerAreErrors) {
+    auto game = Game({1}, {0});
+    game->SetGameSim(HomeLeadsAfterTheTopOfTheNinth());
+    controller_.ShowPanel<SimDevBattleUI>(std::make_shared<SimDevBattleUIProperties>(0, game->Simulator, game->BattleData));
+    driver_.Advance(0.5);
+    auto& view = *controller_.GetPanel<SimDevBattleUI>();
+    const auto before = Texts(view.loggerDatas);
+    const auto errors = Platform::EngineLog::ErrorCount();
+    view.SortBy("by-shoe-size");
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 1);
+    view.loggerInningBtns[3]->Object().GetComponentInChildren<Platform::UI::Text>()->SetText("third");
+    Click("SimDevBattleUI/logTabContent/inningButtons/inning3");
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 2);
+    EXPECT_EQ(Texts(view.loggerDatas), before);
+    Click("SimDevBattleUI/logTabContent/inningButtons/inning2");
+    EXPECT_EQ(Texts(view.loggerDatas), InningTexts(*game->Simulator, 2));
+
+    MatchingArea area({});
+    area.SetPlayer(Sim::Position::SP, std::make_shared<Sim::PlayerGameSim>(-1));
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 3);
+    EXPECT_TRUE(area.playerDataDict.contains(Sim::Position::P));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ui/screens/career/create/CreateUI.h"
 #include "ui/screens/flow/boxscore/LRegularResultUI.h"
 #include "ui/screens/flow/boxscore/PlayStepUI.h"
+#include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
@@ -111,6 +112,17 @@ void ShowBoxScore(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty,
         changed(*game, *record);
     ShowChained<LRegular::LRegularResultUI>(s, record);
     s.Advance(2);
+}
+
+// The step-by-step view of the MPB pitcher's next game; then the presses given, by widget path.
+void ShowBattleView(GalleryStage& s, const std::vector<std::string>& presses) {
+    if (std::shared_ptr<BattleResult> game = PlayRoleGame(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER))
+        s.Show<SimDevBattleUI>(std::make_shared<SimDevBattleUIProperties>(0, game->Simulator, game->BattleData));
+    for (const std::string& press : presses) {
+        s.Driver().ClickOn("SimDevBattleUI/" + press);
+        s.Advance(0.1);
+    }
+    s.Advance(1);
 }
 
 }  // namespace
@@ -228,6 +240,13 @@ const std::vector<GalleryState>& GalleryStates() {
          }},
         {"LRegularResultUI", "after-duel", [](GalleryStage& s) {
              ShowBoxScore(s, ConfMatchEnum::MiPB, PlayerDuty::PITCHER, [](BattleResult& game, auto&) { game.SetClutchDone(); });
+         }},
+        {"SimDevBattleUI", "opened", [](GalleryStage& s) { ShowBattleView(s, {}); }},
+        {"SimDevBattleUI", "reset-log", [](GalleryStage& s) {
+             ShowBattleView(s, {"controls/resetBtn", "controls/startBtn", "controls/startBtn", "controls/startBtn"});
+         }},
+        {"SimDevBattleUI", "reset-teams", [](GalleryStage& s) {
+             ShowBattleView(s, {"controls/resetBtn", "controls/startBtn", "controls/startBtn", "tabs/teamTabBtn"});
          }},
         {"PlayStepUI", "game", [](GalleryStage& s) {
              if (std::shared_ptr<BattleResult> game = PlayRoleGame(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER))

@@ -6,6 +6,7 @@
 #include "ui/screens/career/widgets/ExpDotsItem.h"
 #include "ui/screens/flow/boxscore/LRegularResultUI.h"
 #include "ui/screens/flow/boxscore/PlayStepUI.h"
+#include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/career/widgets/RewardItem.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
@@ -62,6 +63,7 @@ void RegisterScreenTypes() {
     // The box score and the screens it opens, their cells and rows.
     UIController::RegisterScreenType<LRegular::LRegularResultUI>();
     UIController::RegisterScreenType<PlayStepUI>();
+    UIController::RegisterScreenType<SimDevBattleUI>();
     Platform::ComponentRegistry::Register<ExpDotsItem>("ExpDotsItem");
     Platform::ComponentRegistry::Register<LRegularResultUIScoreItem>("LRegularResultUIScoreItem");
     Platform::ComponentRegistry::Register<LRegularResultUIRHEItem>("LRegularResultUIRHEItem");
@@ -69,6 +71,11 @@ void RegisterScreenTypes() {
     Platform::ComponentRegistry::Register<LRResultListView>("LRResultListView");
     Platform::ComponentRegistry::Register<PlayStepItem>("PlayStepItem");
     Platform::ComponentRegistry::Register<PlayStepListView>("PlayStepListView");
+    Platform::ComponentRegistry::Register<SimDevPlayerInGame>("SimDevPlayerInGame");
+    Platform::ComponentRegistry::Register<SimDevPlayerItem>("SimDevPlayerItem");
+    Platform::ComponentRegistry::Register<SimDevPlayerListView>("SimDevPlayerListView");
+    Platform::ComponentRegistry::Register<SimDevLoggerItem>("SimDevLoggerItem");
+    Platform::ComponentRegistry::Register<SimDevLoggerListView>("SimDevLoggerListView");
     // Cells and rows the templates place.
     Platform::ComponentRegistry::Register<RewardItem>("RewardItem");
     Platform::ComponentRegistry::Register<PosItem>("PosItem");

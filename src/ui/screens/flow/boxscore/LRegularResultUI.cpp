@@ -16,6 +16,7 @@
 #include "ui/screens/flow/boxscore/BoxScoreLogo.h"
 #include "ui/screens/flow/boxscore/BoxScoreTexts.h"
 #include "ui/screens/flow/boxscore/PlayStepUI.h"
+#include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIController.h"
@@ -215,7 +216,7 @@ void LRegularResultUI::RefreshButtons() {
     addMascotsButton->interactable = UIController::CanOpen(std::string(BoxScoreTexts::LuckyBallUI)) &&
                                      UIController::CanOpen(std::string(BoxScoreTexts::LuckyBallWorkingUI));
     playStepBtn->interactable = UIController::CanOpen<PlayStepUI>();
-    playStepMoreDetailBtn->interactable = UIController::CanOpen(std::string(BoxScoreTexts::SimDevBattleUI));
+    playStepMoreDetailBtn->interactable = UIController::CanOpen<SimDevBattleUI>();
 }
 
 void LRegularResultUI::LogMatch(const LRegularResultUIProperties& shown) {
@@ -232,6 +233,7 @@ void LRegularResultUI::AddListeners() {
     batterTab_ = batterTab->onClick.Add([this] { OnTabClick(false); });
     addMascots_ = addMascotsButton->onClick.Add([this] { OnClickAddMascotsButton(); });
     playStep_ = playStepBtn->onClick.Add([this] { OnClickPlayStepButton(); });
+    detail_ = playStepMoreDetailBtn->onClick.Add([this] { OnClickPlayStepMoreDetailButton(); });
 }
 
 void LRegularResultUI::RemoveListeners() {
@@ -240,6 +242,7 @@ void LRegularResultUI::RemoveListeners() {
     batterTab->onClick.Remove(batterTab_);
     addMascotsButton->onClick.Remove(addMascots_);
     playStepBtn->onClick.Remove(playStep_);
+    playStepMoreDetailBtn->onClick.Remove(detail_);
 }
 
 void LRegularResultUI::Pressed(std::string_view button) {
@@ -271,14 +274,25 @@ void LRegularResultUI::OnClickAddMascotsButton() {
         std::string(working ? BoxScoreTexts::LuckyBallWorkingUI : BoxScoreTexts::LuckyBallUI));
 }
 
+bool LRegularResultUI::HasGame(std::string_view button) const {
+    if (record->Simulator && record->BattleData)
+        return true;
+    BaseDebug::LogError(fmt::format(BoxScoreTexts::ButtonWithoutGame, button));
+    return false;
+}
+
 void LRegularResultUI::OnClickPlayStepButton() {
     Pressed(BoxScoreTexts::PlayStepBtn);
-    if (!record->Simulator || !record->BattleData) {
-        BaseDebug::LogError(BoxScoreTexts::PlayStepWithoutGame);
-        return;
-    }
-    UIController::Instance().ShowPanel<PlayStepUI>(
-        std::make_shared<PlayStepUIProperties>(record->Simulator, record->BattleData));
+    if (HasGame(BoxScoreTexts::PlayStepBtn))
+        UIController::Instance().ShowPanel<PlayStepUI>(
+            std::make_shared<PlayStepUIProperties>(record->Simulator, record->BattleData));
+}
+
+void LRegularResultUI::OnClickPlayStepMoreDetailButton() {
+    Pressed(BoxScoreTexts::PlayStepMoreDetailBtn);
+    if (HasGame(BoxScoreTexts::PlayStepMoreDetailBtn))
+        UIController::Instance().ShowPanel<SimDevBattleUI>(
+            std::make_shared<SimDevBattleUIProperties>(0, record->Simulator, record->BattleData));
 }
 
 }  // namespace Pellagon::LRegular

@@ -21,8 +21,7 @@ namespace Pellagon::LRegular {
 
 // The box score of the game the role's side played today: both teams and their records, the line
 // score, every player's line by tab, and the role's experience. Its next button moves the chain
-// on; its other buttons open the key plays and the cheerleaders over it, and the step-by-step
-// view once the game has it.
+// on; its other buttons open the key plays, the step-by-step view and the cheerleaders over it.
 class LRegularResultUI : public ChainPanel<LRegularResultUIProperties> {
 public:
     static constexpr float DefaultBottomSmall = 593.0699f;
@@ -106,10 +105,13 @@ private:
     void OnTabClick(bool pitchers);
     void OnClickAddMascotsButton();
     void OnClickPlayStepButton();
+    void OnClickPlayStepMoreDetailButton();
+    // Both game buttons need the simulation and the day's record; without them an error names the button.
+    bool HasGame(std::string_view button) const;
     // A breadcrumb and the click sound, as every button starts.
     void Pressed(std::string_view button);
 
-    Event<>::Handle next_{}, pitcherTab_{}, batterTab_{}, addMascots_{}, playStep_{};
+    Event<>::Handle next_{}, pitcherTab_{}, batterTab_{}, addMascots_{}, playStep_{}, detail_{};
 };
 
 }  // namespace Pellagon::LRegular
