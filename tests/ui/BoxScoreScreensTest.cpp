@@ -41,6 +41,7 @@
 #include "ui/screens/flow/boxscore/LRegularResultUI.h"
 #include "ui/screens/flow/boxscore/PlayStepUI.h"
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
+#include "ui/screens/flow/boxscore/SimDevUI.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/dialogs/PopPanelProperties.h"
@@ -394,6 +395,56 @@ TEST_F(BoxScoreScreensTest, AnUnknownSortKeyAnInningLabelThatIsNoNumberAndAPosit
     area.SetPlayer(Sim::Position::SP, std::make_shared<Sim::PlayerGameSim>(-1));
     EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 3);
     EXPECT_TRUE(area.playerDataDict.contains(Sim::Position::P));
+}
+
+std::vector<int> Chosen(const std::vector<SimDevTeamItemData>& rows) {
+    std::vector<int> chosen;
+    for (const auto& row : rows)
+        if (row.IsSelected)
+            chosen.push_back(row.Index);
+    return chosen;
+}
+
+TEST_F(BoxScoreScreensTest, ThePickerKeepsOneClubAListDropsChoicesOnATabAndStartsOnlyWithTwoClubs) {
+    controller_.ShowPanel<SimDevUI>();
+    driver_.Advance(0.5);
+    auto& picker = *controller_.GetPanel<SimDevUI>();
+    EXPECT_EQ(picker.currentType, LeagueType::MPB);
+    ASSERT_GE(picker.awayTeams.size(), 3u);
+    const auto toggle = [&](const std::string& list, int row) {
+        auto* view = list == "away" ? picker.awayTeamListView : picker.homeTeamListView;
+        auto* item = static_cast<ItemViewsHolder<SimDevTeamItem, SimDevTeamItemData>*>(view->VisibleHolder(row))->item;
+        item->selectBtn->SetIsOn(!item->selectBtn->IsOn());
+        engine_.Frame();
+    };
+    toggle("away", 0);
+    toggle("home", 2);
+    toggle("away", 1);
+    EXPECT_EQ(Chosen(picker.awayTeams), (std::vector<int>{1}));
+    EXPECT_EQ(Chosen(picker.homeTeams), (std::vector<int>{2}));
+    toggle("away", 1);  // the only choice taken back
+    EXPECT_TRUE(Chosen(picker.awayTeams).empty());
+    Click("SimDevUI/startSimBtn");
+    EXPECT_EQ(ShownTips(driver_).back(), UIUtil::Local(BoxScoreTexts::KeyChooseBothClubs));
+
+    toggle("away", 2);
+    Click("SimDevUI/startSimBtn");
+    EXPECT_EQ(ShownTips(driver_).back(), UIUtil::Local(BoxScoreTexts::KeyTwoClubs));
+    EXPECT_TRUE(IsOpen("SimDevUI"));
+
+    Click("SimDevUI/tabs/mipbTab");
+    EXPECT_EQ(picker.currentType, LeagueType::MiPB);
+    EXPECT_TRUE(Chosen(picker.awayTeams).empty() && Chosen(picker.homeTeams).empty());
+    EXPECT_EQ(picker.awayTeams.front().Team->MatchId, EnumValue(ConfMatchEnum::MiPB));
+    toggle("away", 0);
+    toggle("home", 1);
+    Click("SimDevUI/startSimBtn");
+    EXPECT_FALSE(IsOpen("SimDevUI"));
+    ASSERT_TRUE(IsOpen("SimDevBattleUI"));
+    const auto& shown = *controller_.GetPanel<SimDevBattleUI>()->properties;
+    EXPECT_EQ(EnumValue(shown.AwayTeam->TeamCode()), picker.awayTeams[0].Team->Id);
+    EXPECT_EQ(EnumValue(shown.HomeTeam->TeamCode()), picker.homeTeams[1].Team->Id);
+    EXPECT_FALSE(shown.sim->IsGameOver());
 }
 
 }  // namespace

@@ -170,6 +170,16 @@ SCREEN_KEYS = [
     ("sim_dev_home", ("Home", "主隊", "主队")),
     ("sim_dev_atk", ("Bat", "攻", "攻")),
     ("sim_dev_def", ("Field", "守", "守")),
+    ("sim_dev_title_mpb", ("Top league", "頂級聯賽", "顶级联赛")),
+    ("sim_dev_title_mipb", ("Second league", "次級聯賽", "次级联赛")),
+    ("sim_dev_choose_both", ("Choose an away club and a home club first.", "請先選擇客隊與主隊。", "请先选择客队与主队。")),
+    ("sim_dev_two_clubs", ("A club cannot play itself: choose two clubs.", "球隊不能自己對戰，請選擇兩支球隊。",
+                           "球队不能自己对战，请选择两支球队。")),
+    ("sim_dev_away_clubs", ("Away", "客隊", "客队")),
+    ("sim_dev_home_clubs", ("Home", "主隊", "主队")),
+    ("sim_dev_start", ("Play", "開始", "开始")),
+    ("sim_dev_tab_mipb", ("MiPB", "MiPB", "MiPB")),
+    ("sim_dev_tab_mpb", ("MPB", "MPB", "MPB")),
 ]
 
 

@@ -16,6 +16,7 @@
 #include "ui/screens/flow/boxscore/LRegularResultUI.h"
 #include "ui/screens/flow/boxscore/PlayStepUI.h"
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
+#include "ui/screens/flow/boxscore/SimDevUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
@@ -247,6 +248,17 @@ const std::vector<GalleryState>& GalleryStates() {
          }},
         {"SimDevBattleUI", "reset-teams", [](GalleryStage& s) {
              ShowBattleView(s, {"controls/resetBtn", "controls/startBtn", "controls/startBtn", "tabs/teamTabBtn"});
+         }},
+        {"SimDevUI", "mpb", [](GalleryStage& s) { s.Show<SimDevUI>(); }},
+        {"SimDevUI", "mipb-chosen", [](GalleryStage& s) {
+             s.Show<SimDevUI>();
+             s.Driver().ClickOn("SimDevUI/tabs/mipbTab");
+             s.Advance(1);
+             if (Platform::GameObject* screen = s.ScreenObject("SimDevUI")) {
+                 screen->GetComponent<SimDevUI>()->RefreshAwayTeamList(2, true);
+                 screen->GetComponent<SimDevUI>()->RefreshHomeTeamList(0, true);
+             }
+             s.Advance(1);
          }},
         {"PlayStepUI", "game", [](GalleryStage& s) {
              if (std::shared_ptr<BattleResult> game = PlayRoleGame(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER))

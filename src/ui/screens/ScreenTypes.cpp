@@ -7,6 +7,7 @@
 #include "ui/screens/flow/boxscore/LRegularResultUI.h"
 #include "ui/screens/flow/boxscore/PlayStepUI.h"
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
+#include "ui/screens/flow/boxscore/SimDevUI.h"
 #include "ui/screens/career/widgets/RewardItem.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
@@ -64,6 +65,7 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<LRegular::LRegularResultUI>();
     UIController::RegisterScreenType<PlayStepUI>();
     UIController::RegisterScreenType<SimDevBattleUI>();
+    UIController::RegisterScreenType<SimDevUI>();
     Platform::ComponentRegistry::Register<ExpDotsItem>("ExpDotsItem");
     Platform::ComponentRegistry::Register<LRegularResultUIScoreItem>("LRegularResultUIScoreItem");
     Platform::ComponentRegistry::Register<LRegularResultUIRHEItem>("LRegularResultUIRHEItem");
@@ -76,6 +78,8 @@ void RegisterScreenTypes() {
     Platform::ComponentRegistry::Register<SimDevPlayerListView>("SimDevPlayerListView");
     Platform::ComponentRegistry::Register<SimDevLoggerItem>("SimDevLoggerItem");
     Platform::ComponentRegistry::Register<SimDevLoggerListView>("SimDevLoggerListView");
+    Platform::ComponentRegistry::Register<SimDevTeamItem>("SimDevTeamItem");
+    Platform::ComponentRegistry::Register<SimDevTeamListView>("SimDevTeamListView");
     // Cells and rows the templates place.
     Platform::ComponentRegistry::Register<RewardItem>("RewardItem");
     Platform::ComponentRegistry::Register<PosItem>("PosItem");

@@ -14,6 +14,7 @@ inline constexpr std::string_view AddMascotsBtn = "addMascotsButton";
 inline constexpr std::string_view PlayStepBtn = "playStepBtn";
 inline constexpr std::string_view PlayStepMoreDetailBtn = "playStepMoreDetailBtn";
 inline constexpr std::string_view CloseBtn = "closeBtn";
+inline constexpr std::string_view StartSimBtn = "startSimBtn";
 
 // Screens the box score opens, by id.
 inline constexpr std::string_view LuckyBallUI = "LuckyBallUI";
@@ -49,6 +50,10 @@ inline constexpr std::string_view KeyLogKindDefault = "sim_dev_log_kind_default"
 inline constexpr std::string_view KeyLogTitle = "sim_dev_log_title";
 inline constexpr std::string_view KeyAllInnings = "sim_dev_all_innings";
 inline constexpr std::string_view KeyGameOver = "sim_dev_game_over";
+inline constexpr std::string_view KeyMPBTitle = "sim_dev_title_mpb";
+inline constexpr std::string_view KeyMiPBTitle = "sim_dev_title_mipb";
+inline constexpr std::string_view KeyChooseBothClubs = "sim_dev_choose_both";
+inline constexpr std::string_view KeyTwoClubs = "sim_dev_two_clubs";
 
 // Position icons of the roster rows.
 inline constexpr std::string_view IconDH = "DH";
