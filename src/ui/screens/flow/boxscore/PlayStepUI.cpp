@@ -4,13 +4,10 @@
 
 #include <algorithm>
 
-#include "career/popups/LRegularResultUIProperties.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
 #include "sim/KeyStepStat.h"
-#include "sim/SimConstants.h"
 #include "sim/Team.h"
-#include "state/rules/TeamUtil.h"
 #include "ui/screens/flow/boxscore/BoxScoreTexts.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
@@ -20,10 +17,6 @@ namespace Pellagon {
 namespace {
 
 constexpr std::string_view ScreenName = "PlayStepUI";
-
-DTOs::AwayHomeValue Pair(const TeamData* away, const TeamData* home, int TeamData::*value) {
-    return {away ? away->*value : 0, home ? home->*value : 0};
-}
 
 std::string StepName(const Sim::KeyStepStat& step) {
     if (std::optional<std::string> name = step.StepName())
@@ -44,12 +37,6 @@ void PlayStepUI::DeclareFields(Platform::FieldList& fields) {
         .Bind("innings/totals/R", &PlayStepUI::teamRScore)
         .Bind("innings/totals/H", &PlayStepUI::teamHScore)
         .Bind("innings/totals/E", &PlayStepUI::teamEScore);
-}
-
-std::vector<DTOs::AwayHomeValue> PlayStepUI::PaddedLineScore(const TeamData* away, const TeamData* home) {
-    const TeamData none;
-    return LRegular::LRegularResultUIProperties::LineScore(away ? *away : none, home ? *home : none,
-                                                           Sim::SimConstants::NUM_NORMAL_INNINGS);
 }
 
 std::vector<PlayStepData> PlayStepUI::Rows(const Sim::GameSim& sim) {
@@ -75,15 +62,9 @@ void PlayStepUI::OnPropertiesSet() {
     const PlayStepUIProperties& shown = *properties;
     if (!shown.sim)
         return;
-    awayTeamIcon->SetSprite(TeamUtil::GetTeamLogo(shown.sim->GetAwayTeam().TeamCode()).name);
-    homeTeamIcon->SetSprite(TeamUtil::GetTeamLogo(shown.sim->GetHomeTeam().TeamCode()).name);
-    const TeamData* away = shown.awaryTeamData.get();
-    const TeamData* home = shown.homeTeamData.get();
-    teamHScore->SetData(Pair(away, home, &TeamData::H));
-    teamRScore->SetData(Pair(away, home, &TeamData::R));
-    teamEScore->SetData(Pair(away, home, &TeamData::E));
-    InningsScoreList = PaddedLineScore(away, home);
-    LRegularResultUIScoreItem::Fill(inningItems, InningsScoreList);
+    InningsScoreList = LineScoreCells{awayTeamIcon, homeTeamIcon, &inningItems, teamRScore, teamHScore, teamEScore}.Show(
+        shown.sim->GetAwayTeam().TeamCode(), shown.sim->GetHomeTeam().TeamCode(), shown.awaryTeamData.get(),
+        shown.homeTeamData.get());
     listView->SetRows(Rows(*shown.sim));
 }
 

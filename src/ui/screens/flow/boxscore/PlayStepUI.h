@@ -8,6 +8,7 @@
 #include "ui/screens/flow/boxscore/PlayStepUIProperties.h"
 #include "ui/screens/flow/boxscore/rows/LRegularResultUIRHEItem.h"
 #include "ui/screens/flow/boxscore/rows/LRegularResultUIScoreItem.h"
+#include "ui/screens/flow/boxscore/rows/LineScoreCells.h"
 #include "ui/screens/flow/boxscore/rows/PlayStepListView.h"
 #include "ui/shell/frame/APanelController.h"
 
@@ -29,8 +30,6 @@ public:
 
     static void DeclareFields(Platform::FieldList& fields);
 
-    // The line score of the two team lines, padded to nine innings; an empty one without them.
-    static std::vector<DTOs::AwayHomeValue> PaddedLineScore(const TeamData* away, const TeamData* home);
     // Each inning that has a key step: its top header and steps, then its bottom header and steps.
     static std::vector<PlayStepData> Rows(const Sim::GameSim& sim);
 

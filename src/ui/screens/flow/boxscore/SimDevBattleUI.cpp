@@ -11,9 +11,7 @@
 #include "foundation/util/Utility.h"
 #include "sim/SimTexts.h"
 #include "sim/Team.h"
-#include "state/rules/TeamUtil.h"
 #include "ui/screens/flow/boxscore/BoxScoreTexts.h"
-#include "ui/screens/flow/boxscore/PlayStepUI.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIController.h"
@@ -84,18 +82,8 @@ void SimDevBattleUI::OnPropertiesSet() {
 
 void SimDevBattleUI::InitInningData() {
     const SimDevBattleUIProperties& shown = *properties;
-    awayTeamIcon->SetSprite(TeamUtil::GetTeamLogo(shown.AwayTeam->TeamCode()).name);
-    homeTeamIcon->SetSprite(TeamUtil::GetTeamLogo(shown.HomeTeam->TeamCode()).name);
-    const TeamData* away = shown.awaryTeamData.get();
-    const TeamData* home = shown.homeTeamData.get();
-    auto pair = [&](int TeamData::*value) {
-        return DTOs::AwayHomeValue(away ? away->*value : 0, home ? home->*value : 0);
-    };
-    teamHScore->SetData(pair(&TeamData::H));
-    teamRScore->SetData(pair(&TeamData::R));
-    teamEScore->SetData(pair(&TeamData::E));
-    InningsScoreList = PlayStepUI::PaddedLineScore(away, home);
-    LRegularResultUIScoreItem::Fill(inningItems, InningsScoreList);
+    InningsScoreList = LineScoreCells{awayTeamIcon, homeTeamIcon, &inningItems, teamRScore, teamHScore, teamEScore}.Show(
+        shown.AwayTeam->TeamCode(), shown.HomeTeam->TeamCode(), shown.awaryTeamData.get(), shown.homeTeamData.get());
 }
 
 void SimDevBattleUI::InitPlayByPlayLog() {

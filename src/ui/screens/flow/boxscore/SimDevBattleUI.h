@@ -12,6 +12,7 @@
 #include "ui/screens/flow/boxscore/SimDevBattleUIProperties.h"
 #include "ui/screens/flow/boxscore/rows/LRegularResultUIRHEItem.h"
 #include "ui/screens/flow/boxscore/rows/LRegularResultUIScoreItem.h"
+#include "ui/screens/flow/boxscore/rows/LineScoreCells.h"
 #include "ui/screens/flow/boxscore/rows/SimDevLoggerListView.h"
 #include "ui/screens/flow/boxscore/rows/SimDevPlayerListView.h"
 #include "ui/shell/frame/APanelController.h"
