@@ -33,4 +33,8 @@ void RecordedScreenServices::TrigShopReview() {
     RatingPromptManager::Instance().TrigShopReview();
 }
 
+void RecordedScreenServices::LogMatch(ConfMatchEnum league, int year, bool played, bool won) {
+    Record(fmt::format("LogMatch {} {} {} {}", EnumToString(league), year, played, won));
+}
+
 }  // namespace Pellagon

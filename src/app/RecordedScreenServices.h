@@ -20,6 +20,7 @@ public:
     bool HasDeveloperPermission() override;
     void RequestReview() override;
     void TrigShopReview() override;
+    void LogMatch(ConfMatchEnum league, int year, bool played, bool won) override;
 
 private:
     static void Record(std::string_view call);

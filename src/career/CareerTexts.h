@@ -264,4 +264,16 @@ inline constexpr std::string_view LogDerbyNoFinal =
 inline constexpr std::string_view LogDerbyFinalNoWinner =
     "HomeRunUIDto.SetDataScreen1: the first pairing of round {} has no winner; the winner's name stays empty";
 
+// The box score's record.
+inline constexpr std::string_view KeyAbsenceInjured = "box_not_play_injured";
+inline constexpr std::string_view KeyAbsenceLowStatus = "box_not_play_status";
+inline constexpr std::string_view KeyAbsenceNotInLineup = "box_not_play_lineup";
+inline constexpr std::string_view KeyAbsenceNotCalledUp = "box_not_play_not_invited";
+inline constexpr std::string_view KeyAbsenceOther = "box_not_play_other";
+inline constexpr std::string_view KeyUnknownPlayer = "box_player_unknown";
+inline constexpr std::string_view LogBoxScoreWithoutPair =
+    "LRegularResultUIProperties: the day's record of schedule {} has no pairing with side {}; an empty box score";
+inline constexpr std::string_view LogBoxScorePlayerWithoutRow =
+    "LRegularResultUIProperties: ConfPlayer has no row {}; a placeholder name is shown";
+
 }  // namespace Pellagon::CareerTexts

@@ -63,11 +63,16 @@ bool PlayTestGame(std::string_view awayCode, std::string_view homeCode, std::ost
         out.flush();
         return false;
     }
-    GameSim game;
-    game.InitData(ConfMatchEnum::MPB, *away, *home, nullptr, std::nullopt, false, true, false);
-    game.Run();
-    out << GameText(game) << std::flush;
+    std::shared_ptr<GameSim> game = NewTestGame(*away, *home);
+    game->Run();
+    out << GameText(*game) << std::flush;
     return true;
+}
+
+std::shared_ptr<GameSim> NewTestGame(ConfTeamEnum awayTeam, ConfTeamEnum homeTeam) {
+    auto game = std::make_shared<GameSim>();
+    game->InitData(ConfMatchEnum::MPB, awayTeam, homeTeam, nullptr, std::nullopt, false, true, false);
+    return game;
 }
 
 }  // namespace Pellagon::Sim

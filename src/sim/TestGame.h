@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string_view>
+
+#include "foundation/config/enums/ConfTeamEnum.h"
 
 namespace Pellagon::Sim {
 
@@ -10,5 +13,9 @@ namespace Pellagon::Sim {
 // names no club with players prints an error and the valid codes, and gives false. What it prints
 // is flushed before it returns. Needs the player table loaded.
 bool PlayTestGame(std::string_view awayCode, std::string_view homeCode, std::ostream& out);
+
+class GameSim;
+// The test game of two clubs at its start, played by the top league's rules.
+std::shared_ptr<GameSim> NewTestGame(ConfTeamEnum awayTeam, ConfTeamEnum homeTeam);
 
 }  // namespace Pellagon::Sim

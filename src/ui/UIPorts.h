@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/config/NamedEnum.h"
+#include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/core/Port.h"
 
 #include <functional>
@@ -49,6 +50,9 @@ public:
     virtual void RequestReview() = 0;
     // Offers the review-rate window after a promotion, unless it was dealt with before.
     virtual void TrigShopReview() = 0;
+    // The record of one game of the role's side: its league, the year, whether the role played
+    // and whether its side won.
+    virtual void LogMatch(ConfMatchEnum league, int year, bool played, bool won) = 0;
 };
 
 namespace UIPorts {

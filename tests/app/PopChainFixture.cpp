@@ -6,10 +6,12 @@
 
 #include "app/ShellPopScreens.h"
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfTeam.h"
 #include "foundation/i18n/LocalText.h"
 #include "foundation/startup/LoadManager.h"
 #include "foundation/util/RandUtil.h"
 #include "platform/AppPaths.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/EngineLog.h"
 #include "platform/ui/UITemplates.h"
 #include "sim/GameSim.h"
@@ -31,6 +33,7 @@ void PopChainTest::SetUp() {
     RoleRulesTest::SetUp();
     Platform::EngineLog::SetStderrEnabled(false);
     ConfigManger::Instance().LoadTable<ConfSchedule>("ConfSchedule");
+    ConfigManger::Instance().LoadTable<ConfTeam>("ConfTeam");  // the box score's clubs
     Manager().DayEventResult = std::make_shared<Data::DayEventResults>();
     summary_->matchId = ConfMatchEnum::MPB;
     GameLogic::Substitute<IRoleManager>(roles_);
@@ -38,7 +41,8 @@ void PopChainTest::SetUp() {
     Platform::UI::UITemplates::ClearCache();
     RegisterScreenTypes();
     RegisterChainStandIns();
-    // As the game's wiring does: a template's text key becomes a localised text.
+    // As the game's wiring does: a template's text key becomes a localised text, which list rows copy.
+    Platform::ComponentRegistry::Register<I18n::LocalText>("LocalText");
     textKeys_ = Platform::UI::UITemplates::SetTextKeyHandler(
         [](Platform::GameObject& label, const std::string& key) { label.AddComponent<I18n::LocalText>(key); });
     engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);

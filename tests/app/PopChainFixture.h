@@ -29,6 +29,7 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UITemplates.h"
 #include "ui/screens/flow/FlowTexts.h"
+#include "ui/screens/flow/boxscore/LRegularResultUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/shell/AudioManager.h"
@@ -148,6 +149,7 @@ protected:
     ScopedFill<ShellPopScreens> chain_{UIPorts::PopChain};
     ScopedFill<FakeEventLog> log_{CareerPorts::EventLog};
     ScopedFill<FakeScreenServices> services_{UIPorts::ScreenServices};
+    ScopedFill<FakeIcons> icons_{FoundationPorts::Icons};  // the box score's logos
     std::shared_ptr<FakeRoleManager> roles_ = std::make_shared<FakeRoleManager>();
     Platform::Engine engine_{Platform::Engine::Options{.headless = true, .fixedFrameTime = 1.0 / 60}};
     Platform::UI::UISystem ui_{engine_, Platform::UI::UISystem::Options{}};

@@ -206,7 +206,7 @@ TEST_F(PopChainTest, ASecondStepFromOneShowingMovesTheChainOnceWithAWarning) {
     PlayRegularGame();
     RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
     engine_.Frame();
-    auto* game = controller_.GetPanel<LRegularResultUI>();
+    auto* game = controller_.GetPanel<LRegular::LRegularResultUI>();
     ASSERT_NE(game, nullptr);
     const auto warnings = Platform::EngineLog::WarningCount();
     game->CheckNextPop();
@@ -222,7 +222,7 @@ TEST_F(PopChainTest, AConfirmationThatAsksForItStepsTheChainAndTheRewardWindowCa
     RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
     engine_.Frame();
     ASSERT_TRUE(IsOpen("LRegularResultUI"));
-    controller_.HidePanel<LRegularResultUI>();  // a screen that hands the step over to its confirmation
+    controller_.HidePanel<LRegular::LRegularResultUI>();  // a screen that hands the step over to its confirmation
     int confirmed = 0;
     controller_.OpenWindow<SecondaryConfirmUI>(
         std::make_shared<SecondaryConfirmUIProperties>("C", [&] { ++confirmed; }, nullptr, true, false, false));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "career/GameLogic.h"
+#include "career/popups/LRegularResultUIProperties.h"
 #include "career/popups/RoundController.h"
 #include "career/results/LeagueClubTargetResult.h"
 #include "career/results/LeagueMVPResult.h"
@@ -21,6 +22,7 @@
 #include "foundation/config/records/ConfEvent.h"
 #include "foundation/config/records/ConfEventType.h"
 #include "foundation/config/records/ConfSchedule.h"
+#include "foundation/config/records/ConfTeam.h"
 #include "platform/EngineLog.h"
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
@@ -55,6 +57,7 @@ protected:
         RoleRulesTest::SetUp();
         Platform::EngineLog::SetStderrEnabled(false);
         ConfigManger::Instance().LoadTable<ConfSchedule>("ConfSchedule");
+        ConfigManger::Instance().LoadTable<ConfTeam>("ConfTeam");  // the box score's clubs
         Manager().DayEventResult = std::make_shared<Data::DayEventResults>();
         summary_->matchId = ConfMatchEnum::MPB;
         GameLogic::Substitute<IRoleManager>(roles_);
@@ -125,9 +128,9 @@ TEST_F(RoundControllerTest, AGameDayShowsTheGameTheFreeExperienceTheRoundAndTheS
     roles_->freeExp = 3;
     EXPECT_EQ(RunChain(), (Screens{"CloseAll", "LRegularResultUI", "AllotExpUI", "LRegularRoundResultUI",
                                    "LRegularRoundRankUI", "NavigationUI"}));
-    const auto* game = ShownRecord<LRegularResultUIProperties>("LRegularResultUI");
+    const auto* game = ShownRecord<LRegular::LRegularResultUIProperties>("LRegularResultUI");
     ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->result->HasPlayerTeamInBattle(EnumValue(ConfTeamEnum::NYY)));
+    EXPECT_TRUE(game->BattleResult->HasPlayerTeamInBattle(EnumValue(ConfTeamEnum::NYY)));
 }
 
 TEST_F(RoundControllerTest, AnEmptyRoundClosesAllAndShowsTheHubAfterTheFreeExperienceOnlyWhenThereIsSome) {

@@ -58,6 +58,15 @@ public:
     bool HasDeveloperPermission() override { return developer; }
     void RequestReview() override { ++reviewRequests; }
     void TrigShopReview() override { ++reviewOffers; }
+    struct Match {
+        ConfMatchEnum league;
+        int year;
+        bool played, won;
+    };
+    std::vector<Match> matches;
+    void LogMatch(ConfMatchEnum league, int year, bool played, bool won) override {
+        matches.push_back({league, year, played, won});
+    }
 };
 
 }  // namespace Pellagon::Testing

@@ -21,6 +21,7 @@ public:
 inline std::shared_ptr<BattleResult> PlayRegularGame(Data::RoleData& role) {
     auto day = std::make_shared<Data::BattleData>();
     day->stage = 1;
+    day->myBattleClubId = ConfTeamEnum::NYY;
     day->_teams.Add(std::make_shared<TeamData>(EnumValue(ConfTeamEnum::NYY)));
     day->_teams.Add(std::make_shared<TeamData>(EnumValue(ConfTeamEnum::BOS)));
     auto schedule = std::make_shared<MatchSchedule>();

@@ -28,6 +28,7 @@
 #include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
+#include "ui/screens/flow/boxscore/LRegularResultUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
@@ -98,7 +99,7 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
     controller_->defaultUISettings = UIFramework::UISettings::Load();
     engine.Frame();
     chainScreens_ =
-        IdsOf<ObtainItemsUI, SecondaryConfirmUI, CalendarUI, OpeningDayUI, ClutchBallUI, LRegularResultUI, AllotExpUI, WBCResultUI, CBCResultUI,
+        IdsOf<ObtainItemsUI, SecondaryConfirmUI, CalendarUI, OpeningDayUI, ClutchBallUI, LRegular::LRegularResultUI, AllotExpUI, WBCResultUI, CBCResultUI,
               LRegularRoundResultUI, LPlayoffRoundResultUI, CLBPlayoffSpiderUI, MiPBPlayoffSpiderUI, MPBPlayoffSpiderUI,
               LRegularRoundRankUI, LRegularEndCLBUI, LRegularEndMiPBUI, LRegularEndMPBUI, SeasonEndTeamUI,
               SeasonEndPersonalUI, PlayoffPlayerUI, MvpUI, DraftTeamSelectUI, DraftUI, AllStarPlayerUI, HomeRunUI,
@@ -282,6 +283,8 @@ bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
 // A start banner
 // closes by itself.
 bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault) {
+    if (screen == UIController::ScreenIdOf<LRegular::LRegularResultUI>() && !CheckBoxScore(fault))
+        return false;
     if (screen == UIController::ScreenIdOf<ClutchBallUI>()) {
         const bool own = pick(2) == 1 && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0;
         if (!Press(PathOf<ClutchBallUI>(own ? "ownBtn" : "coachBtn"), DriverTexts::ChainStalled, fault))
@@ -325,6 +328,33 @@ bool HubPlayer::CloseDraftBoard(Fault& fault) {
     for (int second = 0; second < DraftBoardBoundSeconds && !IsOpen(close); ++second)
         driver_.Advance(1);
     return Press(close, DriverTexts::ChainStalled, fault);
+}
+
+bool HubPlayer::CheckBoxScore(Fault& fault) {
+    using LRegular::LRegularResultUI;
+    auto* box = controller_->GetPanel<LRegularResultUI>();
+    const auto* record = box && box->properties ? box->properties->As<LRegular::LRegularResultUIProperties>() : nullptr;
+    if (record == nullptr)
+        return true;  // the screen says so itself and goes on
+    std::size_t lines = 0, own = 0, misplaced = 0;
+    for (const bool pitchers : {true, false}) {
+        bool away = true;
+        for (const auto& row : LRegularResultUI::Rows(*record, pitchers, FastLink::RoleData()->RoleId)) {
+            if (row.IsHeader()) {
+                away = row.IsAway;
+                continue;
+            }
+            ++lines;
+            own += row.IsMine;
+            misplaced += row.IsAway != away;
+        }
+    }
+    const std::size_t played = record->NotPlayReason.empty() ? 1 : 0;
+    if (lines == record->PlayerList.size() && own == played && misplaced == 0)
+        return true;
+    fault = {DriverTexts::BoxScoreLines, fmt::format("{} rows for {} lines, {} of them the role's (played: {}), {} under the other team",
+                                                     lines, record->PlayerList.size(), own, played, misplaced)};
+    return false;
 }
 
 }  // namespace Pellagon::CareerRun

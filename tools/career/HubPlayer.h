@@ -68,6 +68,8 @@ private:
 
     static constexpr double DraftClubsShownAfter = 3.5;  // the club choice's entry, with room to spare
     static constexpr int DraftBoardBoundSeconds = 300;
+    // The box score on screen lists what its record holds; false with what it lists in fault.
+    bool CheckBoxScore(Fault& fault);
 
     Platform::Engine& engine_;
     std::filesystem::path resources_;

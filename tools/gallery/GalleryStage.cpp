@@ -48,9 +48,28 @@ GalleryStage::GalleryStage(std::filesystem::path dataDir)
     RegisterScreenTypes();
     LoadConfiguration();
     MakeCareers();
+    std::filesystem::remove_all(Pristine());
+    std::filesystem::copy(dataDir_, Pristine(), std::filesystem::copy_options::recursive);
 }
 
-GalleryStage::~GalleryStage() { DropFrame(); }
+GalleryStage::~GalleryStage() {
+    DropFrame();
+    std::error_code ignored;
+    std::filesystem::remove_all(Pristine(), ignored);
+}
+
+std::filesystem::path GalleryStage::Pristine() const {
+    return dataDir_.parent_path() / (dataDir_.filename().string() + "-made");
+}
+
+// A state that plays rounds or changes its role saves it; the next state starts from the careers
+// as they were made, so no state depends on the ones before it.
+void GalleryStage::RestoreCareers() {
+    GameUtil::ClearAllManager();
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::copy(Pristine(), dataDir_, std::filesystem::copy_options::recursive);
+    Data::DataManager::Instance().LoadAllData();
+}
 
 void GalleryStage::LoadConfiguration() {
     AutoLoadConf& loader = engine_.ActiveScene().CreateObject("GalleryConfig").AddComponent<AutoLoadConf>();
@@ -122,6 +141,7 @@ void GalleryStage::DropFrame() {
 }
 
 void GalleryStage::Reopen() {
+    RestoreCareers();
     OpenLoading(true);
     UIController::Instance().HidePanel(UIController::ScreenIdOf<LoadingUI>());
 }

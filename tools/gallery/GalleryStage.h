@@ -25,8 +25,8 @@ public:
     GalleryStage(const GalleryStage&) = delete;
     GalleryStage& operator=(const GalleryStage&) = delete;
 
-    // A new screen frame with the configuration ready, the loading screen it starts with hidden;
-    // no role is logged in.
+    // A new screen frame with the configuration ready, the loading screen it starts with hidden,
+    // the careers as they were made; no role is logged in.
     void Reopen();
     // A new screen frame on the loading screen as at start-up, the configuration ready or not.
     void OpenLoading(bool configurationReady);
@@ -56,6 +56,8 @@ public:
 private:
     void LoadConfiguration();
     void MakeCareers();
+    std::filesystem::path Pristine() const;
+    void RestoreCareers();
     void DropFrame();
 
     Platform::Engine engine_;

@@ -7,13 +7,16 @@
 #include "GalleryStage.h"
 #include "GalleryTexts.h"
 #include "career/DraftManager.h"
+#include "career/popups/LRegularResultUIProperties.h"
 #include "career/popups/PopProperties.h"
 #include "career/results/DraftResult.h"
 #include "foundation/config/records/ConfContract.h"
 #include "foundation/config/records/ConfPersonalGoal.h"
 #include "career/results/OpeningDayResult.h"
+#include "career/GameLogic.h"
 #include "foundation/config/ConfigManger.h"
 #include "state/FastLink.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "ui/screens/career/contract/ChangeClubUI.h"
@@ -24,6 +27,10 @@
 #include "ui/screens/career/draft/DraftSignUI.h"
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
 #include "ui/screens/career/draft/DraftUI.h"
+#include "ui/screens/flow/boxscore/LRegularResultUI.h"
+#include "ui/screens/flow/boxscore/PlayStepUI.h"
+#include "ui/screens/flow/boxscore/SimDevBattleUI.h"
+#include "ui/screens/flow/boxscore/SimDevUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "competitions/PlayoffCompetition.h"
 #include "foundation/config/records/ConfDivision.h"
@@ -205,6 +212,47 @@ void ShowPlayoffTeams(GalleryStage& s, ConfMatchEnum league, bool qualified) {
     RankClubs(league, qualified ? 0 : 12);
     ShowChained<PlayoffPlayerUI>(s, std::make_shared<PlayoffPlayerUIProperties>());
     s.Advance(9);  // past the close button's fade
+}
+
+// The seeded role's next game, played round by round as the next button plays them; nullptr
+// when none comes within a bound of rounds.
+std::shared_ptr<BattleResult> PlayRoleGame(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty) {
+    s.LoginRole(league, duty);
+    for (int round = 0; round < 60; ++round) {
+        GameLogic::RoundMgr().ResetNextResult();
+        GameLogic::RoundMgr().Next(FastLink::RoleMiniData()->leagueLevel, false);
+        const ConfMatchEnum matchId = FastLink::RoleMiniData()->matchId;
+        const int side = EnumValue(LoadedRole::PlayerSide(matchId));
+        for (const auto& match : FastLink::RoleData()->matchData().GetMatchList(matchId))
+            if (auto game = std::dynamic_pointer_cast<BattleResult>(match->TodayBattleResult);
+                game && game->Simulator && game->HasPlayerTeamInBattle(side))
+                return game;
+    }
+    return nullptr;
+}
+
+// The box score of that role's next game; changed shows what the role's game does not have.
+void ShowBoxScore(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty,
+                  const std::function<void(BattleResult&, LRegular::LRegularResultUIProperties&)>& changed = {}) {
+    std::shared_ptr<BattleResult> game = PlayRoleGame(s, league, duty);
+    if (!game)
+        return;
+    auto record = std::make_shared<LRegular::LRegularResultUIProperties>(game);
+    if (changed)
+        changed(*game, *record);
+    ShowChained<LRegular::LRegularResultUI>(s, record);
+    s.Advance(2);
+}
+
+// The step-by-step view of the MPB pitcher's next game; then the presses given, by widget path.
+void ShowBattleView(GalleryStage& s, const std::vector<std::string>& presses) {
+    if (std::shared_ptr<BattleResult> game = PlayRoleGame(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER))
+        s.Show<SimDevBattleUI>(std::make_shared<SimDevBattleUIProperties>(0, game->Simulator, game->BattleData));
+    for (const std::string& press : presses) {
+        s.Driver().ClickOn("SimDevBattleUI/" + press);
+        s.Advance(0.1);
+    }
+    s.Advance(1);
 }
 
 }  // namespace
@@ -394,6 +442,40 @@ const std::vector<GalleryState>& GalleryStates() {
         {"PlayoffPlayerUI", "mipb-out", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MiPB, false); }},
         {"PlayoffPlayerUI", "mpb-in", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MPB, true); }},
         {"PlayoffPlayerUI", "mpb-out", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MPB, false); }},
+        // The box score and the screens it opens.
+        {"LRegularResultUI", "pitcher", [](GalleryStage& s) { ShowBoxScore(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER); }},
+        {"LRegularResultUI", "batter", [](GalleryStage& s) { ShowBoxScore(s, ConfMatchEnum::CLB, PlayerDuty::BATTER); }},
+        {"LRegularResultUI", "not-played", [](GalleryStage& s) {
+             ShowBoxScore(s, ConfMatchEnum::MiPB, PlayerDuty::BATTER, [](BattleResult&, auto& record) {
+                 record.NotPlayReason = LRegular::LRegularResultUIProperties::AbsenceText(PlayerAbsenceReason::NotGoodStatus);
+             });
+         }},
+        {"LRegularResultUI", "after-duel", [](GalleryStage& s) {
+             ShowBoxScore(s, ConfMatchEnum::MiPB, PlayerDuty::PITCHER, [](BattleResult& game, auto&) { game.SetClutchDone(); });
+         }},
+        {"SimDevBattleUI", "opened", [](GalleryStage& s) { ShowBattleView(s, {}); }},
+        {"SimDevBattleUI", "reset-log", [](GalleryStage& s) {
+             ShowBattleView(s, {"controls/resetBtn", "controls/startBtn", "controls/startBtn", "controls/startBtn"});
+         }},
+        {"SimDevBattleUI", "reset-teams", [](GalleryStage& s) {
+             ShowBattleView(s, {"controls/resetBtn", "controls/startBtn", "controls/startBtn", "tabs/teamTabBtn"});
+         }},
+        {"SimDevUI", "mpb", [](GalleryStage& s) { s.Show<SimDevUI>(); }},
+        {"SimDevUI", "mipb-chosen", [](GalleryStage& s) {
+             s.Show<SimDevUI>();
+             s.Driver().ClickOn("SimDevUI/tabs/mipbTab");
+             s.Advance(1);
+             if (Platform::GameObject* screen = s.ScreenObject("SimDevUI")) {
+                 screen->GetComponent<SimDevUI>()->RefreshAwayTeamList(2, true);
+                 screen->GetComponent<SimDevUI>()->RefreshHomeTeamList(0, true);
+             }
+             s.Advance(1);
+         }},
+        {"PlayStepUI", "game", [](GalleryStage& s) {
+             if (std::shared_ptr<BattleResult> game = PlayRoleGame(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER))
+                 s.Show<PlayStepUI>(std::make_shared<PlayStepUIProperties>(game->Simulator, game->BattleData));
+             s.Advance(1);
+         }},
     };
     return states;
 }

@@ -45,9 +45,6 @@ public:
 class ClutchBallUIProperties : public BattlePopProperties {
     using BattlePopProperties::BattlePopProperties;
 };
-class LRegularResultUIProperties : public BattlePopProperties {
-    using BattlePopProperties::BattlePopProperties;
-};
 class WBCResultUIProperties : public BattlePopProperties {
     using BattlePopProperties::BattlePopProperties;
 };

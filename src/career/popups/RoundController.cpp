@@ -11,6 +11,7 @@
 #include "career/CareerTexts.h"
 #include "career/ClutchManager.h"
 #include "career/GameLogic.h"
+#include "career/popups/LRegularResultUIProperties.h"
 #include "career/results/LeagueMVPResult.h"
 #include "career/results/LeagueStartResult.h"
 #include "career/results/MPBInviteResult.h"
@@ -211,7 +212,7 @@ std::shared_ptr<PopProperties> RoundController::Build(NextPopId popId) {
         }
         case NextPopId::LgRegularResultUI: {
             auto game = RoleGame();
-            return game ? std::make_shared<LRegularResultUIProperties>(game) : nullptr;
+            return game ? std::make_shared<LRegular::LRegularResultUIProperties>(game) : nullptr;
         }
         case NextPopId::WBCResultUI: {
             auto battle = std::dynamic_pointer_cast<BattleResult>(Matches().GetNationalBattle(ConfMatchEnum::WBC));

@@ -3,6 +3,11 @@
 #include "platform/ComponentRegistry.h"
 #include "ui/screens/career/widgets/PosItem.h"
 #include "ui/screens/career/widgets/PropertyGraph.h"
+#include "ui/screens/career/widgets/ExpDotsItem.h"
+#include "ui/screens/flow/boxscore/LRegularResultUI.h"
+#include "ui/screens/flow/boxscore/PlayStepUI.h"
+#include "ui/screens/flow/boxscore/SimDevBattleUI.h"
+#include "ui/screens/flow/boxscore/SimDevUI.h"
 #include "ui/screens/career/widgets/RewardItem.h"
 #include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
@@ -72,6 +77,25 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<CLBPlayoffSpiderUI>();
     UIController::RegisterScreenType<PlayoffPlayerUI>();
     Platform::ComponentRegistry::Register<MiPBPlayoffSpiderUIPlayerItem>("MiPBPlayoffSpiderUIPlayerItem");
+    // The box score and the screens it opens, their cells and rows.
+    UIController::RegisterScreenType<LRegular::LRegularResultUI>();
+    UIController::RegisterScreenType<PlayStepUI>();
+    UIController::RegisterScreenType<SimDevBattleUI>();
+    UIController::RegisterScreenType<SimDevUI>();
+    Platform::ComponentRegistry::Register<ExpDotsItem>("ExpDotsItem");
+    Platform::ComponentRegistry::Register<LRegularResultUIScoreItem>("LRegularResultUIScoreItem");
+    Platform::ComponentRegistry::Register<LRegularResultUIRHEItem>("LRegularResultUIRHEItem");
+    Platform::ComponentRegistry::Register<LRegular::LRResultItem>("LRResultItem");
+    Platform::ComponentRegistry::Register<LRResultListView>("LRResultListView");
+    Platform::ComponentRegistry::Register<PlayStepItem>("PlayStepItem");
+    Platform::ComponentRegistry::Register<PlayStepListView>("PlayStepListView");
+    Platform::ComponentRegistry::Register<SimDevPlayerInGame>("SimDevPlayerInGame");
+    Platform::ComponentRegistry::Register<SimDevPlayerItem>("SimDevPlayerItem");
+    Platform::ComponentRegistry::Register<SimDevPlayerListView>("SimDevPlayerListView");
+    Platform::ComponentRegistry::Register<SimDevLoggerItem>("SimDevLoggerItem");
+    Platform::ComponentRegistry::Register<SimDevLoggerListView>("SimDevLoggerListView");
+    Platform::ComponentRegistry::Register<SimDevTeamItem>("SimDevTeamItem");
+    Platform::ComponentRegistry::Register<SimDevTeamListView>("SimDevTeamListView");
     // Cells and rows the templates place.
     Platform::ComponentRegistry::Register<RewardItem>("RewardItem");
     Platform::ComponentRegistry::Register<PosItem>("PosItem");

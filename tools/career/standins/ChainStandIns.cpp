@@ -116,7 +116,6 @@ void NationalInviteUI::OnNext() {
 
 void RegisterChainStandIns() {
     UIController::RegisterScreenType<ClutchBallUI>();
-    UIController::RegisterScreenType<LRegularResultUI>();
     UIController::RegisterScreenType<AllotExpUI>();
     UIController::RegisterScreenType<WBCResultUI>();
     UIController::RegisterScreenType<CBCResultUI>();

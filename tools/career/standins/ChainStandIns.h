@@ -12,7 +12,6 @@
 // the career do it as the real screen does.
 namespace Pellagon::Testing {
 
-class LRegularResultUI : public PopStandIn<LRegularResultUIProperties> {};
 class AllotExpUI : public PopStandIn<PopProperties> {};
 class WBCResultUI : public PopStandIn<WBCResultUIProperties> {};
 class CBCResultUI : public PopStandIn<CBCResultUIProperties> {};

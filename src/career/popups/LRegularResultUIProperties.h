@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "career/popups/PopProperties.h"
+#include "competitions/BattleResult.h"
+#include "foundation/config/enums/ConfTeamEnum.h"
+#include "foundation/config/enums/Position.h"
+#include "state/dtos/MatchInfoDTO.h"
+
+namespace Pellagon::LRegular {
+
+// One player line of the box score; exactly one of the two lines is present.
+class PlayerShowInfo {
+public:
+    std::string Name;
+    Sim::Position Position{};
+    bool IsStarter = false;
+    int Id = 0;
+    float RateScore = 0;
+    ConfTeamEnum TeamCode{};
+    std::optional<DTOs::PitcherScoreDTO> PitcherScore;
+    std::optional<DTOs::BatterScoreDTO> BatterScore;
+    bool IsAwayTeam = false;
+    bool IsMvp = false;
+
+    PlayerShowInfo(bool isAway, ConfTeamEnum teamCode, bool isMvp, int id, std::string name, Sim::Position position,
+                   bool isStarter, float rateScore, std::optional<DTOs::PitcherScoreDTO> pitcherScore,
+                   std::optional<DTOs::BatterScoreDTO> batterScore);
+
+    bool IsPitcher() const { return PitcherScore.has_value(); }
+};
+
+// What the box score of the role's side's game shows, copied once out of its result: the two
+// teams, the line score, every player line and the role's experience. It changes nothing.
+class LRegularResultUIProperties : public PopProperties {
+public:
+    float InGameRate = 0;
+    float PerformanceRate = 0;
+    int BasicExp = 0;
+    float MvpRate = 0;
+    bool HasMascots = false;
+    float MascotsRate = 0;
+    float TotalExp = 0;
+    std::string NotPlayReason;  // localised; empty when the role played
+    ConfTeamEnum AwayTeam = ConfTeamEnum::NONE;
+    ConfTeamEnum HomeTeam = ConfTeamEnum::NONE;
+    bool IsOutDivision = false;
+    int AwayTeamScore = 0;
+    int HomeTeamScore = 0;
+    int AwayTeamGamePlayed = 0;
+    int AwayTeamGPWin = 0;
+    int AwayTeamGPLose = 0;
+    int HomeTeamGamePlayed = 0;
+    int HomeTeamGPWin = 0;
+    int HomeTeamGPLose = 0;
+    std::vector<DTOs::AwayHomeValue> InningsScoreList;  // -1 for an inning a side did not bat
+    DTOs::AwayHomeValue H{0, 0};
+    DTOs::AwayHomeValue R{0, 0};
+    DTOs::AwayHomeValue E{0, 0};
+    std::vector<PlayerShowInfo> PlayerList;  // away team first, each in order of appearance
+    std::shared_ptr<Sim::GameSim> Simulator;
+    std::shared_ptr<Data::BattleData> BattleData;
+    std::shared_ptr<Pellagon::BattleResult> BattleResult;
+
+    // A result without a pair for its battle side gives the empty record (a 0:0 line score, no
+    // teams, no players) and an error naming the side and the schedule.
+    explicit LRegularResultUIProperties(std::shared_ptr<Pellagon::BattleResult> result);
+
+    void Init();
+    void SetData(int scheduleId, const TeamData& away, const TeamData& home);
+
+    // The line score of two team lines: their innings, -1 past a side's own count, (0, 0) up to
+    // padTo entries, then the shoot-out when either side scored in it.
+    static std::vector<DTOs::AwayHomeValue> LineScore(const TeamData& away, const TeamData& home, int padTo = 0);
+    // The localised reason of an absence; empty for none.
+    static std::string AbsenceText(PlayerAbsenceReason reason);
+
+private:
+    void AddPlayers(int scheduleId, const TeamData& team, bool isAway);
+};
+
+}  // namespace Pellagon::LRegular
