@@ -1,9 +1,15 @@
 #include "ui/screens/ScreenTypes.h"
 
 #include "platform/ComponentRegistry.h"
+#include "ui/screens/career/widgets/CostPanel.h"
+#include "ui/screens/career/widgets/CostPanelGoodsItem2.h"
+#include "ui/screens/career/widgets/DateDiamondPanel.h"
+#include "ui/screens/career/widgets/GoodsItem.h"
+#include "ui/screens/career/widgets/OwnPanel.h"
 #include "ui/screens/career/widgets/PosItem.h"
 #include "ui/screens/career/widgets/PropertyGraph.h"
 #include "ui/screens/career/widgets/RewardItem.h"
+#include "ui/screens/career/widgets/RewardPanel.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
@@ -71,6 +77,17 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<SelectPosForBatterItem>("SelectPosForBatterItem");
     ComponentRegistry::Register<SelectRoleItem>("SelectRoleItem");
     ComponentRegistry::Register<SelectRoleListView>("SelectRoleListView");
+
+    // The goods panels, their cells and the top bar.
+    ComponentRegistry::Register<CostPanel>("CostPanel");
+    ComponentRegistry::Register<CostPanelGoodsItem>("CostPanelGoodsItem");
+    ComponentRegistry::Register<CostPanelGoodsItem2>("CostPanelGoodsItem2");
+    ComponentRegistry::Register<OwnPanel>("OwnPanel");
+    ComponentRegistry::Register<OwnPanelGoodsItem>("OwnPanelGoodsItem");
+    ComponentRegistry::Register<RewardPanel>("RewardPanel");
+    ComponentRegistry::Register<RewardPanelGoodsItem>("RewardPanelGoodsItem");
+    ComponentRegistry::Register<GoodsItem>("GoodsItem");
+    ComponentRegistry::Register<DateDiamondPanel>("DateDiamondPanel");
 }
 
 }  // namespace Pellagon

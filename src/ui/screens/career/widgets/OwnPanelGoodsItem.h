@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Event.h"
+#include "platform/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "state/ItemData.h"
+#include "ui/screens/career/widgets/StockWatch.h"
+
+#include <optional>
+
+namespace Pellagon {
+
+// How much the player owns of one item; a change of stock rolls the count up on the next frame.
+class OwnPanelGoodsItem : public Platform::Component {
+public:
+    static constexpr float kRollSeconds = 1;
+
+    Platform::UI::Button* costPanelGoodsItem = nullptr;
+    Platform::UI::Image* iconImage = nullptr;
+    Platform::UI::Text* ownCountText = nullptr;
+    Platform::UI::Image* lineImage = nullptr;  // the separator after the cell
+    std::optional<ItemData> itemData;
+    bool isEndItem = false;
+    bool needAnim = false;
+
+    static void DeclareFields(Platform::FieldList& fields);
+
+    void SetData(const ItemData& item, bool isEnd);
+    // Writes the owned count at once, stopping a roll where it stands and cancelling a pending one.
+    void RefreshUI();
+    // Asks for one roll on the next frame, however many changes come in this one.
+    void SetNeedAnimRefrshCount();
+    void CheckNeedRefreshNextFrame();
+    // Rolls from the number shown to the owned count.
+    void RefreshByAnim();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Event<>::Handle click_{};
+    StockWatch stock_;
+};
+
+}  // namespace Pellagon
