@@ -11,6 +11,10 @@
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UITemplates.h"
+#include "state/DataManager.h"
+#include "state/GameData.h"
+#include "state/RoleData.h"
+#include "state/RoleMiniData.h"
 #include "state/StatePorts.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/ScreenTypes.h"
@@ -38,7 +42,11 @@ public:
     GoodsPanelsTest() {
         RegisterScreenTypes();
         Platform::UI::UITemplates::ClearCache();
+        Data::DataManager::Destroy();
+        Data::DataManager::Instance().GameData = std::make_shared<GameData>();
+        Data::DataManager::Instance().AddRoleData(std::make_shared<Data::RoleMiniData>(), std::make_shared<Data::RoleData>());
     }
+    ~GoodsPanelsTest() override { Data::DataManager::Destroy(); }
 
     template <class Widget>
     Widget& Load(const std::string& row) {
@@ -185,6 +193,12 @@ TEST_F(GoodsPanelsTest, AnUnfilledOwnPanelShowsMoneyAndDiamondsWithoutTheLastSep
 
     own.SetData({{R::GOODS, 9, 0}});
     own.Object().SetActive(false);
+    Data::DataManager::Destroy();
+    own.Object().SetActive(true);
+    EXPECT_EQ(OwnTexts(own), std::vector<std::string>{"0"}) << "no role: nothing read";
+    own.Object().SetActive(false);
+    Data::DataManager::Instance().GameData = std::make_shared<GameData>();
+    Data::DataManager::Instance().AddRoleData(std::make_shared<Data::RoleMiniData>(), std::make_shared<Data::RoleData>());
     own.Object().SetActive(true);
     EXPECT_EQ(own.itemDataList, (std::vector<ItemData>{{R::GOODS, 9, 0}})) << "a filled panel keeps its list";
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/career/widgets/OwnPanel.h"
 
+#include "state/FastLink.h"
 #include "ui/screens/career/widgets/PanelCells.h"
 #include "ui/shell/anim/AnimationExtensions.h"
 
@@ -31,7 +32,10 @@ void OwnPanel::RefreshUI() {
 
 void OwnPanel::RebuildLayout() { PanelCells::RebuildNow(ownPanel->Object()); }
 
+// Without a loaded role there is no stock to show; the panel waits for its next enabling.
 void OwnPanel::OnEnable() {
+    if (!FastLink::RoleData() || !FastLink::GameData())
+        return;
     if (itemDataList.empty())
         itemDataList = {ItemData(ConfResourceEnum::MONEY, 0), ItemData(ConfResourceEnum::DIAMOND, 0)};
     RefreshUI();
