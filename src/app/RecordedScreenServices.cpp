@@ -27,5 +27,6 @@ void RecordedScreenServices::RequestReview() {
     Record("RequestReview");
     RatingPromptManager::Instance().ShopReviewDevice();
 }
+void RecordedScreenServices::LogContract(int goalId) { Record(fmt::format("LogContract {}", goalId)); }
 
 }  // namespace Pellagon

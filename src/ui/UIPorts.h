@@ -47,6 +47,8 @@ public:
     virtual bool HasDeveloperPermission() = 0;
     // Asks the store to show its review prompt.
     virtual void RequestReview() = 0;
+    // Reports a claimed contract goal.
+    virtual void LogContract(int goalId) = 0;
 };
 
 namespace UIPorts {

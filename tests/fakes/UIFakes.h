@@ -57,6 +57,8 @@ public:
     }
     bool HasDeveloperPermission() override { return developer; }
     void RequestReview() override { ++reviewRequests; }
+    std::vector<int> contractGoals;  // each claimed goal reported
+    void LogContract(int goalId) override { contractGoals.push_back(goalId); }
 };
 
 }  // namespace Pellagon::Testing

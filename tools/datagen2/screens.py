@@ -86,6 +86,20 @@ SCREEN_KEYS = [
     ("memorial_day_title", ("Day 42", "第42日", "第42日")),
     ("memorial_day_desc", ("Every player wears 42 today, in memory of a pioneer of the game.",
                            "今天所有球員都穿上42號，紀念這項運動的先驅。", "今天所有球员都穿上42号，纪念这项运动的先驱。")),
+    # The personal tab and its goals.
+    ("personal_fans", ("Fans", "粉絲", "粉丝")),
+    ("personal_money", ("Money", "金錢", "金钱")),
+    ("personal_weekly_income", ("Weekly income", "每週收入", "每周收入")),
+    ("personal_weekly_expense", ("Weekly expense", "每週支出", "每周支出")),
+    ("personal_enter_club", ("Joined", "加入日期", "加入日期")),
+    ("personal_contracts", ("Contracts", "合約", "合约")),
+    ("personal_talk", ("Talk", "談話", "谈话")),
+    ("personal_change_club", ("Change club", "轉隊", "转队")),
+    ("personal_goal_claim", ("Claim", "領取", "领取")),
+    ("personal_goal_progress", ("{0}/{1}", "{0}/{1}", "{0}/{1}")),
+    ("tip_goal_claim_refused", ("This reward can't be claimed yet.", "這個獎勵還不能領取。", "这个奖励还不能领取。")),
+    ("tip_change_club_locked", ("You can change clubs only in MiPB or MPB.", "只有在 MiPB 或 MPB 才能轉隊。",
+                                "只有在 MiPB 或 MPB 才能转队。")),
 ]
 
 

@@ -7,9 +7,12 @@
 #include "career/popups/PopProperties.h"
 #include "career/results/OpeningDayResult.h"
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfPersonalGoal.h"
+#include "state/RoleMiniData.h"
 #include "state/FastLink.h"
 #include "state/RoleData.h"
 #include "ui/screens/career/create/CreateUI.h"
+#include "ui/screens/career/personal/PersonalUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
@@ -76,6 +79,34 @@ void ShowOpeningDay(GalleryStage& s, ConfMatchEnum league, bool ownClub) {
     auto result = std::make_shared<OpeningDayResult>(ConfigManger::Instance().GetEventById(1));
     ShowChained<OpeningDayUI>(s, std::make_shared<OpeningDayUIProperties>(result));
     s.Advance(4);
+}
+
+// The running contract of the logged-in role, with goals of its league: the first reached, the
+// second under way, the third claimed, as many as asked.
+void GiveGoals(int count) {
+    Data::RoleData& role = *FastLink::RoleData();
+    const auto& summary = *FastLink::RoleMiniData();
+    auto goals = ConfigManger::Instance().GetConfPersonalGoalsByMatchId(EnumValue(summary.matchId),
+                                                                        static_cast<PlayerDuty>(summary.duty));
+    auto& contract = *role.CurrentContract;
+    contract._goals.clear();
+    contract._goalsClaimDict.clear();
+    for (int i = 0; i < count && i < static_cast<int>(goals.size()); ++i) {
+        contract._goals.Set(goals[i]->Id, i == 1 ? 0 : goals[i]->Target);
+        if (i == 2)
+            contract.ClaimGoal(goals[i]->Id);
+    }
+}
+
+// Two offers waiting for an answer.
+void GiveOffers() {
+    Data::RoleData& role = *FastLink::RoleData();
+    for (int club : {EnumValue(ConfTeamEnum::BOS), EnumValue(ConfTeamEnum::NYY)}) {
+        auto offer = std::make_shared<Data::ContractData>();
+        offer->NewContract(role.CurrentContract->CfgId, club, Data::ContractTypeEnum::InvitingContract,
+                           Data::ContractState::Pending, role.today, 365, {}, 2000, 7);
+        role.AddPendingContract(offer);
+    }
 }
 
 }  // namespace
@@ -182,6 +213,27 @@ const std::vector<GalleryState>& GalleryStates() {
              s.Advance(1);
          }},
         {"MemorialDayUI", "picture", [](GalleryStage& s) { s.Show<MemorialDayUI>(); s.Advance(1); }},
+
+        // The personal tab and the top bar.
+        {"PersonalUI", "clb-goals", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+             GiveGoals(3);
+             s.Show<PersonalUI>();
+         }},
+        {"PersonalUI", "mipb-offers", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
+             GiveOffers();
+             s.Show<PersonalUI>();
+         }},
+        {"PersonalUI", "no-goals", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             GiveGoals(0);
+             s.Show<PersonalUI>();
+         }},
+        {"ConfirmUI", "with-top-bar", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             s.Show<ConfirmUI>(std::make_shared<ConfirmUIProperties>(LongText(), false, true, true));
+         }},
     };
     return states;
 }

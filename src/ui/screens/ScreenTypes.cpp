@@ -1,6 +1,8 @@
 #include "ui/screens/ScreenTypes.h"
 
 #include "platform/ComponentRegistry.h"
+#include "ui/screens/career/personal/PersonalUI.h"
+#include "ui/screens/career/personal/rows/PersonGoalItem.h"
 #include "ui/screens/career/widgets/CostPanel.h"
 #include "ui/screens/career/widgets/CostPanelGoodsItem2.h"
 #include "ui/screens/career/widgets/DateDiamondPanel.h"
@@ -78,7 +80,7 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<SelectRoleItem>("SelectRoleItem");
     ComponentRegistry::Register<SelectRoleListView>("SelectRoleListView");
 
-    // The goods panels, their cells and the top bar.
+    // The goods panels, their cells and the top bar; the personal tab and its goal rows.
     ComponentRegistry::Register<CostPanel>("CostPanel");
     ComponentRegistry::Register<CostPanelGoodsItem>("CostPanelGoodsItem");
     ComponentRegistry::Register<CostPanelGoodsItem2>("CostPanelGoodsItem2");
@@ -88,6 +90,8 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<RewardPanelGoodsItem>("RewardPanelGoodsItem");
     ComponentRegistry::Register<GoodsItem>("GoodsItem");
     ComponentRegistry::Register<DateDiamondPanel>("DateDiamondPanel");
+    UIController::RegisterScreenType<PersonalUI>();
+    ComponentRegistry::Register<PersonGoalItem>("PersonGoalItem");
 }
 
 }  // namespace Pellagon

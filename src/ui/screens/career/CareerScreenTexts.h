@@ -32,4 +32,26 @@ inline constexpr std::string_view TopBarSettingBtn = "settingButton";
 inline constexpr std::string_view TopBarUnreadableAmount =
     "DateDiamondPanel: the shown amount is not a whole number: \"{}\"; the roll starts from 0";
 
+// The personal tab and its goal rows.
+inline constexpr std::string_view PersonalUIName = "PersonalUI";
+inline constexpr std::string_view ClaimButtonName = "claimButton";
+inline constexpr std::string_view ContractButtonName = "contractButton";
+inline constexpr std::string_view TalkButtonName = "talkButton";
+inline constexpr std::string_view ChangeClubButtonName = "changeClubButton";
+inline constexpr std::string_view TalkTip = "Keep working hard. Every game counts!";
+inline constexpr std::string_view PrestigeSeparator = "/";
+inline constexpr std::string_view GoalTargetPlaceholder = "{0}";
+inline constexpr std::string_view KeyGoalProgress = "personal_goal_progress";
+inline constexpr std::string_view KeyGoalClaimRefused = "tip_goal_claim_refused";
+inline constexpr std::string_view KeyChangeClubLocked = "tip_change_club_locked";
+inline constexpr std::string_view PersonalWithoutRole = "PersonalUI: shown with no role loaded; nothing is drawn";
+inline constexpr std::string_view PersonalWithoutContract =
+    "PersonalUI: role {} has no running contract; no weekly income and no goals are shown";
+inline constexpr std::string_view GoalWithoutRow = "PersonalUI: the goal {} has no row in ConfPersonalGoal; its row is left out";
+inline constexpr std::string_view GoalTypeUnknown =
+    "PersonalUI: the goal {} names the type \"{}\", which is none; it is shown as an ordinary goal";
+inline constexpr std::string_view NoKeyGoalRow = "PersonalUI: ConfPersonalGoal has no G_FINISH_ALL row; no key goal is shown";
+inline constexpr std::string_view KeyGoalWithoutContractRow =
+    "PersonalUI: the running contract's CfgId {} has no row in ConfContract; the key goal pays nothing";
+
 }  // namespace Pellagon::CareerScreenTexts
