@@ -44,6 +44,7 @@ protected:
         LinkResources();
         Platform::AppPaths::SetResourcesDir(resources_.Path());
         Platform::UI::UITemplates::ClearCache();
+        keyHandler_ = Platform::UI::UITemplates::SetTextKeyHandler([](Platform::GameObject&, const std::string&) {});
         RegisterScreenTypes();
         UIController::RegisterScreenType<Recorded::SponsorUI>();
         UIController::RegisterScreenType<Recorded::ShopUI>();
@@ -58,6 +59,7 @@ protected:
         engine_.Frame();
     }
     void TearDown() override {
+        Platform::UI::UITemplates::SetTextKeyHandler(keyHandler_);
         Platform::AppPaths::SetResourcesDir(std::nullopt);
         Platform::UI::UITemplates::ClearCache();
         Platform::EngineLog::SetStderrEnabled(true);
@@ -110,6 +112,7 @@ private:
     }
 
     TempDir resources_;
+    Platform::UI::UITemplates::TextKeyHandler keyHandler_;
 };
 
 }  // namespace Pellagon::Testing

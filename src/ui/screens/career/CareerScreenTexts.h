@@ -51,6 +51,7 @@ inline constexpr std::string_view GoalWithoutRow = "PersonalUI: the goal {} has 
 inline constexpr std::string_view GoalTypeUnknown =
     "PersonalUI: the goal {} names the type \"{}\", which is none; it is shown as an ordinary goal";
 inline constexpr std::string_view NoKeyGoalRow = "PersonalUI: ConfPersonalGoal has no G_FINISH_ALL row; no key goal is shown";
+inline constexpr std::string_view KeyGoalUnreadable = "PersonalUI: the key goal cannot be found: {}; it is not shown";
 inline constexpr std::string_view KeyGoalWithoutContractRow =
     "PersonalUI: the running contract's CfgId {} has no row in ConfContract; the key goal pays nothing";
 

@@ -40,17 +40,17 @@ void Click(std::string_view button) {
     AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
 }
 
-// The first all-goals row; nothing, with an error naming the table, when the configuration has none.
+// The first all-goals row; nothing, with an error, when the configuration has none or a goal type
+// before it names no value.
 ConfRow<ConfPersonalGoal> KeyGoal() {
-    ConfRow<ConfPersonalGoal> key;
     try {
-        key = ConfigManger::Instance().GetKpiConfPersonalGoal();
-    } catch (const std::invalid_argument& unreadable) {
-        BaseDebug::LogError(unreadable.what());
-    }
-    if (!key)
+        if (ConfRow<ConfPersonalGoal> key = ConfigManger::Instance().GetKpiConfPersonalGoal())
+            return key;
         BaseDebug::LogError(T::NoKeyGoalRow);
-    return key;
+    } catch (const std::invalid_argument& unreadable) {
+        BaseDebug::LogError(fmt::format(T::KeyGoalUnreadable, unreadable.what()));
+    }
+    return nullptr;
 }
 
 std::string ClubFullName(ConfTeamEnum club) {
