@@ -8,9 +8,8 @@
 namespace Pellagon {
 
 void CostPanelGoodsItem::DeclareFields(Platform::FieldList& fields) {
-    fields.Add("costPanelGoodsItem", &CostPanelGoodsItem::costPanelGoodsItem)
-        .Add("iconImage", &CostPanelGoodsItem::iconImage)
-        .Add("needCountText", &CostPanelGoodsItem::needCountText)
+    StockCell::DeclareFields(fields);
+    fields.Add("needCountText", &CostPanelGoodsItem::needCountText)
         .Add("enoughColor", &CostPanelGoodsItem::enoughColor)
         .Add("needMoreColor", &CostPanelGoodsItem::needMoreColor);
 }
@@ -38,15 +37,6 @@ void CostPanelGoodsItem::RebuildLayout() {
     PanelCells::RebuildNow(costPanelGoodsItem->Object());
 }
 
-void CostPanelGoodsItem::OnEnable() {
-    click_ = costPanelGoodsItem->onClick.Add(
-        [this] { ItemCell::Tap(CareerScreenTexts::CostPanelGoodsItemName, CareerScreenTexts::CostCellBtn, itemData); });
-    stock_.Join([this] { RefreshColor(); });
-}
-
-void CostPanelGoodsItem::OnDisable() {
-    costPanelGoodsItem->onClick.Remove(click_);
-    stock_.Leave();
-}
+std::string_view CostPanelGoodsItem::CellName() const { return CareerScreenTexts::CostPanelGoodsItemName; }
 
 }  // namespace Pellagon

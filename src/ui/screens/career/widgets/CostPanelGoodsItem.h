@@ -1,27 +1,18 @@
 #pragma once
 
 #include "platform/Color.h"
-#include "platform/Event.h"
-#include "platform/Scene.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "state/ItemData.h"
-#include "ui/screens/career/widgets/StockWatch.h"
-
-#include <optional>
+#include "ui/screens/career/widgets/StockCell.h"
 
 namespace Pellagon {
 
 // One needed item: its icon and the needed count, coloured by whether the player owns enough.
-class CostPanelGoodsItem : public Platform::Component {
+class CostPanelGoodsItem : public StockCell {
 public:
-    Platform::UI::Button* costPanelGoodsItem = nullptr;
-    Platform::UI::Image* iconImage = nullptr;
     Platform::UI::Text* needCountText = nullptr;
     Platform::Color enoughColor;
     Platform::Color needMoreColor;
-    std::optional<ItemData> itemData;
 
     static void DeclareFields(Platform::FieldList& fields);
 
@@ -31,12 +22,9 @@ public:
     void RefreshColor();
     void RebuildLayout();
 
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Event<>::Handle click_{};
-    StockWatch stock_;
+protected:
+    std::string_view CellName() const override;
+    void OnStockChanged() override { RefreshColor(); }
 };
 
 }  // namespace Pellagon

@@ -9,9 +9,8 @@
 namespace Pellagon {
 
 void CostPanelGoodsItem2::DeclareFields(Platform::FieldList& fields) {
-    fields.Add("costPanelGoodsItem", &CostPanelGoodsItem2::costPanelGoodsItem)
-        .Add("iconImage", &CostPanelGoodsItem2::iconImage)
-        .Add("needCountText", &CostPanelGoodsItem2::needCountText);
+    StockCell::DeclareFields(fields);
+    fields.Add("needCountText", &CostPanelGoodsItem2::needCountText);
 }
 
 void CostPanelGoodsItem2::SetData(const ItemData& item) {
@@ -39,15 +38,6 @@ void CostPanelGoodsItem2::RebuildLayout() {
     PanelCells::RebuildNow(costPanelGoodsItem->Object());
 }
 
-void CostPanelGoodsItem2::OnEnable() {
-    click_ = costPanelGoodsItem->onClick.Add(
-        [this] { ItemCell::Tap(CareerScreenTexts::CostPanelGoodsItem2Name, CareerScreenTexts::CostCellBtn, itemData); });
-    stock_.Join([this] { RefreshCount(); });
-}
-
-void CostPanelGoodsItem2::OnDisable() {
-    costPanelGoodsItem->onClick.Remove(click_);
-    stock_.Leave();
-}
+std::string_view CostPanelGoodsItem2::CellName() const { return CareerScreenTexts::CostPanelGoodsItem2Name; }
 
 }  // namespace Pellagon

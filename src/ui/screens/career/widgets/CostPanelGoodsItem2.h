@@ -1,24 +1,15 @@
 #pragma once
 
-#include "platform/Event.h"
-#include "platform/Scene.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "state/ItemData.h"
-#include "ui/screens/career/widgets/StockWatch.h"
-
-#include <optional>
+#include "ui/screens/career/widgets/StockCell.h"
 
 namespace Pellagon {
 
 // One cost on its own: the icon, then the owned and the needed count together.
-class CostPanelGoodsItem2 : public Platform::Component {
+class CostPanelGoodsItem2 : public StockCell {
 public:
-    Platform::UI::Button* costPanelGoodsItem = nullptr;
-    Platform::UI::Image* iconImage = nullptr;
     Platform::UI::Text* needCountText = nullptr;
-    std::optional<ItemData> itemData;
 
     static void DeclareFields(Platform::FieldList& fields);
 
@@ -29,12 +20,9 @@ public:
     void RefreshCount();
     void RebuildLayout();
 
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Event<>::Handle click_{};
-    StockWatch stock_;
+protected:
+    std::string_view CellName() const override;
+    void OnStockChanged() override { RefreshCount(); }
 };
 
 }  // namespace Pellagon

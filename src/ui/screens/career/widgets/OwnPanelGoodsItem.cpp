@@ -13,9 +13,8 @@
 namespace Pellagon {
 
 void OwnPanelGoodsItem::DeclareFields(Platform::FieldList& fields) {
-    fields.Add("costPanelGoodsItem", &OwnPanelGoodsItem::costPanelGoodsItem)
-        .Add("iconImage", &OwnPanelGoodsItem::iconImage)
-        .Add("ownCountText", &OwnPanelGoodsItem::ownCountText)
+    StockCell::DeclareFields(fields);
+    fields.Add("ownCountText", &OwnPanelGoodsItem::ownCountText)
         .Add("lineImage", &OwnPanelGoodsItem::lineImage);
 }
 
@@ -59,15 +58,6 @@ void OwnPanelGoodsItem::RefreshByAnim() {
     AnimationExtensions::DOChangeNumberN0(*ownCountText, ItemCell::OwnCount(*itemData), kRollSeconds, shown);
 }
 
-void OwnPanelGoodsItem::OnEnable() {
-    click_ = costPanelGoodsItem->onClick.Add(
-        [this] { ItemCell::Tap(CareerScreenTexts::OwnPanelGoodsItemName, CareerScreenTexts::CostCellBtn, itemData); });
-    stock_.Join([this] { SetNeedAnimRefrshCount(); });
-}
-
-void OwnPanelGoodsItem::OnDisable() {
-    costPanelGoodsItem->onClick.Remove(click_);
-    stock_.Leave();
-}
+std::string_view OwnPanelGoodsItem::CellName() const { return CareerScreenTexts::OwnPanelGoodsItemName; }
 
 }  // namespace Pellagon

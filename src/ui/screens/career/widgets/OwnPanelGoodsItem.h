@@ -1,27 +1,18 @@
 #pragma once
 
-#include "platform/Event.h"
-#include "platform/Scene.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "state/ItemData.h"
-#include "ui/screens/career/widgets/StockWatch.h"
-
-#include <optional>
+#include "ui/screens/career/widgets/StockCell.h"
 
 namespace Pellagon {
 
 // How much the player owns of one item; a change of stock rolls the count up on the next frame.
-class OwnPanelGoodsItem : public Platform::Component {
+class OwnPanelGoodsItem : public StockCell {
 public:
     static constexpr float kRollSeconds = 1;
 
-    Platform::UI::Button* costPanelGoodsItem = nullptr;
-    Platform::UI::Image* iconImage = nullptr;
     Platform::UI::Text* ownCountText = nullptr;
     Platform::UI::Image* lineImage = nullptr;  // the separator after the cell
-    std::optional<ItemData> itemData;
     bool isEndItem = false;
     bool needAnim = false;
 
@@ -36,12 +27,9 @@ public:
     // Rolls from the number shown to the owned count.
     void RefreshByAnim();
 
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Event<>::Handle click_{};
-    StockWatch stock_;
+protected:
+    std::string_view CellName() const override;
+    void OnStockChanged() override { SetNeedAnimRefrshCount(); }
 };
 
 }  // namespace Pellagon
