@@ -20,7 +20,6 @@
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/career/widgets/CostPanel.h"
 #include "ui/screens/career/widgets/CostPanelGoodsItem2.h"
-#include "ui/screens/career/widgets/DateDiamondPanel.h"
 #include "ui/screens/career/widgets/OwnPanel.h"
 #include "ui/screens/career/widgets/RewardItem.h"
 #include "ui/screens/career/widgets/RewardItemExtensions.h"
