@@ -27,6 +27,7 @@ void RecordedScreenServices::RequestReview() {
     Record("RequestReview");
     RatingPromptManager::Instance().ShopReviewDevice();
 }
+void RecordedScreenServices::LogContract(int goalId) { Record(fmt::format("LogContract {}", goalId)); }
 
 void RecordedScreenServices::TrigShopReview() {
     Record("TrigShopReview");

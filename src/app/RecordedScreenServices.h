@@ -21,6 +21,7 @@ public:
     void RequestReview() override;
     void TrigShopReview() override;
     void LogMatch(ConfMatchEnum league, int year, bool played, bool won) override;
+    void LogContract(int goalId) override;
 
 private:
     static void Record(std::string_view call);

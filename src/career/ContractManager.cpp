@@ -428,7 +428,8 @@ bool GameLogic::ContractManager::ClaimKpiGoalReward(int goalId, int money) {
     if (!row || row->GoalType != EnumToString(ConfPersonalGoalTypeEnum::G_FINISH_ALL))
         return false;
     const ContractPtr& contract = role.CurrentContract;
-    if (!contract || contract->State != ContractState::RUNNING)
+    // Paid once: a second tap finds the claim already made.
+    if (!contract || contract->State != ContractState::RUNNING || contract->IsGoalClaimed(goalId))
         return false;
     for (const auto& [otherId, progress] : contract->_goals)
         if (otherId != goalId && config.GetConfPersonalGoalById(otherId) && !contract->CanClaim(otherId) &&

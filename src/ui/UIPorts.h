@@ -53,6 +53,8 @@ public:
     // The record of one game of the role's side: its league, the year, whether the role played
     // and whether its side won.
     virtual void LogMatch(ConfMatchEnum league, int year, bool played, bool won) = 0;
+    // Reports a claimed contract goal.
+    virtual void LogContract(int goalId) = 0;
 };
 
 namespace UIPorts {

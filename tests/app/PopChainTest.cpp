@@ -1,5 +1,6 @@
 // The chain after a round, pressed through the real and stand-in screens by widget path.
 #include "PopChainFixture.h"
+#include "ui/screens/ScreenTexts.h"
 
 namespace Pellagon::Testing {
 namespace {
@@ -280,8 +281,10 @@ TEST_F(PopChainTest, AConfirmationOverALoadedRoleShowsItsMoneyAndDiamonds) {
         std::make_shared<SecondaryConfirmUIProperties>("Speed up?", nullptr, nullptr, false, false, true));
     engine_.Frame();
     ASSERT_TRUE(driver_.Find("SecondaryConfirmUI/allResourceItem")->ActiveSelf());
-    EXPECT_EQ(driver_.ReadText("SecondaryConfirmUI/allResourceItem/diamondText"),
-              std::to_string(ItemData(ConfResourceEnum::DIAMOND, 0).GetOwnCount()));
+    EXPECT_EQ(driver_.ReadText("SecondaryConfirmUI/allResourceItem/diamondPanel/diamondText"),
+              ScreenTexts::CountText(ItemData(ConfResourceEnum::DIAMOND, 0).GetOwnCount()));
+    EXPECT_EQ(driver_.ReadText("SecondaryConfirmUI/allResourceItem/coinPanel/coinText"),
+              ScreenTexts::CountText(ItemData(ConfResourceEnum::MONEY, 0).GetOwnCount()));
 }
 
 

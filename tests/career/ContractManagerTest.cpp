@@ -344,6 +344,8 @@ TEST_F(ContractManagerTest, GoalsOfTheLeagueAdvanceAndPayOnceReached) {
     EXPECT_TRUE(Contracts().ClaimKpiGoalReward(13, 5000));
     EXPECT_EQ(role_->Money, money + 5000);
     EXPECT_TRUE(Running()->IsGoalClaimed(13));
+    EXPECT_FALSE(Contracts().ClaimKpiGoalReward(13, 5000)) << "claimed already";
+    EXPECT_EQ(role_->Money, money + 5000);
 }
 
 TEST_F(ContractManagerTest, TheFirstContractRunsAtTheBaseSalaryWithTheDutysGoal) {

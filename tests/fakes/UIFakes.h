@@ -67,6 +67,8 @@ public:
     void LogMatch(ConfMatchEnum league, int year, bool played, bool won) override {
         matches.push_back({league, year, played, won});
     }
+    std::vector<int> contractGoals;  // each claimed goal reported
+    void LogContract(int goalId) override { contractGoals.push_back(goalId); }
 };
 
 }  // namespace Pellagon::Testing

@@ -428,7 +428,7 @@ TEST_F(SharedDialogsTest, ARewardCellWithoutItsRowShowsThePlaceholderAndSaysWhic
     cell.SetData(ItemData(ConfResourceEnum::MONEY, 2000));
     EXPECT_EQ(Errors(), errors + 1);
     EXPECT_EQ(cell.nameText->GetText(), ItemData(ConfResourceEnum::MONEY, 1).GetName());
-    EXPECT_EQ(cell.countText->GetText(), "2000");
+    EXPECT_EQ(cell.countText->GetText(), "2,000");  // the shared count format
     EXPECT_TRUE(loaded.root->ActiveSelf());
     cell.SetData(std::nullopt);
     EXPECT_FALSE(loaded.root->ActiveSelf());

@@ -274,6 +274,20 @@ SCREEN_KEYS = [
     ("sim_dev_start", ("Play", "開始", "开始")),
     ("sim_dev_tab_mipb", ("MiPB", "MiPB", "MiPB")),
     ("sim_dev_tab_mpb", ("MPB", "MPB", "MPB")),
+    # The personal tab and its goals.
+    ("personal_fans", ("Fans", "粉絲", "粉丝")),
+    ("personal_money", ("Money", "金錢", "金钱")),
+    ("personal_weekly_income", ("Weekly income", "每週收入", "每周收入")),
+    ("personal_weekly_expense", ("Weekly expense", "每週支出", "每周支出")),
+    ("personal_enter_club", ("Joined", "加入日期", "加入日期")),
+    ("personal_contracts", ("Contracts", "合約", "合约")),
+    ("personal_talk", ("Talk", "談話", "谈话")),
+    ("personal_change_club", ("Change club", "轉隊", "转队")),
+    ("personal_goal_claim", ("Claim", "領取", "领取")),
+    ("personal_goal_progress", ("{0}/{1}", "{0}/{1}", "{0}/{1}")),
+    ("tip_goal_claim_refused", ("This reward can't be claimed yet.", "這個獎勵還不能領取。", "这个奖励还不能领取。")),
+    ("tip_change_club_locked", ("You can change clubs only in MiPB or MPB.", "只有在 MiPB 或 MPB 才能轉隊。",
+                                "只有在 MiPB 或 MPB 才能转队。")),
 ]
 
 

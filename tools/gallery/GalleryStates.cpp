@@ -15,6 +15,8 @@
 #include "career/results/OpeningDayResult.h"
 #include "career/GameLogic.h"
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfPersonalGoal.h"
+#include "state/RoleMiniData.h"
 #include "state/FastLink.h"
 #include "state/LoadedRole.h"
 #include "state/RoleData.h"
@@ -31,6 +33,7 @@
 #include "ui/screens/flow/boxscore/PlayStepUI.h"
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/flow/boxscore/SimDevUI.h"
+#include "ui/screens/career/personal/PersonalUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "competitions/PlayoffCompetition.h"
 #include "foundation/config/records/ConfDivision.h"
@@ -255,6 +258,34 @@ void ShowBattleView(GalleryStage& s, const std::vector<std::string>& presses) {
     s.Advance(1);
 }
 
+// The running contract of the logged-in role, with goals of its league: the first reached, the
+// second under way, the third claimed, as many as asked.
+void GiveGoals(int count) {
+    Data::RoleData& role = *FastLink::RoleData();
+    const auto& summary = *FastLink::RoleMiniData();
+    auto goals = ConfigManger::Instance().GetConfPersonalGoalsByMatchId(EnumValue(summary.matchId),
+                                                                        static_cast<PlayerDuty>(summary.duty));
+    auto& contract = *role.CurrentContract;
+    contract._goals.clear();
+    contract._goalsClaimDict.clear();
+    for (int i = 0; i < count && i < static_cast<int>(goals.size()); ++i) {
+        contract._goals.Set(goals[i]->Id, i == 1 ? 0 : goals[i]->Target);
+        if (i == 2)
+            contract.ClaimGoal(goals[i]->Id);
+    }
+}
+
+// Two offers waiting for an answer.
+void GiveOffers() {
+    Data::RoleData& role = *FastLink::RoleData();
+    for (int club : {EnumValue(ConfTeamEnum::BOS), EnumValue(ConfTeamEnum::NYY)}) {
+        auto offer = std::make_shared<Data::ContractData>();
+        offer->NewContract(role.CurrentContract->CfgId, club, Data::ContractTypeEnum::InvitingContract,
+                           Data::ContractState::Pending, role.today, 365, {}, 2000, 7);
+        role.AddPendingContract(offer);
+    }
+}
+
 }  // namespace
 
 // A screen issue adds its states here: the screen's id, a short state name, and how to reach the
@@ -475,6 +506,26 @@ const std::vector<GalleryState>& GalleryStates() {
              if (std::shared_ptr<BattleResult> game = PlayRoleGame(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER))
                  s.Show<PlayStepUI>(std::make_shared<PlayStepUIProperties>(game->Simulator, game->BattleData));
              s.Advance(1);
+         }},
+        // The personal tab and the top bar.
+        {"PersonalUI", "clb-goals", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+             GiveGoals(3);
+             s.Show<PersonalUI>();
+         }},
+        {"PersonalUI", "mipb-offers", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
+             GiveOffers();
+             s.Show<PersonalUI>();
+         }},
+        {"PersonalUI", "no-goals", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             GiveGoals(0);
+             s.Show<PersonalUI>();
+         }},
+        {"ConfirmUI", "with-top-bar", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             s.Show<ConfirmUI>(std::make_shared<ConfirmUIProperties>(LongText(), false, true, true));
          }},
     };
     return states;

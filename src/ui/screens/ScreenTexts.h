@@ -1,9 +1,19 @@
 #pragma once
 
+#include "foundation/util/Utility.h"
+#include "foundation/util/UtilTexts.h"
+
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 // Fixed texts of the screens: breadcrumb names, localisation keys, log lines.
 namespace Pellagon::ScreenTexts {
+
+// Every count on a screen is written as the number roll-ups write their steps: digits grouped by
+// thousands. Removing each match of the pattern gives the digits back.
+inline std::string CountText(std::int64_t count) { return Utility::ChangeThousandsSeparator(count); }
+inline constexpr std::string_view CountGroupingPattern = UtilTexts::FormattedLongPattern;
 
 // Screens opened by id where their class lies in a folder above.
 inline constexpr std::string_view CreateUIId = "CreateUI";
@@ -15,6 +25,11 @@ inline constexpr std::string_view SelectPosForBatterUIId = "SelectPosForBatterUI
 inline constexpr std::string_view WelcomeUIId = "WelcomeUI";
 inline constexpr std::string_view RetireUIId = "RetireUI";
 inline constexpr std::string_view ReviewRateUIId = "ReviewRateUI";
+inline constexpr std::string_view SponsorUIId = "SponsorUI";
+inline constexpr std::string_view ShopUIId = "ShopUI";
+inline constexpr std::string_view SettingUIId = "SettingUI";
+inline constexpr std::string_view ContractListUIId = "ContractListUI";
+inline constexpr std::string_view ChangeClubUIId = "ChangeClubUI";
 
 // Button names of the breadcrumbs, and sounds.
 inline constexpr std::string_view EnterButtonName = "enterBtn";

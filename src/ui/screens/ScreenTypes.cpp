@@ -1,6 +1,13 @@
 #include "ui/screens/ScreenTypes.h"
 
 #include "platform/ComponentRegistry.h"
+#include "ui/screens/career/personal/PersonalUI.h"
+#include "ui/screens/career/personal/rows/PersonGoalItem.h"
+#include "ui/screens/career/widgets/CostPanel.h"
+#include "ui/screens/career/widgets/CostPanelGoodsItem2.h"
+#include "ui/screens/career/widgets/DateDiamondPanel.h"
+#include "ui/screens/career/widgets/GoodsItem.h"
+#include "ui/screens/career/widgets/OwnPanel.h"
 #include "ui/screens/career/widgets/PosItem.h"
 #include "ui/screens/career/widgets/PropertyGraph.h"
 #include "ui/screens/career/widgets/ExpDotsItem.h"
@@ -13,6 +20,7 @@
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
 #include "ui/screens/events/playoff/rows/MiPBPlayoffSpiderUIPlayerItem.h"
+#include "ui/screens/career/widgets/RewardPanel.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
@@ -124,6 +132,18 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<DraftTeamSelectUI>();
     UIController::RegisterScreenType<DraftUI>();
     ComponentRegistry::Register<DraftTeamSelectItem>("DraftTeamSelectItem");
+    // The goods panels, their cells and the top bar; the personal tab and its goal rows.
+    ComponentRegistry::Register<CostPanel>("CostPanel");
+    ComponentRegistry::Register<CostPanelGoodsItem>("CostPanelGoodsItem");
+    ComponentRegistry::Register<CostPanelGoodsItem2>("CostPanelGoodsItem2");
+    ComponentRegistry::Register<OwnPanel>("OwnPanel");
+    ComponentRegistry::Register<OwnPanelGoodsItem>("OwnPanelGoodsItem");
+    ComponentRegistry::Register<RewardPanel>("RewardPanel");
+    ComponentRegistry::Register<RewardPanelGoodsItem>("RewardPanelGoodsItem");
+    ComponentRegistry::Register<GoodsItem>("GoodsItem");
+    ComponentRegistry::Register<DateDiamondPanel>("DateDiamondPanel");
+    UIController::RegisterScreenType<PersonalUI>();
+    ComponentRegistry::Register<PersonGoalItem>("PersonGoalItem");
 }
 
 }  // namespace Pellagon

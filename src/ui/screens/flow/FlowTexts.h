@@ -35,7 +35,6 @@ inline constexpr std::string_view KeyUnknownClub = "club_unknown";
 inline constexpr std::string_view SpeechSeparator = "|";
 
 // Formats.
-inline constexpr std::string_view CountFormat = "{}";
 inline constexpr std::string_view YearFormat = "{}";
 inline constexpr std::string_view WaitingDot = ".";
 

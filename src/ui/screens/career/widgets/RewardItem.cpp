@@ -1,11 +1,9 @@
 #include "ui/screens/career/widgets/RewardItem.h"
 
 #include "foundation/core/BaseDebug.h"
-#include "foundation/core/CrashLogManager.h"
+#include "ui/screens/ScreenTexts.h"
 #include "ui/screens/career/CareerScreenTexts.h"
-#include "ui/shell/AudioManager.h"
-#include "ui/shell/ShellTexts.h"
-#include "ui/shell/UIUtil.h"
+#include "ui/screens/career/widgets/ItemCell.h"
 #include "ui/shell/icons/IconUtil.h"
 
 #include <fmt/format.h>
@@ -46,7 +44,14 @@ void RewardItem::RefreshInfo() {
     }
     Object().SetActive(true);
     const ItemData& item = *itemData;
-    countText->SetText(fmt::format(CareerScreenTexts::CountFormat, item.Count));
+    countText->SetText(ScreenTexts::CountText(item.Count));
+    if (!ItemCell::IsStock(item)) {
+        // The item reports its type once; an ability still has a name.
+        ItemCell::ShowIcon(*iconImage, item);
+        bgImage->SetSprite("");
+        nameText->SetText(item.ResType == ConfResTypeEnum::ABILITY ? item.GetName() : "");
+        return;
+    }
     if (std::string_view table = MissingTable(item); !table.empty()) {
         BaseDebug::LogError(fmt::format(CareerScreenTexts::ItemWithoutRow, table, item.Id));
         iconImage->SetSprite(std::string(IconUtil::DirectSpritePath::DEFAULT_ICON));
@@ -76,10 +81,6 @@ void RewardItem::OnDisable() {
         rewardItem->onClick.Remove(click_);
 }
 
-void RewardItem::OnClick() {
-    CrashLogManager::Instance().LogButtonTrig(CareerScreenTexts::RewardItemName, CareerScreenTexts::RewardItemBtn);
-    AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
-    UIUtil::ShowGoodsTip(itemData);
-}
+void RewardItem::OnClick() { ItemCell::Tap(CareerScreenTexts::RewardItemName, CareerScreenTexts::RewardItemBtn, itemData); }
 
 }  // namespace Pellagon

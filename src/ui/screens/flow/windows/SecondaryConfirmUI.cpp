@@ -2,13 +2,10 @@
 
 #include "foundation/core/CrashLogManager.h"
 #include "state/FastLink.h"
-#include "state/ItemData.h"
 #include "ui/screens/flow/FlowTexts.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIController.h"
-
-#include <fmt/format.h>
 
 namespace Pellagon {
 
@@ -21,9 +18,7 @@ void SecondaryConfirmUI::DeclareFields(Platform::FieldList& fields) {
         .Bind("Panel/cancelBtn", &SecondaryConfirmUI::cancelBtn)
         .Bind("Panel/cancelBtn/Label", &SecondaryConfirmUI::cancelText)
         .Bind("Panel/closeBtn", &SecondaryConfirmUI::closeBtn)
-        .Bind("allResourceItem", &SecondaryConfirmUI::allResourceItem)
-        .Bind("allResourceItem/moneyText", &SecondaryConfirmUI::moneyText)
-        .Bind("allResourceItem/diamondText", &SecondaryConfirmUI::diamondText);
+        .Bind("allResourceItem", &SecondaryConfirmUI::allResourceItem);
 }
 
 void SecondaryConfirmUI::OnPropertiesSet() {
@@ -34,15 +29,10 @@ void SecondaryConfirmUI::OnPropertiesSet() {
     ShowResourceBar();
 }
 
-// The bar reads the owned counts, which only a loaded role has.
+// The bar reads the owned counts, which only a loaded role has; it writes them as it is shown.
 void SecondaryConfirmUI::ShowResourceBar() {
     const bool roleLoaded = FastLink::RoleMiniData() && FastLink::RoleData() && FastLink::GameData();
-    const bool shown = roleLoaded && (properties->needMoney || properties->needDiamond);
-    allResourceItem->SetActive(shown);
-    if (!shown)
-        return;
-    moneyText->SetText(fmt::format(FlowTexts::CountFormat, ItemData(ConfResourceEnum::MONEY, 0).GetOwnCount()));
-    diamondText->SetText(fmt::format(FlowTexts::CountFormat, ItemData(ConfResourceEnum::DIAMOND, 0).GetOwnCount()));
+    allResourceItem->SetActive(roleLoaded && (properties->needMoney || properties->needDiamond));
 }
 
 void SecondaryConfirmUI::AddListeners() {

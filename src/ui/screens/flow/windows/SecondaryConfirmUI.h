@@ -22,9 +22,7 @@ public:
     Platform::UI::Button* cancelBtn = nullptr;
     Platform::UI::Text* cancelText = nullptr;
     Platform::UI::Button* closeBtn = nullptr;
-    Platform::GameObject* allResourceItem = nullptr;  // the money and diamond bar
-    Platform::UI::Text* moneyText = nullptr;
-    Platform::UI::Text* diamondText = nullptr;
+    Platform::GameObject* allResourceItem = nullptr;  // the top bar
 
     static void DeclareFields(Platform::FieldList& fields);
 
