@@ -86,6 +86,8 @@ SCREEN_KEYS = [
     ("memorial_day_title", ("Day 42", "第42日", "第42日")),
     ("memorial_day_desc", ("Every player wears 42 today, in memory of a pioneer of the game.",
                            "今天所有球員都穿上42號，紀念這項運動的先驅。", "今天所有球员都穿上42号，纪念这项运动的先驱。")),
+    # The social share of the game's link.
+    ("share_success_tip", ("Thanks for sharing Pellagon!", "感謝你分享 Pellagon！", "感谢你分享 Pellagon！")),
 ]
 
 
