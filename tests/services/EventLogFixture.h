@@ -126,11 +126,13 @@ protected:
     }
     void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds / frameSeconds_ + 0.5)); }
 
-    // Runs the sender until `count` records have arrived, or a minute of frames has passed.
+    // Runs the sender until `count` records have arrived, or ten minutes of frames have passed. Each
+    // second's record is awaited before the next leaves, so that records arrive in their order.
     bool SendUntil(std::size_t count) {
         for (int second = 0; second < 600 && server_.Count() < count; ++second) {
+            const std::size_t before = server_.Count();
             RunSeconds(1);
-            server_.WaitFor(count, std::chrono::milliseconds(second % 50 == 0 ? 20 : 1));
+            server_.WaitFor(before + 1, std::chrono::milliseconds(2000));
         }
         return server_.WaitFor(count);
     }

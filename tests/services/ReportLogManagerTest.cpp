@@ -55,11 +55,14 @@ protected:
     // The types of the records reported so far, in order, once all have been sent.
     std::vector<std::string> Sent() {
         RunFrames(1);  // what was reported reaches the queue
-        for (int frame = 0; frame < 2000; ++frame) {
-            if (ServerLogManager::Instance().QueuedCount() == 0 && ServicesTransport::Get().Pending() == 0)
+        for (int second = 0; second < 600; ++second) {
+            const std::size_t queued = ServerLogManager::Instance().QueuedCount();
+            if (queued == 0 && ServicesTransport::Get().Pending() == 0)
                 break;
-            RunFrames(1);
-            std::this_thread::sleep_for(1ms);
+            const std::size_t before = server_.Count();
+            RunSeconds(1);
+            if (queued > 0)  // one leaves: awaited, so that records arrive in their order
+                server_.WaitFor(before + 1, 2000ms);
         }
         std::vector<std::string> types;
         for (const auto& arrival : server_.Arrivals())
