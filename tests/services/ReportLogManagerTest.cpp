@@ -55,7 +55,7 @@ protected:
     // The types of the records reported so far, in order, once all have been sent.
     std::vector<std::string> Sent() {
         RunFrames(1);  // what was reported reaches the queue
-        for (int second = 0; second < 600; ++second) {
+        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
             const std::size_t queued = ServerLogManager::Instance().QueuedCount();
             if (queued == 0 && ServicesTransport::Get().Pending() == 0)
                 break;
@@ -63,6 +63,8 @@ protected:
             RunSeconds(1);
             if (queued > 0)  // one leaves: awaited, so that records arrive in their order
                 server_.WaitFor(before + 1, 2000ms);
+            else
+                std::this_thread::sleep_for(1ms);
         }
         std::vector<std::string> types;
         for (const auto& arrival : server_.Arrivals())
