@@ -81,8 +81,9 @@ class ReportOnlineTimeTest : public ReportLogManagerTest {
 protected:
     ReportOnlineTimeTest() : ReportLogManagerTest(60) {}
 
-    std::size_t OnlineTimeRecords() {
-        std::this_thread::sleep_for(30ms);
+    // Once `atLeast` records have arrived.
+    std::size_t OnlineTimeRecords(std::size_t atLeast) {
+        EXPECT_TRUE(server_.WaitFor(atLeast));
         auto arrivals = server_.Arrivals();
         return std::count_if(arrivals.begin(), arrivals.end(),
                              [](const auto& arrival) { return arrival.fields.front() == Type::OnlineTime; });
@@ -96,17 +97,17 @@ TEST_F(ReportOnlineTimeTest, OnlineTimeGoesOutOncePerThreeMinutesOfRunningTimeWh
     RunFrames(3);  // queued at 180 s, sent on the next frame
     engine().NotifyPause(true);
     RunFrames(3);
-    EXPECT_EQ(OnlineTimeRecords(), 1u);
+    EXPECT_EQ(OnlineTimeRecords(1), 1u);
     EXPECT_EQ(server_.Values().front(), std::vector<std::string>{"3"});
 
     engine().NotifyPause(false);
     engine().NotifyFocus(false);
     RunFrames(3);
-    EXPECT_EQ(OnlineTimeRecords(), 1u) << "nothing while paused or unfocused";
+    EXPECT_EQ(OnlineTimeRecords(1), 1u) << "nothing while paused or unfocused";
 
     engine().NotifyFocus(true);
     RunFrames(4);
-    EXPECT_EQ(OnlineTimeRecords(), 2u);
+    EXPECT_EQ(OnlineTimeRecords(2), 2u);
 }
 
 TEST_F(ReportLogManagerTest, TheStagePassCounterCountsOnAcrossRestartsAndReachesBothSdks) {
