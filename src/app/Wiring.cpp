@@ -1,7 +1,6 @@
 #include "app/Wiring.h"
 
 #include "app/AppTexts.h"
-#include "app/RecordedScreenServices.h"
 #include "app/ReviewRateWindow.h"
 #include "services/RatingPromptManager.h"
 #include "app/ShellPopScreens.h"
@@ -21,6 +20,7 @@
 #include "foundation/core/ActionManager.h"
 #include "foundation/i18n/LocalText.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/EngineLog.h"
 #include "platform/ui/UITemplates.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
@@ -30,6 +30,7 @@
 #include "sim/SimPorts.h"
 #include "state/RoleSnapshot.h"
 #include "state/SavedRoleSource.h"
+#include "state/RecordUtil.h"
 #include "state/StatePorts.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/dialogs/IPopUI.h"
@@ -107,6 +108,35 @@ public:
     void LogHonor(int honorId, int year) override { ReportLogManager::Instance().LogHonor(honorId, year); }
     void LogEquipment(int armorId, int level) override { ReportLogManager::Instance().LogEquipment(armorId, level); }
     void LogStagePass() override { ReportLogManager::Instance().LogStagePass(); }
+    void CheckLogAgeSkillOnSeasonStart(int matchId, int stage) override {
+        ReportLogManager::Instance().CheckLogAgeSkillOnSeasonStart(matchId, stage);
+    }
+};
+
+// The screens' reports go to the report facade and the review prompt to its manager. The game
+// server's checks are not online yet: each is logged and answers nothing.
+class ServicesScreenServices final : public IScreenServices {
+public:
+    void LogShowEnterButton() override { ReportLogManager::Instance().LogShowEnterButton(); }
+    void LogLogin() override { ReportLogManager::Instance().LogLogin(); }
+    void LogCreateRole() override { ReportLogManager::Instance().LogCreateRole({}); }
+    void CheckGameUpdate(std::function<void(int, std::string, std::string)>) override { Offline("CheckGameUpdate"); }
+    void CheckChineseIp(std::function<void()>) override { Offline("CheckChineseIp"); }
+    bool HasDeveloperPermission() override {
+        Offline("HasDeveloperPermission");
+        return false;
+    }
+    void RequestReview() override { RatingPromptManager::Instance().ShopReviewDevice(); }
+    void TrigShopReview() override { RatingPromptManager::Instance().TrigShopReview(); }
+    void LogMatch(ConfMatchEnum league, int year, bool played, bool won) override {
+        ReportLogManager::Instance().LogMatch(EnumValue(league), year, played, won);
+    }
+    void LogContract(int goalId) override { ReportLogManager::Instance().LogContract(goalId); }
+
+private:
+    static void Offline(std::string_view call) {
+        Platform::EngineLog::Info(fmt::format(AppTexts::ScreenServiceCall, call));
+    }
 };
 
 // The career logic's own order of dropping its manager instances.
@@ -180,7 +210,7 @@ void FillPorts() {
     FoundationPorts::MainClubRect.Fill(std::make_shared<NoHubScreen>());
     FoundationPorts::Icons.Fill(std::make_shared<ShellIcons>());
     UIPorts::RewardAds.Fill(std::make_shared<ServicesRewardAds>());
-    UIPorts::ScreenServices.Fill(std::make_shared<RecordedScreenServices>());
+    UIPorts::ScreenServices.Fill(std::make_shared<ServicesScreenServices>());
     RatingPromptManager::Instance().SetReviewWindow(std::make_shared<ReviewRateWindow>());
 
     // The career managers of the moment: each use reaches GameLogic's current one, so a manager
@@ -205,6 +235,9 @@ void FillPorts() {
     SimPorts::CareerEffects.Fill(std::make_shared<CareerEffectsOfGameLogic>());
 
     CareerPorts::EventLog.Fill(std::make_shared<ServicesEventLog>());
+    RecordUtil::OnDataLoaded.Add([](const std::string& file, std::uintmax_t size) {
+        ReportLogManager::Instance().LogSaveData(file, size);
+    });
     CareerPorts::Screens.Fill(std::make_shared<CareerScreens>());
     auto popScreens = std::make_shared<ShellPopScreens>();
     CareerPorts::PopScreens.Fill(popScreens);

@@ -25,6 +25,8 @@ public:
     virtual void LogEquipment(int armorId, int level) = 0;
     // Counts a passed stage of the season and reports the new count.
     virtual void LogStagePass() = 0;
+    // Sends the role's age and ability levels when a league's regular season starts.
+    virtual void CheckLogAgeSkillOnSeasonStart(int matchId, int stage) = 0;
 };
 
 // The screens, as the career logic tells the player something.

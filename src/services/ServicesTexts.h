@@ -1,23 +1,72 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // Fixed texts of the online services.
 namespace Pellagon::ServicesTexts {
 
-// Event-log records kept headless.
-inline constexpr std::string_view RegistrationRecord = "registration";
-inline constexpr std::string_view OnlineTimeRecord = "online time";
-inline constexpr std::string_view DiamondRecord = "diamond reason {} amount {:+}";
-inline constexpr std::string_view HonorRecord = "honor {} year {}";
-inline constexpr std::string_view EquipmentRecord = "equipment {} level {}";
-inline constexpr std::string_view StagePassRecord = "stage passed {}";
-inline constexpr std::string_view StagePassKey = "StagePassCount";
+// The event-log channel's wire format, shared with the test server.
+inline constexpr std::string_view LogDataPoint = "|";
+inline constexpr std::string_view LogOtherDataPoint = "/";
+inline constexpr std::string_view LogDataStart = "PLG1|";
+// Holds characters that are not hex digits, so a signature never runs into it.
+inline constexpr std::string_view SignStart = "#sig:";
+inline constexpr std::string_view LogContentType = "text/plain; charset=utf-8";
+inline constexpr std::string_view ClutchScoreJoin = ":";
+inline constexpr std::size_t LogFixedFieldCount = 8;
 
-inline constexpr std::string_view LogEventLogStarted =
-    "event log: no server is configured in this build; records are kept in memory";
-inline constexpr std::string_view LogRecord = "event log: {}";
+// The type text of each event kind.
+namespace LogType {
+inline constexpr std::string_view Reg = "reg";
+inline constexpr std::string_view CreateRole = "create_role";
+inline constexpr std::string_view Login = "login";
+inline constexpr std::string_view OnlineTime = "online_time";
+inline constexpr std::string_view LoadAd = "load_ad";
+inline constexpr std::string_view ShowAd = "show_ad";
+inline constexpr std::string_view Diamond = "diamond";
+inline constexpr std::string_view SeasonPass = "season_pass";
+inline constexpr std::string_view Retire = "retire";
+inline constexpr std::string_view AdRevenue = "ad_revenue";
+inline constexpr std::string_view AgeInfo = "age_info";
+inline constexpr std::string_view SaveData = "save_data";
+inline constexpr std::string_view SignCoach = "sign_coach";
+inline constexpr std::string_view AbilityLevel = "ability_level";
+inline constexpr std::string_view Equipment = "equipment";
+inline constexpr std::string_view Clutch = "clutch";
+inline constexpr std::string_view Match = "match";
+inline constexpr std::string_view Honor = "honor";
+inline constexpr std::string_view Achiev = "achievement";
+inline constexpr std::string_view Contract = "contract";
+}  // namespace LogType
+
+inline constexpr std::string_view LogEventQueued = "event log: {} queued, {} waiting";
+inline constexpr std::string_view LogEventDropped = "event log: queue full, {} dropped";
+inline constexpr std::string_view LogEventLost = "event log: a {} record was lost: {}";
+inline constexpr std::string_view LogSendFailed = "event log: a record was lost on its way out: {}";
+inline constexpr std::string_view LogEventLogNoKey = "settings: '{}' is empty; the event log stays off";
+
+// The report facade.
+inline constexpr std::string_view StagePassKey = "StagePassCount";
+inline constexpr int OnlineTimeMinutes = 3;
+// An info line: the start-up tests look for it.
+inline constexpr std::string_view LogShowEnterButton = "event report: enter button shown";
+inline constexpr std::string_view LogAgeInfoWithoutRole = "event report: no role loaded, no age info sent";
+inline constexpr std::string_view LogBadRevenue = "event report: revenue {} is not a positive number; nothing sent";
+namespace Crumb {
+inline constexpr std::string_view Reg = "report: registration";
+inline constexpr std::string_view CreateRole = "report: role created";
+inline constexpr std::string_view Login = "report: login";
+inline constexpr std::string_view LoadAdTrig = "report: ad load started";
+inline constexpr std::string_view LoadAdSuccess = "report: ad loaded";
+inline constexpr std::string_view ShowAdTrig = "report: ad show requested";
+inline constexpr std::string_view ShowAdSuccess = "report: ad rewarded";
+inline constexpr std::string_view Diamond = "report: diamonds changed";
+inline constexpr std::string_view StagePass = "report: stage passed";
+inline constexpr std::string_view PlayerRetire = "report: player retired";
+}  // namespace Crumb
+
 inline constexpr std::string_view LogOnlineTimeFailed = "event log: online time failed: {}";
 inline constexpr std::string_view LogAnalyticsReady = "analytics: crash reporting ready";
 inline constexpr std::string_view LogAnalyticsCheckFailed = "analytics: dependencies unavailable, status {}";
@@ -40,11 +89,18 @@ inline constexpr std::string_view LogShareFailed = "social SDK: share failed: {}
 inline constexpr std::string_view LogShareCancelled = "cancelled";
 inline constexpr std::string_view LogShared = "social SDK: shared as {}";
 inline constexpr std::string_view LogSharedWithoutId = "social SDK: shared, no post id";
+inline constexpr std::string_view ShareContentUrl = "https://pellagon.example/play";
+inline constexpr std::string_view ShareTitle = "Pellagon";
+inline constexpr std::string_view ShareDescription = "A baseball career, from college to the hall of fame.";
+inline constexpr std::string_view SharePhotoUrl = "https://pellagon.example/share.png";
+inline constexpr std::string_view ShareSuccessTipKey = "share_success_tip";
 
 // Members of resources/settings.json.
 inline constexpr std::string_view HttpCaFileMember = "httpCaFile";
 inline constexpr std::string_view AllowLoopbackHttpMember = "allowLoopbackHttp";
 inline constexpr std::string_view IpCountryEndpointMember = "ipCountryEndpoint";
+inline constexpr std::string_view EventLogEndpointMember = "eventLogEndpoint";
+inline constexpr std::string_view EventLogKeyMember = "eventLogKey";
 
 // The HTTP service.
 inline constexpr std::string_view DefaultContentType = "application/octet-stream";

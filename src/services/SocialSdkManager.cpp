@@ -1,10 +1,12 @@
 #include "services/SocialSdkManager.h"
 
 #include "foundation/core/BaseDebug.h"
+#include "foundation/i18n/i18nManager.h"
 #include "platform/Engine.h"
 #include "platform/sdk/SocialSdk.h"
 #include "services/SdkEventFilter.h"
 #include "services/ServicesTexts.h"
+#include "ui/shell/UIUtil.h"
 
 #include <fmt/format.h>
 
@@ -52,6 +54,12 @@ void SocialSdkManager::ShareLink(const std::string& contentUriStr, const std::st
                              if (successCallBack)
                                  successCallBack();
                          });
+}
+
+void SocialSdkManager::Share() {
+    ShareLink(std::string(ServicesTexts::ShareContentUrl), std::string(ServicesTexts::ShareTitle),
+              std::string(ServicesTexts::ShareDescription), std::string(ServicesTexts::SharePhotoUrl),
+              [] { UIUtil::ShowTip(i18nManager::Instance().i18n(ServicesTexts::ShareSuccessTipKey)); });
 }
 
 void SocialSdkManager::LogEventName(const std::string& eventName) { SocialSdk::LogAppEvent({eventName, std::nullopt, {}}); }

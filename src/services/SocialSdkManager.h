@@ -24,6 +24,8 @@ public:
     void ShareLink(const std::string& contentUriStr, const std::string& contentTitle,
                    const std::string& contentDescription, const std::string& photoUriStr,
                    std::function<void()> successCallBack);
+    // Shares the game's own link; a successful share shows a thank-you tip.
+    void Share();
 
     void LogEventName(const std::string& eventName);
     void LogStagePass(int passedStages);

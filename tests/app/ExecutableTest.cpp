@@ -4,6 +4,7 @@
 #include "platform/AppPaths.h"
 #include "platform/DataDirLock.h"
 #include "platform/ui/Bitmap.h"
+#include "services/ServicesTexts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -218,7 +219,7 @@ TEST_F(ExecutableTest, TheCareerRunsItsScreensAndBoundedRunsEndAsTheyMust) {
     ChildResult road = Run({"--headless", "--frames", "600", "--screenshot", shot.string(), "--data-dir", data.Path().string()});
     EXPECT_EQ(road.status, 0) << road.err;
     EXPECT_EQ(road.out.find("|  R  H  E"), std::string::npos) << "no test game";
-    EXPECT_NE(road.err.find("LogShowEnterButton"), std::string::npos) << road.err;
+    EXPECT_NE(road.err.find(ServicesTexts::LogShowEnterButton), std::string::npos) << road.err;
     EXPECT_TRUE(fs::exists(shot));
 
     ChildResult early = Run({"--headless", "--frames", "2", "--data-dir", data.Path().string()});

@@ -153,6 +153,9 @@ TEST_F(RoundControllerTest, ALeagueStartShowsItsBannerAndClubTargetAPlayoffStart
     Add(FromEvent<LeagueStartResult>(2));
     EXPECT_EQ(RunChain(), (Screens{"CloseAll", "NavigationUI", "MatchStartBannerUI"}));
     EXPECT_EQ(ShownRecord<MatchStartBannerUIProperties>("MatchStartBannerUI")->stage, 2);
+    const int mpb = EnumValue(ConfMatchEnum::MPB);
+    EXPECT_EQ(log_->seasonStarts, (std::vector<std::pair<int, int>>{{mpb, 1}, {mpb, 2}}))
+        << "each banner shown reports its stage";
 }
 
 TEST_F(RoundControllerTest, AnMiPBHalfEndShowsTheFirstEndScreenWithTheStandingsByWinsMostFirst) {

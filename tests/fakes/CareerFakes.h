@@ -29,6 +29,8 @@ public:
     void LogEquipment(int armorId, int level) override { equipment.emplace_back(armorId, level); }
     int stagePasses = 0;
     void LogStagePass() override { ++stagePasses; }
+    std::vector<std::pair<int, int>> seasonStarts;  // competition, stage
+    void CheckLogAgeSkillOnSeasonStart(int matchId, int stage) override { seasonStarts.emplace_back(matchId, stage); }
 };
 
 // Records the tips shown to the player.

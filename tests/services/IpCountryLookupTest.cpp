@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "services/IpCountryLookup.h"
 #include "services/ReportLogManager.h"
+#include "services/eventlog/ServerLogManager.h"
 #include "services/ServicesTexts.h"
 #include "support/TempDir.h"
 
@@ -187,7 +188,7 @@ TEST_F(IpCountryLookupTest, AMissingEmptyOrMistypedEndpointNamesTheMemberOnceAnd
 TEST_F(IpCountryLookupTest, TheEventLogSenderStartsTheLookupOncePerRunWithTheSavedCountryInUse) {
     Platform::Settings::SetString(ServicesTexts::IpCountryKey, "FR");
     Answer({500, ""});
-    ReportLogManager::Destroy();
+    ServerLogManager::Destroy();
     for (int start = 0; start < 2; ++start) {
         ReportLogManager::Instance().StartSendLog();
         EXPECT_EQ(IpCountryLookup::CountryCode(), "FR");
@@ -195,7 +196,7 @@ TEST_F(IpCountryLookupTest, TheEventLogSenderStartsTheLookupOncePerRunWithTheSav
         clock_->Advance(60s);
     }
     EXPECT_EQ(Requests(), 1);
-    ReportLogManager::Destroy();
+    ServerLogManager::Destroy();
 }
 
 TEST(GeoReplyTest, TakesTheCountryCodeMemberWhenItIsAText) {

@@ -21,6 +21,7 @@
 #include "career/RoundPress.h"
 #include "competitions/BattleManager.h"
 #include "competitions/BattleResult.h"
+#include "foundation/FoundationPorts.h"
 #include "foundation/config/AutoLoadConf.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfPersonalTrian.h"
@@ -156,6 +157,8 @@ void CareerDriver::PrepareGame() {
             engine.Frame();
         i18nManager::Instance().Initial();
         i18nManager::Instance().LoadTxtByLanguage();
+        // As the start-up does: the events of the career go to the event log, if one is set.
+        FoundationPorts::OnlineServices.Get()->StartSendLog();
         HubPlayer::On(engine);
     });
 }

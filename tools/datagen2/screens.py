@@ -288,6 +288,8 @@ SCREEN_KEYS = [
     ("tip_goal_claim_refused", ("This reward can't be claimed yet.", "這個獎勵還不能領取。", "这个奖励还不能领取。")),
     ("tip_change_club_locked", ("You can change clubs only in MiPB or MPB.", "只有在 MiPB 或 MPB 才能轉隊。",
                                 "只有在 MiPB 或 MPB 才能转队。")),
+    # The social share of the game's link.
+    ("share_success_tip", ("Thanks for sharing Pellagon!", "感謝你分享 Pellagon！", "感谢你分享 Pellagon！")),
 ]
 
 

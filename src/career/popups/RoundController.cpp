@@ -151,12 +151,15 @@ bool RoundController::ShowPopUI(NextPopId popId, std::shared_ptr<PopProperties> 
         return false;
     }
     BaseDebug::Log(fmt::format(CareerTexts::LogPopShow, EnumToString(popId), screen));
+    const auto banner = std::dynamic_pointer_cast<const MatchStartBannerUIProperties>(properties);
     if (!screens.Show(screen, popId == NextPopId::ShowMain ? nullptr : std::move(properties))) {
         BaseDebug::LogError(fmt::format(CareerTexts::LogPopOpenFailed, EnumToString(popId), screen));
         return false;
     }
     if (popId == NextPopId::SeasonEndTeamUI)
         CareerPorts::EventLog.Get()->LogStagePass();
+    if (banner)
+        CareerPorts::EventLog.Get()->CheckLogAgeSkillOnSeasonStart(banner->matchId, banner->stage);
     return popId != NextPopId::ShowMain;
 }
 

@@ -18,7 +18,9 @@ class ServicesLoop {
 public:
     using Options = Platform::Net::HttpTransport::Options;
 
-    explicit ServicesLoop(const std::function<void(Options&)>& adjust = {}) {
+    explicit ServicesLoop(const std::function<void(Options&)>& adjust = {},
+                          Platform::Engine::Options engineOptions = {})
+        : engine(engineOptions) {
         engine.Dispatcher().Start();
         InstallTransport(adjust);
     }

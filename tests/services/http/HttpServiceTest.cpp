@@ -187,7 +187,9 @@ TEST_F(HttpServiceTest, ARepeatedFailureWarnsOnceUntilASuccess) {
     }
     EXPECT_EQ(Platform::EngineLog::WarningCount() - warnings, 1u);
 
+    // The success is awaited first: two transfers in flight may finish in either order.
     HttpService::Instance().AsyncPost(server_.Url("/echo"), "ping", Into(answers), 5);
+    Await(answers, 4);
     HttpService::Instance().AsyncPost(server_.Url("/fail"), "ping", Into(answers), 5);
     Await(answers, 5);
     EXPECT_EQ(Platform::EngineLog::WarningCount() - warnings, 2u);
