@@ -43,7 +43,8 @@
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
 #include "standins/ChainStandIns.h"
-#include "standins/MainUI.h"
+#include "standins/RoundStandIns.h"
+#include "ui/screens/flow/hub/MainUI.h"
 #include "standins/StandInTexts.h"
 #include "fakes/SimFakes.h"
 #include "fakes/UIFakes.h"
@@ -138,6 +139,7 @@ protected:
     bool IsOpen(const std::string& id);
     // Presses the open screen's next button; the screen that is open after it.
     void Press(const std::string& screenId);
+    void PressNext() { Press("MainUI/nextPanel"); }
 
     ScopedRole simRole_;
     BattleAbility ability_;

@@ -2,14 +2,14 @@
 
 #include "standins/ChainStandIns.h"
 #include "standins/ContractUI.h"
-#include "standins/MainUI.h"
+#include "standins/RoundStandIns.h"
 #include "ui/shell/UIController.h"
 
 namespace Pellagon::Testing {
 
 void RegisterGameStandIns() {
     RegisterChainStandIns();
-    RegisterHubStandIns();
+    RegisterRoundStandIns();
     UIController::RegisterScreenType<ContractUI>();
 }
 
