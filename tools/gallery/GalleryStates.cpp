@@ -1,5 +1,6 @@
 #include "GalleryStates.h"
 
+#include <functional>
 #include <memory>
 
 #include "GalleryStage.h"
@@ -10,6 +11,11 @@
 #include "state/FastLink.h"
 #include "state/RoleData.h"
 #include "ui/screens/career/create/CreateUI.h"
+#include "career/MessageFactory.h"
+#include "foundation/core/ActionManager.h"
+#include "state/RoleMiniData.h"
+#include "ui/screens/flow/hub/MainUI.h"
+#include "ui/screens/flow/hub/NavigationUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
@@ -76,6 +82,26 @@ void ShowOpeningDay(GalleryStage& s, ConfMatchEnum league, bool ownClub) {
     auto result = std::make_shared<OpeningDayResult>(ConfigManger::Instance().GetEventById(1));
     ShowChained<OpeningDayUI>(s, std::make_shared<OpeningDayUIProperties>(result));
     s.Advance(4);
+}
+
+// The hub as the game shows it, on a tab, for the seeded role of that league and duty after
+// change has run on its records.
+void ShowHub(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty, const std::function<void(Data::RoleData&, Data::RoleMiniData&)>& change = {},
+             int tab = NavigationUIProperties::MainTab) {
+    s.LoginRole(league, duty);
+    if (change)
+        change(*FastLink::RoleData(), *FastLink::RoleMiniData());
+    s.Show<NavigationUI>(std::make_shared<NavigationUIProperties>(tab));
+}
+
+// The role's messages in each look: a function message waiting, handled and only read, then
+// plain ones.
+void AddMessages(int plain) {
+    for (MessageState state : {MessageState::WaitingProcess, MessageState::Handled, MessageState::OnlyRead})
+        if (auto energy = MessageFactory::CreateMessage<MessageBase>(ConfMainMsgTypeEnum::MSG_ENERGY))
+            energy->SetState(state);
+    for (int i = 0; i < plain; ++i)
+        MessageFactory::CreateTextMessage(UIUtil::Local(i % 2 == 0 ? "main_ticker" : "tip_energy_short"));
 }
 
 }  // namespace
@@ -182,6 +208,47 @@ const std::vector<GalleryState>& GalleryStates() {
              s.Advance(1);
          }},
         {"MemorialDayUI", "picture", [](GalleryStage& s) { s.Show<MemorialDayUI>(); s.Advance(1); }},
+        // The hub: the main screen of each league and duty and in its main conditions, the bar on
+        // each tab, and the message rows in each look.
+        {"MainUI", "pitcher-clb", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::PITCHER); }},
+        {"MainUI", "batter-clb", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER); }},
+        {"MainUI", "pitcher-mipb", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::MiPB, PlayerDuty::PITCHER); }},
+        {"MainUI", "batter-mipb", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::MiPB, PlayerDuty::BATTER); }},
+        {"MainUI", "pitcher-mpb", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER); }},
+        {"MainUI", "batter-mpb", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::BATTER); }},
+        {"MainUI", "injured", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::BATTER,
+                     [](Data::RoleData& role, Data::RoleMiniData& summary) { summary.SetInjuryed(role.today.AddDays(12)); });
+         }},
+        {"MainUI", "low-energy", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::PITCHER, [](Data::RoleData& role, Data::RoleMiniData&) {
+                 role.energy = 30;
+                 role.status = 50;
+             });
+         }},
+        {"MainUI", "fatigued", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER, [](Data::RoleData& role, Data::RoleMiniData&) {
+                 role.Fatigue = 7;
+                 for (auto& [type, ability] : role._abilityDic)
+                     ability.Level = MainUI::FatigueLevelFrom;  // the panel shows from this average on
+             });
+         }},
+        {"MainUI", "national", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::BATTER,
+                     [](Data::RoleData&, Data::RoleMiniData& summary) { summary.SetMatchId(ConfMatchEnum::WBC); });
+         }},
+        {"MainUI", "many-messages", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::MiPB, PlayerDuty::BATTER, [](Data::RoleData&, Data::RoleMiniData&) { AddMessages(9); });
+             s.Advance(1);
+         }},
+        {"NavigationUI", "personal", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER, {}, 0); }},
+        {"NavigationUI", "train", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER, {}, 1); }},
+        {"NavigationUI", "club", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER, {}, 3); }},
+        {"NavigationUI", "honor", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER, {}, 4); }},
+        {"NavigationUI", "dark", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER);
+             ActionManager::Guide::NeedDarkNav.Raise(true);
+         }},
     };
     return states;
 }
