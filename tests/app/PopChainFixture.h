@@ -66,7 +66,7 @@
 #include "state/SaveFiles.h"
 #include "state/StateTexts.h"
 #include "state/rules/RulesFixture.h"
-#include "ShippedTables.h"
+#include "support/ShippedTables.h"
 #include "support/TodayGame.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
 #include "ui/screens/flow/windows/SecondaryConfirmUI.h"
