@@ -6,6 +6,7 @@
 #include "fakes/StateFakes.h"
 #include "foundation/FoundationPorts.h"
 #include "state/StatePorts.h"
+#include "state/PlayoffMatch.h"
 #include "state/rules/GameUtil.h"
 #include "ui/screens/career/CareerScreenTexts.h"
 #include "ui/screens/flow/FlowTexts.h"
@@ -259,6 +260,34 @@ TEST_F(HubTest, AClubWithoutItsRowShowsAPlaceholderNamingTheTableAndKey) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("ConfTeam") != std::string::npos && l.find("999") != std::string::npos;
     }));
+}
+
+// A league's playoff that only tells how far the role's club went: no pairing is left to play.
+class DecidedPlayoff : public PlayoffMatch {
+public:
+    explicit DecidedPlayoff(int eliminatedRound) : PlayoffMatch(ConfMatchEnum::MPB, static_cast<int>(MatchStage::PLAYOFF), 0) {
+        EliminatedRound = eliminatedRound;
+        state = MatchScheduleState::PLAYING;
+    }
+    void DoBattle(MatchSchedule&) override {}
+    void UpdatePlayoffBattleResult(MatchSchedule&, const std::vector<TeamVs>&) override {}
+    void UpdateAfterClutch(int, ConfTeamEnum, int, ConfTeamEnum, int) override {}
+};
+
+TEST_F(HubTest, InTheLeaguesPlayoffTheCompetitionLogoTellsHowFarTheClubWentWithoutANextGame) {
+    const int mpb = EnumValue(ConfMatchEnum::MPB);
+    for (auto [eliminated, logo] : {std::pair{-1, IconUtil::GetNextLogoPlayoffs(mpb).name},
+                                    std::pair{0, IconUtil::GetNextLogoOutOfPlayoffs(mpb).name},
+                                    std::pair{2, IconUtil::GetNextPlayoffElimination(mpb, 2).name}}) {
+        role_->matchData().seasons[ConfMatchEnum::MPB] = {std::make_shared<DecidedPlayoff>(eliminated)};
+        MainUI& hub = ShowHub();
+        EXPECT_TRUE(hub.noMatchBg->ActiveSelf()) << eliminated;
+        EXPECT_FALSE(hub.teamPanel->ActiveSelf()) << eliminated;
+        ASSERT_TRUE(hub.currnetMatchLogo->Object().ActiveSelf()) << eliminated;
+        EXPECT_EQ(hub.currnetMatchLogo->sprite, logo) << eliminated;
+    }
+    role_->matchData().seasons[ConfMatchEnum::MPB].clear();
+    EXPECT_FALSE(ShowHub().currnetMatchLogo->Object().ActiveSelf()) << "no game and no playoff";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/screens/career/create/CreateUI.h"
 #include "career/MessageFactory.h"
 #include "foundation/core/ActionManager.h"
+#include "state/PlayoffMatch.h"
 #include "state/RoleMiniData.h"
 #include "ui/screens/flow/hub/MainUI.h"
 #include "ui/screens/flow/hub/NavigationUI.h"
@@ -92,6 +93,25 @@ void ShowHub(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty, const std::
     if (change)
         change(*FastLink::RoleData(), *FastLink::RoleMiniData());
     s.Show<NavigationUI>(std::make_shared<NavigationUIProperties>(tab));
+}
+
+// A league's playoff that only tells how far the role's club went.
+class DecidedPlayoff : public PlayoffMatch {
+public:
+    DecidedPlayoff(ConfMatchEnum league, int eliminatedRound) : PlayoffMatch(league, static_cast<int>(MatchStage::PLAYOFF), 0) {
+        EliminatedRound = eliminatedRound;
+        state = MatchScheduleState::PLAYING;
+    }
+    void DoBattle(MatchSchedule&) override {}
+    void UpdatePlayoffBattleResult(MatchSchedule&, const std::vector<TeamVs>&) override {}
+    void UpdateAfterClutch(int, ConfTeamEnum, int, ConfTeamEnum, int) override {}
+};
+
+// The hub of an MPB pitcher whose club is in its playoff (-1), went out in a round or missed it (0).
+void ShowPlayoffHub(GalleryStage& s, int eliminatedRound) {
+    ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER, [eliminatedRound](Data::RoleData& role, Data::RoleMiniData&) {
+        role.matchData().seasons[ConfMatchEnum::MPB] = {std::make_shared<DecidedPlayoff>(ConfMatchEnum::MPB, eliminatedRound)};
+    });
 }
 
 // The role's messages in each look: a function message waiting, handled and only read, then
@@ -241,6 +261,9 @@ const std::vector<GalleryState>& GalleryStates() {
              ShowHub(s, ConfMatchEnum::MiPB, PlayerDuty::BATTER, [](Data::RoleData&, Data::RoleMiniData&) { AddMessages(9); });
              s.Advance(1);
          }},
+        {"MainUI", "playoffs-in", [](GalleryStage& s) { ShowPlayoffHub(s, -1); }},
+        {"MainUI", "playoffs-eliminated", [](GalleryStage& s) { ShowPlayoffHub(s, 2); }},
+        {"MainUI", "playoffs-out", [](GalleryStage& s) { ShowPlayoffHub(s, 0); }},
         {"NavigationUI", "personal", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER, {}, 0); }},
         {"NavigationUI", "train", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER, {}, 1); }},
         {"NavigationUI", "club", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER, {}, 3); }},
