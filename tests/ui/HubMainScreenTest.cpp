@@ -251,6 +251,16 @@ TEST_F(HubTest, TheClubAndLeagueAnimationsPlayOncePerScreenAndAGoneScreenLeavesT
     ActionManager::Main::PlayNewClubAnim.Raise();
 }
 
+TEST_F(HubTest, ADutyWithoutRadarRowsIsAnErrorNamingTheTable) {
+    summary_->duty = EnumValue(PlayerDuty::UNKNOWN);
+    ShowHub();
+    EXPECT_EQ(NewErrors(), 1u);
+    const auto lines = Platform::EngineLog::RecentLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("ConfHexagon") != std::string::npos && line.find("duty 0") != std::string::npos;
+    }));
+}
+
 TEST_F(HubTest, AClubWithoutItsRowShowsAPlaceholderNamingTheTableAndKey) {
     summary_->clubId = 999;
     MainUI& hub = ShowHub();
