@@ -226,8 +226,8 @@ std::optional<ScreenRect> MainUI::ShownClubRect() {
 }
 
 void MainUI::OnPropertiesSet() {
-    RefreshDebugs();
     if (!HasRole()) {
+        RefreshDebugs();
         BaseDebug::LogError(FlowTexts::MainNoRole);
         nextBtn->interactable = false;
         noRoleLock_ = true;
@@ -249,6 +249,7 @@ void MainUI::OnPropertiesSet() {
     propertyGraph->SetPropertyNames(names);
     ClearNewClubAnim();
     ClearNewLeagueAnim();
+    RefreshDebugs();
     Refresh();
     CrashLogManager::Instance().LogUserInfo();
 }
