@@ -39,7 +39,10 @@
 #include "ui/screens/flow/startup/TeamSelectUI.h"
 #include "ui/screens/flow/startup/WelcomeUI.h"
 #include "ui/shell/UIController.h"
+#include "ui/shell/frame/PanelUILayer.h"
+#include "ui/shell/frame/UIFrame.h"
 #include "ui/shell/frame/UISettings.h"
+#include "ui/shell/frame/WindowUILayer.h"
 
 namespace Pellagon::CareerRun {
 namespace {
@@ -181,10 +184,16 @@ void HubPlayer::ShowMain() {
     engine_.Frame();
 }
 
-// Windows as well as panels: the reward window and the confirmation sit over the chain.
+// Windows as well as panels: the reward window and the confirmation sit over the chain. The frame's
+// layers answer by id, so a question costs nothing however many widgets the screens hold.
 bool HubPlayer::IsOpen(const std::string& screenId) const {
-    const Platform::GameObject* screen = driver_.Find(screenId);
-    return screen != nullptr && screen->ActiveSelf();
+    const UIFramework::UIFrame* frame = controller_->uiFrame;
+    if (frame == nullptr)
+        return false;
+    if (const auto* panel = frame->PanelLayer()->GetScreen(screenId))
+        return panel->IsVisible();
+    const auto* window = frame->WindowLayer()->GetScreen(screenId);
+    return window != nullptr && window->IsVisible();
 }
 
 std::string HubPlayer::LastTip() const {
@@ -193,9 +202,8 @@ std::string HubPlayer::LastTip() const {
 }
 
 std::string HubPlayer::WaitingScreen() const {
-    const std::vector<std::string> open = driver_.ActiveScreenIds();
     for (const std::string& screen : chainScreens_)
-        if (std::find(open.begin(), open.end(), screen) != open.end())
+        if (IsOpen(screen))
             return screen;
     return {};
 }
