@@ -6,6 +6,7 @@
 #include "fakes/StateFakes.h"
 #include "foundation/FoundationPorts.h"
 #include "state/StatePorts.h"
+#include "state/IEquipManager.h"
 #include "state/PlayoffMatch.h"
 #include "state/rules/GameUtil.h"
 #include "ui/screens/career/CareerScreenTexts.h"
@@ -249,6 +250,29 @@ TEST_F(HubTest, TheClubAndLeagueAnimationsPlayOncePerScreenAndAGoneScreenLeavesT
     EXPECT_EQ(MainUI::ShownClubRect(), std::nullopt);
     EXPECT_EQ(ActionManager::Main::PlayNewClubAnim.Count(), 0u);
     ActionManager::Main::PlayNewClubAnim.Raise();
+}
+
+TEST_F(HubTest, TheBatOpensItsUpgradeFromTheSecondLeagueAndOtherPiecesTheirOwnWithTheirLevel) {
+    auto equipment = std::make_shared<Testing::FakeEquipManager>();
+    GameLogic::Substitute<IEquipManager>(equipment);
+    summary_->leagueLevel = ConfMatchEnum::CLB;
+    MainUI& hub = ShowHub();
+    ASSERT_EQ(hub.batterArmor->ArmorType(), ConfArmorEnum::BAT);
+    EXPECT_TRUE(hub.batterArmor->btn->interactable) << "the tip needs no screen";
+    Click("MainUI/armors/batterArmor");
+    EXPECT_TRUE(ShownLog().empty());
+    EXPECT_EQ(Tips().size(), 1u);
+
+    summary_->leagueLevel = ConfMatchEnum::MiPB;
+    ShowHub();
+    Click("MainUI/armors/batterArmor");
+    EXPECT_EQ(ShownIds(), std::vector<std::string>{"BatUpgradeUI"});
+    controller_.HidePanel("BatUpgradeUI");
+    Click("MainUI/armors/armor2");
+    ASSERT_EQ(ShownIds().back(), "EquipUpgradeUI");
+    EXPECT_EQ(LastRecord<EquipUpgradeUIProperties>()->armorId, ConfArmorEnum::GLOVE);
+    EXPECT_EQ(LastRecord<EquipUpgradeUIProperties>()->level, 0);
+    GameLogic::Substitute<IEquipManager>(nullptr);
 }
 
 TEST_F(HubTest, ADutyWithoutRadarRowsIsAnErrorNamingTheTable) {
