@@ -110,8 +110,7 @@ public:
     void OnClickNextBtn();
     void OnRoundEnd(ConfMatchEnum league, const Date& roundStart, GameState state);
 
-    // The screen each of the buttons below opens now, by the button's name; for the tests and
-    // the gallery that list what the game lacks.
+    // The screen each button opens now, by the button's name (the next button aside).
     std::vector<std::pair<std::string, std::string>> ButtonTargets() const;
 
 protected:
