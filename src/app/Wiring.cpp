@@ -35,6 +35,7 @@
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/dialogs/IPopUI.h"
 #include "ui/UIPorts.h"
+#include "ui/screens/flow/hub/MainUI.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/icons/IconUtil.h"
 #include "ui/shell/icons/UIColor.h"
@@ -187,10 +188,10 @@ public:
     }
 };
 
-// No hub screen answers until the screens are built.
-class NoHubScreen final : public IMainClubRect {
+// The main screen's club logo, while a main screen lives.
+class HubClubRect final : public IMainClubRect {
 public:
-    std::optional<ScreenRect> GetMainClubRectTransform() const override { return std::nullopt; }
+    std::optional<ScreenRect> GetMainClubRectTransform() const override { return MainUI::ShownClubRect(); }
 };
 
 // The country the IP lookup keeps; empty until one is known.
@@ -207,7 +208,7 @@ void FillPorts() {
     FoundationPorts::Shell.Fill(std::make_shared<ShellFeedback>());
     FoundationPorts::LoadedRole.Fill(std::make_shared<SavedRoleSource>());
     FoundationPorts::UserInfo.Fill(std::make_shared<RoleSnapshot>());
-    FoundationPorts::MainClubRect.Fill(std::make_shared<NoHubScreen>());
+    FoundationPorts::MainClubRect.Fill(std::make_shared<HubClubRect>());
     FoundationPorts::Icons.Fill(std::make_shared<ShellIcons>());
     UIPorts::RewardAds.Fill(std::make_shared<ServicesRewardAds>());
     UIPorts::ScreenServices.Fill(std::make_shared<ServicesScreenServices>());

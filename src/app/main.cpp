@@ -1,7 +1,7 @@
 // The game's executable: builds the start scene and runs the start-up, then the career through its
-// screens: loading, role creation or selection, the club and position of a new role, the hub (the
-// hub's stand-in until it is built), saving as it goes. It opens a 450x900 window when a display is
-// present, else runs headless; --frames quits after that many frames, --screenshot saves the last.
+// screens: loading, role creation or selection, the club and position of a new role, the hub,
+// saving as it goes. It opens a 450x900 window when a display is present, else runs headless;
+// --frames quits after that many frames, --screenshot saves the last.
 // With --test-game it instead reports the tables loaded once the configuration is in memory, plays
 // one game between two clubs (two top-league clubs unless their codes are given) and quits.
 //   pellagon [--headless] [--screenshot FILE] [--frames N] [--data-dir DIR] [--test-game [AWAY HOME]]

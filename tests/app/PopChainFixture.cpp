@@ -36,6 +36,7 @@ void PopChainTest::SetUp() {
     ConfigManger::Instance().LoadTable<ConfTeam>("ConfTeam");  // the box score's clubs
     Manager().DayEventResult = std::make_shared<Data::DayEventResults>();
     summary_->matchId = ConfMatchEnum::MPB;
+    summary_->duty = EnumValue(PlayerDuty::BATTER);  // the hub draws a role of a duty
     GameLogic::Substitute<IRoleManager>(roles_);
     Platform::AppPaths::SetResourcesDir(resources_);
     Platform::UI::UITemplates::ClearCache();

@@ -45,7 +45,8 @@
 #include "fakes/ScopedFill.h"
 #include "fakes/UIFakes.h"
 #include "standins/ChainStandIns.h"
-#include "standins/MainUI.h"
+#include "standins/RoundStandIns.h"
+#include "ui/screens/flow/hub/MainUI.h"
 #include "standins/StandInTexts.h"
 #include "fakes/SimFakes.h"
 #include "fakes/UIFakes.h"
@@ -67,7 +68,7 @@
 #include "state/SaveFiles.h"
 #include "state/StateTexts.h"
 #include "state/rules/RulesFixture.h"
-#include "ShippedTables.h"
+#include "support/ShippedTables.h"
 #include "support/TodayGame.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
 #include "ui/screens/flow/windows/SecondaryConfirmUI.h"
@@ -140,6 +141,7 @@ protected:
     bool IsOpen(const std::string& id);
     // Presses the open screen's next button; the screen that is open after it.
     void Press(const std::string& screenId);
+    void PressNext() { Press("MainUI/nextPanel"); }
 
     ScopedRole simRole_;
     BattleAbility ability_;

@@ -6,6 +6,7 @@ namespace Pellagon::Testing {
 namespace {
 
 TEST_F(PopChainTest, EachNextButtonOpensTheNextDueScreenUntilTheHub) {
+    UseShippedTables();  // the hub reads them
     PlayRegularGame();
     roles_->freeExp = 2;
     const auto errors = Platform::EngineLog::ErrorCount();
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(PitcherAndBatter, ClutchDuelTest, ::testing::Values(Pla
 
 TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOnlyAfterTheVideo) {
     UseShippedTables();
-    RegisterHubStandIns();
+    RegisterRoundStandIns();
     auto roles = std::make_shared<EnergyRoles>();
     GameLogic::Substitute<IRoleManager>(roles);
     auto rounds = std::make_shared<FakeRoundManager>();
@@ -125,10 +126,10 @@ TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOn
     roles->energy = cost - 1;
 
     controller_.ShowPanel<MainUI>();
-    Press("MainUI");
+    PressNext();
     EXPECT_TRUE(IsOpen("RecoverUI"));
     EXPECT_EQ(Tips().size(), 1u);
-    Press("MainUI");  // still short: the page again, no round
+    PressNext();  // still short: the page again, no round
     EXPECT_EQ(rounds->nextCalls, 0);
 
     auto click = driver_.ClickOn("RecoverUI/adBtn");
@@ -139,7 +140,7 @@ TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOn
     EXPECT_EQ(roles->energy, 160);
     EXPECT_FALSE(IsOpen("RecoverUI"));
 
-    Press("MainUI");
+    PressNext();
     // The round plays on a worker thread; headless frames draw nothing and pass faster than a
     // loaded machine starts it, so the wait is bounded by time, not by a count of frames.
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -249,7 +250,8 @@ TEST_F(PopChainTest, AConfirmationThatAsksForItStepsTheChainAndTheRewardWindowCa
 }
 
 TEST_F(PopChainTest, AfterAWeekOrMoreTheChainWaitsForTheCalendarPageElseItStartsAtOnce) {
-    RegisterHubStandIns();
+    UseShippedTables();
+    RegisterRoundStandIns();
     controller_.ShowPanel<MainUI>();
     engine_.Frame();
     auto* hub = controller_.GetPanel<MainUI>();
@@ -266,7 +268,7 @@ TEST_F(PopChainTest, AfterAWeekOrMoreTheChainWaitsForTheCalendarPageElseItStarts
     EXPECT_TRUE(IsOpen("NavigationUI"));
     EXPECT_TRUE(hub->nextBtn->interactable);
 
-    Press("NavigationUI");
+    controller_.HidePanel("NavigationUI");
     hub->nextBtn->interactable = false;
     hub->OnRoundEnd(ConfMatchEnum::MPB, today.AddDays(-6), GameState::COMMON);
     engine_.Frame();

@@ -1,142 +1,90 @@
-// The next-button guide step on the hub: started by the contract paper's OK button once the hub's
-// component has registered, shown above a darkened hub, and undone by the next button.
-#include "ShellTestFixture.h"
-#include "career/GameLogic.h"
+// The next-button guide step on the game's hub: started by the contract paper's OK button once the
+// main screen's component has registered, shown above a darkened hub, and undone by the next
+// button, which still plays its round.
+#include "HubFixture.h"
 #include "career/GuideManager.h"
-#include "fakes/FoundationFakes.h"
-#include "fakes/ScopedFill.h"
-#include "fakes/screens/GuideHub.h"
+#include "career/IRoundManager.h"
+#include "fakes/CareerFakes.h"
+#include "fakes/UIFakes.h"
+#include "ui/UIPorts.h"
+#include "ui/screens/career/contract/ContractUI.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfContract.h"
-#include "foundation/config/records/ConfDivision.h"
-#include "foundation/config/records/ConfTeam.h"
-#include "foundation/config/GameConst.h"
 #include "foundation/core/CrashLogManager.h"
-#include "platform/AppPaths.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "state/DataManager.h"
-#include "state/GameData.h"
-#include "state/RecordUtil.h"
-#include "support/TempDir.h"
-#include "ui/screens/ScreenTypes.h"
-#include "ui/screens/career/contract/ContractUI.h"
-#include "ui/shell/UIController.h"
+#include "state/DayEventResults.h"
 #include "ui/shell/anim/AnimationExtensions.h"
 #include "ui/shell/guide/MainUIGuide.h"
 
-#include <filesystem>
-#include <fstream>
+#include <chrono>
+#include <thread>
 
-namespace Pellagon::Testing {
+namespace Pellagon::HubTests {
 namespace {
 
-namespace fs = std::filesystem;
-using Platform::UI::RectOf;
-
-// The test frame, the hub stand-in and the shipped contract paper with its rows, sounds and
-// tables; the hub is loaded when first shown.
-fs::path GuideResources(const fs::path& root) {
-    const fs::path fakes = Platform::AppPaths::SourceDir() / "tests/fakes/screens";
-    fs::create_directories(root / "ui/screens");
-    fs::create_symlink(ShellFixtures() / "ui/TestFrame.json", root / "ui/TestFrame.json");
-    std::ofstream(root / "ui/UISettings.json")
-        << R"({ "templateUI": "TestFrame", "screensToRegister": [ "ContractUI" ], "deactivateScreenObjects": true })";
-    fs::create_symlink(fakes / "GuideHub.json", root / "ui/screens/GuideHub.json");
-    const fs::path shipped = Platform::AppPaths::SourceDir() / "resources";
-    fs::create_symlink(shipped / "ui/screens/ContractUI.json", root / "ui/screens/ContractUI.json");
-    fs::create_directory_symlink(shipped / "ui/rows", root / "ui/rows");
-    fs::create_directory_symlink(shipped / "config", root / "config");
-    fs::create_directory_symlink(shipped / "audio", root / "audio");
-    return root;
-}
-
-// A running contract of a configured row and club, without goals.
-std::shared_ptr<Data::ContractData> RunningContract() {
-    ConfigManger& config = ConfigManger::Instance();
-    config.LoadTable<ConfContract>("ConfContract");
-    config.LoadTable<ConfTeam>("ConfTeam");
-    config.LoadTable<ConfDivision>("ConfDivision");
-    auto contract = std::make_shared<Data::ContractData>();
-    contract->CfgId = config.GetTable<ConfContract>()->GetList().front()->Id;
-    contract->ClubId = EnumValue(ConfTeamEnum::NYY);
-    contract->State = Data::ContractState::RUNNING;
-    return contract;
-}
-
-class GuideTest : public ShellTest {
-public:
-    GuideTest() {
-        Platform::AppPaths::SetResourcesDir(GuideResources(resources_.Path()));
-        Platform::UI::UITemplates::ClearCache();
-        UIController::RegisterScreenType<GuideHub>();
-        RegisterScreenTypes();
-        textKeys_ = Platform::UI::UITemplates::SetTextKeyHandler([](Platform::GameObject&, const std::string&) {});
-        Platform::AppPaths::SetDataDir(data_.Path());
-        RecordUtil::LocalSaveEnable = true;
-        GameConst::DATA_SAVE_IGNORE = false;
-        Data::DataManager::Destroy();
-        Data::DataManager::Instance().GameData = std::make_shared<GameData>();
+class GuideTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        Manager().DayEventResult = std::make_shared<Data::DayEventResults>();
+        GameLogic::Substitute<IRoundManager>(rounds_);
         GameLogic::GuideManager::Destroy();
-        controller.SetEnabled(false);  // no loading screen: the frame is made here
-        controller.uiFrame = &MakeFrame();
-        engine.Frame();
-        errorsBefore_ = Errors();
+        FastLink::SaveAllData();  // the role's files, for the account read back below
     }
-    ~GuideTest() override {
-        Platform::UI::UITemplates::SetTextKeyHandler(textKeys_);
-        ConfigManger::Destroy();
+    void TearDown() override {
         GameLogic::GuideManager::Destroy();
-        Data::DataManager::Destroy();
-        Platform::AppPaths::SetDataDir(std::nullopt);
+        GameLogic::Substitute<IRoundManager>(nullptr);
+        HubTest::TearDown();
     }
 
     static GameLogic::GuideManager& Guide() { return GameLogic::GuideManager::Instance(); }
-    static int SavedGuideStep() {
+    // The account as saved; the role is logged in again afterwards.
+    int SavedGuideStep() {
         Data::DataManager::Destroy();
         Data::DataManager::Instance().LoadAllData();
-        return Data::DataManager::Instance().GameData->starterGuideStep;
+        const int step = Manager().GameData->starterGuideStep;
+        Manager().AddRoleData(summary_, role_);
+        Manager().DayEventResult = std::make_shared<Data::DayEventResults>();
+        return step;
     }
-    void Click(const std::string& path) {
-        engine.Frame();
-        auto click = driver.ClickOn(path);
-        ASSERT_TRUE(click.done) << path << ": " << click.message;
-        engine.Frame();
-    }
+    // The paper of a running contract of a configured row with the role's club, without goals.
     void PressContractOk() {
-        controller.ShowPanel<ContractUI>(std::make_shared<ContractUIProperties>(RunningContract(), true));
+        auto contract = std::make_shared<Data::ContractData>();
+        contract->CfgId = ConfigManger::Instance().GetTable<ConfContract>()->GetList().front()->Id;
+        contract->ClubId = EnumValue(ConfTeamEnum::NYY);
+        contract->State = Data::ContractState::RUNNING;
+        controller_.ShowPanel<ContractUI>(std::make_shared<ContractUIProperties>(contract, true));
+        engine_.Frame();
         Click("ContractUI/paperPanel/okBtn");
     }
-    GuideHub& Hub() {
-        controller.ShowPanel<GuideHub>();
-        return Screen<GuideHub>(*controller.uiFrame, "GuideHub");
+    MainUIGuide& Step() { return *driver_.Find("MainUI/Guide")->GetComponent<MainUIGuide>(); }
+    // The rounds the next button started, once their workers have run.
+    int RoundsPlayed() {
+        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             controller_.GetPanel<MainUI>()->isNexting && std::chrono::steady_clock::now() < deadline;)
+            engine_.Frame();
+        return rounds_->nextCalls;
     }
-    MainUIGuide& Step() { return *driver.Find("GuideHub/MainTab/Guide")->GetComponent<MainUIGuide>(); }
-    bool Active(const std::string& path) const { return driver.Find(path)->ActiveInHierarchy(); }
 
-    std::uint64_t NewErrors() const { return Errors() - errorsBefore_; }
-
-    TempDir resources_;
-    TempDir data_;
-    std::uint64_t errorsBefore_ = 0;
-    UIController& controller = engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();
-    ScopedFill<FakeIcons> icons_{FoundationPorts::Icons};
-    Platform::UI::UITemplates::TextKeyHandler textKeys_;
+    std::shared_ptr<Testing::FakeRoundManager> rounds_ = std::make_shared<Testing::FakeRoundManager>();
+    Testing::ScopedFill<Testing::FakePopScreens> screens_{CareerPorts::PopScreens};
+    Testing::ScopedFill<Testing::FakePopChain> chain_{UIPorts::PopChain};
 };
 
 TEST_F(GuideTest, TheContractOkStartsTheStepOnlyOnceTheHubHasRegisteredAndOnlyOnce) {
     PressContractOk();
     EXPECT_FALSE(Guide().IsGuideRunning()) << "no hub yet";
-    EXPECT_FALSE(controller.IsPanelShow<ContractUI>());
+    EXPECT_FALSE(controller_.IsPanelShow<ContractUI>());
 
-    Hub();
+    ShowHub();
     PressContractOk();
     ASSERT_TRUE(Guide().IsGuideRunning());
-    EXPECT_TRUE(Active("GuideHub/MainTab/Guide"));
-    EXPECT_TRUE(Active("GuideHub/Navigation/darkImage"));
+    EXPECT_TRUE(Active("MainUI/Guide"));
+    EXPECT_TRUE(Active("NavigationUI/darkImage"));
     EXPECT_EQ(Step().nextBtn->Object().Parent(), Step().buttonRoot) << "lifted above the overlay";
 
-    driver.Advance(0.5);
+    driver_.Advance(0.5);
     PressContractOk();
     EXPECT_TRUE(Guide().IsGuideRunning());
     EXPECT_FLOAT_EQ(RectOf(Step().guideCircleImage->Object()).LocalScale().x, 0.97f) << "not played again";
@@ -145,7 +93,7 @@ TEST_F(GuideTest, TheContractOkStartsTheStepOnlyOnceTheHubHasRegisteredAndOnlyOn
 }
 
 TEST_F(GuideTest, OnTheHeadlessClockTheCircleThenTheHandFadeIn) {
-    Hub();
+    ShowHub();
     PressContractOk();
     MainUIGuide& step = Step();
     Platform::Vector3 button = AnimationExtensions::WorldPosition(RectOf(step.nextBtn->Object()));
@@ -153,52 +101,54 @@ TEST_F(GuideTest, OnTheHeadlessClockTheCircleThenTheHandFadeIn) {
     EXPECT_NEAR(hand.x, button.x, 1e-3);
     EXPECT_NEAR(hand.y, button.y + MainUIGuide::HandRaise, 1e-3);
 
-    driver.Advance(0.3);
+    driver_.Advance(0.3);
     EXPECT_NEAR(step.guideCircleImage->GetColor().a, 1.0f, 1e-4);
     EXPECT_NEAR(RectOf(step.guideCircleImage->Object()).LocalScale().x, 0.97f, 1e-4);
     EXPECT_LT(step.handImage->GetColor().a, 0.1f);
-    driver.Advance(0.7);
+    driver_.Advance(0.7);
     EXPECT_NEAR(step.handImage->GetColor().a, 1.0f, 1e-4);
 }
 
 TEST_F(GuideTest, TheNextButtonFinishesTheGuideForGoodAndPutsTheHubBack) {
-    GuideHub& hub = Hub();
+    MainUI& hub = ShowHub();
     Platform::Vector3 before = AnimationExtensions::WorldPosition(RectOf(hub.nextBtn->Object()));
     PressContractOk();
-    driver.Advance(1.0);
-    Click("GuideHub/MainTab/Guide/buttonRoot/nextBtn");
+    driver_.Advance(1.0);
+    Click("MainUI/Guide/buttonRoot/nextBtn");
 
-    EXPECT_EQ(hub.nextPresses, 1) << "the button's own action stays";
+    EXPECT_EQ(RoundsPlayed(), 1) << "the button's own action stays";
     EXPECT_FALSE(Guide().IsGuideRunning());
-    EXPECT_FALSE(Active("GuideHub/MainTab/Guide"));
-    EXPECT_FALSE(Active("GuideHub/Navigation/darkImage"));
+    EXPECT_FALSE(Active("MainUI/Guide"));
+    EXPECT_FALSE(Active("NavigationUI/darkImage"));
     EXPECT_FALSE(Step().guideCircleImage->Object().ActiveSelf());
     EXPECT_EQ(hub.nextBtn->Object().Parent(), Step().nextPanel);
     Platform::Vector3 after = AnimationExtensions::WorldPosition(RectOf(hub.nextBtn->Object()));
     EXPECT_NEAR(after.x, before.x, 1e-3);
     EXPECT_NEAR(after.y, before.y, 1e-3);
-    EXPECT_NE(CrashLogManager::Instance().LogList().front().find("nextBtn"), std::string::npos);
+    const auto crumbs = CrashLogManager::Instance().LogList();
+    EXPECT_TRUE(std::any_of(crumbs.begin(), crumbs.end(), [](const std::string& c) { return c.find("nextBtn") != std::string::npos; }));
     EXPECT_EQ(SavedGuideStep(), GameLogic::GuideManager::MaxStarterGuideStep);
 
     // A later role's first contract on the same account: the step never returns.
+    ShowHub();
     PressContractOk();
     EXPECT_FALSE(Guide().IsGuideRunning());
-    EXPECT_FALSE(Active("GuideHub/MainTab/Guide"));
-    Click("GuideHub/MainTab/nextPanel/nextBtn");
-    EXPECT_EQ(hub.nextPresses, 2);
+    EXPECT_FALSE(Active("MainUI/Guide"));
+    Click("MainUI/nextPanel/nextBtn");
+    EXPECT_EQ(RoundsPlayed(), 2);
     EXPECT_EQ(SavedGuideStep(), GameLogic::GuideManager::MaxStarterGuideStep);
     EXPECT_EQ(NewErrors(), 0u);
 }
 
 TEST_F(GuideTest, AHubDestroyedWithItsScreenLeavesNoStepToStart) {
-    Platform::GameObject* hub = Platform::UI::UITemplates::LoadScreen(engine.ActiveScene(), "GuideHub").root;
+    Platform::GameObject* hub = Platform::UI::UITemplates::LoadScreen(engine_.ActiveScene(), "MainUI").root;
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(Guide().IsGuideUIReged(GuideType::GuideNextButton));
-    engine.ActiveScene().Destroy(*hub);
-    engine.Frame();
+    engine_.ActiveScene().Destroy(*hub);
+    engine_.Frame();
     EXPECT_FALSE(Guide().IsGuideUIReged(GuideType::GuideNextButton));
     EXPECT_FALSE(Guide().CheckTrigStarterGuide(GuideType::GuideNextButton));
 }
 
 }  // namespace
-}  // namespace Pellagon::Testing
+}  // namespace Pellagon::HubTests

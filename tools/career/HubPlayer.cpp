@@ -9,11 +9,12 @@
 #include "DriverTexts.h"
 #include "RoundWorkers.h"
 #include "career/GameLogic.h"
+#include "career/IRoundManager.h"
 #include "career/popups/RoundController.h"
 #include "standins/ChainStandIns.h"
 #include "ui/screens/career/contract/ContractUI.h"
 #include "standins/GameStandIns.h"
-#include "standins/MainUI.h"
+#include "standins/RoundStandIns.h"
 #include "standins/ShownTips.h"
 #include "standins/StandInResources.h"
 #include "foundation/startup/LoadManager.h"
@@ -29,6 +30,8 @@
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
 #include "ui/screens/flow/boxscore/LRegularResultUI.h"
+#include "ui/screens/flow/hub/MainUI.h"
+#include "ui/screens/flow/hub/NavigationUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
@@ -44,7 +47,10 @@
 #include "ui/screens/flow/startup/TeamSelectUI.h"
 #include "ui/screens/flow/startup/WelcomeUI.h"
 #include "ui/shell/UIController.h"
+#include "ui/shell/frame/PanelUILayer.h"
+#include "ui/shell/frame/UIFrame.h"
 #include "ui/shell/frame/UISettings.h"
+#include "ui/shell/frame/WindowUILayer.h"
 
 namespace Pellagon::CareerRun {
 namespace {
@@ -68,6 +74,14 @@ constexpr int HeadlessHeight = 144;
 template <class... Screens>
 std::vector<std::string> IdsOf() {
     return {UIController::ScreenIdOf<Screens>()...};
+}
+
+// Where a widget is now, from its screen's root: the guide lifts the next button above its cover.
+std::string PathFrom(const Platform::GameObject& widget, const Platform::GameObject& root) {
+    std::string path = widget.Name();
+    for (const Platform::GameObject* node = widget.Parent(); node != nullptr && node != &root; node = node->Parent())
+        path = node->Name() + "/" + path;
+    return root.Name() + "/" + path;
 }
 
 template <class Screen>
@@ -174,14 +188,20 @@ std::optional<int> HubPlayer::CreateRole(const std::string& name, PlayerDuty dut
 
 void HubPlayer::ShowMain() {
     controller_->CloseAll();
-    controller_->ShowPanel<MainUI>();
+    controller_->ShowPanel<NavigationUI>(std::make_shared<NavigationUIProperties>());
     engine_.Frame();
 }
 
-// Windows as well as panels: the reward window and the confirmation sit over the chain.
+// Windows as well as panels: the reward window and the confirmation sit over the chain. The frame's
+// layers answer by id, so a question costs nothing however many widgets the screens hold.
 bool HubPlayer::IsOpen(const std::string& screenId) const {
-    const Platform::GameObject* screen = driver_.Find(screenId);
-    return screen != nullptr && screen->ActiveSelf();
+    const UIFramework::UIFrame* frame = controller_->uiFrame;
+    if (frame == nullptr)
+        return false;
+    if (const auto* panel = frame->PanelLayer()->GetScreen(screenId))
+        return panel->IsVisible();
+    const auto* window = frame->WindowLayer()->GetScreen(screenId);
+    return window != nullptr && window->IsVisible();
 }
 
 std::string HubPlayer::LastTip() const {
@@ -190,9 +210,8 @@ std::string HubPlayer::LastTip() const {
 }
 
 std::string HubPlayer::WaitingScreen() const {
-    const std::vector<std::string> open = driver_.ActiveScreenIds();
     for (const std::string& screen : chainScreens_)
-        if (std::find(open.begin(), open.end(), screen) != open.end())
+        if (IsOpen(screen))
             return screen;
     return {};
 }
@@ -205,19 +224,16 @@ bool HubPlayer::Press(const std::string& path, std::string_view invariant, Fault
 }
 
 std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault& fault) {
-    if (!IsOpen(UIController::ScreenIdOf<MainUI>())) {
-        controller_->ShowPanel<MainUI>();
-        engine_.Frame();
-    }
+    if (!IsOpen(UIController::ScreenIdOf<MainUI>()))
+        ShowMain();
     MainUI* hub = controller_->GetPanel<MainUI>();
     if (hub == nullptr) {
         fault = {DriverTexts::BetweenRounds, "the main screen does not open"};
         return std::nullopt;
     }
-    const int played = hub->roundsEnded;
     // A press with too little energy for the next game opens the recovery page instead of a round.
     for (bool recovered = false;; recovered = true) {
-        if (!Press(PathOf<MainUI>("nextBtn"), DriverTexts::BetweenRounds, fault))
+        if (!Press(PathFrom(hub->nextBtn->Object(), hub->Object()), DriverTexts::BetweenRounds, fault))
             return std::nullopt;
         if (!IsOpen(UIController::ScreenIdOf<RecoverUI>()))
             break;
@@ -231,18 +247,20 @@ std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault&
         engine_.Frame();
     }
     const auto deadline = std::chrono::steady_clock::now() + bound;
-    // A frame starts the round's worker and the frame after it ends hands the outcome over.
-    while (hub->roundsEnded == played && std::chrono::steady_clock::now() < deadline) {
+    // The screen is busy from the press to the hand-off, a frame after the round's worker ends.
+    while (hub->isNexting && std::chrono::steady_clock::now() < deadline) {
         RoundWorkers::WaitUntilIdle(deadline);
         engine_.Frame();
     }
-    if (hub->roundsEnded == played) {
+    if (hub->isNexting) {
         fault = {DriverTexts::RoundTimeBound, fmt::format("no outcome after {} s", bound.count())};
         return std::nullopt;
     }
     // What the round posted runs on the frame after the hand-off.
     engine_.Frame();
-    return hub->lastOutcome;
+    // A round whose worker never started published nothing.
+    const GameState outcome = GameLogic::RoundMgr().NextResult();
+    return outcome == GameState::None ? GameState::ERROR : outcome;
 }
 
 bool HubPlayer::ClearCoolDown(Fault& fault) {

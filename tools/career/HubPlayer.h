@@ -19,8 +19,9 @@ class UIController;
 
 namespace Pellagon::CareerRun {
 
-// The hub and the screens after a round, headless: the shell's frame with the stand-in screens on
-// the driver's engine, their buttons pressed by widget path as a player would press them.
+// The hub and the screens after a round, headless: the shell's frame with the game's screens and
+// the stand-ins of those not built yet on the driver's engine, their buttons pressed by widget
+// path as a player would press them.
 class HubPlayer {
 public:
     // A seeded choice among count options, 0 .. count - 1.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 
 #include "GalleryStage.h"
@@ -15,12 +16,10 @@
 #include "career/results/OpeningDayResult.h"
 #include "career/GameLogic.h"
 #include "foundation/config/ConfigManger.h"
-#include "foundation/config/records/ConfPersonalGoal.h"
 #include "state/RoleMiniData.h"
 #include "state/FastLink.h"
 #include "state/LoadedRole.h"
 #include "state/RoleData.h"
-#include "state/RoleMiniData.h"
 #include "ui/screens/career/contract/ChangeClubUI.h"
 #include "ui/screens/career/contract/ContractListUI.h"
 #include "ui/screens/career/contract/ContractSignUI.h"
@@ -34,11 +33,15 @@
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/flow/boxscore/SimDevUI.h"
 #include "ui/screens/career/personal/PersonalUI.h"
+#include "career/MessageFactory.h"
+#include "foundation/core/ActionManager.h"
+#include "state/PlayoffMatch.h"
+#include "ui/screens/flow/hub/MainUI.h"
+#include "ui/screens/flow/hub/NavigationUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "competitions/PlayoffCompetition.h"
 #include "foundation/config/records/ConfDivision.h"
 #include "foundation/config/records/ConfTeam.h"
-#include "state/RoleMiniData.h"
 #include "state/TeamData.h"
 #include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
@@ -286,6 +289,45 @@ void GiveOffers() {
     }
 }
 
+// The hub as the game shows it, on a tab, for the seeded role of that league and duty after
+// change has run on its records.
+void ShowHub(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty, const std::function<void(Data::RoleData&, Data::RoleMiniData&)>& change = {},
+             int tab = NavigationUIProperties::MainTab) {
+    s.LoginRole(league, duty);
+    if (change)
+        change(*FastLink::RoleData(), *FastLink::RoleMiniData());
+    s.Show<NavigationUI>(std::make_shared<NavigationUIProperties>(tab));
+}
+
+// A league's playoff that only tells how far the role's club went.
+class DecidedPlayoff : public PlayoffMatch {
+public:
+    DecidedPlayoff(ConfMatchEnum league, int eliminatedRound) : PlayoffMatch(league, static_cast<int>(MatchStage::PLAYOFF), 0) {
+        EliminatedRound = eliminatedRound;
+        state = MatchScheduleState::PLAYING;
+    }
+    void DoBattle(MatchSchedule&) override {}
+    void UpdatePlayoffBattleResult(MatchSchedule&, const std::vector<TeamVs>&) override {}
+    void UpdateAfterClutch(int, ConfTeamEnum, int, ConfTeamEnum, int) override {}
+};
+
+// The hub of an MPB pitcher whose club is in its playoff (-1), went out in a round or missed it (0).
+void ShowPlayoffHub(GalleryStage& s, int eliminatedRound) {
+    ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER, [eliminatedRound](Data::RoleData& role, Data::RoleMiniData&) {
+        role.matchData().seasons[ConfMatchEnum::MPB] = {std::make_shared<DecidedPlayoff>(ConfMatchEnum::MPB, eliminatedRound)};
+    });
+}
+
+// The role's messages in each look: a function message waiting, handled and only read, then
+// plain ones.
+void AddMessages(int plain) {
+    for (MessageState state : {MessageState::WaitingProcess, MessageState::Handled, MessageState::OnlyRead})
+        if (auto energy = MessageFactory::CreateMessage<MessageBase>(ConfMainMsgTypeEnum::MSG_ENERGY))
+            energy->SetState(state);
+    for (int i = 0; i < plain; ++i)
+        MessageFactory::CreateTextMessage(UIUtil::Local(i % 2 == 0 ? "main_ticker" : "tip_energy_short"));
+}
+
 }  // namespace
 
 // A screen issue adds its states here: the screen's id, a short state name, and how to reach the
@@ -526,6 +568,50 @@ const std::vector<GalleryState>& GalleryStates() {
         {"ConfirmUI", "with-top-bar", [](GalleryStage& s) {
              s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
              s.Show<ConfirmUI>(std::make_shared<ConfirmUIProperties>(LongText(), false, true, true));
+         }},
+        // The hub: the main screen of each league and duty and in its main conditions, the bar on
+        // each tab, and the message rows in each look.
+        {"MainUI", "pitcher-clb", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::PITCHER); }},
+        {"MainUI", "batter-clb", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER); }},
+        {"MainUI", "pitcher-mipb", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::MiPB, PlayerDuty::PITCHER); }},
+        {"MainUI", "batter-mipb", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::MiPB, PlayerDuty::BATTER); }},
+        {"MainUI", "pitcher-mpb", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER); }},
+        {"MainUI", "batter-mpb", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::BATTER); }},
+        {"MainUI", "injured", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::BATTER,
+                     [](Data::RoleData& role, Data::RoleMiniData& summary) { summary.SetInjuryed(role.today.AddDays(12)); });
+         }},
+        {"MainUI", "low-energy", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::PITCHER, [](Data::RoleData& role, Data::RoleMiniData&) {
+                 role.energy = 30;
+                 role.status = 50;
+             });
+         }},
+        {"MainUI", "fatigued", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER, [](Data::RoleData& role, Data::RoleMiniData&) {
+                 role.Fatigue = 7;
+                 for (auto& [type, ability] : role._abilityDic)
+                     ability.Level = MainUI::FatigueLevelFrom;  // the panel shows from this average on
+             });
+         }},
+        {"MainUI", "national", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::BATTER,
+                     [](Data::RoleData&, Data::RoleMiniData& summary) { summary.SetMatchId(ConfMatchEnum::WBC); });
+         }},
+        {"MainUI", "many-messages", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::MiPB, PlayerDuty::BATTER, [](Data::RoleData&, Data::RoleMiniData&) { AddMessages(9); });
+             s.Advance(1);
+         }},
+        {"MainUI", "playoffs-in", [](GalleryStage& s) { ShowPlayoffHub(s, -1); }},
+        {"MainUI", "playoffs-eliminated", [](GalleryStage& s) { ShowPlayoffHub(s, 2); }},
+        {"MainUI", "playoffs-out", [](GalleryStage& s) { ShowPlayoffHub(s, 0); }},
+        {"NavigationUI", "personal", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER, {}, 0); }},
+        {"NavigationUI", "train", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER, {}, 1); }},
+        {"NavigationUI", "club", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER, {}, 3); }},
+        {"NavigationUI", "honor", [](GalleryStage& s) { ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER, {}, 4); }},
+        {"NavigationUI", "dark", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER);
+             ActionManager::Guide::NeedDarkNav.Raise(true);
          }},
     };
     return states;

@@ -38,7 +38,12 @@
 #include "ui/screens/career/draft/DraftSignUI.h"
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
 #include "ui/screens/career/draft/DraftUI.h"
+#include "ui/screens/career/widgets/MainEquipItem.h"
+#include "ui/screens/flow/hub/MainUI.h"
+#include "ui/screens/flow/hub/NavigationUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
+#include "ui/screens/flow/hub/rows/MainMessageItem.h"
+#include "ui/screens/flow/hub/rows/MainMessageListView.h"
 #include "ui/screens/flow/hub/ReviewRateUI.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/screens/flow/startup/SelectPosForBatterUI.h"
@@ -104,6 +109,12 @@ void RegisterScreenTypes() {
     Platform::ComponentRegistry::Register<SimDevLoggerListView>("SimDevLoggerListView");
     Platform::ComponentRegistry::Register<SimDevTeamItem>("SimDevTeamItem");
     Platform::ComponentRegistry::Register<SimDevTeamListView>("SimDevTeamListView");
+    // The hub: its bar, its main tab, the message rows and the equipment buttons.
+    UIController::RegisterScreenType<NavigationUI>();
+    UIController::RegisterScreenType<MainUI>();
+    Platform::ComponentRegistry::Register<MainMessageItem>("MainMessageItem");
+    Platform::ComponentRegistry::Register<MainMessageListView>("MainMessageListView");
+    Platform::ComponentRegistry::Register<MainEquipItem>("MainEquipItem");
     // Cells and rows the templates place.
     Platform::ComponentRegistry::Register<RewardItem>("RewardItem");
     Platform::ComponentRegistry::Register<PosItem>("PosItem");

@@ -133,7 +133,6 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<HomeRunUI>();
     UIController::RegisterScreenType<AllStarUI>();
     UIController::RegisterScreenType<HOFUI>();
-    UIController::RegisterScreenType<NavigationUI>();
     UIController::RegisterScreenType<TrainSpecialFinishUI>();
     UIController::RegisterScreenType<HonorGetUI>();
     UIController::RegisterScreenType<ClubTargetUI>();

@@ -29,7 +29,6 @@ class AllStarPlayerUI : public PopStandIn<AllStarPlayerUIProperties> {};
 class HomeRunUI : public PopStandIn<HomeRunUIProperties> {};
 class AllStarUI : public PopStandIn<AllStarUIProperties> {};
 class HOFUI : public PopStandIn<HOFUIProperties> {};
-class NavigationUI : public PopStandIn<PopProperties> {};
 class TrainSpecialFinishUI : public PopStandIn<VOTrainSpecialFinishData> {};
 class HonorGetUI : public PopStandIn<HonorGetUIProperties> {};
 class ClubTargetUI : public PopStandIn<ClubTargetUIProperties> {};

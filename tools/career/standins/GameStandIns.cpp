@@ -1,14 +1,14 @@
 #include "standins/GameStandIns.h"
 
 #include "standins/ChainStandIns.h"
-#include "standins/MainUI.h"
+#include "standins/RoundStandIns.h"
 #include "ui/shell/UIController.h"
 
 namespace Pellagon::Testing {
 
 void RegisterGameStandIns() {
     RegisterChainStandIns();
-    RegisterHubStandIns();
+    RegisterRoundStandIns();
 }
 
 }  // namespace Pellagon::Testing

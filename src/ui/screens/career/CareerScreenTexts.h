@@ -55,4 +55,11 @@ inline constexpr std::string_view KeyGoalUnreadable = "PersonalUI: the key goal 
 inline constexpr std::string_view KeyGoalWithoutContractRow =
     "PersonalUI: the running contract's CfgId {} has no row in ConfContract; the key goal pays nothing";
 
+// The main screen's equipment buttons.
+inline constexpr std::string_view EquipButtonName = "btn";
+inline constexpr std::string_view BatUpgradeUIId = "BatUpgradeUI";
+inline constexpr std::string_view PitchBallUpgradeUIId = "PitchBallUpgradeUI";
+inline constexpr std::string_view EquipUpgradeUIId = "EquipUpgradeUI";
+inline constexpr std::string_view KeyUpgradeInHigherLeague = "tip_upgrade_higher_league";
+
 }  // namespace Pellagon::CareerScreenTexts

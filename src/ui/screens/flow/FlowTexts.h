@@ -50,4 +50,41 @@ inline constexpr std::string_view RewardTextUnreadable =
 inline constexpr std::string_view EmptyTip = "TipsUI: an empty tip; no row shown";
 inline constexpr std::string_view RewardCloseTwice = "ObtainItemsUI: the close button was pressed again while closing; ignored";
 
+// The hub: its screens, the screens it opens, breadcrumbs, sounds, keys and log texts.
+inline constexpr std::string_view MainUIId = "MainUI";
+inline constexpr std::string_view RecoverUIId = "RecoverUI";
+inline constexpr std::string_view CalendarUIId = "CalendarUI";
+inline constexpr std::string_view MatchCdUIId = "MatchCdUI";
+inline constexpr std::string_view MyAbilityUIId = "MyAbilityUI";
+inline constexpr std::string_view SponsorUIId = "SponsorUI";
+inline constexpr std::string_view LuckyBallUIId = "LuckyBallUI";
+inline constexpr std::string_view LuckyBallWorkingUIId = "LuckyBallWorkingUI";
+inline constexpr std::string_view AchvUIId = "AchvUI";
+inline constexpr std::string_view ShopUIId = "ShopUI";
+inline constexpr std::string_view Day7PrivilegeUIId = "Day7PrivilegeUI";
+inline constexpr std::string_view EmailUIId = "EmailUI";
+inline constexpr std::string_view DevUIId = "DevUI";
+inline constexpr std::string_view DraftSignUIId = "DraftSignUI";
+inline constexpr std::string_view RandomChooseUIId = "RandomChooseUI";
+inline constexpr std::string_view NextButtonName = "nextBtn";
+inline constexpr std::string_view MailSecondCrumb = "mailBtn_open";
+inline constexpr std::string_view ProcessButtonName = "processButton";
+inline constexpr std::string_view ProcessedButtonName = "processedButton";
+inline constexpr std::string_view TabSound = "tab";
+inline constexpr std::string_view NextSound = "next";
+inline constexpr std::string_view FatigueFormat = "{}%";
+inline constexpr std::string_view KeyWholePercent = "main_whole_percent";
+inline constexpr std::string_view KeyHand = "main_hand";
+inline constexpr std::string_view KeyInjuryDays = "main_injury_days";
+inline constexpr std::string_view KeyFatigueTooLow = "tip_fatigue_too_low";
+inline constexpr std::string_view KeyEnergyShort = "tip_energy_short";
+inline constexpr std::string_view KeyMessageHandled = "tip_message_handled";
+inline constexpr std::string_view MainNoRole = "MainUI: shown with no role loaded; nothing of a role is drawn";
+inline constexpr std::string_view HexagonRowsMissing = "MainUI: the table ConfHexagon has no row for duty {}; the radar shows no names";
+inline constexpr std::string_view TeamRowMissing = "MainUI: the table ConfTeam has no row {}; a placeholder name is shown";
+inline constexpr std::string_view MessageTypeMissing =
+    "MainMessageItem: the table ConfMainMsgType has no row {}; the message is a plain one";
+inline constexpr std::string_view UnexpectedRoundEnd = "MainUI: a round ended in {}; nothing follows";
+inline constexpr std::string_view NoSuchTab = "NavigationUI: {} is no tab; nothing is shown or hidden";
+
 }  // namespace Pellagon::FlowTexts

@@ -1,4 +1,4 @@
-#include "ShippedTables.h"
+#pragma once
 
 #include <string>
 
@@ -7,9 +7,10 @@
 
 namespace Pellagon::Testing {
 
-// The game's start-up load of each table, run to its end at once: the loading code of every record
-// type is compiled in the game's own units, not again here.
-void UseShippedTables() {
+// Registers every configuration table as shipped; a table already registered is kept. The game's
+// start-up load of each table, run to its end at once: the loading code of every record type is
+// compiled in the game's own units, not again here.
+inline void UseShippedTables() {
     const Platform::FrameTime next{.frame = Platform::Routine::CurrentFrame() + 1};
     for (const ConfTableLoad& table : ConfTableLoads()) {
         Platform::Routine load = table.load(std::string(table.tableName));

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "foundation/config/enums/ConfArmorEnum.h"
+#include "state/Date.h"
+#include "ui/shell/frame/ScreenProperties.h"
+
+namespace Pellagon {
+
+// The records of the screens the hub opens with one, kept here until those screens are built.
+
+// The page the recovery screen opens on.
+enum class RecoverUIType : int { None = 0, Energy = 1, Status = 2, Injury = 3, Fatigue = 4 };
+
+class RecoverUIProperties : public UIFramework::PanelProperties {
+public:
+    RecoverUIType Type = RecoverUIType::None;
+
+    RecoverUIProperties() = default;
+    explicit RecoverUIProperties(RecoverUIType type) : Type(type) {}
+};
+
+// The calendar page after a round of a week or more: its button runs the callback.
+class CalendarUIProperties : public UIFramework::PanelProperties {
+public:
+    Date startDate;
+    Date endDate;
+    std::function<void()> callback;
+
+    CalendarUIProperties() = default;
+    CalendarUIProperties(Date startDate, Date endDate, std::function<void()> callback)
+        : startDate(startDate), endDate(endDate), callback(std::move(callback)) {}
+};
+
+// The lucky-ball shop; from the hub it neither steps a chain nor calls anything back.
+class LckyBallUIProperties : public UIFramework::PanelProperties {
+public:
+    bool needPopNext = false;
+    std::function<void()> callback;
+
+    LckyBallUIProperties() = default;
+    LckyBallUIProperties(bool needPopNext, std::function<void()> callback)
+        : needPopNext(needPopNext), callback(std::move(callback)) {}
+};
+
+// The mailbox; needSendRequest fetches the list from the server on opening.
+class EmailUIProperties : public UIFramework::PanelProperties {
+public:
+    bool needSendRequest = false;
+
+    EmailUIProperties() = default;
+    explicit EmailUIProperties(bool needSendRequest) : needSendRequest(needSendRequest) {}
+};
+
+// The upgrade screen of one piece of equipment other than the bats and the pitch types.
+class EquipUpgradeUIProperties : public UIFramework::PanelProperties {
+public:
+    ConfArmorEnum armorId = ConfArmorEnum::SHOES;
+    int level = 0;
+
+    EquipUpgradeUIProperties() = default;
+    EquipUpgradeUIProperties(ConfArmorEnum armorId, int level) : armorId(armorId), level(level) {}
+};
+
+}  // namespace Pellagon
