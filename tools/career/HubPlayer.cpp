@@ -25,6 +25,7 @@
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/events/allstar/AllStarPlayerUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
@@ -286,7 +287,8 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<SecondaryConfirmUI>())
         return Press(PathOf<SecondaryConfirmUI>("Panel/confirmBtn"), DriverTexts::ChainStalled, fault);
-    if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>())
+    if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>() ||
+        screen == UIController::ScreenIdOf<AllStarPlayerUI>())
         return Press(screen + "/fullScreenNextBtn", DriverTexts::ChainStalled, fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
 }

@@ -4,6 +4,7 @@
 #include "ui/screens/career/widgets/PosItem.h"
 #include "ui/screens/career/widgets/PropertyGraph.h"
 #include "ui/screens/career/widgets/RewardItem.h"
+#include "ui/screens/events/allstar/AllStarPlayerUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
@@ -71,6 +72,10 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<SelectPosForBatterItem>("SelectPosForBatterItem");
     ComponentRegistry::Register<SelectRoleItem>("SelectRoleItem");
     ComponentRegistry::Register<SelectRoleListView>("SelectRoleListView");
+
+    // The All-Star screens and the home-run derby.
+    UIController::RegisterScreenType<AllStarPlayerUI>();
+    ComponentRegistry::Register<AllStartPlayerUIItem>("AllStartPlayerUIItem");
 }
 
 }  // namespace Pellagon
