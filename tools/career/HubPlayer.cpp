@@ -26,6 +26,7 @@
 #include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/events/allstar/AllStarPlayerUI.h"
+#include "ui/screens/events/allstar/HomeRunUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
@@ -283,6 +284,9 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         if (!Press(PathOf<DraftSignUI>("signBtn"), DriverTexts::ChainStalled, fault))
             return false;
     }
+    // A show's close button once the show ends.
+    if (screen == UIController::ScreenIdOf<HomeRunUI>())
+        return !IsOpen(screen + "/closeButton") || Press(screen + "/closeButton", DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<ObtainItemsUI>())
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<SecondaryConfirmUI>())

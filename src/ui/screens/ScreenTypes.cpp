@@ -5,6 +5,7 @@
 #include "ui/screens/career/widgets/PropertyGraph.h"
 #include "ui/screens/career/widgets/RewardItem.h"
 #include "ui/screens/events/allstar/AllStarPlayerUI.h"
+#include "ui/screens/events/allstar/HomeRunUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
@@ -75,6 +76,7 @@ void RegisterScreenTypes() {
 
     // The All-Star screens and the home-run derby.
     UIController::RegisterScreenType<AllStarPlayerUI>();
+    UIController::RegisterScreenType<HomeRunUI>();
     ComponentRegistry::Register<AllStartPlayerUIItem>("AllStartPlayerUIItem");
 }
 

@@ -32,5 +32,8 @@ inline constexpr std::string_view BubbleStart = "";
 inline constexpr std::string_view LogMoreRowsThanWidgets = "{}: the {} page has {} {} for {} rows; the rest are not shown";
 inline constexpr std::string_view Hitters = "hitters";
 inline constexpr std::string_view Pitchers = "pitchers";
+inline constexpr std::string_view Pairings = "pairings";
+inline constexpr std::string_view Entrants = "entrants";
+inline constexpr std::string_view RankingPage = "ranking";
 
 }  // namespace Pellagon::AllStarTexts
