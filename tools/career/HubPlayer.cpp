@@ -26,6 +26,7 @@
 #include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/events/allstar/AllStarPlayerUI.h"
+#include "ui/screens/events/allstar/AllStarUI.h"
 #include "ui/screens/events/allstar/HomeRunUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
@@ -269,8 +270,8 @@ bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
 
 // The clutch duel by the coach, or by the role when the seed says so and a card is in hand; the
 // draft sign-up always signed; the reward window closed, a confirmation confirmed, the opening-day
-// screens tapped; every other screen, invitations included, its next button. A start banner
-// closes by itself.
+// screens and the All-Star rosters tapped, the All-Star game and the derby closed once their show
+// ends; every other screen, invitations included, its next button. A start banner closes by itself.
 bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault) {
     if (screen == UIController::ScreenIdOf<ClutchBallUI>()) {
         const bool own = pick(2) == 1 && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0;
@@ -285,7 +286,7 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
             return false;
     }
     // A show's close button once the show ends.
-    if (screen == UIController::ScreenIdOf<HomeRunUI>())
+    if (screen == UIController::ScreenIdOf<HomeRunUI>() || screen == UIController::ScreenIdOf<AllStarUI>())
         return !IsOpen(screen + "/closeButton") || Press(screen + "/closeButton", DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<ObtainItemsUI>())
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);

@@ -51,8 +51,9 @@ public:
     // false with the screen still open in fault past the frame bound or when a press fails.
     bool AnswerChain(const Pick& pick, Fault& fault);
 
-    // Frames a chain may take to reach the hub.
-    static constexpr int ChainFrameBound = 600;
+    // Frames a chain may take to reach the hub, 0.1 s each: the All-Star game and the home-run
+    // derby, about 35 s of show each, may close the same chain.
+    static constexpr int ChainFrameBound = 1200;
 
 private:
     explicit HubPlayer(Platform::Engine& engine);

@@ -5,6 +5,7 @@
 #include "ui/screens/career/widgets/PropertyGraph.h"
 #include "ui/screens/career/widgets/RewardItem.h"
 #include "ui/screens/events/allstar/AllStarPlayerUI.h"
+#include "ui/screens/events/allstar/AllStarUI.h"
 #include "ui/screens/events/allstar/HomeRunUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
@@ -77,6 +78,7 @@ void RegisterScreenTypes() {
     // The All-Star screens and the home-run derby.
     UIController::RegisterScreenType<AllStarPlayerUI>();
     UIController::RegisterScreenType<HomeRunUI>();
+    UIController::RegisterScreenType<AllStarUI>();
     ComponentRegistry::Register<AllStartPlayerUIItem>("AllStartPlayerUIItem");
 }
 

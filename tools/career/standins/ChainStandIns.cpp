@@ -180,7 +180,6 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<MvpUI>();
     UIController::RegisterScreenType<DraftTeamSelectUI>();
     UIController::RegisterScreenType<DraftUI>();
-    UIController::RegisterScreenType<AllStarUI>();
     UIController::RegisterScreenType<HOFUI>();
     UIController::RegisterScreenType<NavigationUI>();
     UIController::RegisterScreenType<TrainSpecialFinishUI>();

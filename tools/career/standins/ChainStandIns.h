@@ -32,7 +32,6 @@ class SeasonEndPersonalUI : public PopStandIn<SeasonEndPersonalUIProperties> {};
 class PlayoffPlayerUI : public PopStandIn<PlayoffPlayerUIProperties> {};
 class MvpUI : public PopStandIn<MvpUIProperties> {};
 class DraftUI : public PopStandIn<DraftUIProperties> {};
-class AllStarUI : public PopStandIn<AllStarUIProperties> {};
 class HOFUI : public PopStandIn<HOFUIProperties> {};
 class NavigationUI : public PopStandIn<PopProperties> {};
 class TrainSpecialFinishUI : public PopStandIn<VOTrainSpecialFinishData> {};

@@ -17,6 +17,9 @@ inline constexpr std::string_view ScoreSound = "score";
 inline constexpr std::string_view BatSound = "bat";
 inline constexpr std::string_view RoundEndSound = "round_end";
 
+inline constexpr std::string_view BadgeAL = "Icons/League/AL";
+inline constexpr std::string_view BadgeNL = "Icons/League/NL";
+
 inline constexpr std::string_view IdleAnimation = "idle";
 inline constexpr std::string_view CheerAnimation = "cheer";
 inline constexpr std::string_view FightAnimation = "fight";
