@@ -25,6 +25,9 @@ inline constexpr std::string_view CheerAnimation = "cheer";
 inline constexpr std::string_view FightAnimation = "fight";
 
 inline constexpr std::string_view KeyAge = "allstar_age";
+inline constexpr std::string_view KeyOffense = "allstar_offense";
+inline constexpr std::string_view KeyDefense = "allstar_defense";
+inline constexpr std::string_view KeyHomeRuns = "homerun_hr";
 inline constexpr std::string_view KeyRoundTitle = "homerun_round_title";
 inline constexpr std::string_view KeyWinner = "homerun_winner";
 

@@ -11,6 +11,7 @@
 #include "ui/screens/events/allstar/EventFigures.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
+#include "ui/shell/UIUtil.h"
 #include "ui/shell/anim/AnimationExtensions.h"
 #include "ui/shell/layout/Extensions.h"
 #include "ui/shell/layout/RectTransformExtensions.h"
@@ -77,6 +78,10 @@ void AllStarUI::Awake() {
     mark(screen2TeamItemHome->divisionText, screen2TeamItemHome->teamImage, ConfDivisionEnum::NL);
     mark(allStarUIScreen3TeamItemAL->divisionText, allStarUIScreen3TeamItemAL->teamImage, ConfDivisionEnum::AL);
     mark(allStarUIScreen3TeamItemNL->divisionText, allStarUIScreen3TeamItemNL->teamImage, ConfDivisionEnum::NL);
+    for (AllStarUIScreen2TeamItem* header : {screen2TeamItemAway, screen2TeamItemHome}) {
+        header->offenseText->GetComponent<Platform::UI::Text>()->SetText(UIUtil::Local(AllStarTexts::KeyOffense));
+        header->defenseText->GetComponent<Platform::UI::Text>()->SetText(UIUtil::Local(AllStarTexts::KeyDefense));
+    }
 }
 
 void AllStarUI::OnRecord(const AllStarUIProperties& shown) {

@@ -52,6 +52,13 @@ void HomeRunUI::DeclareFields(Platform::FieldList& fields) {
         .Add("allStarUIScreen1RankItemList", &HomeRunUI::allStarUIScreen1RankItemList);
 }
 
+void HomeRunUI::Awake() {
+    ChainPanel::Awake();
+    for (AllStarUIScreen1VsLineItem* row : allStarUIScreen1VsLineItemList)
+        for (AllStarUIScreen1VsPlayerItem* side : {row->allStarUIScreen1VsPlayerItemLeft, row->allStarUIScreen1VsPlayerItemRight})
+            side->hRTitleText->SetText(UIUtil::Local(AllStarTexts::KeyHomeRuns));
+}
+
 std::vector<std::shared_ptr<HomeRunPlayer>> HomeRunUI::Ranking(const DTOs::HomeRunUIDto& data) {
     std::vector<std::shared_ptr<HomeRunPlayer>> entrants;
     if (!data.HomeRunVsListList().empty())

@@ -47,6 +47,7 @@ public:
     // equal totals keep that order.
     static std::vector<std::shared_ptr<HomeRunPlayer>> Ranking(const DTOs::HomeRunUIDto& data);
 
+    void Awake() override;
     void PlayEnterAnim();
 
 protected:
