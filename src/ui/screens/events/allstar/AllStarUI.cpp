@@ -95,6 +95,9 @@ void AllStarUI::PlayEnterAnim() {
     HideContent1();
     HideContent2();
     EventFigures::Idle(*cheeringSkeleton);
+    // The confetti of a previous showing is gone.
+    paperParticle->Stop();
+    paperParticle->Object().SetActive(false);
     Extensions::SetAlpha(*darkImage, 1);
     seq.AppendInterval(0.8f).Append(AnimationExtensions::TweenAlpha(*darkImage, 0, 0.8f));
     PlayAnimScreen2();

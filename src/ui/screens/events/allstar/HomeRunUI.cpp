@@ -80,6 +80,9 @@ void HomeRunUI::PlayEnterAnim() {
     seq.Kill();
     seq = Platform::TweenEngine::Current().NewSequence();
     EventFigures::Idle(*cheeringSkeleton);
+    // The confetti of a previous showing is gone.
+    paperParticle->Stop();
+    paperParticle->Object().SetActive(false);
     Extensions::SetAlpha(*darkImage, 1);
     seq.AppendInterval(0.8f).Append(AnimationExtensions::TweenAlpha(*darkImage, 0, 0.8f));
     PlayAnimScreen1();
