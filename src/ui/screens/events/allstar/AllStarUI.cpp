@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "foundation/config/enums/ConfDivisionEnum.h"
-#include "foundation/core/CrashLogManager.h"
 #include "foundation/util/Utility.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "ui/screens/events/allstar/AllStarTexts.h"
-#include "ui/screens/events/allstar/EventFigures.h"
 #include "ui/shell/AudioManager.h"
-#include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/anim/AnimationExtensions.h"
 #include "ui/shell/layout/Extensions.h"
@@ -25,18 +22,13 @@ using RTE = RectTransformExtensions;
 
 namespace {
 
-constexpr std::string_view ScreenName = "AllStarUI";
-
-void PlayTick(float volume) { AudioManager::Instance().PlayEffect(AllStarTexts::TickSound, volume); }
-
 Platform::UI::RectTransform& RectOfRow(AllStarUIScreen2PlayerItem* row) { return *row->rect; }
 
 }  // namespace
 
 void AllStarUI::DeclareFields(Platform::FieldList& fields) {
-    APanelController::DeclareFields(fields);
-    fields.Bind("darkImage", &AllStarUI::darkImage)
-        .Bind("topScreen", &AllStarUI::topScreen)
+    EventShowPanel::DeclareFields(fields);
+    fields.Bind("topScreen", &AllStarUI::topScreen)
         .Bind("topScreen/screen2", &AllStarUI::screen2)
         .Bind("topScreen/screen2/titleText2", &AllStarUI::titleText2)
         .Bind("topScreen/screen2/teamAway", &AllStarUI::screen2TeamItemAway)
@@ -52,15 +44,12 @@ void AllStarUI::DeclareFields(Platform::FieldList& fields) {
         .Bind("topScreen/screen3/teamNL", &AllStarUI::allStarUIScreen3TeamItemNL)
         .Bind("topScreen/screen3/flyRoot", &AllStarUI::flyRoot)
         .Bind("topScreen/screen3/flyRoot/mvp", &AllStarUI::allStarUIFlyItem)
-        .Bind("cheeringSkeleton", &AllStarUI::cheeringSkeleton)
-        .Bind("paperParticle", &AllStarUI::paperParticle)
-        .Bind("closeButton", &AllStarUI::closeButton)
         .Add("screen2PlayerItemListAway", &AllStarUI::screen2PlayerItemListAway)
         .Add("screen2PlayerItemListHome", &AllStarUI::screen2PlayerItemListHome);
 }
 
 void AllStarUI::Awake() {
-    ChainPanel::Awake();
+    EventShowPanel::Awake();
     ballItemTemplate->Object().SetActive(false);
     auto killTweens = [](Platform::UI::RectTransform& ball) { Platform::TweenEngine::Current().Kill(ball); };
     ballItemPool.BeforeReturnToPoolAction = killTweens;
@@ -90,25 +79,14 @@ void AllStarUI::OnRecord(const AllStarUIProperties& shown) {
 }
 
 void AllStarUI::PlayEnterAnim() {
-    seq.Kill();
-    seq = Platform::TweenEngine::Current().NewSequence();
+    BeginShow();
     HideContent1();
     HideContent2();
-    EventFigures::Idle(*cheeringSkeleton);
-    // The confetti of a previous showing is gone.
-    paperParticle->Stop();
-    paperParticle->Object().SetActive(false);
-    Extensions::SetAlpha(*darkImage, 1);
-    seq.AppendInterval(0.8f).Append(AnimationExtensions::TweenAlpha(*darkImage, 0, 0.8f));
     PlayAnimScreen2();
     seq.AppendInterval(0.8f);
     PlayAnimScreen3();
     seq.AppendInterval(1.2f);
-    auto& close = RectOf(closeButton->Object());
-    closeButton->Object().SetActive(false);
-    Extensions::SetAlpha(close, 0);
-    seq.AppendCallback([this] { closeButton->Object().SetActive(true); })
-        .Append(AnimationExtensions::DOFade(close, 1, 0.5f));
+    EndShow();
 }
 
 void AllStarUI::HideContent1() {
@@ -296,10 +274,7 @@ void AllStarUI::PlayAnimScreen3() {
         Extensions::SetAlpha(card, 0);
         RTE::SetLocalPositionX(card, -200);
     });
-    seq.AppendCallback([this] {
-        AudioManager::Instance().PlayUIMusic(AllStarTexts::ResultMusic, true);
-        EventFigures::CheerThenIdle(*cheeringSkeleton);
-    });
+    seq.AppendCallback([this] { Celebrate(); });
     seq.Append(AnimationExtensions::DOFade(*screen3, 1, 0.5f)).AppendCallback([] { PlayTick(0.6f); });
     auto& al = *allStarUIScreen3TeamItemAL->rect;
     auto& nl = *allStarUIScreen3TeamItemNL->rect;
@@ -312,23 +287,7 @@ void AllStarUI::PlayAnimScreen3() {
     seq.Append(AnimationExtensions::DOFade(card, 1, 0.5f))
         .Join(TweenShortcuts::LocalMoveX(card, 0, 0.5f).SetEase(Ease::OutBack));
     if (data_->FlyItemDto && data_->FlyItemDto->IsMeMvp)
-        seq.AppendCallback([this] {
-            paperParticle->Object().SetActive(true);
-            paperParticle->Play();
-        });
-}
-
-void AllStarUI::AddListeners() { closeClick_ = closeButton->onClick.Add([this] { OnClickCloseButton(); }); }
-
-void AllStarUI::RemoveListeners() { closeButton->onClick.Remove(closeClick_); }
-
-void AllStarUI::OnClickCloseButton() {
-    if (!TakeTap())
-        return;
-    CrashLogManager::Instance().LogButtonTrig(ScreenName, AllStarTexts::CloseBtn);
-    AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
-    Leave();
-    AudioManager::Instance().StopUIMusic();
+        seq.AppendCallback([this] { PlayConfetti(); });
 }
 
 }  // namespace Pellagon

@@ -3,15 +3,10 @@
 #include <vector>
 
 #include "career/popups/PopProperties.h"
-#include "platform/Event.h"
-#include "platform/effects/ParticleBurst.h"
-#include "platform/effects/SkeletonFigure.h"
-#include "platform/tween/Sequence.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "ui/screens/ChainPanel.h"
+#include "ui/screens/events/allstar/EventShowPanel.h"
 #include "ui/shell/rows/AllStarUIFlyItem.h"
 #include "ui/shell/rows/AllStarUIScreen2PlayerItem.h"
 #include "ui/shell/rows/AllStarUIScreen2TeamItem.h"
@@ -23,7 +18,7 @@ namespace Pellagon {
 // The All-Star game played back: AL bats against NL's fielders, then the reverse, each scorer's
 // ball flying into its side's score; then both final scores and the MVP card. Its close button
 // shows at the end; it moves the chain on and stops the music.
-class AllStarUI : public ChainPanel<AllStarUIProperties> {
+class AllStarUI : public EventShowPanel<AllStarUIProperties> {
 public:
     using Rows = std::vector<AllStarUIScreen2PlayerItem*>;
     using Cells = std::vector<DTOs::AllStarUIScreen2PlayerItemDto>;
@@ -32,10 +27,7 @@ public:
     static constexpr std::size_t Batch = 5;  // hitters shown at a time
     static constexpr float BallStartX = 167;
 
-    Platform::UI::Image* darkImage = nullptr;
     Platform::UI::RectTransform* topScreen = nullptr;
-    Platform::UI::Button* closeButton = nullptr;
-    Platform::SkeletonFigure* cheeringSkeleton = nullptr;
     Platform::UI::RectTransform* screen2 = nullptr;
     Platform::GameObject* titleText2 = nullptr;
     AllStarUIScreen2TeamItem* screen2TeamItemAway = nullptr;
@@ -50,11 +42,9 @@ public:
     Platform::UI::RectTransform* ballItemTemplate = nullptr;
     Platform::UI::RectTransform* screen3 = nullptr;
     Platform::GameObject* flyRoot = nullptr;
-    Platform::ParticleBurst* paperParticle = nullptr;
     AllStarUIScreen3TeamItem* allStarUIScreen3TeamItemAL = nullptr;
     AllStarUIScreen3TeamItem* allStarUIScreen3TeamItemNL = nullptr;
     AllStarUIFlyItem* allStarUIFlyItem = nullptr;
-    Platform::Sequence seq;
     ComponentPool<Platform::UI::RectTransform> ballItemPool;
 
     static void DeclareFields(Platform::FieldList& fields);
@@ -66,8 +56,6 @@ public:
 
 protected:
     void OnRecord(const AllStarUIProperties& shown) override;
-    void AddListeners() override;
-    void RemoveListeners() override;
 
 private:
     void PlayAnimScreen2();
@@ -82,10 +70,8 @@ private:
     void PlayFlyBallAnim(bool isAtkLeft, AllStarUIScreen2PlayerItem& atkItem, AllStarUIScreen2TeamItem& atkTeamItem);
     void LaunchBall(bool isAtkLeft, AllStarUIScreen2PlayerItem& atkItem, AllStarUIScreen2TeamItem& atkTeamItem);
     void PlayAnimScreen3();
-    void OnClickCloseButton();
 
     const DTOs::AllStarUIDto* data_ = nullptr;
-    Event<>::Handle closeClick_{};
 };
 
 }  // namespace Pellagon

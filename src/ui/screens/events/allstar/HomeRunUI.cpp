@@ -5,14 +5,11 @@
 #include <algorithm>
 
 #include "foundation/core/BaseDebug.h"
-#include "foundation/core/CrashLogManager.h"
 #include "foundation/util/Utility.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "ui/screens/events/allstar/AllStarTexts.h"
-#include "ui/screens/events/allstar/EventFigures.h"
 #include "ui/shell/AudioManager.h"
-#include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/anim/AnimationExtensions.h"
 #include "ui/shell/layout/Extensions.h"
@@ -28,14 +25,11 @@ namespace {
 
 constexpr std::string_view ScreenName = "HomeRunUI";
 
-void PlayTick(float volume) { AudioManager::Instance().PlayEffect(AllStarTexts::TickSound, volume); }
-
 }  // namespace
 
 void HomeRunUI::DeclareFields(Platform::FieldList& fields) {
-    APanelController::DeclareFields(fields);
-    fields.Bind("darkImage", &HomeRunUI::darkImage)
-        .Bind("topScreen", &HomeRunUI::topScreen)
+    EventShowPanel::DeclareFields(fields);
+    fields.Bind("topScreen", &HomeRunUI::topScreen)
         .Bind("topScreen/titleText", &HomeRunUI::titleText)
         .Bind("topScreen/screen1Vs", &HomeRunUI::screen1Vs)
         .Bind("topScreen/screen1Vs/groupTitlePanel", &HomeRunUI::screen1VsGroupTitlePanel)
@@ -43,17 +37,14 @@ void HomeRunUI::DeclareFields(Platform::FieldList& fields) {
         .Bind("topScreen/screen1Vs/fightSkeleton", &HomeRunUI::fightSkeleton)
         .Bind("topScreen/screen1Rank", &HomeRunUI::screen1Rank)
         .Bind("topScreen/screen1Rank/contentBgImage", &HomeRunUI::screen1RankContentBgImage)
-        .Bind("cheeringSkeleton", &HomeRunUI::cheeringSkeleton)
         .Bind("bubbleImage", &HomeRunUI::bubbleImage)
         .Bind("bubbleImage/bubbleText", &HomeRunUI::bubbleText)
-        .Bind("paperParticle", &HomeRunUI::paperParticle)
-        .Bind("closeButton", &HomeRunUI::closeButton)
         .Add("allStarUIScreen1VsLineItemList", &HomeRunUI::allStarUIScreen1VsLineItemList)
         .Add("allStarUIScreen1RankItemList", &HomeRunUI::allStarUIScreen1RankItemList);
 }
 
 void HomeRunUI::Awake() {
-    ChainPanel::Awake();
+    EventShowPanel::Awake();
     for (AllStarUIScreen1VsLineItem* row : allStarUIScreen1VsLineItemList)
         for (AllStarUIScreen1VsPlayerItem* side : {row->allStarUIScreen1VsPlayerItemLeft, row->allStarUIScreen1VsPlayerItemRight})
             side->hRTitleText->SetText(UIUtil::Local(AllStarTexts::KeyHomeRuns));
@@ -77,20 +68,9 @@ void HomeRunUI::OnRecord(const HomeRunUIProperties& shown) {
 }
 
 void HomeRunUI::PlayEnterAnim() {
-    seq.Kill();
-    seq = Platform::TweenEngine::Current().NewSequence();
-    EventFigures::Idle(*cheeringSkeleton);
-    // The confetti of a previous showing is gone.
-    paperParticle->Stop();
-    paperParticle->Object().SetActive(false);
-    Extensions::SetAlpha(*darkImage, 1);
-    seq.AppendInterval(0.8f).Append(AnimationExtensions::TweenAlpha(*darkImage, 0, 0.8f));
+    BeginShow();
     PlayAnimScreen1();
-    auto& close = RectOf(closeButton->Object());
-    closeButton->Object().SetActive(false);
-    Extensions::SetAlpha(close, 0);
-    seq.AppendCallback([this] { closeButton->Object().SetActive(true); })
-        .Append(AnimationExtensions::DOFade(close, 1, 0.5f));
+    EndShow();
 }
 
 void HomeRunUI::PlayAnimScreen1() {
@@ -134,7 +114,7 @@ void HomeRunUI::PlayAnimScreen1OneVsGroup(int i) {
             .AppendInterval(0.5f)
             .AppendCallback([] { PlayTick(1); })
             .Append(TweenShortcuts::ScaleY(RectOf(row->Object()), 1, 0.5f))
-            .AppendCallback([this] { EventFigures::FightOnce(*fightSkeleton); })
+            .AppendCallback([this] { FightOnce(); })
             .AppendInterval(0.15f)
             .AppendCallback([] { AudioManager::Instance().PlayEffect(AllStarTexts::BatSound, 1); })
             .AppendInterval(0.05f)
@@ -153,12 +133,9 @@ void HomeRunUI::PlayRanking() {
     const std::vector<std::shared_ptr<HomeRunPlayer>> ranking = Ranking(*data_);
     const bool roleOnTop = !ranking.empty() && ranking.front()->IsUser();
     seq.AppendCallback([this, roleOnTop] {
-        AudioManager::Instance().PlayUIMusic(AllStarTexts::ResultMusic, true);
-        EventFigures::CheerThenIdle(*cheeringSkeleton);
-        if (roleOnTop) {
-            paperParticle->Object().SetActive(true);
-            paperParticle->Play();
-        }
+        Celebrate();
+        if (roleOnTop)
+            PlayConfetti();
     });
     Extensions::SetAlpha(*screen1RankContentBgImage, 0);
     seq.Append(AnimationExtensions::TweenAlpha(*screen1RankContentBgImage, 1, 0.2f));
@@ -195,17 +172,14 @@ void HomeRunUI::PlayBubble() {
         .Append(TweenShortcuts::TypeText(*bubbleText, sentence, 2));
 }
 
-void HomeRunUI::AddListeners() { closeClick_ = closeButton->onClick.Add([this] { OnClickCloseButton(); }); }
-
-void HomeRunUI::RemoveListeners() { closeButton->onClick.Remove(closeClick_); }
-
-void HomeRunUI::OnClickCloseButton() {
-    if (!TakeTap())
-        return;
-    CrashLogManager::Instance().LogButtonTrig(ScreenName, AllStarTexts::CloseBtn);
-    AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
-    Leave();
-    AudioManager::Instance().StopUIMusic();
+void HomeRunUI::FightOnce() {
+    fightSkeleton->Object().SetActive(true);
+    if (auto fight = fightSkeleton->SetAnimation(0, AllStarTexts::FightAnimation, false))
+        fight->onComplete = [this] {
+            fightSkeleton->Object().SetActive(false);
+            fightSkeleton->ClearTrack(0);
+            fightSkeleton->SetToSetupPose();
+        };
 }
 
 }  // namespace Pellagon

@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "career/popups/PopProperties.h"
-#include "platform/Event.h"
-#include "platform/effects/ParticleBurst.h"
 #include "platform/effects/SkeletonFigure.h"
-#include "platform/tween/Sequence.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "ui/screens/ChainPanel.h"
+#include "ui/screens/events/allstar/EventShowPanel.h"
 #include "ui/shell/rows/AllStarUIScreen1RankItem.h"
 #include "ui/shell/rows/AllStarUIScreen1VsLineItem.h"
 
@@ -21,13 +17,9 @@ namespace Pellagon {
 // The home-run derby played back: each round's pairings revealed in turn, then every entrant ranked
 // by total home runs and a bubble naming the derby's winner. Its close button shows at the end; it
 // moves the chain on and stops the music.
-class HomeRunUI : public ChainPanel<HomeRunUIProperties> {
+class HomeRunUI : public EventShowPanel<HomeRunUIProperties> {
 public:
-    Platform::UI::Image* darkImage = nullptr;
     Platform::UI::RectTransform* topScreen = nullptr;
-    Platform::UI::Button* closeButton = nullptr;
-    Platform::SkeletonFigure* cheeringSkeleton = nullptr;
-    Platform::ParticleBurst* paperParticle = nullptr;
     Platform::GameObject* screen1Vs = nullptr;
     Platform::GameObject* screen1Rank = nullptr;
     Platform::GameObject* titleText = nullptr;
@@ -39,7 +31,6 @@ public:
     std::vector<AllStarUIScreen1RankItem*> allStarUIScreen1RankItemList;
     Platform::UI::RectTransform* bubbleImage = nullptr;
     Platform::UI::Text* bubbleText = nullptr;
-    Platform::Sequence seq;
 
     static void DeclareFields(Platform::FieldList& fields);
 
@@ -52,18 +43,16 @@ public:
 
 protected:
     void OnRecord(const HomeRunUIProperties& shown) override;
-    void AddListeners() override;
-    void RemoveListeners() override;
 
 private:
     void PlayAnimScreen1();
     void PlayAnimScreen1OneVsGroup(int i);
     void PlayRanking();
     void PlayBubble();
-    void OnClickCloseButton();
+    // The fight figure shows for one clip and goes away in its setup pose.
+    void FightOnce();
 
     const DTOs::HomeRunUIDto* data_ = nullptr;
-    Event<>::Handle closeClick_{};
 };
 
 }  // namespace Pellagon
