@@ -285,9 +285,13 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         if (!Press(PathOf<DraftSignUI>("signBtn"), DriverTexts::ChainStalled, fault))
             return false;
     }
-    // A show's close button once the show ends.
-    if (screen == UIController::ScreenIdOf<HomeRunUI>() || screen == UIController::ScreenIdOf<AllStarUI>())
-        return !IsOpen(screen + "/closeButton") || Press(screen + "/closeButton", DriverTexts::ChainStalled, fault);
+    // A show plays on a faster clock, as nobody watches it; its close button is pressed once the
+    // show ends.
+    if (screen == UIController::ScreenIdOf<HomeRunUI>() || screen == UIController::ScreenIdOf<AllStarUI>()) {
+        const bool ended = IsOpen(screen + "/closeButton");
+        engine_.SetTimeScale(ended ? 1 : ShowTimeScale);
+        return !ended || Press(screen + "/closeButton", DriverTexts::ChainStalled, fault);
+    }
     if (screen == UIController::ScreenIdOf<ObtainItemsUI>())
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<SecondaryConfirmUI>())

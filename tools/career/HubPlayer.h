@@ -52,8 +52,9 @@ public:
     bool AnswerChain(const Pick& pick, Fault& fault);
 
     // Frames a chain may take to reach the hub, 0.1 s each: the All-Star game and the home-run
-    // derby, about 35 s of show each, may close the same chain.
+    // derby, about 35 s of show each at ShowTimeScale times the clock, may close the same chain.
     static constexpr int ChainFrameBound = 1200;
+    static constexpr float ShowTimeScale = 4;
 
 private:
     explicit HubPlayer(Platform::Engine& engine);
