@@ -276,4 +276,16 @@ inline constexpr std::string_view LogBoxScoreWithoutPair =
 inline constexpr std::string_view LogBoxScorePlayerWithoutRow =
     "LRegularResultUIProperties: ConfPlayer has no row {}; a placeholder name is shown";
 
+// The All-Star screens' records.
+inline constexpr std::string_view SideAL = "AL";
+inline constexpr std::string_view SideNL = "NL";
+inline constexpr std::string_view LogAllStarIdWithoutRow = "{}: All-Star id {} is not the role and has no ConfPlayer row; left out";
+inline constexpr std::string_view LogAllStarRowUnreadable = "{}: ConfPlayer row {} does not read ({}); left out";
+inline constexpr std::string_view LogAllStarRowWithoutClub = "{}: ConfPlayer row {} has the club code '{}', no club";
+inline constexpr std::string_view LogAllStarFewHitters =
+    "AllStarUIProperties: the {} line-up has {} hitters for {} runs; every hitter scores";
+inline constexpr std::string_view LogAllStarMvpFallback =
+    "AllStarUIProperties: MVP id {} is not the role and has no ConfPlayer row; the card names nobody";
+inline constexpr std::string_view AllStarUnknownPlayerKey = "allstar_unknown_player";
+
 }  // namespace Pellagon::CareerTexts

@@ -32,6 +32,9 @@
 #include "ui/screens/flow/boxscore/LRegularResultUI.h"
 #include "ui/screens/flow/hub/MainUI.h"
 #include "ui/screens/flow/hub/NavigationUI.h"
+#include "ui/screens/events/allstar/AllStarPlayerUI.h"
+#include "ui/screens/events/allstar/AllStarUI.h"
+#include "ui/screens/events/allstar/HomeRunUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
@@ -204,6 +207,11 @@ bool HubPlayer::IsOpen(const std::string& screenId) const {
     return window != nullptr && window->IsVisible();
 }
 
+bool HubPlayer::IsShown(const std::string& path) const {
+    const Platform::GameObject* node = driver_.Find(path);
+    return node != nullptr && node->ActiveInHierarchy();
+}
+
 std::string HubPlayer::LastTip() const {
     const std::vector<std::string> shown = ShownTips(driver_);
     return shown.empty() ? std::string() : shown.back();
@@ -296,10 +304,10 @@ bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
 
 // The clutch duel by the coach, or by the role when the seed says so and a card is in hand; the
 // draft sign-up always signed, a seeded club of the draft entered, the draft board closed at its
-// end; the reward window closed, a confirmation confirmed, the opening-day screens tapped, the
-// playoff teams closed once they let; every other screen, invitations included, its next button.
-// A start banner
-// closes by itself.
+// end; the reward window closed, a confirmation confirmed, the opening-day screens and the
+// All-Star rosters tapped, the playoff teams closed once they let, the All-Star game and the derby
+// closed once their show ends; every other screen, invitations included, its next button. A start
+// banner closes by itself.
 bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault) {
     if (screen == UIController::ScreenIdOf<LRegular::LRegularResultUI>() && !CheckBoxScore(fault))
         return false;
@@ -314,6 +322,13 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     } else if (screen == UIController::ScreenIdOf<DraftUI>()) {
         return CloseDraftBoard(fault);
     }
+    // A show plays on a faster clock, as nobody watches it; its close button is pressed once the
+    // show ends.
+    if (screen == UIController::ScreenIdOf<HomeRunUI>() || screen == UIController::ScreenIdOf<AllStarUI>()) {
+        const bool ended = IsShown(screen + "/closeButton");
+        engine_.SetTimeScale(ended ? 1 : ShowTimeScale);
+        return !ended || Press(screen + "/closeButton", DriverTexts::ChainStalled, fault);
+    }
     if (screen == UIController::ScreenIdOf<ObtainItemsUI>())
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<SecondaryConfirmUI>())
@@ -324,7 +339,8 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
             driver_.Advance(teams->CloseShownAt());
         return Press(PathOf<PlayoffPlayerUI>("closeButton"), DriverTexts::ChainStalled, fault);
     }
-    if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>())
+    if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>() ||
+        screen == UIController::ScreenIdOf<AllStarPlayerUI>())
         return Press(screen + "/fullScreenNextBtn", DriverTexts::ChainStalled, fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
 }
@@ -343,7 +359,7 @@ bool HubPlayer::ChooseDraftClub(const Pick& pick, Fault& fault) {
 // The board announces every pick before its close button shows: waited for on the screen's clock.
 bool HubPlayer::CloseDraftBoard(Fault& fault) {
     const std::string close = PathOf<DraftUI>("closeButton");
-    for (int second = 0; second < DraftBoardBoundSeconds && !IsOpen(close); ++second)
+    for (int second = 0; second < DraftBoardBoundSeconds && !IsShown(close); ++second)
         driver_.Advance(1);
     return Press(close, DriverTexts::ChainStalled, fault);
 }

@@ -52,12 +52,16 @@ public:
     // false with the screen still open in fault past the frame bound or when a press fails.
     bool AnswerChain(const Pick& pick, Fault& fault);
 
-    // Frames a chain may take to reach the hub.
-    static constexpr int ChainFrameBound = 600;
+    // Frames a chain may take to reach the hub, 0.1 s each: the All-Star game and the home-run
+    // derby, about 35 s of show each at ShowTimeScale times the clock, may close the same chain.
+    static constexpr int ChainFrameBound = 1200;
+    static constexpr float ShowTimeScale = 4;
 
 private:
     explicit HubPlayer(Platform::Engine& engine);
     bool IsOpen(const std::string& screenId) const;
+    // Whether the node at that path (screen id first) is found and active in the hierarchy.
+    bool IsShown(const std::string& path) const;
     // The text of the newest tip on screen; empty when none shows.
     std::string LastTip() const;
     // The chain's screen that waits for an answer; empty when none does.

@@ -326,6 +326,22 @@ SCREEN_KEYS = [
     ("tip_fatigue_too_low", ("You are not tired enough to need rest.", "疲勞度還不需要休息。", "疲劳度还不需要休息。")),
     ("tip_energy_short", ("Not enough energy for the next game.", "體力不足以進行下一場比賽。", "体力不足以进行下一场比赛。")),
     ("tip_upgrade_higher_league", ("This upgrade opens in a higher league.", "升上更高聯盟後開放此升級。", "升上更高联盟后开放此升级。")),
+    # The All-Star screens and the home-run derby.
+    ("allstar_selection_title", ("All-Star Selection", "明星賽名單", "明星赛名单")),
+    ("allstar_hitters", ("Hitters", "打者", "打者")),
+    ("allstar_pitchers", ("Pitchers", "投手", "投手")),
+    ("allstar_age", ("Age {0}", "{0}歲", "{0}岁")),
+    ("allstar_unknown_player", ("Unknown player", "未知球員", "未知球员")),
+    ("allstar_game_title", ("All-Star Game", "明星賽", "明星赛")),
+    ("allstar_game_result", ("Final Score", "最終比分", "最终比分")),
+    ("allstar_mvp", ("All-Star MVP", "明星賽最有價值球員", "明星赛最有价值球员")),
+    ("allstar_offense", ("Batting", "進攻", "进攻")),
+    ("allstar_defense", ("Fielding", "防守", "防守")),
+    ("allstar_continue", ("Continue", "繼續", "继续")),
+    ("homerun_title", ("Home Run Derby", "全壘打大賽", "全垒打大赛")),
+    ("homerun_round_title", ("Round {0}", "第{0}輪", "第{0}轮")),
+    ("homerun_hr", ("HR", "全壘打", "全垒打")),
+    ("homerun_winner", ("{0} wins the Home Run Derby!", "{0}贏得全壘打大賽！", "{0}赢得全垒打大赛！")),
 ]
 
 

@@ -9,6 +9,7 @@
 #include "GalleryTexts.h"
 #include "career/DraftManager.h"
 #include "career/popups/LRegularResultUIProperties.h"
+#include "career/AllStarManager.h"
 #include "career/popups/PopProperties.h"
 #include "career/results/DraftResult.h"
 #include "foundation/config/records/ConfContract.h"
@@ -17,6 +18,8 @@
 #include "career/GameLogic.h"
 #include "foundation/config/ConfigManger.h"
 #include "state/RoleMiniData.h"
+#include "foundation/config/records/ConfPlayer.h"
+#include "sim/SimHelper.h"
 #include "state/FastLink.h"
 #include "state/LoadedRole.h"
 #include "state/RoleData.h"
@@ -38,6 +41,9 @@
 #include "state/PlayoffMatch.h"
 #include "ui/screens/flow/hub/MainUI.h"
 #include "ui/screens/flow/hub/NavigationUI.h"
+#include "ui/screens/events/allstar/AllStarPlayerUI.h"
+#include "ui/screens/events/allstar/AllStarUI.h"
+#include "ui/screens/events/allstar/HomeRunUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "competitions/PlayoffCompetition.h"
 #include "foundation/config/records/ConfDivision.h"
@@ -328,6 +334,60 @@ void AddMessages(int plain) {
         MessageFactory::CreateTextMessage(UIUtil::Local(i % 2 == 0 ? "main_ticker" : "tip_energy_short"));
 }
 
+// The All-Star rosters of the seeded MPB role of that duty, the role called up to the front of
+// one side (AL or NL), as the All-Star event makes them.
+std::shared_ptr<AllStarResult> AllStarRosters(GalleryStage& s, PlayerDuty duty, bool roleInAL) {
+    s.LoginRole(ConfMatchEnum::MPB, duty);
+    std::vector<int> al, nl;
+    AllStarManager::Instance().MakeAllStarMemberList(al, nl);
+    const int role = FastLink::RoleId();
+    std::erase(al, role);
+    std::erase(nl, role);
+    std::vector<int>& side = roleInAL ? al : nl;
+    // A pitcher role takes the place of its side's last pitcher.
+    if (duty == PlayerDuty::PITCHER)
+        for (auto id = side.rbegin(); id != side.rend(); ++id)
+            if (Sim::IsPitchingPosition(Sim::SimHelper::Str2Pos(ConfigManger::Instance().GetConfPlayerById(*id)->Pos))) {
+                side.erase(std::next(id).base());
+                break;
+            }
+    side.insert(side.begin(), role);
+    auto result = std::make_shared<AllStarResult>(ConfigManger::Instance().GetEventById(1));
+    result->SetPlayerList(std::move(al), std::move(nl), {3, 1});
+    return result;
+}
+
+// The All-Star game of a batter role on AL, 3-1, its MVP the role or NL's first player; played
+// for the given seconds. The first hitters score, so that a picture in the show is the same each run.
+void ShowAllStarGame(GalleryStage& s, bool roleMvp, double seconds) {
+    auto result = AllStarRosters(s, PlayerDuty::BATTER, true);
+    result->SetMvpPlayerId(roleMvp ? FastLink::RoleId() : result->NLPlayerList.front());
+    auto record = std::make_shared<AllStarUIProperties>(result);
+    std::vector<DTOs::AllStarUIScreen2OneFightDto> fights = record->Data.Screen2OneFightDtoList();
+    for (DTOs::AllStarUIScreen2OneFightDto& fight : fights) {
+        const bool alBats = fight.Screen2TeamItemDtoAL.IsOffense;
+        auto& lineUp = alBats ? fight.Screen2PlayerItemDtoListAL : fight.Screen2PlayerItemDtoListNL;
+        const int runs = alBats ? result->FinalScore.first : result->FinalScore.second;
+        for (std::size_t i = 0; i < lineUp.size(); ++i) {
+            lineUp[i].SetData(true, static_cast<int>(i) + 1);
+            if (static_cast<int>(i) < runs)
+                lineUp[i].Select();
+        }
+    }
+    record->Data.SetDataScreen2(std::move(fights));
+    ShowChained<AllStarUI>(s, record);
+    s.Advance(seconds);
+}
+
+// The derby of the seeded MPB batter, played for the given seconds.
+void ShowDerby(GalleryStage& s, double seconds) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    auto result = std::make_shared<HomeRunResult>(ConfigManger::Instance().GetEventById(1));
+    AllStarManager::Instance().MakeHomeRun(result->HomeRunVsList);
+    ShowChained<HomeRunUI>(s, std::make_shared<HomeRunUIProperties>(result));
+    s.Advance(seconds);
+}
+
 }  // namespace
 
 // A screen issue adds its states here: the screen's id, a short state name, and how to reach the
@@ -613,6 +673,22 @@ const std::vector<GalleryState>& GalleryStates() {
              ShowHub(s, ConfMatchEnum::CLB, PlayerDuty::BATTER);
              ActionManager::Guide::NeedDarkNav.Raise(true);
          }},
+        // The All-Star screens and the home-run derby.
+        {"AllStarPlayerUI", "al-hitter", [](GalleryStage& s) {
+             ShowChained<AllStarPlayerUI>(s, std::make_shared<AllStarPlayerUIProperties>(AllStarRosters(s, PlayerDuty::BATTER, true)));
+             s.Advance(3);
+         }},
+        {"AllStarPlayerUI", "nl-pitcher", [](GalleryStage& s) {
+             ShowChained<AllStarPlayerUI>(s, std::make_shared<AllStarPlayerUIProperties>(AllStarRosters(s, PlayerDuty::PITCHER, false)));
+             s.Advance(1);
+             s.ScreenObject("AllStarPlayerUI")->GetComponent<AllStarPlayerUI>()->fullScreenNextBtn->Press();
+             s.Advance(3);
+         }},
+        {"AllStarUI", "face-off", [](GalleryStage& s) { ShowAllStarGame(s, false, 5.75); }},
+        {"AllStarUI", "result-role-mvp", [](GalleryStage& s) { ShowAllStarGame(s, true, 45); }},
+        {"AllStarUI", "result", [](GalleryStage& s) { ShowAllStarGame(s, false, 45); }},
+        {"HomeRunUI", "pairing", [](GalleryStage& s) { ShowDerby(s, 5.3); }},
+        {"HomeRunUI", "ranking", [](GalleryStage& s) { ShowDerby(s, 45); }},
     };
     return states;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "career/PlayoffPlayerUIDto.h"
+#include "career/HomeRunUIDto.h"
 #include "career/results/AllStarResult.h"
 #include "career/results/CoachEvalResult.h"
 #include "career/results/DraftResult.h"
@@ -22,6 +23,8 @@
 #include "state/TeamRankData.h"
 #include "state/dtos/CLBPlayoffSpiderUIDto.h"
 #include "state/dtos/MiPBPlayoffSpiderUIDto.h"
+#include "state/dtos/AllStarUIDto.h"
+#include "state/dtos/AllStartPlayerUIDto.h"
 
 namespace Pellagon {
 
@@ -175,24 +178,29 @@ public:
     explicit DraftUIProperties(std::shared_ptr<DraftResult> draftResult) : draftResult(std::move(draftResult)) {}
 };
 
-// The All-Star rosters (2004) or game (2008).
-class AllStarPopProperties : public PopProperties {
+// The All-Star rosters (2004): the year and both rosters' ids. Without a result (a forced type)
+// the rosters are empty.
+class AllStarPlayerUIProperties : public PopProperties {
 public:
-    std::shared_ptr<AllStarResult> result;
-    explicit AllStarPopProperties(std::shared_ptr<AllStarResult> result) : result(std::move(result)) {}
-};
-class AllStarPlayerUIProperties : public AllStarPopProperties {
-    using AllStarPopProperties::AllStarPopProperties;
-};
-class AllStarUIProperties : public AllStarPopProperties {
-    using AllStarPopProperties::AllStarPopProperties;
+    DTOs::AllStartPlayerUIDto AllStartPlayerUIDto;
+    explicit AllStarPlayerUIProperties(DTOs::AllStartPlayerUIDto dto) : AllStartPlayerUIDto(std::move(dto)) {}
+    explicit AllStarPlayerUIProperties(const std::shared_ptr<AllStarResult>& result);
 };
 
+// The All-Star game (2008) as its screen plays it, built from the result (see AllStarGameView).
+class AllStarUIProperties : public PopProperties {
+public:
+    DTOs::AllStarUIDto Data;
+    explicit AllStarUIProperties(DTOs::AllStarUIDto data) : Data(std::move(data)) {}
+    explicit AllStarUIProperties(const std::shared_ptr<AllStarResult>& result);
+};
+
+// The home-run derby (2011): its rounds and winner.
 class HomeRunUIProperties : public PopProperties {
 public:
-    std::shared_ptr<HomeRunResult> homeRunResult;
-    explicit HomeRunUIProperties(std::shared_ptr<HomeRunResult> homeRunResult)
-        : homeRunResult(std::move(homeRunResult)) {}
+    DTOs::HomeRunUIDto Data;
+    explicit HomeRunUIProperties(DTOs::HomeRunUIDto data) : Data(std::move(data)) {}
+    explicit HomeRunUIProperties(const std::shared_ptr<HomeRunResult>& result);
 };
 
 class HOFUIProperties : public PopProperties {

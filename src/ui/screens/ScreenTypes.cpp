@@ -21,6 +21,9 @@
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
 #include "ui/screens/events/playoff/rows/MiPBPlayoffSpiderUIPlayerItem.h"
 #include "ui/screens/career/widgets/RewardPanel.h"
+#include "ui/screens/events/allstar/AllStarPlayerUI.h"
+#include "ui/screens/events/allstar/AllStarUI.h"
+#include "ui/screens/events/allstar/HomeRunUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
@@ -155,6 +158,11 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<DateDiamondPanel>("DateDiamondPanel");
     UIController::RegisterScreenType<PersonalUI>();
     ComponentRegistry::Register<PersonGoalItem>("PersonGoalItem");
+    // The All-Star screens and the home-run derby.
+    UIController::RegisterScreenType<AllStarPlayerUI>();
+    UIController::RegisterScreenType<HomeRunUI>();
+    UIController::RegisterScreenType<AllStarUI>();
+    ComponentRegistry::Register<AllStartPlayerUIItem>("AllStartPlayerUIItem");
 }
 
 }  // namespace Pellagon

@@ -129,9 +129,6 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<SeasonEndTeamUI>();
     UIController::RegisterScreenType<SeasonEndPersonalUI>();
     UIController::RegisterScreenType<MvpUI>();
-    UIController::RegisterScreenType<AllStarPlayerUI>();
-    UIController::RegisterScreenType<HomeRunUI>();
-    UIController::RegisterScreenType<AllStarUI>();
     UIController::RegisterScreenType<HOFUI>();
     UIController::RegisterScreenType<TrainSpecialFinishUI>();
     UIController::RegisterScreenType<HonorGetUI>();
