@@ -262,4 +262,11 @@ inline constexpr std::string_view LogDerbyNoFinal =
 inline constexpr std::string_view LogDerbyFinalNoWinner =
     "HomeRunUIDto.SetDataScreen1: the first pairing of round {} has no winner; the winner's name stays empty";
 
+// The records of the round's results and standings.
+inline constexpr std::string_view LogRoundRecordNoDay = "{}: the battle result has no day's record or schedule row";
+inline constexpr std::string_view LogRoundMatchupsUnreadable =
+    "LRegularRoundResultUIProperties: ConfSchedule {} RoundMatchups of division {} do not parse ({}); the division shows no game";
+inline constexpr std::string_view LogPlayoffRoundNoMatch = "LPlayoffRoundResultUIProperties: {} has no playoff for round {}";
+inline constexpr std::string_view LogPlayoffRoundNoPairs = "LPlayoffRoundResultUIProperties: {} has no pairs in round {}";
+
 }  // namespace Pellagon::CareerTexts

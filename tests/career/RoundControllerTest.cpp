@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "career/GameLogic.h"
+#include "career/popups/LRegularEndUIProperties.h"
 #include "career/popups/RoundController.h"
 #include "career/results/LeagueClubTargetResult.h"
 #include "career/results/LeagueMVPResult.h"
@@ -160,10 +161,10 @@ TEST_F(RoundControllerTest, AnMiPBHalfEndShowsTheFirstEndScreenWithTheStandingsB
     EXPECT_EQ(RunChain(), (Screens{"CloseAll", "LRegularEndMiPBUI", "NavigationUI"}));
     const auto* end = ShownRecord<LRegularEndMiPBUIProperties>("LRegularEndMiPBUI");
     ASSERT_NE(end, nullptr);
-    EXPECT_EQ(end->uiType, LRegularEndMiPBUIProperties::UIType::First);
-    ASSERT_EQ(end->sortedRankList.size(), 3u);
-    EXPECT_EQ(end->sortedRankList[0].TeamCode, ConfTeamEnum::BOS);
-    EXPECT_EQ(end->sortedRankList[2].TeamCode, ConfTeamEnum::NYY);
+    EXPECT_EQ(end->UiType, LRegularEndMiPBUIProperties::UIType::First);
+    ASSERT_EQ(end->SortedRankList.size(), 3u);
+    EXPECT_EQ(end->SortedRankList[0].TeamCode, ConfTeamEnum::BOS);
+    EXPECT_EQ(end->SortedRankList[2].TeamCode, ConfTeamEnum::NYY);
 }
 
 TEST_F(RoundControllerTest, OpeningTheSeasonEndTeamScreenReportsAPassedStage) {

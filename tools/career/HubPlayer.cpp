@@ -25,6 +25,12 @@
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/flow/season/LPlayoffRoundResultUI.h"
+#include "ui/screens/flow/season/LRegularEndCLBUI.h"
+#include "ui/screens/flow/season/LRegularEndMPBUI.h"
+#include "ui/screens/flow/season/LRegularEndMiPBUI.h"
+#include "ui/screens/flow/season/LRegularRoundRankUI.h"
+#include "ui/screens/flow/season/LRegularRoundResultUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
@@ -286,7 +292,10 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<SecondaryConfirmUI>())
         return Press(PathOf<SecondaryConfirmUI>("Panel/confirmBtn"), DriverTexts::ChainStalled, fault);
-    if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>())
+    if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>() ||
+        screen == UIController::ScreenIdOf<LRegularRoundResultUI>() ||
+        screen == UIController::ScreenIdOf<LRegularRoundRankUI>() || screen == UIController::ScreenIdOf<LRegularEndCLBUI>() ||
+        screen == UIController::ScreenIdOf<LRegularEndMiPBUI>() || screen == UIController::ScreenIdOf<LRegularEndMPBUI>())
         return Press(screen + "/fullScreenNextBtn", DriverTexts::ChainStalled, fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
 }

@@ -165,15 +165,9 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<AllotExpUI>();
     UIController::RegisterScreenType<WBCResultUI>();
     UIController::RegisterScreenType<CBCResultUI>();
-    UIController::RegisterScreenType<LRegularRoundResultUI>();
-    UIController::RegisterScreenType<LPlayoffRoundResultUI>();
     UIController::RegisterScreenType<CLBPlayoffSpiderUI>();
     UIController::RegisterScreenType<MiPBPlayoffSpiderUI>();
     UIController::RegisterScreenType<MPBPlayoffSpiderUI>();
-    UIController::RegisterScreenType<LRegularRoundRankUI>();
-    UIController::RegisterScreenType<LRegularEndCLBUI>();
-    UIController::RegisterScreenType<LRegularEndMiPBUI>();
-    UIController::RegisterScreenType<LRegularEndMPBUI>();
     UIController::RegisterScreenType<SeasonEndTeamUI>();
     UIController::RegisterScreenType<SeasonEndPersonalUI>();
     UIController::RegisterScreenType<PlayoffPlayerUI>();
