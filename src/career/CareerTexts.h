@@ -265,7 +265,7 @@ inline constexpr std::string_view LogDerbyFinalNoWinner =
 // The records of the round's results and standings.
 inline constexpr std::string_view LogRoundRecordNoDay = "{}: the battle result has no day's record or schedule row";
 inline constexpr std::string_view LogRoundMatchupsUnreadable =
-    "LRegularRoundResultUIProperties: ConfSchedule {} RoundMatchups of division {} do not parse ({}); the division shows no game";
+    "LRegularRoundResultUIProperties: ConfSchedule {} RoundMatchups give division {} no pairs ({}); it shows no game";
 inline constexpr std::string_view LogPlayoffRoundNoMatch = "LPlayoffRoundResultUIProperties: {} has no playoff for round {}";
 inline constexpr std::string_view LogPlayoffRoundNoPairs = "LPlayoffRoundResultUIProperties: {} has no pairs in round {}";
 

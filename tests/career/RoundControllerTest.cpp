@@ -8,6 +8,7 @@
 
 #include "career/GameLogic.h"
 #include "career/popups/LRegularEndUIProperties.h"
+#include "career/popups/LRegularEndUIProperties.h"
 #include "career/popups/RoundController.h"
 #include "career/results/LeagueClubTargetResult.h"
 #include "career/results/LeagueMVPResult.h"
@@ -16,12 +17,15 @@
 #include "competitions/BattleResult.h"
 #include "competitions/SeasonSummaryResult.h"
 #include "fakes/CareerFakes.h"
+#include "fakes/FoundationFakes.h"
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfEvent.h"
 #include "foundation/config/records/ConfEventType.h"
+#include "foundation/config/records/ConfDivision.h"
 #include "foundation/config/records/ConfSchedule.h"
+#include "foundation/config/records/ConfTeam.h"
 #include "platform/EngineLog.h"
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
@@ -92,7 +96,12 @@ protected:
     }
     static void Add(std::shared_ptr<EventResult> result) { FastLink::Result()->SafeAdd(std::move(result)); }
 
-    void PlayRegularGame() { Testing::PlayRegularGame(*role_); }
+    // The day's records of the results and standings regenerate the pairs from the shipped clubs.
+    void PlayRegularGame() {
+        ConfigManger::Instance().LoadTable<ConfTeam>("ConfTeam");
+        ConfigManger::Instance().LoadTable<ConfDivision>("ConfDivision");
+        Testing::PlayRegularGame(*role_);
+    }
 
     // Runs a whole chain, each opened screen closing at once; the screens in the order opened.
     std::vector<std::string> RunChain() {
@@ -115,6 +124,7 @@ protected:
 
     ScopedFill<FakePopScreens> screens_{CareerPorts::PopScreens};
     ScopedFill<Testing::FakeEventLog> log_{CareerPorts::EventLog};
+    ScopedFill<Testing::FakeLoadedRole> loadedRole_{FoundationPorts::LoadedRole};
     std::shared_ptr<Testing::FakeRoleManager> roles_ = std::make_shared<Testing::FakeRoleManager>();
     std::shared_ptr<FixedPopSteps> steps_ = std::make_shared<FixedPopSteps>();
 };

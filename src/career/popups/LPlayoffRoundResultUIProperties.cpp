@@ -23,7 +23,7 @@ LPlayoffRoundResultUIProperties::LPlayoffRoundResultUIProperties(const BattleRes
     if (!result.BattleData || !schedule)
         throw std::invalid_argument(fmt::format(CareerTexts::LogRoundRecordNoDay, "LPlayoffRoundResultUIProperties"));
     FightDate = result.MatchSchedule->startDate;
-    MatchId = static_cast<ConfMatchEnum>(result.BattleData->matchId);
+    MatchId = result.MatchId();
     const int round = schedule->Round;
     auto playoff = TeamUtil::GetPlayoffMatch(MatchId);
     if (!playoff)

@@ -15,7 +15,7 @@ LRegularRoundRankUIProperties::LRegularRoundRankUIProperties(const BattleResult&
     if (!result.BattleData || !result.MatchSchedule)
         throw std::invalid_argument(fmt::format(CareerTexts::LogRoundRecordNoDay, "LRegularRoundRankUIProperties"));
     FightDate = result.MatchSchedule->startDate;
-    League = static_cast<ConfMatchEnum>(result.BattleData->matchId);
+    League = result.MatchId();
     TeamRankDataList = Battle::BattleManager::Instance().GetTeamRankDatas();
     auto summary = FastLink::RoleMiniData();
     MyDivision = summary ? summary->Division() : 0;

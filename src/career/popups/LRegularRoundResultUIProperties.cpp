@@ -32,7 +32,7 @@ LRegularRoundResultUIProperties::LRegularRoundResultUIProperties(const BattleRes
     if (!result.BattleData || !schedule)
         throw std::invalid_argument(fmt::format(CareerTexts::LogRoundRecordNoDay, "LRegularRoundResultUIProperties"));
     FightDate = result.MatchSchedule->startDate;
-    MatchId = static_cast<ConfMatchEnum>(result.BattleData->matchId);
+    MatchId = result.MatchId();
     MyDefaultDivision = RoleDivision();
     const auto competitions = TeamUtil::GetAllMatchs(MatchId, result.BattleData->stage);
     const ListString matchups = schedule->RoundMatchups.value_or(ListString(0));

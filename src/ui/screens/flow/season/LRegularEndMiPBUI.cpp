@@ -190,7 +190,8 @@ void LRegularEndMiPBUI::StartScrollToBest() {
 Platform::Routine LRegularEndMiPBUI::ScrollToBest() {
     co_await Platform::NextFrame{};
     listView->StopMovement();
-    listView->ScrollTo(0, 0, 0);
+    if (listView->ItemsCount() > 0)
+        listView->ScrollTo(0, 0, 0);
     listView->PlayReverseAnim();
 }
 

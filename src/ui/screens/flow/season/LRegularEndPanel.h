@@ -88,7 +88,8 @@ private:
         auto title = std::find_if(rowList.begin(), rowList.end(),
                                   [myDivision](const Row& row) { return row.IsTitle() && row.ConfDivisionEnum == myDivision; });
         listView->StopMovement();
-        listView->ScrollTo(title == rowList.end() ? 0 : int(title - rowList.begin()), 0, 0);
+        if (!rowList.empty())
+            listView->ScrollTo(title == rowList.end() ? 0 : int(title - rowList.begin()), 0, 0);
     }
 
     void OnClickNextButton() {

@@ -14,6 +14,8 @@ void LRegularRoundRankListView::ScrollToSelf() {
             --target;
     }
     StopMovement();
+    if (rows.empty())
+        return;
     if (Object().ActiveInHierarchy())
         ScrollTo(target, 0, 0);
     else
