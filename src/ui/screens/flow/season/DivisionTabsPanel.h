@@ -1,23 +1,18 @@
 #pragma once
 
-#include <any>
 #include <string_view>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "foundation/config/ConfRow.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/config/records/ConfDivision.h"
-#include "foundation/core/CrashLogManager.h"
 #include "foundation/util/Utility.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "state/Date.h"
-#include "ui/screens/ChainPanel.h"
-#include "ui/shell/AudioManager.h"
-#include "ui/shell/ShellTexts.h"
+#include "ui/screens/flow/season/DivisionTabs.h"
+#include "ui/screens/flow/season/SeasonPopPanel.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/widgets/ActiveToggle.h"
 
@@ -27,7 +22,7 @@ namespace Pellagon {
 // a league of two divisions and of four otherwise, and the full-screen next button. The screen
 // shows the division of the tab that is on.
 template <class Record>
-class DivisionTabsPanel : public ChainPanel<Record> {
+class DivisionTabsPanel : public SeasonPopPanel<Record> {
 public:
     Platform::UI::Text* titleText = nullptr;
     Platform::UI::Text* dateText = nullptr;
@@ -39,7 +34,7 @@ public:
     std::vector<ActiveToggle*>* nowToggleList = &toggleList4;
 
     static void DeclareFields(Platform::FieldList& fields) {
-        ChainPanel<Record>::DeclareFields(fields);
+        SeasonPopPanel<Record>::DeclareFields(fields);
         fields.Bind("titleText", &DivisionTabsPanel::titleText)
             .Bind("dateText", &DivisionTabsPanel::dateText)
             .Bind("toggleGroup4", &DivisionTabsPanel::toggleGroup4)
@@ -49,13 +44,7 @@ public:
             .Add("toggleList2", &DivisionTabsPanel::toggleList2);
     }
 
-    // The division of the first tab that is on; none while no tab is.
-    ConfRow<ConfDivision> NowDivision() const {
-        for (ActiveToggle* tab : *nowToggleList)
-            if (tab->IsOn() && tab->Object().ActiveSelf())
-                return std::any_cast<ConfRow<ConfDivision>>(tab->data);
-        return nullptr;
-    }
+    ConfRow<ConfDivision> NowDivision() const { return DivisionTabs::Now(*nowToggleList); }
 
 protected:
     // Runs when the tab that is on changes, and once a showing is set up.
@@ -70,40 +59,10 @@ protected:
         toggleGroup2->SetActive(two);
         toggleGroup4->SetActive(!two);
         nowToggleList = two ? &toggleList2 : &toggleList4;
-        if (divisions.empty() || divisions.size() > nowToggleList->size())
-            BaseDebug::LogError(fmt::format(FlowTexts::TabsDoNotFit, this->ScreenId(), divisions.size(),
-                                            EnumToString(league), nowToggleList->size()));
-        for (std::size_t i = 0; i < nowToggleList->size(); ++i) {
-            ActiveToggle& tab = *(*nowToggleList)[i];
-            const bool used = i < divisions.size();
-            tab.Object().SetActive(used);
-            if (used) {
-                tab.data = divisions[i];
-                tab.SetText(divisions[i]->Name);
-            }
-            tab.SetIsOnWithoutNotify(false);
-            tab.ApplyActiveState();
-        }
+        DivisionTabs::Fill(*nowToggleList, divisions, this->ScreenId(), EnumToString(league));
     }
 
-    // The first tab of the wanted division goes on without notification; the first tab, with a
-    // warning, when none holds it.
-    void ChangeToMyTab(int wanted) {
-        ActiveToggle* chosen = nullptr;
-        for (ActiveToggle* tab : *nowToggleList)
-            if (tab->Object().ActiveSelf() && std::any_cast<ConfRow<ConfDivision>>(tab->data)->Id == wanted) {
-                chosen = tab;
-                break;
-            }
-        if (chosen == nullptr) {
-            BaseDebug::LogWarning(fmt::format(FlowTexts::TabMissing, this->ScreenId(), wanted));
-            if (nowToggleList->empty() || !nowToggleList->front()->Object().ActiveSelf())
-                return;
-            chosen = nowToggleList->front();
-        }
-        chosen->SetIsOnWithoutNotify(true);
-        chosen->ApplyActiveState();
-    }
+    void ChangeToMyTab(int wanted) { DivisionTabs::TurnOn(*nowToggleList, wanted, this->ScreenId()); }
 
     void AddListeners() override {
         next_ = fullScreenNextBtn->onClick.Add([this] { OnClickNextButton(); });
@@ -126,13 +85,7 @@ protected:
             ShowNowDivisionData();
     }
 
-    void OnClickNextButton() {
-        if (!this->TakeTap())
-            return;
-        CrashLogManager::Instance().LogButtonTrig(this->ScreenId(), FlowTexts::NextBtn);
-        AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
-        this->Leave();
-    }
+    void OnClickNextButton() { this->OnClickNext(FlowTexts::NextBtn); }
 
 private:
     Event<>::Handle next_{};

@@ -4,14 +4,11 @@
 #include <vector>
 
 #include "foundation/config/extensions/ConfMatchExtensions.h"
-#include "foundation/core/CrashLogManager.h"
-#include "ui/shell/AudioManager.h"
-#include "ui/shell/ShellTexts.h"
 
 namespace Pellagon {
 
 void LPlayoffRoundResultUI::DeclareFields(Platform::FieldList& fields) {
-    ChainPanel::DeclareFields(fields);
+    SeasonPopPanel::DeclareFields(fields);
     fields.Bind("titleText", &LPlayoffRoundResultUI::titleText)
         .Bind("dateText", &LPlayoffRoundResultUI::dateText)
         .Bind("listView", &LPlayoffRoundResultUI::listView)
@@ -34,16 +31,8 @@ void LPlayoffRoundResultUI::OnRecord(const LPlayoffRoundResultUIProperties& show
     listView->SetData(std::move(rows));
 }
 
-void LPlayoffRoundResultUI::AddListeners() { next_ = nextBtn->onClick.Add([this] { OnClickNextBtn(); }); }
+void LPlayoffRoundResultUI::AddListeners() { next_ = nextBtn->onClick.Add([this] { OnClickNext(FlowTexts::PlayoffNextBtn); }); }
 
 void LPlayoffRoundResultUI::RemoveListeners() { nextBtn->onClick.Remove(next_); }
-
-void LPlayoffRoundResultUI::OnClickNextBtn() {
-    if (!TakeTap())
-        return;
-    CrashLogManager::Instance().LogButtonTrig(ScreenId(), FlowTexts::PlayoffNextBtn);
-    AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
-    Leave();
-}
 
 }  // namespace Pellagon

@@ -3,14 +3,14 @@
 #include "career/popups/LPlayoffRoundResultUIProperties.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "ui/screens/ChainPanel.h"
+#include "ui/screens/flow/season/SeasonPopPanel.h"
 #include "ui/screens/flow/season/rows/LPlayoffRoundResultListView.h"
 
 namespace Pellagon {
 
 // The latest score of every pair of the day's league playoff round that still plays or ended
 // today, the pairs of one division together.
-class LPlayoffRoundResultUI : public ChainPanel<LPlayoffRoundResultUIProperties> {
+class LPlayoffRoundResultUI : public SeasonPopPanel<LPlayoffRoundResultUIProperties> {
 public:
     Platform::UI::Text* titleText = nullptr;
     Platform::UI::Text* dateText = nullptr;
@@ -25,8 +25,6 @@ protected:
     void RemoveListeners() override;
 
 private:
-    void OnClickNextBtn();
-
     Event<>::Handle next_{};
 };
 

@@ -1,19 +1,17 @@
 #include "ui/screens/flow/season/LRegularEndMiPBUI.h"
 
 #include <algorithm>
-#include <any>
 #include <stdexcept>
 
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/extensions/ConfClubExtensions.h"
-#include "foundation/core/CrashLogManager.h"
 #include "foundation/util/Utility.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/SpriteLibrary.h"
 #include "ui/screens/flow/season/rows/StandingsFormat.h"
+#include "ui/screens/flow/season/DivisionTabs.h"
 #include "ui/shell/AudioManager.h"
-#include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/icons/IconUtil.h"
 #include "ui/shell/layout/RectTransformExtensions.h"
@@ -30,7 +28,7 @@ int DivisionOf(const TeamRankData& club) {
 }  // namespace
 
 void LRegularEndMiPBUI::DeclareFields(Platform::FieldList& fields) {
-    ChainPanel::DeclareFields(fields);
+    SeasonPopPanel::DeclareFields(fields);
     fields.Bind("titleIconImage", &LRegularEndMiPBUI::titleIconImage)
         .Bind("firstTitleText", &LRegularEndMiPBUI::firstTitleText)
         .Bind("secondTitleText", &LRegularEndMiPBUI::secondTitleText)
@@ -52,11 +50,7 @@ void LRegularEndMiPBUI::DeclareFields(Platform::FieldList& fields) {
 
 void LRegularEndMiPBUI::OnRecord(const LRegularEndMiPBUIProperties& shown) {
     SetBigTitle(shown);
-    for (ActiveToggle* tab : toggleList2) {
-        tab->SetIsOnWithoutNotify(false);
-        tab->ApplyActiveState();
-    }
-    ChangeToMyTab(shown.MyDivision);
+    DivisionTabs::TurnOn(toggleList2, shown.MyDivision, ScreenId());
     ShowNowDivisionData();
     RefrshWinner();
     StartScrollToBest();
@@ -73,39 +67,12 @@ void LRegularEndMiPBUI::SetBigTitle(const LRegularEndMiPBUIProperties& shown) {
     title.SetText(Utility::SafeFormat(
         UIUtil::Local(second ? FlowTexts::KeyRegularEndSecondTitle : FlowTexts::KeyRegularEndFirstTitle), league,
         shown.FightDate.Year()));
-    const ConfRows<ConfDivision> divisions = ConfigManger::Instance().GetConfMatchDivisions(shown.League);
-    if (divisions.size() != toggleList2.size())
-        BaseDebug::LogError(fmt::format(FlowTexts::TabsDoNotFit, ScreenId(), divisions.size(), league, toggleList2.size()));
-    for (std::size_t i = 0; i < toggleList2.size(); ++i) {
-        const bool used = i < divisions.size();
-        toggleList2[i]->Object().SetActive(used);
-        if (used) {
-            toggleList2[i]->data = divisions[i];
-            toggleList2[i]->SetText(divisions[i]->Name);
-        }
-    }
-}
-
-void LRegularEndMiPBUI::ChangeToMyTab(int wanted) {
-    auto holds = [wanted](ActiveToggle* tab) {
-        return tab->Object().ActiveSelf() && std::any_cast<ConfRow<ConfDivision>>(tab->data)->Id == wanted;
-    };
-    auto chosen = std::find_if(toggleList2.begin(), toggleList2.end(), holds);
-    if (chosen == toggleList2.end()) {
-        BaseDebug::LogWarning(fmt::format(FlowTexts::TabMissing, ScreenId(), wanted));
-        chosen = toggleList2.begin();
-        if (chosen == toggleList2.end() || !(*chosen)->Object().ActiveSelf())
-            return;
-    }
-    (*chosen)->SetIsOnWithoutNotify(true);
-    (*chosen)->ApplyActiveState();
+    DivisionTabs::Fill(toggleList2, ConfigManger::Instance().GetConfMatchDivisions(shown.League), ScreenId(), league);
 }
 
 int LRegularEndMiPBUI::NowDivision() const {
-    for (ActiveToggle* tab : toggleList2)
-        if (tab->IsOn() && tab->Object().ActiveSelf())
-            return std::any_cast<ConfRow<ConfDivision>>(tab->data)->Id;
-    return 0;
+    ConfRow<ConfDivision> division = DivisionTabs::Now(toggleList2);
+    return division ? division->Id : 0;
 }
 
 void LRegularEndMiPBUI::ShowNowDivisionData() {
@@ -196,7 +163,7 @@ Platform::Routine LRegularEndMiPBUI::ScrollToBest() {
 }
 
 void LRegularEndMiPBUI::AddListeners() {
-    next_ = fullScreenNextBtn->onClick.Add([this] { OnClickNextButton(); });
+    next_ = fullScreenNextBtn->onClick.Add([this] { OnClickNext(FlowTexts::NextBtn); });
     for (ActiveToggle* tab : toggleList2)
         tabs_.push_back(tab->onValueChanged.Add([this](bool isOn) { OnToggleChanged(isOn); }));
 }
@@ -215,14 +182,6 @@ void LRegularEndMiPBUI::OnToggleChanged(bool isOn) {
     RefrshWinner();
     ShowNowDivisionData();
     StartScrollToBest();
-}
-
-void LRegularEndMiPBUI::OnClickNextButton() {
-    if (!TakeTap())
-        return;
-    CrashLogManager::Instance().LogButtonTrig(ScreenId(), FlowTexts::NextBtn);
-    AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
-    Leave();
 }
 
 }  // namespace Pellagon

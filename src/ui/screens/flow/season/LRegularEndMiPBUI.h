@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "ui/screens/ChainPanel.h"
+#include "ui/screens/flow/season/SeasonPopPanel.h"
 #include "ui/screens/flow/season/rows/LRegularEndListView.h"
 #include "ui/shell/widgets/ActiveToggle.h"
 
@@ -16,7 +16,7 @@ namespace Pellagon {
 
 // A MiPB half's end: one division tab at a time, its clubs by wins with the half-season
 // qualifiers marked, and over them the division's two qualifiers of that half.
-class LRegularEndMiPBUI : public ChainPanel<LRegularEndMiPBUIProperties> {
+class LRegularEndMiPBUI : public SeasonPopPanel<LRegularEndMiPBUIProperties> {
 public:
     using UIType = LRegularEndMiPBUIProperties::UIType;
     static constexpr float WinnerInset = 526;
@@ -52,7 +52,6 @@ protected:
 
 private:
     void SetBigTitle(const LRegularEndMiPBUIProperties& shown);
-    void ChangeToMyTab(int wanted);
     int NowDivision() const;
     void ShowNowDivisionData();
     void ShowData(const std::vector<TeamRankData>& clubs);
@@ -64,7 +63,6 @@ private:
     void StartScrollToBest();
     Platform::Routine ScrollToBest();
     void OnToggleChanged(bool isOn);
-    void OnClickNextButton();
 
     Event<>::Handle next_{};
     std::vector<Event<bool>::Handle> tabs_;

@@ -7,16 +7,13 @@
 
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/extensions/ConfClubExtensions.h"
-#include "foundation/core/CrashLogManager.h"
 #include "foundation/util/Utility.h"
 #include "platform/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/SpriteLibrary.h"
 #include "platform/ui/Text.h"
-#include "ui/screens/ChainPanel.h"
-#include "ui/shell/AudioManager.h"
-#include "ui/shell/ShellTexts.h"
+#include "ui/screens/flow/season/SeasonPopPanel.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/icons/IconUtil.h"
 
@@ -25,7 +22,7 @@ namespace Pellagon {
 // The end of a CLB or MPB regular season: every division's first clubs by win rate, division
 // after division in table order, scrolled to the role's division's title.
 template <class Record, class List, class Row>
-class LRegularEndPanel : public ChainPanel<Record> {
+class LRegularEndPanel : public SeasonPopPanel<Record> {
 public:
     static constexpr std::size_t ShownPerDivision = 4;
 
@@ -36,7 +33,7 @@ public:
     std::vector<Row> rowList;
 
     static void DeclareFields(Platform::FieldList& fields) {
-        ChainPanel<Record>::DeclareFields(fields);
+        SeasonPopPanel<Record>::DeclareFields(fields);
         fields.Bind("titleIconImage", &LRegularEndPanel::titleIconImage)
             .Bind("titleText", &LRegularEndPanel::titleText)
             .Bind("listView", &LRegularEndPanel::listView)
@@ -92,13 +89,7 @@ private:
             listView->ScrollTo(title == rowList.end() ? 0 : int(title - rowList.begin()), 0, 0);
     }
 
-    void OnClickNextButton() {
-        if (!this->TakeTap())
-            return;
-        CrashLogManager::Instance().LogButtonTrig(this->ScreenId(), FlowTexts::NextBtn);
-        AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
-        this->Leave();
-    }
+    void OnClickNextButton() { this->OnClickNext(FlowTexts::NextBtn); }
 
     Event<>::Handle next_{};
     Platform::RoutineId scroll_ = 0;

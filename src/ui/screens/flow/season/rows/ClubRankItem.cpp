@@ -1,9 +1,5 @@
 #include "ui/screens/flow/season/rows/ClubRankItem.h"
 
-#include <string>
-
-#include "platform/ui/SpriteLibrary.h"
-#include "state/rules/TeamUtil.h"
 #include "ui/screens/flow/season/rows/RowBackgrounds.h"
 #include "ui/screens/flow/season/rows/StandingsFormat.h"
 
@@ -35,12 +31,8 @@ void ClubRankItem::SetData(int index, const ClubRankItemData& row) {
         return;
     }
     const TeamRankData& club = *row.Data;
-    teamIconImage->SetSprite(TeamUtil::GetTeamLogo(club.TeamCode).name);
-    teamNameText->SetText(StandingsFormat::ShortName(club.TeamCode, "ClubRankItem"));
+    StandingsFormat::ShowClub(club, "ClubRankItem", *teamIconImage, *teamNameText, *winNumText, *loseNumText, *pCTNumText);
     teamNameText->SetColor(row.IsMe() ? mineColor : normalColor);
-    winNumText->SetText(std::to_string(club.Wins));
-    loseNumText->SetText(std::to_string(club.Losses));
-    pCTNumText->SetText(StandingsFormat::Rate(club.Ptc()));
     gBNumText->SetText(StandingsFormat::GamesBehindText(row.GB));
 }
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "foundation/config/enums/ConfMPBGroupEnum.h"
-#include "platform/ui/SpriteLibrary.h"
 #include "state/rules/TeamUtil.h"
 #include "ui/screens/flow/season/rows/RowBackgrounds.h"
 #include "ui/screens/flow/season/rows/StandingsFormat.h"
@@ -21,11 +19,7 @@ void LRegularEndItem<Data>::SetData(int index, const Data& row) {
         return;
     }
     const TeamRankData& club = *row.Data;
-    teamIconImage->SetSprite(TeamUtil::GetTeamLogo(club.TeamCode).name);
-    teamNameText->SetText(StandingsFormat::ShortName(club.TeamCode, "LRegularEndItem"));
-    winNumText->SetText(std::to_string(club.Wins));
-    loseNumText->SetText(std::to_string(club.Losses));
-    pCTNumText->SetText(StandingsFormat::Rate(club.Ptc()));
+    StandingsFormat::ShowClub(club, "LRegularEndItem", *teamIconImage, *teamNameText, *winNumText, *loseNumText, *pCTNumText);
     const Platform::Color& color = row.IsMe() ? mineColor : normalColor;
     for (Platform::UI::Text* text : {teamNameText, winNumText, loseNumText, pCTNumText})
         text->SetColor(color);

@@ -1,9 +1,5 @@
 #include "ui/screens/flow/season/rows/LRegularRoundRankItem.h"
 
-#include <string>
-
-#include "state/rules/TeamUtil.h"
-#include "platform/ui/SpriteLibrary.h"
 #include "ui/screens/flow/season/rows/RowBackgrounds.h"
 #include "ui/screens/flow/season/rows/StandingsFormat.h"
 
@@ -40,14 +36,10 @@ void LRegularRoundRankItem::SetData(int index, const LRegularRoundRankItemData& 
         return;
     }
     const TeamRankData& club = *row.Data;
-    teamIconImage->SetSprite(TeamUtil::GetTeamLogo(club.TeamCode).name);
-    teamNameText->SetText(StandingsFormat::ShortName(club.TeamCode, "LRegularRoundRankItem"));
+    StandingsFormat::ShowClub(club, "LRegularRoundRankItem", *teamIconImage, *teamNameText, *winNumText, *loseNumText, *pCTNumText);
     const bool marked = mine && row.OldRank != 0;
     downImage->SetActive(marked && row.OldRank < row.Rank);
     upImage->SetActive(marked && row.Rank < row.OldRank);
-    winNumText->SetText(std::to_string(club.Wins));
-    loseNumText->SetText(std::to_string(club.Losses));
-    pCTNumText->SetText(StandingsFormat::Rate(club.Ptc()));
     gBNumText->SetText(StandingsFormat::GamesBehindText(row.GB));
     for (Platform::UI::Text* text : {teamNameText, winNumText, loseNumText, pCTNumText, gBNumText})
         text->SetColor(mine ? mineColor : normalColor);

@@ -6,6 +6,8 @@
 #include "foundation/config/records/ConfTeam.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/util/Utility.h"
+#include "platform/ui/SpriteLibrary.h"
+#include "state/rules/TeamUtil.h"
 #include "ui/screens/flow/FlowTexts.h"
 #include "ui/shell/UIUtil.h"
 
@@ -28,6 +30,16 @@ std::string StandingsFormat::ShortName(ConfTeamEnum club, std::string_view owner
         return row->ShortName;
     BaseDebug::LogError(fmt::format(FlowTexts::ClubWithoutRow, owner, EnumValue(club)));
     return UIUtil::Local(FlowTexts::KeyUnknownClub);
+}
+
+void StandingsFormat::ShowClub(const TeamRankData& club, std::string_view owner, Platform::UI::Image& icon,
+                               Platform::UI::Text& name, Platform::UI::Text& wins, Platform::UI::Text& losses,
+                               Platform::UI::Text& rate) {
+    icon.SetSprite(TeamUtil::GetTeamLogo(club.TeamCode).name);
+    name.SetText(ShortName(club.TeamCode, owner));
+    wins.SetText(std::to_string(club.Wins));
+    losses.SetText(std::to_string(club.Losses));
+    rate.SetText(Rate(club.Ptc()));
 }
 
 }  // namespace Pellagon
