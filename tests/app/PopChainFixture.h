@@ -146,7 +146,9 @@ protected:
     ScopedFill<ShellPopScreens> screens_{CareerPorts::PopScreens};
     ScopedFill<ShellPopScreens> chain_{UIPorts::PopChain};
     ScopedFill<FakeEventLog> log_{CareerPorts::EventLog};
+    // The season screens read club rows and logos.
     ScopedFill<FakeLoadedRole> loadedRole_{FoundationPorts::LoadedRole};
+    ScopedFill<FakeIcons> icons_{FoundationPorts::Icons};
     std::shared_ptr<FakeRoleManager> roles_ = std::make_shared<FakeRoleManager>();
     Platform::Engine engine_{Platform::Engine::Options{.headless = true, .fixedFrameTime = 1.0 / 60}};
     Platform::UI::UISystem ui_{engine_, Platform::UI::UISystem::Options{}};
