@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <set>
 #include <stdexcept>
 
@@ -12,12 +13,14 @@
 #include "career/popups/LRegularRoundResultUIProperties.h"
 #include "competitions/BattleResult.h"
 #include "competitions/CompetitionFixture.h"
+#include "competitions/PlayoffCompetition.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/extensions/ConfClubExtensions.h"
 #include "foundation/config/records/ConfDivision.h"
 #include "foundation/config/records/ConfSchedule.h"
 #include "foundation/config/records/ConfTeam.h"
 #include "platform/EngineLog.h"
+#include "state/DayEventResults.h"
 #include "state/RoleData.h"
 
 namespace Pellagon {
@@ -40,6 +43,7 @@ protected:
         config.LoadTable<ConfTeam>(ConfTableName<ConfTeam>());
         config.LoadTable<ConfDivision>(ConfTableName<ConfDivision>());
         config.LoadTable<ConfSchedule>(ConfTableName<ConfSchedule>());
+        Manager().DayEventResult = std::make_shared<Data::DayEventResults>();
     }
 
     // The league's seasons started today, the role's club the last of the second division.
@@ -73,6 +77,9 @@ protected:
         }
         return shown;
     }
+
+    Testing::ScopedFill<Testing::FakeContractGoals> contracts_{CompetitionsPorts::ContractGoals};
+    Testing::ScopedFill<Testing::FakeSeasonKings> kings_{CompetitionsPorts::SeasonKings};
 };
 
 TEST_F(SeasonPopRecordsTest, EachDaysGamesStandOnceUnderTheAwayClubsDivisionWithTheirScores) {
@@ -118,6 +125,62 @@ TEST_F(SeasonPopRecordsTest, EachDaysGamesStandOnceUnderTheAwayClubsDivisionWith
             }
         }
         EXPECT_GT(days, 10);
+    }
+}
+
+// Playoffs started from regular seasons whose lines rank each division's clubs in table order,
+// every game decided by a seeded draw: each day's record holds exactly the pairs that played that
+// day, those still playing and those whose series ended with it, and no pair decided before.
+TEST_F(SeasonPopRecordsTest, EachPlayoffDayShowsExactlyThePairsThatPlayedIt) {
+    auto& config = ConfigManger::Instance();
+    for (ConfMatchEnum league : Leagues) {
+        SCOPED_TRACE(EnumToString(league));
+        std::mt19937 draw(11);
+        summary_->leagueLevel = league;
+        role_->matchData().ClearMatches(league);
+        for (const auto& season : role_->matchData().CreateRegularMatchs(league)) {
+            int wins = 60;
+            for (const auto& club : config.GetTeamsByDivision(league, season->Division)) {
+                auto line = std::make_shared<TeamData>(club->Id);
+                line->gamePlayedWin = wins;
+                line->gamePlayedLose = 60 - wins--;
+                season->_teamDatas.push_back(line);
+            }
+        }
+        summary_->clubId = config.GetTeamsByDivision(league, config.GetConfMatchDivisions(league).front()->Id)[0]->Id;
+        auto playoff = std::dynamic_pointer_cast<PlayoffCompetition>(role_->matchData().CreatePlayoffMatch(league).back());
+        ASSERT_NE(playoff, nullptr);
+        playoff->StartSeason(role_->today);
+        int days = 0;
+        for (int d = 0; d < 400 && !playoff->IsAllEnd(); ++d, role_->today = role_->today.AddDays(1)) {
+            auto schedule = playoff->PickMatchingSchedule(role_->today);
+            if (!schedule)
+                continue;
+            std::vector<TeamVs> games = playoff->GetBattleTeams(*schedule);
+            for (TeamVs& vs : games)
+                vs.SetScore(int(draw() % 6), int(draw() % 6));
+            playoff->UpdatePlayoffBattleResult(*schedule, games);
+            auto day = std::make_shared<Data::BattleData>();
+            day->matchId = EnumValue(league);
+            day->stage = 2;
+            auto kept = std::make_shared<MatchSchedule>(*schedule);
+            kept->startDate = role_->today;
+            LPlayoffRoundResultUIProperties record(BattleResult(ConfDivisionEnum{}, kept, day, BattleExp{}, 0));
+            std::set<std::pair<ConfTeamEnum, ConfTeamEnum>> played, shown;
+            for (const TeamVs& vs : games)
+                played.insert({vs.AwayTeam, vs.HomeTeam});
+            for (const auto& pair : record.ClubScheduleItemDtoList) {
+                shown.insert({pair.AwayTeamCode, pair.HomeTeamCode});
+                const int away = ConfClubExtensions::Division(pair.AwayTeamCode);
+                EXPECT_EQ(EnumValue(pair.Division),
+                          away == ConfClubExtensions::Division(pair.HomeTeamCode) ? away
+                                                                                  : LPlayoffRoundResultUIProperties::CrossDivision);
+            }
+            EXPECT_EQ(shown, played) << "day " << d;
+            ++days;
+        }
+        EXPECT_TRUE(playoff->IsAllEnd());
+        EXPECT_GT(days, 3);
     }
 }
 
