@@ -288,4 +288,11 @@ inline constexpr std::string_view LogAllStarMvpFallback =
     "AllStarUIProperties: MVP id {} is not the role and has no ConfPlayer row; the card names nobody";
 inline constexpr std::string_view AllStarUnknownPlayerKey = "allstar_unknown_player";
 
+// The records of the round's results and standings.
+inline constexpr std::string_view LogRoundRecordNoDay = "{}: the battle result has no day's record or schedule row";
+inline constexpr std::string_view LogRoundMatchupsUnreadable =
+    "LRegularRoundResultUIProperties: ConfSchedule {} RoundMatchups give division {} no pairs ({}); it shows no game";
+inline constexpr std::string_view LogPlayoffRoundNoMatch = "LPlayoffRoundResultUIProperties: {} has no playoff for round {}";
+inline constexpr std::string_view LogPlayoffRoundNoPairs = "LPlayoffRoundResultUIProperties: {} has no pairs in round {}";
+
 }  // namespace Pellagon::CareerTexts

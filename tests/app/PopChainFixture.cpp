@@ -83,7 +83,11 @@ std::shared_ptr<BattleResult> PopChainTest::PlayLevelGame(PlayerDuty duty) {
     return battle;
 }
 
-void PopChainTest::PlayRegularGame() { Testing::PlayRegularGame(*role_); }
+// The day's season screens read the league's divisions and clubs as shipped.
+void PopChainTest::PlayRegularGame() {
+    Testing::PlayRegularGame(*role_);
+    UseShippedTables();
+}
 
 void PopChainTest::AddResults(const std::vector<Due>& dues) {
     UseShippedTables();
@@ -116,7 +120,9 @@ bool PopChainTest::IsOpen(const std::string& id) {
 
 void PopChainTest::Press(const std::string& screenId) {
     engine_.Frame();
-    auto click = driver_.ClickOn(screenId + "/nextBtn");
+    // A season screen's next button spans the screen's width; the others are plain next buttons.
+    const std::string fullWidth = screenId + "/fullScreenNextBtn";
+    auto click = driver_.ClickOn(driver_.Find(fullWidth) != nullptr ? fullWidth : screenId + "/nextBtn");
     ASSERT_TRUE(click.done) << screenId << ": " << click.message;
     engine_.Frame();
 }

@@ -151,7 +151,9 @@ protected:
     ScopedFill<ShellPopScreens> chain_{UIPorts::PopChain};
     ScopedFill<FakeEventLog> log_{CareerPorts::EventLog};
     ScopedFill<FakeScreenServices> services_{UIPorts::ScreenServices};
-    ScopedFill<FakeIcons> icons_{FoundationPorts::Icons};  // the box score's logos
+    // The box score and the season screens read club rows and logos.
+    ScopedFill<FakeLoadedRole> loadedRole_{FoundationPorts::LoadedRole};
+    ScopedFill<FakeIcons> icons_{FoundationPorts::Icons};
     std::shared_ptr<FakeRoleManager> roles_ = std::make_shared<FakeRoleManager>();
     Platform::Engine engine_{Platform::Engine::Options{.headless = true, .fixedFrameTime = 1.0 / 60}};
     Platform::UI::UISystem ui_{engine_, Platform::UI::UISystem::Options{}};

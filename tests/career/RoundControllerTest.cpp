@@ -8,6 +8,7 @@
 
 #include "career/GameLogic.h"
 #include "career/popups/LRegularResultUIProperties.h"
+#include "career/popups/LRegularEndUIProperties.h"
 #include "career/popups/RoundController.h"
 #include "career/results/LeagueClubTargetResult.h"
 #include "career/results/LeagueMVPResult.h"
@@ -16,11 +17,13 @@
 #include "competitions/BattleResult.h"
 #include "competitions/SeasonSummaryResult.h"
 #include "fakes/CareerFakes.h"
+#include "fakes/FoundationFakes.h"
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfEvent.h"
 #include "foundation/config/records/ConfEventType.h"
+#include "foundation/config/records/ConfDivision.h"
 #include "foundation/config/records/ConfSchedule.h"
 #include "foundation/config/records/ConfTeam.h"
 #include "platform/EngineLog.h"
@@ -94,7 +97,12 @@ protected:
     }
     static void Add(std::shared_ptr<EventResult> result) { FastLink::Result()->SafeAdd(std::move(result)); }
 
-    void PlayRegularGame() { Testing::PlayRegularGame(*role_); }
+    // The day's records of the results and standings regenerate the pairs from the shipped clubs.
+    void PlayRegularGame() {
+        ConfigManger::Instance().LoadTable<ConfTeam>("ConfTeam");
+        ConfigManger::Instance().LoadTable<ConfDivision>("ConfDivision");
+        Testing::PlayRegularGame(*role_);
+    }
 
     // Runs a whole chain, each opened screen closing at once; the screens in the order opened.
     std::vector<std::string> RunChain() {
@@ -117,6 +125,7 @@ protected:
 
     ScopedFill<FakePopScreens> screens_{CareerPorts::PopScreens};
     ScopedFill<Testing::FakeEventLog> log_{CareerPorts::EventLog};
+    ScopedFill<Testing::FakeLoadedRole> loadedRole_{FoundationPorts::LoadedRole};
     std::shared_ptr<Testing::FakeRoleManager> roles_ = std::make_shared<Testing::FakeRoleManager>();
     std::shared_ptr<FixedPopSteps> steps_ = std::make_shared<FixedPopSteps>();
 };
@@ -166,10 +175,10 @@ TEST_F(RoundControllerTest, AnMiPBHalfEndShowsTheFirstEndScreenWithTheStandingsB
     EXPECT_EQ(RunChain(), (Screens{"CloseAll", "LRegularEndMiPBUI", "NavigationUI"}));
     const auto* end = ShownRecord<LRegularEndMiPBUIProperties>("LRegularEndMiPBUI");
     ASSERT_NE(end, nullptr);
-    EXPECT_EQ(end->uiType, LRegularEndMiPBUIProperties::UIType::First);
-    ASSERT_EQ(end->sortedRankList.size(), 3u);
-    EXPECT_EQ(end->sortedRankList[0].TeamCode, ConfTeamEnum::BOS);
-    EXPECT_EQ(end->sortedRankList[2].TeamCode, ConfTeamEnum::NYY);
+    EXPECT_EQ(end->UiType, LRegularEndMiPBUIProperties::UIType::First);
+    ASSERT_EQ(end->SortedRankList.size(), 3u);
+    EXPECT_EQ(end->SortedRankList[0].TeamCode, ConfTeamEnum::BOS);
+    EXPECT_EQ(end->SortedRankList[2].TeamCode, ConfTeamEnum::NYY);
 }
 
 TEST_F(RoundControllerTest, OpeningTheSeasonEndTeamScreenReportsAPassedStage) {

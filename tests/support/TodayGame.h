@@ -17,7 +17,7 @@ public:
     void DoBattle(MatchSchedule&) override {}
 };
 
-// Today's MPB regular-season game of NYY against BOS, added to the role's competitions; its result.
+// Today's MPB regular-season game of NYY against BOS in their division, added to the role's competitions; its result.
 inline std::shared_ptr<BattleResult> PlayRegularGame(Data::RoleData& role) {
     auto day = std::make_shared<Data::BattleData>();
     day->stage = 1;
@@ -27,7 +27,7 @@ inline std::shared_ptr<BattleResult> PlayRegularGame(Data::RoleData& role) {
     auto schedule = std::make_shared<MatchSchedule>();
     schedule->scheduleId = 1003101;
     auto game = std::make_shared<BattleResult>(ConfDivisionEnum{}, schedule, day, BattleExp{}, 0);
-    auto match = std::make_shared<TodayMatch>(ConfMatchEnum::MPB, 1, 0);
+    auto match = std::make_shared<TodayMatch>(ConfMatchEnum::MPB, 1, EnumValue(ConfDivisionEnum::AL));
     match->TodayBattleResult = game;
     role.matchData().seasons[ConfMatchEnum::MPB].push_back(match);
     return game;

@@ -40,26 +40,6 @@ namespace {
 namespace fs = std::filesystem;
 using R = ConfResTypeEnum;
 
-// The shipped dialog templates beside the test frame and stand-ins, in one resources folder of
-// links made for the test.
-fs::path MergedResources() {
-    const fs::path source = Platform::AppPaths::SourceDir();
-    const fs::path merged = fs::temp_directory_path() / ("pellagon-dialogs-" + std::to_string(::getpid()));
-    fs::remove_all(merged);
-    fs::create_directories(merged / "ui/screens");
-    for (const fs::path& folder : {source / "resources/ui/screens", ShellFixtures() / "ui/screens"})
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            fs::path link = merged / "ui/screens" / entry.path().filename();
-            fs::remove(link);
-            fs::create_symlink(entry.path(), link);
-        }
-    for (const char* file : {"ui/UISettings.json", "ui/TestFrame.json"})
-        fs::create_symlink(ShellFixtures() / file, merged / file);
-    for (const char* folder : {"ui/sprites", "ui/rows", "config", "i18n"})
-        fs::create_directory_symlink(source / "resources" / folder, merged / folder);
-    return merged;
-}
-
 class SharedDialogsTest : public ShellTest {
 public:
     SharedDialogsTest() {
@@ -97,7 +77,7 @@ public:
     }
     std::vector<std::string> Tips() { return ShownTips(driver); }
 
-    fs::path resources = MergedResources();
+    fs::path resources = MergedResources("dialogs");
     ScopedFill<FakeItemManager> items{StatePorts::ItemMgr};
     UIController& controller = engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();
 };

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -87,6 +89,27 @@ private:
 };
 
 inline std::filesystem::path ShellFixtures() { return Platform::AppPaths::SourceDir() / "tests/ui/resources"; }
+
+// The shipped screen templates beside the test frame and stand-ins, with the shipped rows, sprites,
+// tables and texts, in one resources folder of links made for the test.
+inline std::filesystem::path MergedResources(const std::string& tag) {
+    namespace fs = std::filesystem;
+    const fs::path source = Platform::AppPaths::SourceDir();
+    const fs::path merged = fs::temp_directory_path() / ("pellagon-" + tag + "-" + std::to_string(::getpid()));
+    fs::remove_all(merged);
+    fs::create_directories(merged / "ui/screens");
+    for (const fs::path& folder : {source / "resources/ui/screens", ShellFixtures() / "ui/screens"})
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            fs::path link = merged / "ui/screens" / entry.path().filename();
+            fs::remove(link);
+            fs::create_symlink(entry.path(), link);
+        }
+    for (const char* file : {"ui/UISettings.json", "ui/TestFrame.json"})
+        fs::create_symlink(ShellFixtures() / file, merged / file);
+    for (const char* folder : {"ui/sprites", "ui/rows", "config", "i18n"})
+        fs::create_directory_symlink(source / "resources" / folder, merged / folder);
+    return merged;
+}
 
 // A headless engine and UI on the test templates, with the frame the test settings make.
 class ShellTest : public ::testing::Test {

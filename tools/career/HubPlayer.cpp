@@ -35,6 +35,12 @@
 #include "ui/screens/events/allstar/AllStarPlayerUI.h"
 #include "ui/screens/events/allstar/AllStarUI.h"
 #include "ui/screens/events/allstar/HomeRunUI.h"
+#include "ui/screens/flow/season/LPlayoffRoundResultUI.h"
+#include "ui/screens/flow/season/LRegularEndCLBUI.h"
+#include "ui/screens/flow/season/LRegularEndMPBUI.h"
+#include "ui/screens/flow/season/LRegularEndMiPBUI.h"
+#include "ui/screens/flow/season/LRegularRoundRankUI.h"
+#include "ui/screens/flow/season/LRegularRoundResultUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
@@ -340,7 +346,9 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         return Press(PathOf<PlayoffPlayerUI>("closeButton"), DriverTexts::ChainStalled, fault);
     }
     if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>() ||
-        screen == UIController::ScreenIdOf<AllStarPlayerUI>())
+        screen == UIController::ScreenIdOf<AllStarPlayerUI>() || screen == UIController::ScreenIdOf<LRegularRoundResultUI>() ||
+        screen == UIController::ScreenIdOf<LRegularRoundRankUI>() || screen == UIController::ScreenIdOf<LRegularEndCLBUI>() ||
+        screen == UIController::ScreenIdOf<LRegularEndMiPBUI>() || screen == UIController::ScreenIdOf<LRegularEndMPBUI>())
         return Press(screen + "/fullScreenNextBtn", DriverTexts::ChainStalled, fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
 }

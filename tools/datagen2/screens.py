@@ -342,6 +342,25 @@ SCREEN_KEYS = [
     ("homerun_round_title", ("Round {0}", "第{0}輪", "第{0}轮")),
     ("homerun_hr", ("HR", "全壘打", "全垒打")),
     ("homerun_winner", ("{0} wins the Home Run Derby!", "{0}贏得全壘打大賽！", "{0}赢得全垒打大赛！")),
+    # The round's results and standings, the regular season's end and the playoff round's results.
+    ("round_result_title", ("{0} Results", "{0} 賽果", "{0} 赛果")),
+    ("round_rank_title", ("{0} Standings", "{0} 戰績排名", "{0} 战绩排名")),
+    ("round_rank_title_row", ("Division", "分區", "分区")),
+    ("round_result_vs", ("vs", "vs", "vs")),
+    ("round_result_away", ("Away", "客隊", "客队")),
+    ("round_result_home", ("Home", "主隊", "主队")),
+    ("standings_w", ("W", "勝", "胜")),
+    ("standings_l", ("L", "敗", "败")),
+    ("standings_pct", ("PCT", "勝率", "胜率")),
+    ("standings_gb", ("GB", "勝差", "胜差")),
+    ("standings_seed", ("Seed", "種子", "种子")),
+    ("regular_end_title", ("{0} {1} Final Standings", "{1} {0} 例行賽最終排名", "{1} {0} 常规赛最终排名")),
+    ("regular_end_first_title", ("{0} {1} First Half Final", "{1} {0} 上半季最終排名", "{1} {0} 上半季最终排名")),
+    ("regular_end_second_title", ("{0} {1} Second Half Final", "{1} {0} 下半季最終排名", "{1} {0} 下半季最终排名")),
+    ("regular_end_first_winner", ("First-half playoff clubs", "上半季季後賽球隊", "上半季季后赛球队")),
+    ("regular_end_second_winner", ("Second-half playoff clubs", "下半季季後賽球隊", "下半季季后赛球队")),
+    ("regular_end_place", ("No. {0}", "第 {0} 名", "第 {0} 名")),
+    ("regular_end_record", ("{0}-{1}", "{0} 勝 {1} 敗", "{0} 胜 {1} 败")),
 ]
 
 

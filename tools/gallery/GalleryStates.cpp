@@ -10,6 +10,7 @@
 #include "career/DraftManager.h"
 #include "career/popups/LRegularResultUIProperties.h"
 #include "career/AllStarManager.h"
+#include "SeasonGalleryRecords.h"
 #include "career/popups/PopProperties.h"
 #include "career/results/DraftResult.h"
 #include "foundation/config/records/ConfContract.h"
@@ -52,6 +53,12 @@
 #include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
+#include "ui/screens/flow/season/LPlayoffRoundResultUI.h"
+#include "ui/screens/flow/season/LRegularEndCLBUI.h"
+#include "ui/screens/flow/season/LRegularEndMPBUI.h"
+#include "ui/screens/flow/season/LRegularEndMiPBUI.h"
+#include "ui/screens/flow/season/LRegularRoundRankUI.h"
+#include "ui/screens/flow/season/LRegularRoundResultUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
@@ -689,6 +696,47 @@ const std::vector<GalleryState>& GalleryStates() {
         {"AllStarUI", "result", [](GalleryStage& s) { ShowAllStarGame(s, false, 45); }},
         {"HomeRunUI", "pairing", [](GalleryStage& s) { ShowDerby(s, 5.3); }},
         {"HomeRunUI", "ranking", [](GalleryStage& s) { ShowDerby(s, 45); }},
+        // The round's results and standings, the regular season's ends, the playoff round's results.
+        {"LRegularRoundResultUI", "two-tabs-mpb", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             ShowChained<LRegularRoundResultUI>(s, SeasonGalleryRecords::RoundResults(ConfMatchEnum::MPB));
+         }},
+        {"LRegularRoundResultUI", "four-tabs-clb", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+             ShowChained<LRegularRoundResultUI>(s, SeasonGalleryRecords::RoundResults(ConfMatchEnum::CLB));
+         }},
+        {"LRegularRoundRankUI", "mpb-marked", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             ShowChained<LRegularRoundRankUI>(s, SeasonGalleryRecords::RoundRank(ConfMatchEnum::MPB));
+         }},
+        {"LRegularRoundRankUI", "clb-marked", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+             ShowChained<LRegularRoundRankUI>(s, SeasonGalleryRecords::RoundRank(ConfMatchEnum::CLB));
+         }},
+        {"LRegularEndCLBUI", "empty-division", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+             ShowChained<LRegularEndCLBUI>(s, SeasonGalleryRecords::CLBEnd());
+         }},
+        {"LRegularEndMPBUI", "seeds", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             ShowChained<LRegularEndMPBUI>(s, SeasonGalleryRecords::MPBEnd());
+         }},
+        {"LRegularEndMiPBUI", "first", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
+             ShowChained<LRegularEndMiPBUI>(s, SeasonGalleryRecords::MiPBEnd(LRegularEndMiPBUIProperties::UIType::First, 2));
+         }},
+        {"LRegularEndMiPBUI", "second", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
+             ShowChained<LRegularEndMiPBUI>(s, SeasonGalleryRecords::MiPBEnd(LRegularEndMiPBUIProperties::UIType::Second, 4));
+         }},
+        {"LPlayoffRoundResultUI", "four-pairs", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             ShowChained<LPlayoffRoundResultUI>(s, SeasonGalleryRecords::PlayoffResults(ConfMatchEnum::MPB, 4));
+         }},
+        {"LPlayoffRoundResultUI", "eight-pairs", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+             ShowChained<LPlayoffRoundResultUI>(s, SeasonGalleryRecords::PlayoffResults(ConfMatchEnum::CLB, 8));
+         }},
     };
     return states;
 }

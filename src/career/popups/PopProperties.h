@@ -54,15 +54,6 @@ class WBCResultUIProperties : public BattlePopProperties {
 class CBCResultUIProperties : public BattlePopProperties {
     using BattlePopProperties::BattlePopProperties;
 };
-class LRegularRoundResultUIProperties : public BattlePopProperties {
-    using BattlePopProperties::BattlePopProperties;
-};
-class LPlayoffRoundResultUIProperties : public BattlePopProperties {
-    using BattlePopProperties::BattlePopProperties;
-};
-class LRegularRoundRankUIProperties : public BattlePopProperties {
-    using BattlePopProperties::BattlePopProperties;
-};
 
 // A league's playoff bracket; isReadyShow false when it comes after a playoff match day.
 class PlayoffSpiderProperties : public PopProperties {
@@ -108,32 +99,6 @@ class OpeningDayUIProperties : public PopProperties {
 public:
     std::shared_ptr<OpeningDayResult> result;
     explicit OpeningDayUIProperties(std::shared_ptr<OpeningDayResult> result) : result(std::move(result)) {}
-};
-
-class LRegularEndCLBUIProperties : public PopProperties {
-public:
-    Date date;
-    std::vector<TeamRankData> playOffList;
-    LRegularEndCLBUIProperties(Date date, std::vector<TeamRankData> playOffList)
-        : date(date), playOffList(std::move(playOffList)) {}
-};
-
-class LRegularEndMiPBUIProperties : public PopProperties {
-public:
-    enum class UIType { First = 0, Second = 1 };  // the half season's end, or the whole season's
-    Date date;
-    std::vector<TeamRankData> sortedRankList;
-    UIType uiType = UIType::First;
-    LRegularEndMiPBUIProperties(Date date, std::vector<TeamRankData> sortedRankList, UIType uiType)
-        : date(date), sortedRankList(std::move(sortedRankList)), uiType(uiType) {}
-};
-
-class LRegularEndMPBUIProperties : public PopProperties {
-public:
-    Date date;
-    std::vector<TeamRankData> teamRankDataList;
-    LRegularEndMPBUIProperties(Date date, std::vector<TeamRankData> teamRankDataList)
-        : date(date), teamRankDataList(std::move(teamRankDataList)) {}
 };
 
 class SeasonEndTeamUIProperties : public PopProperties {

@@ -12,6 +12,10 @@
 #include "career/ClutchManager.h"
 #include "career/GameLogic.h"
 #include "career/popups/LRegularResultUIProperties.h"
+#include "career/popups/LPlayoffRoundResultUIProperties.h"
+#include "career/popups/LRegularEndUIProperties.h"
+#include "career/popups/LRegularRoundRankUIProperties.h"
+#include "career/popups/LRegularRoundResultUIProperties.h"
 #include "career/results/LeagueMVPResult.h"
 #include "career/results/LeagueStartResult.h"
 #include "career/results/MPBInviteResult.h"
@@ -227,15 +231,15 @@ std::shared_ptr<PopProperties> RoundController::Build(NextPopId popId) {
         }
         case NextPopId::LRegularRoundResultUI: {
             auto battle = RegularRoundResult();
-            return battle ? std::make_shared<LRegularRoundResultUIProperties>(battle) : nullptr;
+            return battle ? std::make_shared<LRegularRoundResultUIProperties>(*battle) : nullptr;
         }
         case NextPopId::LRegularRoundRankUI: {
             auto battle = RegularRoundResult();
-            return battle ? std::make_shared<LRegularRoundRankUIProperties>(battle) : nullptr;
+            return battle ? std::make_shared<LRegularRoundRankUIProperties>(*battle) : nullptr;
         }
         case NextPopId::LPlayoffRoundResultUI: {
             auto battle = PlayoffRoundResult();
-            return battle ? std::make_shared<LPlayoffRoundResultUIProperties>(battle) : nullptr;
+            return battle ? std::make_shared<LPlayoffRoundResultUIProperties>(*battle) : nullptr;
         }
         case NextPopId::LgPlayoffSpider: {
             auto battle = PlayoffRoundResult();

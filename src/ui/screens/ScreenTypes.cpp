@@ -24,6 +24,13 @@
 #include "ui/screens/events/allstar/AllStarPlayerUI.h"
 #include "ui/screens/events/allstar/AllStarUI.h"
 #include "ui/screens/events/allstar/HomeRunUI.h"
+#include "ui/screens/flow/season/LPlayoffRoundResultUI.h"
+#include "ui/screens/flow/season/LRegularEndCLBUI.h"
+#include "ui/screens/flow/season/LRegularEndMPBUI.h"
+#include "ui/screens/flow/season/LRegularEndMiPBUI.h"
+#include "ui/screens/flow/season/LRegularRoundRankUI.h"
+#include "ui/screens/flow/season/LRegularRoundResultUI.h"
+#include "ui/screens/flow/season/rows/ClubRankItem.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
@@ -118,6 +125,27 @@ void RegisterScreenTypes() {
     Platform::ComponentRegistry::Register<MainMessageItem>("MainMessageItem");
     Platform::ComponentRegistry::Register<MainMessageListView>("MainMessageListView");
     Platform::ComponentRegistry::Register<MainEquipItem>("MainEquipItem");
+    // The round's results and standings, the regular season's end, the playoff round's results.
+    UIController::RegisterScreenType<LRegularRoundResultUI>();
+    UIController::RegisterScreenType<LRegularRoundRankUI>();
+    UIController::RegisterScreenType<LRegularEndCLBUI>();
+    UIController::RegisterScreenType<LRegularEndMiPBUI>();
+    UIController::RegisterScreenType<LRegularEndMPBUI>();
+    UIController::RegisterScreenType<LPlayoffRoundResultUI>();
+    Platform::ComponentRegistry::Register<LRegularRoundResultItem>("LRegularRoundResultItem");
+    Platform::ComponentRegistry::Register<LRegularRoundResultListView>("LRegularRoundResultListView");
+    Platform::ComponentRegistry::Register<LRegularRoundRankItem>("LRegularRoundRankItem");
+    Platform::ComponentRegistry::Register<LRegularRoundRankListView>("LRegularRoundRankListView");
+    Platform::ComponentRegistry::Register<ClubRankItem>("ClubRankItem");
+    Platform::ComponentRegistry::Register<LRegularEndCLBItem>("LRegularEndCLBItem");
+    Platform::ComponentRegistry::Register<LRegularEndCLBListView>("LRegularEndCLBListView");
+    Platform::ComponentRegistry::Register<LRegularEndMPBItem>("LRegularEndMPBItem");
+    Platform::ComponentRegistry::Register<LRegularEndMPBListView>("LRegularEndMPBListView");
+    Platform::ComponentRegistry::Register<LRegularEndMiPBItem>("LRegularEndMiPBItem");
+    Platform::ComponentRegistry::Register<LRegularEndMiPBListView>("LRegularEndMiPBListView");
+    Platform::ComponentRegistry::Register<LPlayoffRoundResultItem>("LPlayoffRoundResultItem");
+    Platform::ComponentRegistry::Register<LPlayoffRoundResultItemDataPanel>("LPlayoffRoundResultItemDataPanel");
+    Platform::ComponentRegistry::Register<LPlayoffRoundResultListView>("LPlayoffRoundResultListView");
     // Cells and rows the templates place.
     Platform::ComponentRegistry::Register<RewardItem>("RewardItem");
     Platform::ComponentRegistry::Register<PosItem>("PosItem");

@@ -119,13 +119,7 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<AllotExpUI>();
     UIController::RegisterScreenType<WBCResultUI>();
     UIController::RegisterScreenType<CBCResultUI>();
-    UIController::RegisterScreenType<LRegularRoundResultUI>();
-    UIController::RegisterScreenType<LPlayoffRoundResultUI>();
     UIController::RegisterScreenType<MPBPlayoffSpiderUI>();
-    UIController::RegisterScreenType<LRegularRoundRankUI>();
-    UIController::RegisterScreenType<LRegularEndCLBUI>();
-    UIController::RegisterScreenType<LRegularEndMiPBUI>();
-    UIController::RegisterScreenType<LRegularEndMPBUI>();
     UIController::RegisterScreenType<SeasonEndTeamUI>();
     UIController::RegisterScreenType<SeasonEndPersonalUI>();
     UIController::RegisterScreenType<MvpUI>();

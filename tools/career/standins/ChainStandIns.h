@@ -15,13 +15,7 @@ namespace Pellagon::Testing {
 class AllotExpUI : public PopStandIn<PopProperties> {};
 class WBCResultUI : public PopStandIn<WBCResultUIProperties> {};
 class CBCResultUI : public PopStandIn<CBCResultUIProperties> {};
-class LRegularRoundResultUI : public PopStandIn<LRegularRoundResultUIProperties> {};
-class LPlayoffRoundResultUI : public PopStandIn<LPlayoffRoundResultUIProperties> {};
 class MPBPlayoffSpiderUI : public PopStandIn<MPBPlayoffSpiderUIProperties> {};
-class LRegularRoundRankUI : public PopStandIn<LRegularRoundRankUIProperties> {};
-class LRegularEndCLBUI : public PopStandIn<LRegularEndCLBUIProperties> {};
-class LRegularEndMiPBUI : public PopStandIn<LRegularEndMiPBUIProperties> {};
-class LRegularEndMPBUI : public PopStandIn<LRegularEndMPBUIProperties> {};
 class SeasonEndTeamUI : public PopStandIn<SeasonEndTeamUIProperties> {};
 class SeasonEndPersonalUI : public PopStandIn<SeasonEndPersonalUIProperties> {};
 class MvpUI : public PopStandIn<MvpUIProperties> {};

@@ -87,4 +87,30 @@ inline constexpr std::string_view MessageTypeMissing =
 inline constexpr std::string_view UnexpectedRoundEnd = "MainUI: a round ended in {}; nothing follows";
 inline constexpr std::string_view NoSuchTab = "NavigationUI: {} is no tab; nothing is shown or hidden";
 
+// The round's results and standings, the regular season's end and the playoff round's results.
+inline constexpr std::string_view PlayoffNextBtn = "nextBtn";
+inline constexpr std::string_view KeyRoundResultTitle = "round_result_title";
+inline constexpr std::string_view KeyRoundRankTitle = "round_rank_title";
+inline constexpr std::string_view KeyRoundRankTitleRow = "round_rank_title_row";
+inline constexpr std::string_view KeyRegularEndTitle = "regular_end_title";
+inline constexpr std::string_view KeyRegularEndFirstTitle = "regular_end_first_title";
+inline constexpr std::string_view KeyRegularEndSecondTitle = "regular_end_second_title";
+inline constexpr std::string_view KeyRegularEndPlace = "regular_end_place";
+inline constexpr std::string_view KeyRegularEndRecord = "regular_end_record";
+inline constexpr std::string_view RateFormat = "{0:.3f}";
+inline constexpr std::string_view GamesBehindFormat = "{0:.1f}";
+inline constexpr std::string_view GamesBehindLeader = "-";
+inline constexpr std::string_view ClubRowTitle = "";
+inline constexpr std::string_view TabsDoNotFit =
+    "{}: ConfDivision lists {} divisions of {} for {} tabs; the tabs past them are hidden";
+inline constexpr std::string_view TabMissing = "{}: no tab holds division {}; the first tab opens";
+inline constexpr std::string_view StandingsClubLeftOut = "{}: {} has no row for club {}; its row is left out";
+inline constexpr std::string_view StandingsClubOutsideGroups =
+    "{}: ConfTeam {} of MPB has group {}, outside ConfMPBGroup; its row is left out";
+inline constexpr std::string_view StandingsClubOutsideLeague =
+    "{}: ConfTeam {} has division {}, outside ConfDivision of {}; its row is left out";
+inline constexpr std::string_view WinnerMissing = "LRegularEndMiPBUI: division {} has no {} qualifiers to show: {}";
+inline constexpr std::string_view WinnerTooFew = "{} of {} qualifiers";
+inline constexpr std::string_view WinnerNotRanked = "qualifier {} is not in the standings";
+
 }  // namespace Pellagon::FlowTexts
