@@ -28,4 +28,9 @@ void RecordedScreenServices::RequestReview() {
     RatingPromptManager::Instance().ShopReviewDevice();
 }
 
+void RecordedScreenServices::TrigShopReview() {
+    Record("TrigShopReview");
+    RatingPromptManager::Instance().TrigShopReview();
+}
+
 }  // namespace Pellagon

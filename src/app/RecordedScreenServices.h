@@ -19,6 +19,7 @@ public:
     void CheckChineseIp(std::function<void()> onRegion) override;
     bool HasDeveloperPermission() override;
     void RequestReview() override;
+    void TrigShopReview() override;
 
 private:
     static void Record(std::string_view call);

@@ -47,6 +47,8 @@ public:
     virtual bool HasDeveloperPermission() = 0;
     // Asks the store to show its review prompt.
     virtual void RequestReview() = 0;
+    // Offers the review-rate window after a promotion, unless it was dealt with before.
+    virtual void TrigShopReview() = 0;
 };
 
 namespace UIPorts {

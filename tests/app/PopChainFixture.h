@@ -42,6 +42,7 @@
 #include "fakes/FoundationFakes.h"
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
+#include "fakes/UIFakes.h"
 #include "standins/ChainStandIns.h"
 #include "standins/MainUI.h"
 #include "standins/StandInTexts.h"
@@ -146,6 +147,7 @@ protected:
     ScopedFill<ShellPopScreens> screens_{CareerPorts::PopScreens};
     ScopedFill<ShellPopScreens> chain_{UIPorts::PopChain};
     ScopedFill<FakeEventLog> log_{CareerPorts::EventLog};
+    ScopedFill<FakeScreenServices> services_{UIPorts::ScreenServices};
     std::shared_ptr<FakeRoleManager> roles_ = std::make_shared<FakeRoleManager>();
     Platform::Engine engine_{Platform::Engine::Options{.headless = true, .fixedFrameTime = 1.0 / 60}};
     Platform::UI::UISystem ui_{engine_, Platform::UI::UISystem::Options{}};

@@ -148,20 +148,28 @@ TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOn
     EXPECT_TRUE(IsOpen("NavigationUI"));
 }
 
-TEST_F(PopChainTest, TheDraftClubChoiceKeepsTheFirstClubWhenShownAndPromotesOnConfirm) {
+TEST_F(PopChainTest, TheDraftClubChoiceKeepsTheFirstClubWhenShownAndPromotesToTheClubChosenOnEnter) {
     RoundController::UseSteps(std::make_shared<OfferedClubs>());
     summary_->leagueLevel = ConfMatchEnum::CLB;
     AddResultOf<DraftResult>(ConfEventTypeEnum::DraftLeaguePromote);
+    int newClubScenes = 0;
+    auto scene = ActionManager::Main::PlayNewClubAnim.Add([&] { ++newClubScenes; });
     RoundController::Instance().GotoNextRound(ConfMatchEnum::CLB);
     engine_.Frame();
     ASSERT_TRUE(IsOpen("DraftTeamSelectUI"));
     EXPECT_EQ(role_->potentialLeague, ConfMatchEnum::MiPB);
     EXPECT_EQ(role_->potentialClub, ConfTeamEnum::NYY);
 
-    Press("DraftTeamSelectUI");
+    driver_.Advance(3.5);  // the rows and the enter button unfold
+    for (const char* path : {"DraftTeamSelectUI/teamList/team2", "DraftTeamSelectUI/enterBtn", "DraftTeamSelectUI/enterBtn"})
+        driver_.ClickOn(path);
     EXPECT_EQ(summary_->leagueLevel, ConfMatchEnum::MiPB);
-    EXPECT_EQ(summary_->TeamCode(), ConfTeamEnum::NYY);
+    EXPECT_EQ(summary_->TeamCode(), ConfTeamEnum::TOR);
     EXPECT_TRUE(IsOpen("NavigationUI"));
+    driver_.Advance(1.1);
+    EXPECT_EQ(newClubScenes, 1);
+    EXPECT_EQ(services_->reviewOffers, 1);
+    ActionManager::Main::PlayNewClubAnim.Remove(scene);
 }
 
 TEST_F(PopChainTest, TheMPBInvitationPromotesTheRoleIntoThePairedClubWhenShown) {

@@ -10,13 +10,12 @@
 #include "app/Wiring.h"
 #include "fakes/ScopedFill.h"
 #include "fakes/UIFakes.h"
-#include "standins/ContractUI.h"
+#include "ui/screens/career/contract/ContractUI.h"
 #include "standins/GameStandIns.h"
+#include "support/ShippedConfiguration.h"
 #include "standins/StandInResources.h"
-#include "foundation/config/AutoLoadConf.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfCountry.h"
-#include "foundation/i18n/i18nManager.h"
 #include "foundation/startup/LoadManager.h"
 #include "platform/AppPaths.h"
 #include "platform/Device.h"
@@ -110,14 +109,8 @@ private:
         return true;
     }
     void LoadConfigurationOnce() {
-        if (ConfigManger::Instance().GetTable<ConfCountry>() != nullptr)
-            return;
-        AutoLoadConf& conf = engine.ActiveScene().CreateObject("config").AddComponent<AutoLoadConf>();
-        conf.StartRoutine(conf.LoadConf());
-        for (int frame = 0; frame < 1000 && engine.Routines().Count() > 0; ++frame)
-            engine.Frame();
-        i18nManager::Instance().Initial();
-        i18nManager::Instance().LoadTxtByLanguage();
+        if (ConfigManger::Instance().GetTable<ConfCountry>() == nullptr)
+            LoadShippedConfiguration(engine);
     }
 };
 

@@ -37,7 +37,7 @@ public:
 // when the test sets one.
 class FakeScreenServices : public IScreenServices {
 public:
-    int enterButtonShown = 0, logins = 0, createReports = 0, updateChecks = 0, regionChecks = 0, reviewRequests = 0;
+    int enterButtonShown = 0, logins = 0, createReports = 0, updateChecks = 0, regionChecks = 0, reviewRequests = 0, reviewOffers = 0;
     int offeredUpdate = 0;  // above 0: the update type the server offers
     bool refusedRegion = false;
     bool developer = false;
@@ -57,6 +57,7 @@ public:
     }
     bool HasDeveloperPermission() override { return developer; }
     void RequestReview() override { ++reviewRequests; }
+    void TrigShopReview() override { ++reviewOffers; }
 };
 
 }  // namespace Pellagon::Testing

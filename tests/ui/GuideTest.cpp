@@ -3,8 +3,13 @@
 #include "ShellTestFixture.h"
 #include "career/GameLogic.h"
 #include "career/GuideManager.h"
-#include "standins/ContractUI.h"
+#include "fakes/FoundationFakes.h"
+#include "fakes/ScopedFill.h"
 #include "fakes/screens/GuideHub.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfContract.h"
+#include "foundation/config/records/ConfDivision.h"
+#include "foundation/config/records/ConfTeam.h"
 #include "foundation/config/GameConst.h"
 #include "foundation/core/CrashLogManager.h"
 #include "platform/AppPaths.h"
@@ -14,6 +19,8 @@
 #include "state/GameData.h"
 #include "state/RecordUtil.h"
 #include "support/TempDir.h"
+#include "ui/screens/ScreenTypes.h"
+#include "ui/screens/career/contract/ContractUI.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/anim/AnimationExtensions.h"
 #include "ui/shell/guide/MainUIGuide.h"
@@ -27,7 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 using Platform::UI::RectOf;
 
-// The test frame, the hub and contract stand-ins; the hub is loaded when first shown.
+// The test frame, the hub stand-in and the shipped contract paper with its rows, sounds and
+// tables; the hub is loaded when first shown.
 fs::path GuideResources(const fs::path& root) {
     const fs::path fakes = Platform::AppPaths::SourceDir() / "tests/fakes/screens";
     fs::create_directories(root / "ui/screens");
@@ -35,9 +43,25 @@ fs::path GuideResources(const fs::path& root) {
     std::ofstream(root / "ui/UISettings.json")
         << R"({ "templateUI": "TestFrame", "screensToRegister": [ "ContractUI" ], "deactivateScreenObjects": true })";
     fs::create_symlink(fakes / "GuideHub.json", root / "ui/screens/GuideHub.json");
-    fs::create_symlink(Platform::AppPaths::SourceDir() / "tools/career/standins/resources/ui/screens/ContractUI.json",
-                       root / "ui/screens/ContractUI.json");
+    const fs::path shipped = Platform::AppPaths::SourceDir() / "resources";
+    fs::create_symlink(shipped / "ui/screens/ContractUI.json", root / "ui/screens/ContractUI.json");
+    fs::create_directory_symlink(shipped / "ui/rows", root / "ui/rows");
+    fs::create_directory_symlink(shipped / "config", root / "config");
+    fs::create_directory_symlink(shipped / "audio", root / "audio");
     return root;
+}
+
+// A running contract of a configured row and club, without goals.
+std::shared_ptr<Data::ContractData> RunningContract() {
+    ConfigManger& config = ConfigManger::Instance();
+    config.LoadTable<ConfContract>("ConfContract");
+    config.LoadTable<ConfTeam>("ConfTeam");
+    config.LoadTable<ConfDivision>("ConfDivision");
+    auto contract = std::make_shared<Data::ContractData>();
+    contract->CfgId = config.GetTable<ConfContract>()->GetList().front()->Id;
+    contract->ClubId = EnumValue(ConfTeamEnum::NYY);
+    contract->State = Data::ContractState::RUNNING;
+    return contract;
 }
 
 class GuideTest : public ShellTest {
@@ -46,7 +70,8 @@ public:
         Platform::AppPaths::SetResourcesDir(GuideResources(resources_.Path()));
         Platform::UI::UITemplates::ClearCache();
         UIController::RegisterScreenType<GuideHub>();
-        UIController::RegisterScreenType<ContractUI>();
+        RegisterScreenTypes();
+        textKeys_ = Platform::UI::UITemplates::SetTextKeyHandler([](Platform::GameObject&, const std::string&) {});
         Platform::AppPaths::SetDataDir(data_.Path());
         RecordUtil::LocalSaveEnable = true;
         GameConst::DATA_SAVE_IGNORE = false;
@@ -59,6 +84,8 @@ public:
         errorsBefore_ = Errors();
     }
     ~GuideTest() override {
+        Platform::UI::UITemplates::SetTextKeyHandler(textKeys_);
+        ConfigManger::Destroy();
         GameLogic::GuideManager::Destroy();
         Data::DataManager::Destroy();
         Platform::AppPaths::SetDataDir(std::nullopt);
@@ -77,7 +104,7 @@ public:
         engine.Frame();
     }
     void PressContractOk() {
-        controller.ShowPanel<ContractUI>();
+        controller.ShowPanel<ContractUI>(std::make_shared<ContractUIProperties>(RunningContract(), true));
         Click("ContractUI/paperPanel/okBtn");
     }
     GuideHub& Hub() {
@@ -93,6 +120,8 @@ public:
     TempDir data_;
     std::uint64_t errorsBefore_ = 0;
     UIController& controller = engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();
+    ScopedFill<FakeIcons> icons_{FoundationPorts::Icons};
+    Platform::UI::UITemplates::TextKeyHandler textKeys_;
 };
 
 TEST_F(GuideTest, TheContractOkStartsTheStepOnlyOnceTheHubHasRegisteredAndOnlyOnce) {

@@ -11,7 +11,7 @@
 #include "career/GameLogic.h"
 #include "career/popups/RoundController.h"
 #include "standins/ChainStandIns.h"
-#include "standins/ContractUI.h"
+#include "ui/screens/career/contract/ContractUI.h"
 #include "standins/GameStandIns.h"
 #include "standins/MainUI.h"
 #include "standins/ShownTips.h"
@@ -31,6 +31,10 @@
 #include "ui/screens/flow/windows/SecondaryConfirmUI.h"
 #include "ui/screens/flow/windows/TipsUI.h"
 #include "ui/screens/career/create/CreateUI.h"
+#include "ui/screens/career/draft/DraftSignUI.h"
+#include "ui/screens/career/draft/DraftTeamSelectUI.h"
+#include "ui/screens/career/draft/DraftUI.h"
+#include "ui/screens/flow/hub/ReviewRateUI.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/screens/flow/startup/SelectPosForBatterUI.h"
 #include "ui/screens/flow/startup/TeamSelectUI.h"
@@ -249,6 +253,9 @@ bool HubPlayer::ClearCoolDown(Fault& fault) {
 bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
     for (int frame = 0; frame < ChainFrameBound; ++frame) {
         engine_.Frame();
+        if (IsOpen(UIController::ScreenIdOf<ReviewRateUI>()) &&
+            !Press(PathOf<ReviewRateUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault))
+            return false;
         const std::string waiting = WaitingScreen();
         if (waiting.empty()) {
             if (RoundController::Instance().PopQueue().empty() && IsOpen(UIController::ScreenIdOf<NavigationUI>()))
@@ -266,7 +273,8 @@ bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
 }
 
 // The clutch duel by the coach, or by the role when the seed says so and a card is in hand; the
-// draft sign-up always signed; the reward window closed, a confirmation confirmed, the opening-day
+// draft sign-up always signed, a seeded club of the draft entered, the draft board closed at its
+// end; the reward window closed, a confirmation confirmed, the opening-day
 // screens tapped; every other screen, invitations included, its next button. A start banner
 // closes by itself.
 bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault) {
@@ -275,12 +283,11 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         if (!Press(PathOf<ClutchBallUI>(own ? "ownBtn" : "coachBtn"), DriverTexts::ChainStalled, fault))
             return false;
     } else if (screen == UIController::ScreenIdOf<DraftTeamSelectUI>()) {
-        // A player picks one of the offered clubs, not always the first.
-        if (auto* select = controller_->GetPanel<DraftTeamSelectUI>())
-            select->Choose(static_cast<std::size_t>(pick(static_cast<int>(DraftTeamSelectUI::ClubSlots))));
+        return ChooseDraftClub(pick, fault);
     } else if (screen == UIController::ScreenIdOf<DraftSignUI>()) {
-        if (!Press(PathOf<DraftSignUI>("signBtn"), DriverTexts::ChainStalled, fault))
-            return false;
+        return Press(PathOf<DraftSignUI>("panel/signBtn"), DriverTexts::ChainStalled, fault);
+    } else if (screen == UIController::ScreenIdOf<DraftUI>()) {
+        return CloseDraftBoard(fault);
     }
     if (screen == UIController::ScreenIdOf<ObtainItemsUI>())
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
@@ -289,6 +296,25 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>())
         return Press(screen + "/fullScreenNextBtn", DriverTexts::ChainStalled, fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
+}
+
+// A player picks one of the offered clubs, not always the first, once the rows have unfolded.
+bool HubPlayer::ChooseDraftClub(const Pick& pick, Fault& fault) {
+    driver_.Advance(DraftClubsShownAfter);
+    auto* select = controller_->GetPanel<DraftTeamSelectUI>();
+    const int offered = select != nullptr ? int(select->teamToggleDic.size()) : 0;
+    if (offered > 0 &&
+        !Press(PathOf<DraftTeamSelectUI>("teamList/team" + std::to_string(pick(offered))), DriverTexts::ChainStalled, fault))
+        return false;
+    return Press(PathOf<DraftTeamSelectUI>("enterBtn"), DriverTexts::ChainStalled, fault);
+}
+
+// The board announces every pick before its close button shows: waited for on the screen's clock.
+bool HubPlayer::CloseDraftBoard(Fault& fault) {
+    const std::string close = PathOf<DraftUI>("closeButton");
+    for (int second = 0; second < DraftBoardBoundSeconds && !IsOpen(close); ++second)
+        driver_.Advance(1);
+    return Press(close, DriverTexts::ChainStalled, fault);
 }
 
 }  // namespace Pellagon::CareerRun

@@ -63,6 +63,11 @@ private:
     std::string WaitingScreen() const;
     bool Press(const std::string& path, std::string_view invariant, Fault& fault);
     bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
+    bool ChooseDraftClub(const Pick& pick, Fault& fault);
+    bool CloseDraftBoard(Fault& fault);
+
+    static constexpr double DraftClubsShownAfter = 3.5;  // the club choice's entry, with room to spare
+    static constexpr int DraftBoardBoundSeconds = 300;
 
     Platform::Engine& engine_;
     std::filesystem::path resources_;

@@ -1,15 +1,29 @@
 #include "GalleryStates.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "GalleryStage.h"
 #include "GalleryTexts.h"
+#include "career/DraftManager.h"
 #include "career/popups/PopProperties.h"
+#include "career/results/DraftResult.h"
+#include "foundation/config/records/ConfContract.h"
+#include "foundation/config/records/ConfPersonalGoal.h"
 #include "career/results/OpeningDayResult.h"
 #include "foundation/config/ConfigManger.h"
 #include "state/FastLink.h"
 #include "state/RoleData.h"
+#include "state/RoleMiniData.h"
+#include "ui/screens/career/contract/ChangeClubUI.h"
+#include "ui/screens/career/contract/ContractListUI.h"
+#include "ui/screens/career/contract/ContractSignUI.h"
+#include "ui/screens/career/contract/ContractUI.h"
 #include "ui/screens/career/create/CreateUI.h"
+#include "ui/screens/career/draft/DraftSignUI.h"
+#include "ui/screens/career/draft/DraftTeamSelectUI.h"
+#include "ui/screens/career/draft/DraftUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "ui/screens/flow/season/MatchStartBannerUI.h"
 #include "ui/screens/flow/season/MemorialDayUI.h"
@@ -76,6 +90,47 @@ void ShowOpeningDay(GalleryStage& s, ConfMatchEnum league, bool ownClub) {
     auto result = std::make_shared<OpeningDayResult>(ConfigManger::Instance().GetEventById(1));
     ShowChained<OpeningDayUI>(s, std::make_shared<OpeningDayUIProperties>(result));
     s.Advance(4);
+}
+
+// A contract offer of an MPB club to the logged-in role, with its goals, in that state.
+std::shared_ptr<Data::ContractData> Offer(ConfTeamEnum club, Data::ContractState state) {
+    ConfigManger& config = ConfigManger::Instance();
+    ConfRow<ConfContract> row = config.GetConfContractBy(ConfMatchEnum::MPB, 1);
+    OrderedMap<int, int> goals;
+    for (const auto& goal : config.GetConfPersonalGoalsByMatchId(row->MatchId, PlayerDuty::PITCHER))
+        if (goals.size() < 3)
+            goals[goal->Id] = 0;
+    auto offer = std::make_shared<Data::ContractData>();
+    offer->NewContract(row->Id, EnumValue(club), Data::ContractTypeEnum::InvitingContract, Data::ContractState::Pending,
+                       FastLink::Today(), row->TermDays, std::move(goals), row->BaseSalary, 30);
+    FastLink::RoleData()->AddPendingContract(offer);
+    offer->SetState(state);
+    return offer;
+}
+
+// A draft board of 40, every fifth entry picked, the role's entry last among the picks with pick
+// 7 when it was drafted.
+void ShowDraftBoard(GalleryStage& s, bool drafted) {
+    s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+    Data::DraftData& draft = FastLink::RoleData()->DraftData;
+    draft.IsSignUp = drafted;
+    draft.SetDraftOrder(drafted ? 7 : -1);
+    const std::vector<ConfTeamEnum> clubs{ConfTeamEnum::NYY, ConfTeamEnum::BOS, ConfTeamEnum::TOR, ConfTeamEnum::LAD};
+    std::vector<Data::DraftPlayer> board(40);
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        board[i].InitData(fmt::format(GalleryTexts::DrafteeName, i + 1), clubs[i % clubs.size()], 20 + int(i % 3), false,
+                          1 + int(i % 9));
+        if (i % 5 == 0)
+            board[i].SetDraftOrder(int(i / 5) + 1);
+    }
+    if (drafted) {
+        board[36].InitData(std::string(GalleryTexts::DraftedRoleName), ConfTeamEnum::NYY, 21, true, 3);
+        board[36].SetDraftOrder(7);
+    }
+    auto result = std::make_shared<DraftResult>(ConfigManger::Instance().GetEventById(1));
+    result->SetDraftPlayers(std::move(board));
+    ShowChained<DraftUI>(s, std::make_shared<DraftUIProperties>(result));
+    s.Advance(60);
 }
 
 }  // namespace
@@ -182,6 +237,50 @@ const std::vector<GalleryState>& GalleryStates() {
              s.Advance(1);
          }},
         {"MemorialDayUI", "picture", [](GalleryStage& s) { s.Show<MemorialDayUI>(); s.Advance(1); }},
+
+        // The contracts and the draft.
+        {"ContractListUI", "offers", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             Offer(ConfTeamEnum::BOS, Data::ContractState::Pending);
+             Offer(ConfTeamEnum::TOR, Data::ContractState::REJECTED);
+             s.Show<ContractListUI>();
+         }},
+        {"ContractSignUI", "offer", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             s.Show<ContractSignUI>(std::make_shared<ContractSignUIProperties>(Offer(ConfTeamEnum::BOS, Data::ContractState::Pending)));
+             s.Advance(3);
+         }},
+        {"ContractSignUI", "rejected", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             s.Show<ContractSignUI>(std::make_shared<ContractSignUIProperties>(Offer(ConfTeamEnum::TOR, Data::ContractState::REJECTED)));
+             s.Advance(3);
+         }},
+        {"ContractUI", "running", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             s.Show<ContractUI>(std::make_shared<ContractUIProperties>(FastLink::RoleData()->CurrentContract, false));
+             s.Advance(3);
+         }},
+        {"ChangeClubUI", "request", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             s.Show<ChangeClubUI>();
+         }},
+        {"ChangeClubUI", "refused", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+             s.Show<ChangeClubUI>();
+         }},
+        {"DraftSignUI", "invitation", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+             ShowChained<DraftSignUI>(s, std::make_shared<DraftSignUIProperties>());
+         }},
+        {"DraftTeamSelectUI", "three-clubs", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+             FastLink::RoleData()->DraftData.SetDraftOrder(5);
+             ShowChained<DraftTeamSelectUI>(s, std::make_shared<DraftTeamSelectUIProperties>(
+                                                   DraftManager::Instance().GetMiPBTeamCandidates(3)));
+             s.Advance(3);
+         }},
+        {"DraftUI", "picked-end", [](GalleryStage& s) { ShowDraftBoard(s, true); }},
+        {"DraftUI", "not-signed-end", [](GalleryStage& s) { ShowDraftBoard(s, false); }},
     };
     return states;
 }

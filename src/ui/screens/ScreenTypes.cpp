@@ -13,7 +13,14 @@
 #include "ui/screens/flow/windows/TipsUI.h"
 #include "ui/screens/flow/windows/WaitingUI.h"
 #include "ui/screens/flow/windows/rows/MatchCdItem.h"
+#include "ui/screens/career/contract/ChangeClubUI.h"
+#include "ui/screens/career/contract/ContractListUI.h"
+#include "ui/screens/career/contract/ContractSignUI.h"
+#include "ui/screens/career/contract/ContractUI.h"
 #include "ui/screens/career/create/CreateUI.h"
+#include "ui/screens/career/draft/DraftSignUI.h"
+#include "ui/screens/career/draft/DraftTeamSelectUI.h"
+#include "ui/screens/career/draft/DraftUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "ui/screens/flow/hub/ReviewRateUI.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
@@ -71,6 +78,19 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<SelectPosForBatterItem>("SelectPosForBatterItem");
     ComponentRegistry::Register<SelectRoleItem>("SelectRoleItem");
     ComponentRegistry::Register<SelectRoleListView>("SelectRoleListView");
+
+    // The contracts and the draft.
+    UIController::RegisterScreenType<ContractListUI>();
+    UIController::RegisterScreenType<ContractSignUI>();
+    UIController::RegisterScreenType<ContractUI>();
+    UIController::RegisterScreenType<ChangeClubUI>();
+    ComponentRegistry::Register<ContractListListView>("ContractListListView");
+    ComponentRegistry::Register<ContractListItem>("ContractListItem");
+    ComponentRegistry::Register<ContractGoalItem>("ContractGoalItem");
+    UIController::RegisterScreenType<DraftSignUI>();
+    UIController::RegisterScreenType<DraftTeamSelectUI>();
+    UIController::RegisterScreenType<DraftUI>();
+    ComponentRegistry::Register<DraftTeamSelectItem>("DraftTeamSelectItem");
 }
 
 }  // namespace Pellagon

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "career/ClutchManager.h"
-#include "career/DraftManager.h"
 #include "career/GameLogic.h"
 #include "career/MessageFactory.h"
 #include "career/RoleDataUtil.h"
@@ -103,32 +102,6 @@ void MPBInviteUI::OnShown() {
     RoleDataUtil::PromoteToNextLeague(ConfMatchEnum::MPB, EnumValue(paired));
 }
 
-void DraftTeamSelectUI::Choose(std::size_t slot) {
-    if (!record || slot >= record->teamList.size())
-        return;
-    selectedClubId = record->teamList[slot];
-    FastLink::RoleData()->SetPotentialClub(ConfMatchEnum::MiPB, selectedClubId);
-}
-
-void DraftTeamSelectUI::OnShown() {
-    selectedClubId = ConfTeamEnum::NONE;
-    const std::size_t offered = record ? record->teamList.size() : 0;
-    if (offered < ClubSlots) {
-        BaseDebug::LogError(fmt::format(StandInTexts::TooFewCandidates, offered, ClubSlots));
-        return;
-    }
-    selectedClubId = record->teamList.front();
-    FastLink::RoleData()->SetPotentialClub(ConfMatchEnum::MiPB, selectedClubId);
-    FastLink::SaveAllData();
-}
-
-void DraftTeamSelectUI::OnNext() {
-    UIController::Instance().HidePanel(ScreenId());
-    if (selectedClubId != ConfTeamEnum::NONE)
-        RoleDataUtil::PromoteToNextLeague(ConfMatchEnum::MiPB, EnumValue(selectedClubId));
-    CheckNextPop();
-}
-
 void NationalInviteUI::OnNext() {
     Close();
     if (!record || !record->result)
@@ -139,24 +112,6 @@ void NationalInviteUI::OnNext() {
         MessageFactory::CreateNationalMessage(0);
     else
         UIUtil::ShowTip(fmt::format(StandInTexts::NationalJoinFailed, EnumToString(matchId)));
-}
-
-void DraftSignUI::DeclareFields(Platform::FieldList& fields) {
-    PopStandIn::DeclareFields(fields);
-    fields.Bind("signBtn", &DraftSignUI::signBtn);
-}
-
-void DraftSignUI::AddListeners() {
-    PopStandIn::AddListeners();
-    sign_ = signBtn->onClick.Add([] {
-        const DraftError answer = DraftManager::Instance().DraftSign();
-        UIUtil::ShowTip(fmt::format(StandInTexts::DraftSignAnswer, static_cast<int>(answer)));
-    });
-}
-
-void DraftSignUI::RemoveListeners() {
-    PopStandIn::RemoveListeners();
-    signBtn->onClick.Remove(sign_);
 }
 
 void RegisterChainStandIns() {
@@ -178,8 +133,6 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<SeasonEndPersonalUI>();
     UIController::RegisterScreenType<PlayoffPlayerUI>();
     UIController::RegisterScreenType<MvpUI>();
-    UIController::RegisterScreenType<DraftTeamSelectUI>();
-    UIController::RegisterScreenType<DraftUI>();
     UIController::RegisterScreenType<AllStarPlayerUI>();
     UIController::RegisterScreenType<HomeRunUI>();
     UIController::RegisterScreenType<AllStarUI>();
@@ -188,7 +141,6 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<TrainSpecialFinishUI>();
     UIController::RegisterScreenType<HonorGetUI>();
     UIController::RegisterScreenType<ClubTargetUI>();
-    UIController::RegisterScreenType<DraftSignUI>();
     UIController::RegisterScreenType<CoachEvalUI>();
     UIController::RegisterScreenType<RandomChooseUI>();
     UIController::RegisterScreenType<NationalInviteUI>();

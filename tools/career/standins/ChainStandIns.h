@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstddef>
 
 #include "career/popups/PopProperties.h"
 #include "foundation/config/enums/ConfArmorEnum.h"
 #include "foundation/config/enums/ConfPitchBallEnum.h"
-#include "foundation/config/enums/ConfTeamEnum.h"
 #include "platform/Event.h"
 #include "standins/PopStandIn.h"
 
@@ -31,7 +29,6 @@ class SeasonEndTeamUI : public PopStandIn<SeasonEndTeamUIProperties> {};
 class SeasonEndPersonalUI : public PopStandIn<SeasonEndPersonalUIProperties> {};
 class PlayoffPlayerUI : public PopStandIn<PlayoffPlayerUIProperties> {};
 class MvpUI : public PopStandIn<MvpUIProperties> {};
-class DraftUI : public PopStandIn<DraftUIProperties> {};
 class AllStarPlayerUI : public PopStandIn<AllStarPlayerUIProperties> {};
 class HomeRunUI : public PopStandIn<HomeRunUIProperties> {};
 class AllStarUI : public PopStandIn<AllStarUIProperties> {};
@@ -73,39 +70,10 @@ protected:
     void OnShown() override;
 };
 
-// Keeps the first candidate as the role's pending MiPB club when shown; its confirm button
-// promotes the role into it.
-class DraftTeamSelectUI : public PopStandIn<DraftTeamSelectUIProperties> {
-public:
-    static constexpr std::size_t ClubSlots = 3;
-    ConfTeamEnum selectedClubId = ConfTeamEnum::NONE;
-
-    // A club card pressed: the slot's club becomes the pending one.
-    void Choose(std::size_t slot);
-
-protected:
-    void OnShown() override;
-    void OnNext() override;
-};
-
 // Its accept button closes it, moves the chain on and calls the role up.
 class NationalInviteUI : public PopStandIn<NationalInviteUIProperties> {
 protected:
     void OnNext() override;
-};
-
-// Its sign-up button signs the role up for the draft and shows the answer.
-class DraftSignUI : public PopStandIn<DraftSignUIProperties> {
-public:
-    Platform::UI::Button* signBtn = nullptr;
-    static void DeclareFields(Platform::FieldList& fields);
-
-protected:
-    void AddListeners() override;
-    void RemoveListeners() override;
-
-private:
-    Event<>::Handle sign_{};
 };
 
 // Makes every stand-in known to the screen templates under its screen id.

@@ -1,7 +1,6 @@
 #include "standins/GameStandIns.h"
 
 #include "standins/ChainStandIns.h"
-#include "standins/ContractUI.h"
 #include "standins/MainUI.h"
 #include "ui/shell/UIController.h"
 
@@ -10,7 +9,6 @@ namespace Pellagon::Testing {
 void RegisterGameStandIns() {
     RegisterChainStandIns();
     RegisterHubStandIns();
-    UIController::RegisterScreenType<ContractUI>();
 }
 
 }  // namespace Pellagon::Testing

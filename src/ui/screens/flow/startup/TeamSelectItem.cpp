@@ -6,14 +6,13 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "state/rules/TeamUtil.h"
 #include "ui/screens/ScreenTexts.h"
+#include "ui/screens/SelectionPulse.h"
 
 #include <fmt/format.h>
 
 namespace Pellagon {
 namespace {
 
-constexpr float PulseScale = 1.1f;
-constexpr float PulseSeconds = 1.0f;
 constexpr float ShowSeconds = 0.5f;
 
 }  // namespace
@@ -49,25 +48,7 @@ void TeamSelectItem::SetSelect(bool selected, bool isInit) {
         PlaySelectAnim(selected);
 }
 
-void TeamSelectItem::PlaySelectAnim(bool lit) {
-    auto& frame = selectFrame->Rect();
-    if (!lit) {
-        if (selectSeq.IsActive())
-            selectSeq.Pause();
-        frame.SetLocalScale({1, 1, 1});
-        return;
-    }
-    if (selectSeq.IsActive()) {
-        if (!selectSeq.IsPlaying())
-            selectSeq.Restart();
-        return;
-    }
-    selectSeq = Platform::TweenEngine::Current().NewSequence();
-    selectSeq.Append(Platform::TweenShortcuts::Scale(frame, {PulseScale, PulseScale, 1}, PulseSeconds))
-        .Append(Platform::TweenShortcuts::Scale(frame, {1, 1, 1}, PulseSeconds))
-        .SetLoops(-1)
-        .SetAutoKill(false);
-}
+void TeamSelectItem::PlaySelectAnim(bool lit) { SelectionPulse::Play(selectFrame->Rect(), selectSeq, lit); }
 
 void TeamSelectItem::PlayShowAnim(float delay) {
     sequence.Kill();

@@ -6,6 +6,7 @@
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "state/FastLink.h"
+#include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "state/rules/TeamUtil.h"
 #include "ui/screens/ScreenTexts.h"
@@ -57,7 +58,9 @@ void WelcomeUI::ShowForCurrentRole() {
     welcome->ContentTitle = fmt::format(fmt::runtime(UIUtil::Local(ScreenTexts::KeyWelcomeTitle)), ClubName(welcome->TeamId));
     welcome->ContentText = UIUtil::Local(ScreenTexts::KeyWelcomeContent);
     welcome->OnCloseAction = [] {
-        UIController::Instance().OpenPanel(std::string(ScreenTexts::ContractUIId), std::make_shared<ContractUIProperties>(true));
+        auto role = FastLink::RoleData();
+        UIController::Instance().OpenPanel(std::string(ScreenTexts::ContractUIId),
+                                           std::make_shared<ContractUIProperties>(role ? role->CurrentContract : nullptr, true));
     };
     UIController::Instance().ShowPanel<WelcomeUI>(welcome);
 }
