@@ -262,4 +262,9 @@ inline constexpr std::string_view LogDerbyNoFinal =
 inline constexpr std::string_view LogDerbyFinalNoWinner =
     "HomeRunUIDto.SetDataScreen1: the first pairing of round {} has no winner; the winner's name stays empty";
 
+// The national results' view records.
+inline constexpr std::string_view LogNoPlayingTournament = "{}: no {} tournament is playing; the screen stays empty";
+inline constexpr std::string_view LogWBCSideWithoutCountry =
+    "WBCResultUIProperties: side {} has no country row {}; left out of its group";
+
 }  // namespace Pellagon::CareerTexts

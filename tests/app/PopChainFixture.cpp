@@ -109,11 +109,15 @@ bool PopChainTest::IsOpen(const std::string& id) {
     return found != nullptr && found->ActiveSelf();
 }
 
-void PopChainTest::Press(const std::string& screenId) {
+void PopChainTest::Press(const std::string& screenId) { PressAt(screenId + "/nextBtn"); }
+
+void PopChainTest::PressAt(const std::string& path, double thenSeconds) {
     engine_.Frame();
-    auto click = driver_.ClickOn(screenId + "/nextBtn");
-    ASSERT_TRUE(click.done) << screenId << ": " << click.message;
+    auto click = driver_.ClickOn(path);
+    ASSERT_TRUE(click.done) << path << ": " << click.message;
     engine_.Frame();
+    if (thenSeconds > 0)
+        driver_.Advance(thenSeconds);
 }
 
 }  // namespace Pellagon::Testing

@@ -139,6 +139,8 @@ protected:
     bool IsOpen(const std::string& id);
     // Presses the open screen's next button; the screen that is open after it.
     void Press(const std::string& screenId);
+    // Presses the widget at the path, then lets that many seconds of the screens' clock pass.
+    void PressAt(const std::string& path, double thenSeconds = 0);
 
     ScopedRole simRole_;
     BattleAbility ability_;
@@ -148,6 +150,7 @@ protected:
     ScopedFill<ShellPopScreens> chain_{UIPorts::PopChain};
     ScopedFill<FakeEventLog> log_{CareerPorts::EventLog};
     ScopedFill<FakeScreenServices> services_{UIPorts::ScreenServices};
+    ScopedFill<FakeIcons> icons_{FoundationPorts::Icons};
     std::shared_ptr<FakeRoleManager> roles_ = std::make_shared<FakeRoleManager>();
     Platform::Engine engine_{Platform::Engine::Options{.headless = true, .fixedFrameTime = 1.0 / 60}};
     Platform::UI::UISystem ui_{engine_, Platform::UI::UISystem::Options{}};

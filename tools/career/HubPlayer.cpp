@@ -34,6 +34,10 @@
 #include "ui/screens/career/draft/DraftSignUI.h"
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
 #include "ui/screens/career/draft/DraftUI.h"
+#include "ui/screens/events/national/CBCResultUI.h"
+#include "ui/screens/events/national/MPBInviteUI.h"
+#include "ui/screens/events/national/NationalInviteUI.h"
+#include "ui/screens/events/national/WBCResultUI.h"
 #include "ui/screens/flow/hub/ReviewRateUI.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/screens/flow/startup/SelectPosForBatterUI.h"
@@ -293,9 +297,30 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<SecondaryConfirmUI>())
         return Press(PathOf<SecondaryConfirmUI>("Panel/confirmBtn"), DriverTexts::ChainStalled, fault);
-    if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>())
+    if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>() ||
+        screen == UIController::ScreenIdOf<CBCResultUI>())
         return Press(screen + "/fullScreenNextBtn", DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<MPBInviteUI>())
+        return AcceptMPBInvite(fault);
+    if (screen == UIController::ScreenIdOf<NationalInviteUI>())
+        return AcceptNationalInvite(fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
+}
+
+// The flight onto the hub runs to its end, which closes the invitation.
+bool HubPlayer::AcceptMPBInvite(Fault& fault) {
+    if (!Press(PathOf<MPBInviteUI>("fadePanel/inviteAcceptBtn"), DriverTexts::ChainStalled, fault))
+        return false;
+    driver_.Advance(InviteFlightSeconds);
+    return true;
+}
+
+// The letter opened, its accept button waited for, then pressed.
+bool HubPlayer::AcceptNationalInvite(Fault& fault) {
+    if (!Press(PathOf<NationalInviteUI>("openLetterBtn"), DriverTexts::ChainStalled, fault))
+        return false;
+    driver_.Advance(LetterRevealSeconds);
+    return Press(PathOf<NationalInviteUI>("acceptBtn"), DriverTexts::ChainStalled, fault);
 }
 
 // A player picks one of the offered clubs, not always the first, once the rows have unfolded.

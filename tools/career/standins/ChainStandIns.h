@@ -14,8 +14,6 @@ namespace Pellagon::Testing {
 
 class LRegularResultUI : public PopStandIn<LRegularResultUIProperties> {};
 class AllotExpUI : public PopStandIn<PopProperties> {};
-class WBCResultUI : public PopStandIn<WBCResultUIProperties> {};
-class CBCResultUI : public PopStandIn<CBCResultUIProperties> {};
 class LRegularRoundResultUI : public PopStandIn<LRegularRoundResultUIProperties> {};
 class LPlayoffRoundResultUI : public PopStandIn<LPlayoffRoundResultUIProperties> {};
 class CLBPlayoffSpiderUI : public PopStandIn<CLBPlayoffSpiderUIProperties> {};
@@ -62,18 +60,6 @@ private:
 
     Event<>::Handle coach_{};
     Event<>::Handle own_{};
-};
-
-// Promotes the role into the MPB club paired with its MiPB club when shown.
-class MPBInviteUI : public PopStandIn<MPBInviteUIProperties> {
-protected:
-    void OnShown() override;
-};
-
-// Its accept button closes it, moves the chain on and calls the role up.
-class NationalInviteUI : public PopStandIn<NationalInviteUIProperties> {
-protected:
-    void OnNext() override;
 };
 
 // Makes every stand-in known to the screen templates under its screen id.
