@@ -1,6 +1,5 @@
 #include "standins/ChainStandIns.h"
 
-
 #include <optional>
 #include <vector>
 
