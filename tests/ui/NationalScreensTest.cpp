@@ -14,6 +14,7 @@
 #include "foundation/config/records/ConfWBCCountry.h"
 #include "foundation/core/ActionManager.h"
 #include "foundation/util/Utility.h"
+#include "standins/ShownTips.h"
 #include "state/StateTestSupport.h"
 #include "state/dtos/WBCGroupDataDto.h"
 #include "fakes/CompetitionsFakes.h"
@@ -71,7 +72,7 @@ protected:
 
 // ---------- MPB invitation
 
-TEST_F(NationalScreensTest, TheInvitationPromotesWhenShownAndItsFlightEndsInHookesThenOneStepAndTheReview) {
+TEST_F(NationalScreensTest, TheInvitationPromotesWhenShownAndItsFlightEndsInHooksThenOneStepAndTheReview) {
     ScopedFill<FixedClubRect> hub{FoundationPorts::MainClubRect};
     const ConfTeamEnum parent = PutRoleInMiPB();
     ShowMPBInvite();
@@ -176,6 +177,8 @@ TEST_F(NationalScreensTest, AWBCCountryWithoutASideGetsTheAcceptanceThenTheFailu
     Click("NationalInviteUI/openLetterBtn");
     driver_.Advance(3);
     Click("NationalInviteUI/acceptBtn");
+    EXPECT_EQ(ShownTips(driver_), (std::vector<std::string>{UIUtil::Local(NationalTexts::KeyWBCAccepted),
+                                                            UIUtil::Local(NationalTexts::KeyJoinFailed)}));
     EXPECT_EQ(role_->NationalTeamCode, ConfTeamEnum::NONE);
     EXPECT_EQ(SavedCareer(), nullptr);
     EXPECT_EQ(chain_->steps, 1);
@@ -189,6 +192,7 @@ TEST_F(NationalScreensTest, ALetterOfNoTournamentStaysUnfilledAndItsAcceptLogsAn
     driver_.Advance(3);
     Click("NationalInviteUI/acceptBtn");
     EXPECT_TRUE(Logged({"NationalInviteUI", "no national tournament"}));
+    EXPECT_EQ(ShownTips(driver_), std::vector<std::string>{UIUtil::Local(NationalTexts::KeyJoinFailed)});
     EXPECT_EQ(role_->NationalTeamCode, ConfTeamEnum::NONE);
     EXPECT_EQ(chain_->steps, 1);
 }
