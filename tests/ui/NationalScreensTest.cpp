@@ -334,6 +334,39 @@ TEST_F(WBCResultTest, ASideWithoutACountryRowIsLeftOutWithAnErrorAndTheRestRankF
     EXPECT_TRUE(Logged({"W_KOR"}));
 }
 
+// Seeded tournaments played day by day: each group's shown counts are the competition's, and a
+// champion shows exactly once the final has a winner.
+TEST_F(WBCResultTest, ShownCountsAndTheChampionAgreeWithSeededTournaments) {
+    std::mt19937 random(61);
+    for (int seed = 0; seed < 10; ++seed) {
+        WBCMatch match(ConfMatchEnum::WBC, 1, 0);
+        match.Grouping(role_->today);
+        ASSERT_FALSE(match._schedules.empty());
+        for (const auto& schedule : match._schedules) {
+            const std::vector<TeamVs> pairings = match.GetBattleTeams(*schedule);
+            std::vector<TeamVsScore> scores;
+            for (const TeamVs& vs : pairings) {
+                const int away = int(random() % 6);
+                scores.push_back({vs.AwayTeam, vs.HomeTeam, away, away == 0 ? 1 : int(random() % away)});
+            }
+            match.UpdateNationalBattleResult(*schedule, pairings, scores);
+            const WBCResultUIProperties props(nullptr, match);
+            for (std::size_t g = 0; g < props.line1Data.size(); ++g) {
+                const WBCGroup& group = match.GetGroupList()[g];
+                for (std::size_t k = 0; k < props.line1Data[g].size(); ++k) {
+                    int wins = 0, losses = 0;
+                    group.GetWinLoseCount(wins, losses, group.GetTeams()[k]);
+                    EXPECT_EQ(props.line1Data[g][k].winCount, wins);
+                    EXPECT_EQ(props.line1Data[g][k].loseCount, losses);
+                }
+            }
+            const bool finalWon = !match.GetFinalList().empty() && match.GetFinalList()[0].GetWinner() != ConfTeamEnum::NONE;
+            EXPECT_EQ(props.line5Data.has_value(), finalWon);
+        }
+        EXPECT_TRUE(WBCResultUIProperties(nullptr, match).line5Data) << "the tournament played to its end";
+    }
+}
+
 // ---------- CBC
 
 class CBCResultTest : public NationalScreensTest {
