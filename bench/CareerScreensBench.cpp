@@ -1,7 +1,7 @@
 // The contract and draft screens headless at 720x1440 on the game's frame, the whole
 // configuration loaded: opening one (its showing and the frame that draws it) and a steady frame
 // once its entry has played.
-#include "BenchPorts.h"
+#include "ScreenBench.h"
 #include "career/popups/PopProperties.h"
 #include "career/results/DraftResult.h"
 #include "foundation/config/ConfigManger.h"
@@ -28,29 +28,7 @@
 namespace {
 
 using namespace Pellagon;
-using Properties = std::shared_ptr<UIFramework::IScreenProperties>;
-
-struct Stage {
-    Platform::Engine engine{Platform::Engine::Options{.headless = true, .fixedFrameTime = 1.0 / 60}};
-    Platform::UI::UISystem ui{engine, Platform::UI::UISystem::Options{.width = 720, .height = 1440}};
-    UIController* controller = nullptr;
-
-    Stage() {
-        Platform::EngineLog::SetStderrEnabled(false);
-        Bench::FillPortsOnce();
-        RegisterScreenTypes();
-        Testing::LoadShippedConfiguration(engine);
-        controller = &engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();
-        controller->defaultUISettings = UIFramework::UISettings::Load();
-        engine.Frame();
-        controller->CloseAll();
-    }
-};
-
-Stage& TheStage() {
-    static Stage stage;
-    return stage;
-}
+using Properties = Bench::ScreenRecord;
 
 std::shared_ptr<Data::ContractData> Contract(Data::ContractState state) {
     auto contract = std::make_shared<Data::ContractData>();
@@ -72,14 +50,8 @@ Properties Board() {
     return PopPanelProperties::Wrap(std::make_shared<DraftUIProperties>(result));
 }
 
-struct Case {
-    const char* screen;
-    std::function<Properties()> record;
-    double settle;  // seconds until its entry has played
-};
-
-const std::vector<Case>& Cases() {
-    static const std::vector<Case> cases = {
+const std::vector<Bench::ScreenCase>& Cases() {
+    static const std::vector<Bench::ScreenCase> cases = {
         {"ContractSignUI", [] { return std::make_shared<ContractSignUIProperties>(Contract(Data::ContractState::Pending)); }, 3},
         {"ContractUI", [] { return std::make_shared<ContractUIProperties>(Contract(Data::ContractState::RUNNING), false); }, 3},
         {"DraftSignUI", [] { return PopPanelProperties::Wrap(std::make_shared<DraftSignUIProperties>()); }, 1},
@@ -92,36 +64,11 @@ const std::vector<Case>& Cases() {
     return cases;
 }
 
-void BM_OpenCareerScreen(benchmark::State& state) {
-    Stage& stage = TheStage();
-    const Case& shown = Cases()[std::size_t(state.range(0))];
-    for (auto _ : state) {
-        state.PauseTiming();
-        Properties record = shown.record();
-        state.ResumeTiming();
-        stage.controller->OpenPanel(shown.screen, std::move(record));
-        stage.engine.Frame();
-        state.PauseTiming();
-        stage.controller->HidePanel(shown.screen);
-        stage.engine.Frame();
-        state.ResumeTiming();
-    }
-    state.SetLabel(shown.screen);
-}
+void BM_OpenCareerScreen(benchmark::State& state) { Bench::TimeOpening(state, Cases()[std::size_t(state.range(0))]); }
 BENCHMARK(BM_OpenCareerScreen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_CareerScreenSteadyFrame(benchmark::State& state) {
-    Stage& stage = TheStage();
-    const Case& shown = Cases()[std::size_t(state.range(0))];
-    stage.controller->OpenPanel(shown.screen, shown.record());
-    for (int frame = 0; frame < int(shown.settle * 60); ++frame)
-        stage.engine.Frame();
-    for (auto _ : state)
-        stage.engine.Frame();
-    state.counters["drawn"] = double(stage.ui.CollectDrawList().size());
-    stage.controller->HidePanel(shown.screen);
-    stage.engine.Frame();
-    state.SetLabel(shown.screen);
+    Bench::TimeSteadyFrame(state, Cases()[std::size_t(state.range(0))]);
 }
 BENCHMARK(BM_CareerScreenSteadyFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 

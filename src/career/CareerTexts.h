@@ -295,4 +295,9 @@ inline constexpr std::string_view LogRoundMatchupsUnreadable =
 inline constexpr std::string_view LogPlayoffRoundNoMatch = "LPlayoffRoundResultUIProperties: {} has no playoff for round {}";
 inline constexpr std::string_view LogPlayoffRoundNoPairs = "LPlayoffRoundResultUIProperties: {} has no pairs in round {}";
 
+// The national results' view records.
+inline constexpr std::string_view LogNoPlayingTournament = "{}: no {} tournament is playing; the screen stays empty";
+inline constexpr std::string_view LogWBCSideWithoutCountry =
+    "WBCResultUIProperties: side {} has no country row {}; left out of its group";
+
 }  // namespace Pellagon::CareerTexts

@@ -118,13 +118,19 @@ bool PopChainTest::IsOpen(const std::string& id) {
     return found != nullptr && found->ActiveSelf();
 }
 
+// A season screen's next button spans the screen's width; the others are plain next buttons.
 void PopChainTest::Press(const std::string& screenId) {
-    engine_.Frame();
-    // A season screen's next button spans the screen's width; the others are plain next buttons.
     const std::string fullWidth = screenId + "/fullScreenNextBtn";
-    auto click = driver_.ClickOn(driver_.Find(fullWidth) != nullptr ? fullWidth : screenId + "/nextBtn");
-    ASSERT_TRUE(click.done) << screenId << ": " << click.message;
+    PressAt(driver_.Find(fullWidth) != nullptr ? fullWidth : screenId + "/nextBtn");
+}
+
+void PopChainTest::PressAt(const std::string& path, double thenSeconds) {
     engine_.Frame();
+    auto click = driver_.ClickOn(path);
+    ASSERT_TRUE(click.done) << path << ": " << click.message;
+    engine_.Frame();
+    if (thenSeconds > 0)
+        driver_.Advance(thenSeconds);
 }
 
 }  // namespace Pellagon::Testing

@@ -142,6 +142,8 @@ protected:
     // Presses the open screen's next button; the screen that is open after it.
     void Press(const std::string& screenId);
     void PressNext() { Press("MainUI/nextPanel"); }
+    // Presses the widget at the path, then lets that many seconds of the screens' clock pass.
+    void PressAt(const std::string& path, double thenSeconds = 0);
 
     ScopedRole simRole_;
     BattleAbility ability_;

@@ -1,6 +1,8 @@
 // The chain after a round, pressed through the real and stand-in screens by widget path.
 #include "PopChainFixture.h"
 #include "ui/screens/ScreenTexts.h"
+#include "ui/screens/events/national/NationalTexts.h"
+#include "ui/shell/UIUtil.h"
 
 namespace Pellagon::Testing {
 namespace {
@@ -184,7 +186,8 @@ TEST_F(PopChainTest, TheMPBInvitationPromotesTheRoleIntoThePairedClubWhenShown) 
     ASSERT_TRUE(IsOpen("MPBInviteUI"));
     EXPECT_EQ(summary_->leagueLevel, ConfMatchEnum::MPB);
     EXPECT_EQ(summary_->TeamCode(), EnumParse<ConfTeamEnum>(pair.MpbTeam));
-    Press("MPBInviteUI");
+    PressAt("MPBInviteUI/fadePanel/inviteAcceptBtn", 3);
+    EXPECT_FALSE(IsOpen("MPBInviteUI"));
     EXPECT_TRUE(RoundController::Instance().PopQueue().empty());
 }
 
@@ -195,13 +198,14 @@ TEST_F(PopChainTest, AcceptingTheNationalInvitationMovesTheChainOnAndCallsTheRol
     RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
     engine_.Frame();
     ASSERT_TRUE(IsOpen("NationalInviteUI"));
-    Press("NationalInviteUI");
+    PressAt("NationalInviteUI/openLetterBtn", 3);
+    PressAt("NationalInviteUI/acceptBtn");
     EXPECT_FALSE(IsOpen("NationalInviteUI"));
     EXPECT_TRUE(RoundController::Instance().PopQueue().empty());
     EXPECT_NE(role_->NationalTeamCode, ConfTeamEnum::NONE);
     EXPECT_EQ(role_->NationalJoinDate, role_->today);
     ASSERT_FALSE(Tips().empty());
-    EXPECT_EQ(Tips().front(), fmt::format(StandInTexts::NationalJoining, "CBC"));
+    EXPECT_EQ(Tips().front(), UIUtil::Local(NationalTexts::KeyCBCAccepted));
 }
 
 TEST_F(PopChainTest, ASecondStepFromOneShowingMovesTheChainOnceWithAWarning) {

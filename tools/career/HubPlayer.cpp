@@ -50,6 +50,10 @@
 #include "ui/screens/career/draft/DraftSignUI.h"
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
 #include "ui/screens/career/draft/DraftUI.h"
+#include "ui/screens/events/national/CBCResultUI.h"
+#include "ui/screens/events/national/MPBInviteUI.h"
+#include "ui/screens/events/national/NationalInviteUI.h"
+#include "ui/screens/events/national/WBCResultUI.h"
 #include "ui/screens/flow/hub/ReviewRateUI.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/screens/flow/startup/SelectPosForBatterUI.h"
@@ -348,9 +352,29 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>() ||
         screen == UIController::ScreenIdOf<AllStarPlayerUI>() || screen == UIController::ScreenIdOf<LRegularRoundResultUI>() ||
         screen == UIController::ScreenIdOf<LRegularRoundRankUI>() || screen == UIController::ScreenIdOf<LRegularEndCLBUI>() ||
-        screen == UIController::ScreenIdOf<LRegularEndMiPBUI>() || screen == UIController::ScreenIdOf<LRegularEndMPBUI>())
+        screen == UIController::ScreenIdOf<LRegularEndMiPBUI>() || screen == UIController::ScreenIdOf<LRegularEndMPBUI>() || screen == UIController::ScreenIdOf<CBCResultUI>())
         return Press(screen + "/fullScreenNextBtn", DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<MPBInviteUI>())
+        return AcceptMPBInvite(fault);
+    if (screen == UIController::ScreenIdOf<NationalInviteUI>())
+        return AcceptNationalInvite(fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
+}
+
+// The flight onto the hub runs to its end, which closes the invitation.
+bool HubPlayer::AcceptMPBInvite(Fault& fault) {
+    if (!Press(PathOf<MPBInviteUI>("fadePanel/inviteAcceptBtn"), DriverTexts::ChainStalled, fault))
+        return false;
+    driver_.Advance(InviteFlightSeconds);
+    return true;
+}
+
+// The letter opened, its accept button waited for, then pressed.
+bool HubPlayer::AcceptNationalInvite(Fault& fault) {
+    if (!Press(PathOf<NationalInviteUI>("openLetterBtn"), DriverTexts::ChainStalled, fault))
+        return false;
+    driver_.Advance(LetterRevealSeconds);
+    return Press(PathOf<NationalInviteUI>("acceptBtn"), DriverTexts::ChainStalled, fault);
 }
 
 // A player picks one of the offered clubs, not always the first, once the rows have unfolded.

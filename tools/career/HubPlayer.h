@@ -70,11 +70,16 @@ private:
     bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
     bool ChooseDraftClub(const Pick& pick, Fault& fault);
     bool CloseDraftBoard(Fault& fault);
+    bool AcceptMPBInvite(Fault& fault);
+    bool AcceptNationalInvite(Fault& fault);
 
     static constexpr double DraftClubsShownAfter = 3.5;  // the club choice's entry, with room to spare
     static constexpr int DraftBoardBoundSeconds = 300;
     // The box score on screen lists what its record holds; false with what it lists in fault.
     bool CheckBoxScore(Fault& fault);
+
+    static constexpr double InviteFlightSeconds = 3.2;   // the invitation's flight and close, with room
+    static constexpr double LetterRevealSeconds = 3.0;   // the letter's reveal of its accept button
 
     Platform::Engine& engine_;
     std::filesystem::path resources_;

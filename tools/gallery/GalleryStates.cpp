@@ -45,6 +45,12 @@
 #include "ui/screens/events/allstar/AllStarPlayerUI.h"
 #include "ui/screens/events/allstar/AllStarUI.h"
 #include "ui/screens/events/allstar/HomeRunUI.h"
+#include "state/MatchSchedule.h"
+#include "state/TeamVs.h"
+#include "ui/screens/events/national/CBCResultUI.h"
+#include "ui/screens/events/national/MPBInviteUI.h"
+#include "ui/screens/events/national/NationalInviteUI.h"
+#include "ui/screens/events/national/WBCResultUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "competitions/PlayoffCompetition.h"
 #include "foundation/config/records/ConfDivision.h"
@@ -395,6 +401,75 @@ void ShowDerby(GalleryStage& s, double seconds) {
     s.Advance(seconds);
 }
 
+// A WBC of four groups of five in team order, played up to its stage: 0 groups only, 1 the
+// knockouts, 2 the final won.
+WBCMatch GalleryWBC(int stage) {
+    using enum ConfTeamEnum;
+    WBCMatch match(ConfMatchEnum::WBC, 1, 0);
+    int team = EnumValue(W_JPN);
+    for (int g = 1; g <= WBCMatch::GroupCount; ++g) {
+        WBCGroup group;
+        std::vector<ConfTeamEnum> teams;
+        for (int i = 0; i < WBCGroup::Size; ++i)
+            teams.push_back(static_cast<ConfTeamEnum>(team++));
+        group.SetTeams(teams);
+        group.Group = g;
+        for (std::size_t i = 0; i + 1 < teams.size(); ++i)
+            group.UpdateWinAndLose(teams[i], teams[i + 1]);
+        match.groupList.push_back(group);
+    }
+    if (stage >= 1)
+        match.singleKnockouts = {{WBCVs{W_JPN, W_TPE, 1, 0}, WBCVs{W_CUB, W_DOM, 0, 1}},
+                                 {WBCVs{W_USA, W_VEN, 1, 0}, WBCVs{W_NLD, W_ISR, 1, 0}}};
+    if (stage >= 2) {
+        match.semiFinalVsList = {WBCVs{W_JPN, W_DOM, 1, 0}, WBCVs{W_USA, W_NLD, 1, 0}};
+        match.finalVsList = {WBCVs{W_JPN, W_USA, 0, 1}};
+    }
+    return match;
+}
+
+// A CBC after its first group round, or after its final.
+CBCMatch GalleryCBC(bool finalPlayed) {
+    using enum ConfTeamEnum;
+    CBCMatch match(ConfMatchEnum::CBC, 1, 0);
+    const std::vector<std::vector<CBCVS>> rounds = {
+        {CBCVS{Z_AMERICA, Z_ASIA, 5, 2}, CBCVS{Z_EUROPE, Z_OTHERREGION, 3, 3}},
+        {CBCVS{Z_AMERICA, Z_EUROPE, 1, 4}, CBCVS{Z_ASIA, Z_OTHERREGION, 6, 2}},
+        {CBCVS{Z_AMERICA, Z_OTHERREGION, 7, 0}, CBCVS{Z_ASIA, Z_EUROPE, 2, 1}}};
+    for (int round = 1; round <= 4; ++round) {
+        auto schedule = std::make_shared<MatchSchedule>();
+        schedule->Init(2001100 + round, Date(2030, 3, 2 * round), Date(2030, 3, 2 * round), MatchScheduleState::INIT);
+        match._schedules.push_back(schedule);
+    }
+    for (std::size_t r = 0; r < rounds.size(); ++r) {
+        const int round = int(r) + 1;
+        std::vector<CBCVS> pairings = rounds[r];
+        for (CBCVS& vs : pairings)
+            vs.AwayScore = vs.HomeScore = -1;
+        match.groupStageVsList.Set(round, pairings);
+        if (round > 1 && !finalPlayed)
+            continue;
+        for (const CBCVS& game : rounds[r]) {
+            TeamVs vs(game.AwayTeam, game.HomeTeam, 0, 0);
+            vs.SetScore(game.AwayScore, game.HomeScore);
+            match.UpdateTeamWinLose(round, &vs, vs.HomeWin, vs.AwayWin, vs.AwayWin, vs.HomeWin);
+        }
+        match.roundScoreDict.Set(round, rounds[r]);
+    }
+    if (finalPlayed)
+        match.finalVs = CBCVS{Z_AMERICA, Z_ASIA, 4, 3};
+    return match;
+}
+
+void ShowLetter(GalleryStage& s, ConfMatchEnum matchId, bool open) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    ShowChained<NationalInviteUI>(s, std::make_shared<NationalInviteUIProperties>(matchId));
+    if (auto* letter = UIController::Instance().GetPanel<NationalInviteUI>(); letter && open) {
+        letter->openLetterBtn->onClick.Raise();
+        s.Advance(3);
+    }
+}
+
 }  // namespace
 
 // A screen issue adds its states here: the screen's id, a short state name, and how to reach the
@@ -736,6 +811,37 @@ const std::vector<GalleryState>& GalleryStates() {
         {"LPlayoffRoundResultUI", "eight-pairs", [](GalleryStage& s) {
              s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
              ShowChained<LPlayoffRoundResultUI>(s, SeasonGalleryRecords::PlayoffResults(ConfMatchEnum::CLB, 8));
+         }},
+        // Invitations and national tournaments.
+        {"MPBInviteUI", "invitation", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
+             ShowChained<MPBInviteUI>(s, std::make_shared<MPBInviteUIProperties>());
+         }},
+        {"NationalInviteUI", "cbc-closed", [](GalleryStage& s) { ShowLetter(s, ConfMatchEnum::CBC, false); }},
+        {"NationalInviteUI", "cbc-open", [](GalleryStage& s) { ShowLetter(s, ConfMatchEnum::CBC, true); }},
+        {"NationalInviteUI", "wbc-closed", [](GalleryStage& s) { ShowLetter(s, ConfMatchEnum::WBC, false); }},
+        {"NationalInviteUI", "wbc-open", [](GalleryStage& s) { ShowLetter(s, ConfMatchEnum::WBC, true); }},
+        {"WBCResultUI", "groups", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             ShowChained<WBCResultUI>(s, std::make_shared<WBCResultUIProperties>(nullptr, GalleryWBC(0)));
+         }},
+        {"WBCResultUI", "knockouts", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             ShowChained<WBCResultUI>(s, std::make_shared<WBCResultUIProperties>(nullptr, GalleryWBC(1)));
+         }},
+        {"WBCResultUI", "champion", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             ShowChained<WBCResultUI>(s, std::make_shared<WBCResultUIProperties>(nullptr, GalleryWBC(2)));
+         }},
+        {"CBCResultUI", "round-1", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             ShowChained<CBCResultUI>(s, std::make_shared<CBCResultUIProperties>(nullptr, GalleryCBC(false), 2030,
+                                                                                 ConfTeamEnum::Z_AMERICA));
+         }},
+        {"CBCResultUI", "final", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             ShowChained<CBCResultUI>(s, std::make_shared<CBCResultUIProperties>(nullptr, GalleryCBC(true), 2030,
+                                                                                 ConfTeamEnum::Z_AMERICA));
          }},
     };
     return states;

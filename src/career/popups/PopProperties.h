@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "career/PlayoffPlayerUIDto.h"
@@ -14,6 +15,8 @@
 #include "career/results/OpeningDayResult.h"
 #include "career/results/SeasonPersonResult.h"
 #include "competitions/BattleResult.h"
+#include "competitions/CBCMatch.h"
+#include "competitions/WBCMatch.h"
 #include "competitions/SeasonSummaryResult.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
@@ -25,6 +28,8 @@
 #include "state/dtos/MiPBPlayoffSpiderUIDto.h"
 #include "state/dtos/AllStarUIDto.h"
 #include "state/dtos/AllStartPlayerUIDto.h"
+#include "state/dtos/CBCResultUIDto.h"
+#include "state/dtos/WBCGroupDataDto.h"
 
 namespace Pellagon {
 
@@ -48,11 +53,36 @@ public:
 class ClutchBallUIProperties : public BattlePopProperties {
     using BattlePopProperties::BattlePopProperties;
 };
+// The whole running WBC, read from the tournament when built; the battle result is kept only.
 class WBCResultUIProperties : public BattlePopProperties {
-    using BattlePopProperties::BattlePopProperties;
+public:
+    using Side = DTOs::WBCGroupDataDto;
+    std::vector<std::vector<Side>> line1Data;  // one list per group
+    std::vector<std::vector<Side>> line2Data;  // always the two knockout blocks, empty until drawn
+    std::vector<std::vector<Side>> line3Data;  // the semi-finals, once drawn
+    std::vector<std::vector<Side>> line4Data;  // the final, once drawn
+    std::optional<Side> line5Data;             // the champion
+
+    // From the playing WBC; without one, logged and left empty.
+    explicit WBCResultUIProperties(std::shared_ptr<BattleResult> result);
+    WBCResultUIProperties(std::shared_ptr<BattleResult> result, const WBCMatch& match);
+
+private:
+    void Build(const WBCMatch& match);
 };
+
+// The running CBC, read from the tournament when built; the battle result is kept only.
 class CBCResultUIProperties : public BattlePopProperties {
-    using BattlePopProperties::BattlePopProperties;
+public:
+    DTOs::CBCResultUIDto Data;
+
+    // From the playing CBC; without one, logged and left empty.
+    explicit CBCResultUIProperties(std::shared_ptr<BattleResult> result);
+    // From that tournament, for that year and that side of the role.
+    CBCResultUIProperties(std::shared_ptr<BattleResult> result, const CBCMatch& match, int year, ConfTeamEnum userSide);
+
+private:
+    void Build(const CBCMatch& match, int year, ConfTeamEnum userSide);
 };
 
 // A league's playoff bracket; isReadyShow false when it comes after a playoff match day.
@@ -214,10 +244,13 @@ public:
     explicit RandomChooseUIProperties(std::shared_ptr<RandEvtMessage> msg) : msg(std::move(msg)) {}
 };
 
+// The call-up letter for one tournament.
 class NationalInviteUIProperties : public PopProperties {
 public:
-    std::shared_ptr<NationalInviteResult> result;
-    explicit NationalInviteUIProperties(std::shared_ptr<NationalInviteResult> result) : result(std::move(result)) {}
+    ConfMatchEnum MatchId{};  // 0 when built from no result
+    explicit NationalInviteUIProperties(const std::shared_ptr<NationalInviteResult>& result)
+        : MatchId(result ? result->MatchId() : ConfMatchEnum{}) {}
+    explicit NationalInviteUIProperties(ConfMatchEnum matchId) : MatchId(matchId) {}
 };
 
 }  // namespace Pellagon

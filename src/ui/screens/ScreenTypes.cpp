@@ -61,6 +61,10 @@
 #include "ui/screens/flow/startup/SelectRoleUI.h"
 #include "ui/screens/flow/startup/TeamSelectUI.h"
 #include "ui/screens/flow/startup/WelcomeUI.h"
+#include "ui/screens/events/national/CBCResultUI.h"
+#include "ui/screens/events/national/MPBInviteUI.h"
+#include "ui/screens/events/national/NationalInviteUI.h"
+#include "ui/screens/events/national/WBCResultUI.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/dialogs/ConfirmUI.h"
 #include "ui/shell/dialogs/ForbidAccountUI.h"
@@ -191,6 +195,20 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<HomeRunUI>();
     UIController::RegisterScreenType<AllStarUI>();
     ComponentRegistry::Register<AllStartPlayerUIItem>("AllStartPlayerUIItem");
+    // Invitations and national tournaments.
+    UIController::RegisterScreenType<MPBInviteUI>();
+    UIController::RegisterScreenType<NationalInviteUI>();
+    UIController::RegisterScreenType<WBCResultUI>();
+    UIController::RegisterScreenType<CBCResultUI>();
+    ComponentRegistry::Register<WBCGroupItem>("WBCGroupItem");
+    ComponentRegistry::Register<WBCGroupCountryItem>("WBCGroupCountryItem");
+    ComponentRegistry::Register<WBCVsItem>("WBCVsItem");
+    ComponentRegistry::Register<WBCVs2CountryItem>("WBCVs2CountryItem");
+    ComponentRegistry::Register<WBCVsCountryItem>("WBCVsCountryItem");
+    ComponentRegistry::Register<CBCResultUIPointItem>("CBCResultUIPointItem");
+    ComponentRegistry::Register<CBCResultUIScheduleLineItem>("CBCResultUIScheduleLineItem");
+    ComponentRegistry::Register<CBCResultUIScheduleItem>("CBCResultUIScheduleItem");
+    ComponentRegistry::Register<CBCResultUIFinalPanel>("CBCResultUIFinalPanel");
 }
 
 }  // namespace Pellagon

@@ -1,21 +1,14 @@
 #include "standins/ChainStandIns.h"
 
-#include <fmt/format.h>
-
 #include <optional>
 #include <vector>
 
 #include "career/ClutchManager.h"
 #include "career/GameLogic.h"
-#include "career/MessageFactory.h"
-#include "career/RoleDataUtil.h"
-#include "competitions/NationalManager.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/PlayerDuty.h"
 #include "foundation/config/records/ConfSchedule.h"
-#include "foundation/core/BaseDebug.h"
 #include "sim/GameSim.h"
-#include "standins/StandInTexts.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "state/RoleData.h"
@@ -92,33 +85,9 @@ void ClutchBallUI::Play(bool own) {
         RecordDuel(battle, *duel);
 }
 
-void MPBInviteUI::OnShown() {
-    const ConfTeamEnum club = FastLink::RoleMiniData()->TeamCode();
-    const ConfTeamEnum paired = ConfigManger::Instance().GetMPBTeamByMiPBTeam(club);
-    if (paired == ConfTeamEnum::NONE) {
-        BaseDebug::LogError(fmt::format(StandInTexts::NoPairedMPBClub, EnumToString(club)));
-        return;
-    }
-    RoleDataUtil::PromoteToNextLeague(ConfMatchEnum::MPB, EnumValue(paired));
-}
-
-void NationalInviteUI::OnNext() {
-    Close();
-    if (!record || !record->result)
-        return;
-    const ConfMatchEnum matchId = record->result->MatchId();
-    UIUtil::ShowTip(fmt::format(StandInTexts::NationalJoining, EnumToString(matchId)));
-    if (NationalManager::Instance().JoinNationalMatch(matchId))
-        MessageFactory::CreateNationalMessage(0);
-    else
-        UIUtil::ShowTip(fmt::format(StandInTexts::NationalJoinFailed, EnumToString(matchId)));
-}
-
 void RegisterChainStandIns() {
     UIController::RegisterScreenType<ClutchBallUI>();
     UIController::RegisterScreenType<AllotExpUI>();
-    UIController::RegisterScreenType<WBCResultUI>();
-    UIController::RegisterScreenType<CBCResultUI>();
     UIController::RegisterScreenType<MPBPlayoffSpiderUI>();
     UIController::RegisterScreenType<SeasonEndTeamUI>();
     UIController::RegisterScreenType<SeasonEndPersonalUI>();
@@ -129,8 +98,6 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<ClubTargetUI>();
     UIController::RegisterScreenType<CoachEvalUI>();
     UIController::RegisterScreenType<RandomChooseUI>();
-    UIController::RegisterScreenType<NationalInviteUI>();
-    UIController::RegisterScreenType<MPBInviteUI>();
 }
 
 }  // namespace Pellagon::Testing

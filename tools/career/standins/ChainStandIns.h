@@ -13,8 +13,6 @@
 namespace Pellagon::Testing {
 
 class AllotExpUI : public PopStandIn<PopProperties> {};
-class WBCResultUI : public PopStandIn<WBCResultUIProperties> {};
-class CBCResultUI : public PopStandIn<CBCResultUIProperties> {};
 class MPBPlayoffSpiderUI : public PopStandIn<MPBPlayoffSpiderUIProperties> {};
 class SeasonEndTeamUI : public PopStandIn<SeasonEndTeamUIProperties> {};
 class SeasonEndPersonalUI : public PopStandIn<SeasonEndPersonalUIProperties> {};
@@ -48,18 +46,6 @@ private:
 
     Event<>::Handle coach_{};
     Event<>::Handle own_{};
-};
-
-// Promotes the role into the MPB club paired with its MiPB club when shown.
-class MPBInviteUI : public PopStandIn<MPBInviteUIProperties> {
-protected:
-    void OnShown() override;
-};
-
-// Its accept button closes it, moves the chain on and calls the role up.
-class NationalInviteUI : public PopStandIn<NationalInviteUIProperties> {
-protected:
-    void OnNext() override;
 };
 
 // Makes every stand-in known to the screen templates under its screen id.

@@ -5,9 +5,6 @@
 // Fixed texts of the headless stand-in screens.
 namespace Pellagon::Testing::StandInTexts {
 
-inline constexpr std::string_view NoPairedMPBClub = "MPBInviteUI: the configuration pairs no MPB club with club {}";
-inline constexpr std::string_view NationalJoining = "national call-up: {}";
-inline constexpr std::string_view NationalJoinFailed = "national call-up failed: {}";
 inline constexpr std::string_view CoolDownCleared = "cool-down cleared";
 inline constexpr std::string_view RecoverPageMissing = "RecoverUI: the stand-in has no video for page {}";
 
