@@ -243,6 +243,7 @@ void GameObject::MarkDestroyed() {
     if (destroyed_)
         return;
     destroyed_ = true;
+    scene_.sweepDue_ = true;
     for (auto& component : components_)
         component->StopAllRoutines();
     for (auto& child : children_)
@@ -379,6 +380,10 @@ void Scene::ForEachActiveComponent(const std::function<void(Component&)>& visit)
 }
 
 void Scene::Sweep() {
+    // A frame without a destruction leaves the tree as it is: no walk of it.
+    if (!sweepDue_)
+        return;
+    sweepDue_ = false;
     // OnDestroy first, for every destroyed object, then free them; OnDestroy may destroy others,
     // which go in the next sweep.
     std::erase_if(delayed_, [](const DelayedDestroy& entry) { return entry.object->destroyed_; });

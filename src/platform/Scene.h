@@ -302,6 +302,7 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<std::shared_ptr<Component>> pendingAwake_;
     int deferAwake_ = 0;
+    bool sweepDue_ = false;  // an object was destroyed since the last sweep
 };
 
 }  // namespace Pellagon::Platform
