@@ -121,7 +121,6 @@ void RegisterChainStandIns() {
     UIController::RegisterScreenType<CBCResultUI>();
     UIController::RegisterScreenType<LRegularRoundResultUI>();
     UIController::RegisterScreenType<LPlayoffRoundResultUI>();
-    UIController::RegisterScreenType<MPBPlayoffSpiderUI>();
     UIController::RegisterScreenType<LRegularRoundRankUI>();
     UIController::RegisterScreenType<LRegularEndCLBUI>();
     UIController::RegisterScreenType<LRegularEndMiPBUI>();

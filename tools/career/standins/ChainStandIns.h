@@ -17,7 +17,6 @@ class WBCResultUI : public PopStandIn<WBCResultUIProperties> {};
 class CBCResultUI : public PopStandIn<CBCResultUIProperties> {};
 class LRegularRoundResultUI : public PopStandIn<LRegularRoundResultUIProperties> {};
 class LPlayoffRoundResultUI : public PopStandIn<LPlayoffRoundResultUIProperties> {};
-class MPBPlayoffSpiderUI : public PopStandIn<MPBPlayoffSpiderUIProperties> {};
 class LRegularRoundRankUI : public PopStandIn<LRegularRoundRankUIProperties> {};
 class LRegularEndCLBUI : public PopStandIn<LRegularEndCLBUIProperties> {};
 class LRegularEndMiPBUI : public PopStandIn<LRegularEndMiPBUIProperties> {};

@@ -41,22 +41,6 @@ float Along(float point, float view, float content) {
     return (point - view / 2) / (content - view);
 }
 
-// The first tween of the rows starts after the steps before, the others with it.
-template <class Make>
-void AppendTogether(Platform::Sequence& seq, const PlayoffSpiderView::Rows& rows, bool (*takes)(const MiPBPlayoffSpiderUIPlayerItem&),
-                    Make make) {
-    bool first = true;
-    for (MiPBPlayoffSpiderUIPlayerItem* row : rows) {
-        if (!takes(*row))
-            continue;
-        if (first)
-            seq.Append(make(*row));
-        else
-            seq.Join(make(*row));
-        first = false;
-    }
-}
-
 bool ScoreChanges(const MiPBPlayoffSpiderUIPlayerItem& row) { return row.Data.NeedScoreChangeAnim(); }
 bool Darkens(const MiPBPlayoffSpiderUIPlayerItem& row) { return row.Data.NeedChangeGrayAnim(); }
 bool ComesIn(const MiPBPlayoffSpiderUIPlayerItem& row) { return row.Data.NeedTeamShowAnim(); }
@@ -168,23 +152,23 @@ void PlayoffSpiderView::AppendPhases(Platform::Sequence& seq, const Rows& rows, 
                 if (ScoreChanges(*row))
                     row->bgImageUIEffectTweener->Play();
         });
-        AppendTogether(seq, rows, ScoreChanges,
+        PlayoffSpiderView::AppendTogether(seq, rows, ScoreChanges,
                        [](MiPBPlayoffSpiderUIPlayerItem& row) { return TweenShortcuts::Scale(ScoreRect(row), ScorePeak, ScoreUp); });
-        AppendTogether(seq, rows, ScoreChanges,
+        PlayoffSpiderView::AppendTogether(seq, rows, ScoreChanges,
                        [](MiPBPlayoffSpiderUIPlayerItem& row) { return TweenShortcuts::Scale(ScoreRect(row), 1, ScoreDown); });
     }
     if (phases.darken)
-        AppendTogether(seq, rows, Darkens,
+        PlayoffSpiderView::AppendTogether(seq, rows, Darkens,
                        [](MiPBPlayoffSpiderUIPlayerItem& row) { return TweenShortcuts::Fade(*row.darkImage, 1, DarkenFor); });
     if (phases.teamShow) {
-        AppendTogether(seq, rows, ComesIn,
+        PlayoffSpiderView::AppendTogether(seq, rows, ComesIn,
                        [](MiPBPlayoffSpiderUIPlayerItem& row) { return TweenShortcuts::Fade(*row.tBDPanel, 0, LookFade); });
         seq.AppendCallback([rows] {
             for (MiPBPlayoffSpiderUIPlayerItem* row : rows)
                 if (ComesIn(*row))
                     row->SetNormal();
         });
-        AppendTogether(seq, rows, ComesIn,
+        PlayoffSpiderView::AppendTogether(seq, rows, ComesIn,
                        [](MiPBPlayoffSpiderUIPlayerItem& row) { return TweenShortcuts::Fade(*row.normalPanel, 1, LookFade); });
     }
 }
