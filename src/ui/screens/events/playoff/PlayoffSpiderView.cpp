@@ -7,11 +7,13 @@
 
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
+#include "foundation/config/extensions/ConfClubExtensions.h"
 #include "foundation/util/Utility.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "ui/screens/events/playoff/PlayoffTexts.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
+#include "ui/shell/UIUtil.h"
 #include "ui/shell/layout/Extensions.h"
 
 namespace Pellagon {
@@ -107,6 +109,15 @@ float PlayoffSpiderView::ContentY(const Platform::UI::RectTransform& row, const 
     if (view.content == nullptr)
         return 0;
     return Utility::ConvertLocalPosition(row, {0, 0, 0}, *view.content).y;
+}
+
+void PlayoffSpiderView::SetClubName(Platform::UI::Text& label, ConfTeamEnum club) {
+    if (ConfClubExtensions::Config(club)) {
+        label.SetText(ConfClubExtensions::ShortName(club));
+        return;
+    }
+    BaseDebug::LogError(fmt::format(PlayoffTexts::ClubWithoutRow, EnumValue(club)));
+    label.SetText(UIUtil::Local(PlayoffTexts::KeyUnknownClub));
 }
 
 void PlayoffSpiderView::NextPressed(std::string_view screen) {

@@ -89,6 +89,9 @@ public:
     // The row's vertical position in the scroll content's own space.
     static float ContentY(const Platform::UI::RectTransform& row, const Platform::UI::ScrollRect& view);
 
+    // The club's short name; a club without a row shows the fallback name, with an error naming it.
+    static void SetClubName(Platform::UI::Text& label, ConfTeamEnum club);
+
     // The next button's breadcrumb and click, before the screen hides and the chain goes on.
     static void NextPressed(std::string_view screen);
 

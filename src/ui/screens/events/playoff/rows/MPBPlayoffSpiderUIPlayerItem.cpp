@@ -1,13 +1,9 @@
 #include "ui/screens/events/playoff/rows/MPBPlayoffSpiderUIPlayerItem.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
 #include "foundation/config/extensions/ConfClubExtensions.h"
-#include "foundation/core/BaseDebug.h"
-#include "ui/screens/events/playoff/PlayoffTexts.h"
-#include "ui/shell/UIUtil.h"
+#include "ui/screens/events/playoff/PlayoffSpiderView.h"
 #include "ui/shell/layout/Extensions.h"
 
 namespace Pellagon {
@@ -77,12 +73,7 @@ void MPBPlayoffSpiderUIPlayerItem::SetNormal() {
     teamIconImage->SetSprite(ConfClubExtensions::Logo(club).name);
     teamIconUIEffect->SetToneIntensity(Loses() ? 1 : 0);
     teamNameText->Object().SetActive(true);
-    if (ConfClubExtensions::Config(club)) {
-        teamNameText->SetText(ConfClubExtensions::ShortName(club));
-    } else {
-        BaseDebug::LogError(fmt::format(PlayoffTexts::ClubWithoutRow, EnumValue(club)));
-        teamNameText->SetText(UIUtil::Local(PlayoffTexts::KeyUnknownClub));
-    }
+    PlayoffSpiderView::SetClubName(*teamNameText, club);
     teamNameText->SetColor(data.IsMyTeam() ? mineNameColor : normalNameColor);
     const std::string seed = std::to_string(data.Seed());
     seedPanelLeft->SetActive(isLeft && !isBig);
