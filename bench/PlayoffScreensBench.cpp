@@ -1,7 +1,8 @@
 // The playoff screens at 720x1440 headless with the shipped templates: the MiPB bracket on a
 // round's last day (every phase animating), the CLB bracket on the final's last day (the final's
 // pulse, the champion, the cup's shake, both layers scrolled) and the playoff teams' grid of 16
-// clubs unfolding.
+// clubs unfolding, and the MPB bracket on round 1's last day (both halves animating, the scroll
+// between them).
 // Opening one should take under one 60 Hz frame, and each frame while it animates under 4 ms.
 #include <benchmark/benchmark.h>
 
@@ -60,6 +61,32 @@ std::shared_ptr<const PopProperties> FinalsLastDay() {
     dto.SetAnim(false, true, true);
     dto.Init("2030", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::move(final));
     return std::make_shared<CLBPlayoffSpiderUIProperties>(std::move(dto));
+}
+
+// Round 1 ended for the visitors of both halves; the role's club, in the NL, comes into round 2.
+std::shared_ptr<const PopProperties> TopRoundOnesLastDay() {
+    const ConfRows<ConfTeam> clubs = ConfigManger::Instance().GetMPBTeams();
+    auto half = [&](std::size_t from, bool mine) {
+        DTOs::MPBPlayoffSpiderUIDto::Groups first(2), second(2);
+        for (std::size_t j = 0; j < 2; ++j) {
+            const auto away = static_cast<ConfTeamEnum>(clubs[from + 2 * j]->Id);
+            first[j].leftData.SetData(mine && j == 0, away, 3 + j, 2, true, true);
+            first[j].rightData.SetData(false, static_cast<ConfTeamEnum>(clubs[from + 2 * j + 1]->Id), 6 - j, 0, false, true);
+            first[j].rightData.SetAnim(false, true);
+            first[j].SetScoreChangeAnim(true);
+            second[j].leftData.SetData(false, static_cast<ConfTeamEnum>(clubs[from + 4 + j]->Id), 1 + j, std::nullopt,
+                                       std::nullopt, false);
+            second[j].rightData.SetData(mine && j == 0, away, 3 + j, std::nullopt, std::nullopt, false);
+            second[j].rightData.SetAnim(true, false);
+        }
+        return std::pair{first, second};
+    };
+    auto [l1, l2] = half(0, false);
+    auto [r1, r2] = half(6, true);
+    DTOs::MPBPlayoffSpiderUIDto dto;
+    dto.SetAnim(true, true, true);
+    dto.Init("2030", l1, l2, std::nullopt, r1, r2, std::nullopt, std::nullopt);
+    return std::make_shared<MPBPlayoffSpiderUIProperties>(std::move(dto));
 }
 
 class ScreenStage {
@@ -135,6 +162,10 @@ void BM_CLBBracketOpen(benchmark::State& state) { Open(state, ScreenStage("CLBPl
 void BM_CLBBracketAnimatingFrame(benchmark::State& state) {
     Animate(state, ScreenStage("CLBPlayoffSpiderUI", FinalsLastDay));
 }
+void BM_MPBBracketOpen(benchmark::State& state) { Open(state, ScreenStage("MPBPlayoffSpiderUI", TopRoundOnesLastDay)); }
+void BM_MPBBracketAnimatingFrame(benchmark::State& state) {
+    Animate(state, ScreenStage("MPBPlayoffSpiderUI", TopRoundOnesLastDay));
+}
 // Without a record: the lowest league's grid.
 void BM_PlayoffTeamsOpen(benchmark::State& state) { Open(state, ScreenStage("PlayoffPlayerUI", nullptr)); }
 void BM_PlayoffTeamsAnimatingFrame(benchmark::State& state) { Animate(state, ScreenStage("PlayoffPlayerUI", nullptr)); }
@@ -143,6 +174,8 @@ BENCHMARK(BM_MiPBBracketOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 BENCHMARK(BM_MiPBBracketAnimatingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CLBBracketOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CLBBracketAnimatingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MPBBracketOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MPBBracketAnimatingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlayoffTeamsOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlayoffTeamsAnimatingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

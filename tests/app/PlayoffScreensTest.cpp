@@ -1,11 +1,14 @@
 // The MiPB bracket and the playoff teams, shown with their records and pressed by widget path.
 #include "PopChainFixture.h"
 
+#include <cmath>
+
 #include "career/results/PlayoffReadyResult.h"
 #include "competitions/CompetitionKinds.h"
 #include "state/SavedRoleSource.h"
 #include "support/RankedSeasons.h"
 #include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
+#include "ui/screens/events/playoff/MPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
 #include "ui/screens/events/playoff/PlayoffTexts.h"
@@ -493,6 +496,198 @@ TEST_F(CLBScreenTest, AClubOutInRoundOneWhileRoundThreeRunsOpensOnTheRoundThreeP
     EXPECT_NEAR(bracket.scrollViewItem->NormalizedPosition().y, expected.y, 1e-4);
     EXPECT_GT(expected.x, 0) << "round 3 lies to the right of the first view";
     EXPECT_EQ(bracket.scrollViewBg->NormalizedPosition(), bracket.scrollViewItem->NormalizedPosition());
+}
+
+
+// The top league's bracket, shown with ready view data: which half it opens on, how it scrolls to
+// the other, and how a slot shows its club.
+class MPBScreenTest : public PlayoffScreensTest {
+protected:
+    using Group = DTOs::MPBPlayoffSpiderUIGroupItemDto;
+    using Groups = DTOs::MPBPlayoffSpiderUIDto::Groups;
+    using Cell = MPBPlayoffSpiderUIPlayerItem;
+    static DTOs::MPBPlayoffSpiderUIPlayerItemDto CellOf(const Side& side, int seed, bool mine) {
+        DTOs::MPBPlayoffSpiderUIPlayerItemDto cell;
+        cell.SetData(mine, side.club, seed, side.score < 0 ? std::nullopt : std::optional(side.score), side.win, side.ended);
+        cell.SetAnim(side.show, side.darken);
+        return cell;
+    }
+    static Group Pair(const Side& away, int awaySeed, const Side& home, int homeSeed, bool mineAway = false) {
+        Group group;
+        group.SetData(CellOf(away, awaySeed, mineAway), CellOf(home, homeSeed, false));
+        return group;
+    }
+    // Round 1 under way; the role's club, when in, is the away club of the given half's first pair.
+    static DTOs::MPBPlayoffSpiderUIDto RoundOne(std::optional<bool> mineInLeft) {
+        auto half = [&](bool left) {
+            return Groups{Pair(Side(ConfTeamEnum::NYY, 1), 3, Side(ConfTeamEnum::BOS, 0), 6, mineInLeft == left),
+                          Pair(Side(ConfTeamEnum::TOR, 1), 4, Side(ConfTeamEnum::BAL, 1), 5)};
+        };
+        auto waiting = Groups{Pair(Side(ConfTeamEnum::HOU), 1, Side(ConfTeamEnum::NONE), 1),
+                              Pair(Side(ConfTeamEnum::CLE), 2, Side(ConfTeamEnum::NONE), 1)};
+        DTOs::MPBPlayoffSpiderUIDto dto;
+        dto.Init("2030", half(true), waiting, std::nullopt, half(false), waiting, std::nullopt, std::nullopt);
+        return dto;
+    }
+    MPBPlayoffSpiderUI& Bracket() { return *controller_.GetPanel<MPBPlayoffSpiderUI>(); }
+    void ShowMPB(DTOs::MPBPlayoffSpiderUIDto dto) {
+        Show("MPBPlayoffSpiderUI", std::make_shared<MPBPlayoffSpiderUIProperties>(std::move(dto)));
+        MarkShown();
+    }
+    float ScrolledX() { return Bracket().ScrolledTo().x; }
+    static bool Open(const Cell& cell) {
+        return (Shown(cell.tBDText) || Shown(cell.tBDTextEnd)) && !Shown(cell.teamNameText);
+    }
+    bool TakesTouches() { return Bracket().scrollViewCanvasGroup->blocksRaycasts; }
+};
+
+TEST_F(MPBScreenTest, BeforeTheFinalItOpensAwayFromTheRolesHalfScrollsToItInOneSecondAndIgnoresTouchesMeanwhile) {
+    struct Case {
+        const char* what;
+        std::optional<bool> mineInLeft;
+        bool startsLeft;
+    };
+    for (const Case& c : {Case{"role in the NL", false, true}, Case{"role in the AL", true, false},
+                          Case{"role in neither half", std::nullopt, false}}) {
+        SCOPED_TRACE(c.what);
+        ShowMPB(RoundOne(c.mineInLeft));
+        MPBPlayoffSpiderUI& bracket = Bracket();
+        const float start = c.startsLeft ? bracket.leftPosX : bracket.rightPosX;
+        const float end = c.startsLeft ? bracket.rightPosX : bracket.leftPosX;
+        EXPECT_FALSE(bracket.needScrollToMid);
+        EXPECT_FLOAT_EQ(ScrolledX(), start);
+        EXPECT_FALSE(TakesTouches());
+        RunTo(0.75);
+        EXPECT_FLOAT_EQ(ScrolledX(), start) << "the first half animates where it opened";
+        RunTo(1.3);
+        EXPECT_GT(std::fabs(ScrolledX() - start), 1);
+        EXPECT_GT(std::fabs(ScrolledX() - end), 1);
+        EXPECT_FALSE(TakesTouches());
+        RunTo(1.9);
+        EXPECT_FLOAT_EQ(ScrolledX(), end) << "the other half is reached 1 s after the scroll began";
+        EXPECT_TRUE(TakesTouches());
+    }
+    ShowMPB(RoundOne(false));
+    RunTo(0.5);
+    int steps = 0;
+    NoteSteps([&] { ++steps; });
+    Press("MPBPlayoffSpiderUI");
+    Bracket().nextBtn->Press();
+    EXPECT_EQ(steps, 1) << "next works during the scroll, once";
+    EXPECT_FALSE(IsOpen("MPBPlayoffSpiderUI"));
+}
+
+TEST_F(MPBScreenTest, AFinalWithBothClubsOrAnALFinalWithAWinOpensOnTheMiddleAndTakesTouches) {
+    const Group full = Pair(Side(ConfTeamEnum::NYY, 0), 1, Side(ConfTeamEnum::LAD, 0), 2);
+    const Group alWon = Pair(Side(ConfTeamEnum::NYY, 1), 1, Side(ConfTeamEnum::BOS, 0), 3);
+    const Group nlWon = Pair(Side(ConfTeamEnum::LAD, 1), 1, Side(ConfTeamEnum::ATL, 0), 3);
+    struct Case {
+        const char* what;
+        std::optional<Groups> l3, r3, m1;
+        bool mid;
+    };
+    const Case cases[] = {{"both finalists", std::nullopt, std::nullopt, Groups{full}, true},
+                          {"the AL final has a win", Groups{alWon}, std::nullopt, std::nullopt, true},
+                          {"only the NL final has a win", std::nullopt, Groups{nlWon}, std::nullopt, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DTOs::MPBPlayoffSpiderUIDto dto;
+        dto.Init("2030", std::nullopt, std::nullopt, c.l3, std::nullopt, std::nullopt, c.r3, c.m1);
+        ShowMPB(dto);
+        EXPECT_EQ(Bracket().needScrollToMid, c.mid);
+        EXPECT_FLOAT_EQ(ScrolledX(), c.mid ? Bracket().midPosX : Bracket().rightPosX);
+        EXPECT_EQ(TakesTouches(), c.mid);
+    }
+}
+
+TEST_F(MPBScreenTest, APairsScoreNeedsBothClubsPlayedALoserIsGreyOnItsBackgroundAndLargeSlotsShowNoSeed) {
+    DTOs::MPBPlayoffSpiderUIDto dto;
+    const Group ended = Pair(Side(ConfTeamEnum::NYY, 3, true, true), 3, Side(ConfTeamEnum::BOS, 1, false, true), 6);
+    const Group halfPlayed = Pair(Side(ConfTeamEnum::TOR, 0), 4, Side(ConfTeamEnum::BAL), 5);
+    const Group final = Pair(Side(ConfTeamEnum::NYY, 1), 1, Side(ConfTeamEnum::LAD, 0), 2);
+    dto.Init("2030", Groups{ended, halfPlayed}, std::nullopt, std::nullopt, Groups{ended}, std::nullopt, std::nullopt,
+             Groups{final});
+    const auto warnings = Platform::EngineLog::WarningCount();
+    ShowMPB(dto);
+    EXPECT_EQ(Platform::EngineLog::WarningCount(), warnings + 1);
+    EXPECT_TRUE(Logged({"MPBPlayoffSpiderUI", "r1groups", "1 cells for 2 rows"}));
+    MPBPlayoffSpiderUI& bracket = Bracket();
+    const MPBPlayoffSpiderUIGroupItem& left = *bracket.l1groups[0];
+    EXPECT_TRUE(Shown(left.scoreText));
+    EXPECT_EQ(left.scoreText->GetText(), Utility::SafeFormat(UIUtil::Local(PlayoffTexts::KeyPairScore), 3, 1));
+    EXPECT_FALSE(Shown(bracket.l1groups[1]->scoreText)) << "one club has not played";
+    EXPECT_TRUE(Shown(bracket.midScoreBgImage)) << "a finalist has a win";
+
+    const Cell& winner = *left.mPBPlayoffSpiderUIPlayerItemLeft;
+    const Cell& loser = *left.mPBPlayoffSpiderUIPlayerItemRight;
+    EXPECT_TRUE(Shown(loser.bgImageLose) && !Shown(winner.bgImageLose));
+    EXPECT_FLOAT_EQ(loser.teamIconUIEffect->ToneIntensity(), 1);
+    EXPECT_FLOAT_EQ(winner.teamIconUIEffect->ToneIntensity(), 0);
+    struct Seeded {
+        const char* what;
+        const Cell* cell;
+        bool left, right;
+        std::string seed;
+    };
+    const Cell* big = bracket.m1groups[0]->mPBPlayoffSpiderUIPlayerItemLeft;
+    for (const Seeded& c : {Seeded{"AL slot", &winner, true, false, "3"},
+                            Seeded{"NL slot", bracket.r1groups[0]->mPBPlayoffSpiderUIPlayerItemRight, false, true, "6"},
+                            Seeded{"final slot", big, false, false, ""}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.cell->seedPanelLeft->ActiveInHierarchy(), c.left);
+        EXPECT_EQ(c.cell->seedPanelRight->ActiveInHierarchy(), c.right);
+        if (!c.seed.empty()) {
+            EXPECT_EQ((c.left ? c.cell->seedTextLeft : c.cell->seedTextRight)->GetText(), c.seed);
+        }
+    }
+    EXPECT_TRUE(Shown(big->nameBgImageEnd) && !Shown(big->nameBgImage));
+    const Cell& open = *bracket.r1groups[1]->mPBPlayoffSpiderUIPlayerItemLeft;
+    EXPECT_TRUE(Open(open) && !open.seedPanelRight->ActiveInHierarchy())
+        << "a row past its list shows the open look";
+}
+
+TEST_F(MPBScreenTest, TheRoundsLastDayFadesInTheWinnersOverAPauseAndGreysTheLoserLinearly) {
+    DTOs::MPBPlayoffSpiderUIDto dto;
+    Group ended = Pair(Side(ConfTeamEnum::NYY, 2, true, true), 3, Side(ConfTeamEnum::BOS, 0, false, true).Animate(false, true, false), 6);
+    Group waiting = Pair(Side(ConfTeamEnum::HOU), 1, Side(ConfTeamEnum::NYY).Animate(true, false, false), 3);
+    dto.SetAnim(true, true, false);
+    dto.Init("2030", Groups{ended, ended}, Groups{waiting, waiting}, std::nullopt, std::nullopt, std::nullopt,
+             std::nullopt, std::nullopt);
+    ShowMPB(dto);
+    const Cell& loser = *Bracket().l1groups[0]->mPBPlayoffSpiderUIPlayerItemRight;
+    const Cell& comer = *Bracket().l2groups[0]->mPBPlayoffSpiderUIPlayerItemRight;
+    const Cell& seedOne = *Bracket().l2groups[0]->mPBPlayoffSpiderUIPlayerItemLeft;
+    // The NL half goes first (role in neither half): 0.8 s pause and its empty phases' pauses.
+    const double leftStarts = 0.8 + 0.5 + 0.5 + 1.0;
+    RunTo(leftStarts + 0.45);
+    EXPECT_FLOAT_EQ(loser.teamIconUIEffect->ToneIntensity(), 0) << "the darkening waits for its pause";
+    EXPECT_FALSE(Shown(comer.teamNameText));
+    EXPECT_TRUE(Shown(seedOne.teamNameText)) << "seeds 1 and 2 stand from the start";
+    RunTo(leftStarts + 1.0);
+    EXPECT_NEAR(loser.teamIconUIEffect->ToneIntensity(), 0.5f, 0.05f) << "linear over 1 s";
+    RunTo(leftStarts + 1.55);
+    EXPECT_FLOAT_EQ(loser.teamIconUIEffect->ToneIntensity(), 1);
+    RunTo(leftStarts + 2.5);
+    EXPECT_TRUE(Shown(comer.teamNameText));
+    EXPECT_FLOAT_EQ(comer.normalPanel->alpha, 1);
+}
+
+TEST_F(MPBScreenTest, WithoutARecordTheBracketIsEmptyAndWithoutARunningPlayoffTheRecordLogsAnError) {
+    controller_.OpenPanel("MPBPlayoffSpiderUI", nullptr);
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("MPBPlayoffSpiderUI"));
+    for (const auto* groups : {&Bracket().l1groups, &Bracket().r3groups, &Bracket().m1groups})
+        for (const MPBPlayoffSpiderUIGroupItem* group : *groups)
+            EXPECT_TRUE(Open(*group->mPBPlayoffSpiderUIPlayerItemLeft));
+    const auto errors = Platform::EngineLog::ErrorCount();
+    const MPBPlayoffSpiderUIProperties record(false);
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 1);
+    EXPECT_TRUE(Logged({"MPBPlayoffSpiderUI", "MPB"}));
+    EXPECT_EQ(record.mPBPlayoffSpiderUIDto.l1groups.size(), 2u);
+    Show("MPBPlayoffSpiderUI", std::make_shared<MPBInviteUIProperties>());
+    engine_.Frame();
+    EXPECT_TRUE(Logged({"MPBPlayoffSpiderUI", "another type"}));
+    EXPECT_FALSE(IsOpen("MPBPlayoffSpiderUI"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <random>
+#include <set>
 #include <utility>
 
 #include "career/popups/PopProperties.h"
@@ -10,6 +11,7 @@
 #include "competitions/PlayoffCompetition.h"
 #include "fakes/FoundationFakes.h"
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/extensions/ConfClubExtensions.h"
 #include "foundation/config/records/ConfDivision.h"
 #include "foundation/config/records/ConfSchedule.h"
 #include "foundation/config/records/ConfTeam.h"
@@ -20,6 +22,7 @@
 #include "state/DayEventResults.h"
 #include "support/RankedSeasons.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/events/playoff/MPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffSpiderView.h"
 
 namespace Pellagon::Testing {
@@ -43,7 +46,7 @@ protected:
         config.LoadTable<ConfTeam>(ConfTableName<ConfTeam>());
         config.LoadTable<ConfDivision>(ConfTableName<ConfDivision>());
         std::vector<ConfSchedule> rows;
-        for (auto [league, rounds] : {std::pair{1002, 3}, std::pair{1001, 6}})
+        for (auto [league, rounds] : {std::pair{1002, 3}, std::pair{1001, 6}, std::pair{1003, 4}})
             for (int round = 1; round <= rounds; ++round) {
                 ConfSchedule& row = rows.emplace_back();
                 row.Id = league * 1000 + 200 + round;
@@ -348,6 +351,120 @@ TEST_F(CLBBracketTest, TheWinnersFinalsWinnerWaitsInTheFinalsAwaySlotAndTheLoser
     EXPECT_TRUE(dto.isFinal);
     EXPECT_EQ(dto.finalData.TeamCode(), dto.r6Datas[0].TeamCode());
     EXPECT_TRUE(dto.finalData.NeedTeamShowAnim() && dto.NeedTeamShowAnimUI);
+}
+
+
+// The top league's bracket: two halves of six clubs each, the AL on the left, and the final.
+class MPBBracketTest : public MiPBBracketTest {
+protected:
+    using Groups = DTOs::MPBPlayoffSpiderUIDto::Groups;
+    using Group = DTOs::MPBPlayoffSpiderUIGroupItemDto;
+    void SetUp() override {
+        MiPBBracketTest::SetUp();
+        league_ = ConfMatchEnum::MPB;
+    }
+    DTOs::MPBPlayoffSpiderUIDto Bracket() const { return MPBPlayoffSpiderUIProperties::CreateFromMatch(*playoff_); }
+    static int Division(ConfTeamEnum club) { return ConfClubExtensions::Division(club); }
+    static ConfTeamEnum WinnerOf(const Group& group) {
+        return group.leftData.IsWin() ? group.leftData.TeamCode() : group.rightData.TeamCode();
+    }
+    static std::vector<const Groups*> Halves(const DTOs::MPBPlayoffSpiderUIDto& dto, bool left) {
+        return left ? std::vector{&dto.l1groups, &dto.l2groups, &dto.l3groups}
+                    : std::vector{&dto.r1groups, &dto.r2groups, &dto.r3groups};
+    }
+};
+
+TEST_F(MPBBracketTest, ThePreviewPutsEachPairInItsAwayClubsHalfWithSeedsOneAndTwoAgainstAnOpenSlot) {
+    RankClubs(2);
+    const auto dto = MPBPlayoffSpiderUIProperties::CreateOnlyReadyShow();
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "AL" : "NL");
+        const auto rounds = Halves(dto, left);
+        ASSERT_EQ(rounds[0]->size(), 2u);
+        ASSERT_EQ(rounds[1]->size(), 2u);
+        for (const Groups* round : {rounds[0], rounds[1]})
+            for (const Group& group : *round)
+                EXPECT_EQ(Division(group.leftData.TeamCode()), left ? 100301 : 100302);
+        std::set<std::pair<int, int>> seeds;
+        for (const Group& group : *rounds[0])
+            seeds.insert(std::minmax(group.leftData.Seed(), group.rightData.Seed()));
+        EXPECT_EQ(seeds, (std::set<std::pair<int, int>>{{3, 6}, {4, 5}}));
+        for (std::size_t j = 0; j < 2; ++j) {
+            const Group& waiting = (*rounds[1])[j];
+            EXPECT_EQ(waiting.leftData.Seed(), int(j) + 1);
+            EXPECT_TRUE(waiting.leftData.HasTeamData());
+            EXPECT_FALSE(waiting.rightData.HasTeamData()) << "the open slot";
+            EXPECT_EQ(waiting.leftData.TeamScore(), -1);
+        }
+        EXPECT_FALSE((*rounds[2])[0].leftData.HasTeamData());
+    }
+    EXPECT_FALSE(dto.m1groups[0].leftData.HasTeamData());
+    EXPECT_TRUE(MPBPlayoffSpiderUI::IsMeInGroupList(dto.l1groups) && !MPBPlayoffSpiderUI::IsMeInGroupList(dto.r1groups));
+    EXPECT_FALSE(dto.NeedTeamShowAnim || dto.NeedChangeGrayAnim || dto.NeedScoreChangeAnim);
+}
+
+TEST_F(MPBBracketTest, RoundOnesWinnersFadeIntoTheOpenSlotsOnItsLastDayWhileSeedsOneAndTwoNeverDo) {
+    Start(2);
+    PlayDay(VisitorWins);
+    auto dto = Bracket();
+    EXPECT_TRUE(dto.l1groups[0].NeedScoreChangeAnim && dto.NeedScoreChangeAnim);
+    EXPECT_FALSE(dto.l2groups[0].NeedScoreChangeAnim);
+    EXPECT_TRUE(dto.l2groups[0].leftData.HasTeamData() && !dto.l2groups[0].rightData.HasTeamData());
+    EXPECT_FALSE(dto.NeedTeamShowAnim) << "nothing comes in during the round";
+    while (!playoff_->IsRoundEnd(1))
+        PlayDay(VisitorWins);
+    dto = Bracket();
+    for (bool left : {true, false})
+        for (std::size_t j = 0; j < 2; ++j) {
+            const auto rounds = Halves(dto, left);
+            const Group& first = (*rounds[0])[j];
+            const Group& second = (*rounds[1])[j];
+            EXPECT_EQ(second.rightData.TeamCode(), WinnerOf(first));
+            EXPECT_TRUE(second.rightData.NeedTeamShowAnim());
+            EXPECT_FALSE(second.leftData.NeedTeamShowAnim()) << "seed " << second.leftData.Seed();
+            const auto& loser = first.leftData.IsWin() ? first.rightData : first.leftData;
+            const auto& winner = first.leftData.IsWin() ? first.leftData : first.rightData;
+            EXPECT_TRUE(loser.NeedChangeGrayAnim() && !winner.NeedChangeGrayAnim());
+            EXPECT_TRUE(loser.IsEnd() && !loser.IsWin());
+        }
+    EXPECT_TRUE(dto.NeedTeamShowAnim && dto.NeedChangeGrayAnim);
+}
+
+// Property: each filled later slot holds the winner of the pair feeding it, only losers of ended
+// rounds are grey, and a finished playoff shows one champion in the final.
+TEST_F(MPBBracketTest, OverSeededPlayoffsLaterSlotsHoldTheFeedingWinnersOnlyEndedLosersAreGreyAndOneChampionIsShown) {
+    ForSeededPlayoffs(Seeds, 6, [&] {
+        const auto dto = Bracket();
+        std::set<ConfTeamEnum> champions;
+        for (bool left : {true, false}) {
+            const auto rounds = Halves(dto, left);
+            for (std::size_t j = 0; j < 2; ++j)
+                if ((*rounds[1])[j].rightData.HasTeamData()) {
+                    EXPECT_EQ((*rounds[1])[j].rightData.TeamCode(), WinnerOf((*rounds[0])[j]));
+                }
+            const Group& third = (*rounds[2])[0];
+            for (auto [cell, feeder] : {std::pair{&third.leftData, 0}, std::pair{&third.rightData, 1}})
+                if (cell->HasTeamData()) {
+                    EXPECT_EQ(cell->TeamCode(), WinnerOf((*rounds[1])[feeder]));
+                }
+            if (third.leftData.IsEnd())
+                champions.insert(WinnerOf(third));
+            for (int r = 0; r < 3; ++r)
+                for (const Group& group : *rounds[r])
+                    for (const auto* cell : {&group.leftData, &group.rightData})
+                        if (cell->HasTeamData() && cell->IsEnd() && !cell->IsWin()) {
+                            EXPECT_EQ(playoff_->SeriesState(cell->TeamCode(), r + 1), PlayoffRoundState::LOSE);
+                        }
+        }
+        const Group& final = dto.m1groups[0];
+        if (final.leftData.HasTeamData()) {
+            EXPECT_EQ((std::set{final.leftData.TeamCode(), final.rightData.TeamCode()}), champions);
+        }
+        if (!playoff_->IsAllEnd())
+            return;
+        EXPECT_TRUE(final.leftData.IsEnd() && final.leftData.IsWin() != final.rightData.IsWin());
+        EXPECT_EQ(WinnerOf(final), playoff_->finalChampion);
+    });
 }
 
 }  // namespace

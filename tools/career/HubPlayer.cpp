@@ -27,6 +27,7 @@
 #include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
+#include "ui/screens/events/playoff/MPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
 #include "ui/screens/flow/boxscore/LRegularResultUI.h"

@@ -180,6 +180,12 @@ SCREEN_KEYS = [
                               "你的大學打進{0}年季後賽，衝擊冠軍吧！", "你的大学打进{0}年季后赛，冲击冠军吧！")),
     ("playoff_teams_clb_out", ("Your college missed the {0} playoffs. There is always next year.",
                                "你的大學無緣{0}年季後賽，明年再來。", "你的大学无缘{0}年季后赛，明年再来。")),
+    # The top league's playoff bracket.
+    ("playoff_bracket_mpb_title", ("MPB Playoffs", "MPB 季後賽", "MPB 季后赛")),
+    ("playoff_bracket_mpb_al", ("AL", "美聯", "美联")),
+    ("playoff_bracket_mpb_nl", ("NL", "國聯", "国联")),
+    ("playoff_bracket_mpb_final", ("World Series", "總冠軍賽", "总冠军赛")),
+    ("playoff_bracket_pair_score", ("{0} - {1}", "{0} - {1}", "{0} - {1}")),
     # The box score, its record and the key plays.
     ("box_not_play_injured", ("You sat this game out with an injury.", "你因傷缺席了這場比賽。", "你因伤缺席了这场比赛。")),
     ("box_not_play_status", ("Your form was too low to play this game.", "你的狀態太差，沒有上場。", "你的状态太差，没有上场。")),

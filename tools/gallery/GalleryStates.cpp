@@ -18,6 +18,8 @@
 #include "career/results/OpeningDayResult.h"
 #include "career/GameLogic.h"
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/enums/ConfDivisionEnum.h"
+#include "foundation/config/records/ConfPersonalGoal.h"
 #include "state/RoleMiniData.h"
 #include "foundation/config/records/ConfPlayer.h"
 #include "sim/SimHelper.h"
@@ -57,6 +59,7 @@
 #include "foundation/config/records/ConfTeam.h"
 #include "state/TeamData.h"
 #include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
+#include "ui/screens/events/playoff/MPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
 #include "ui/screens/flow/season/LPlayoffRoundResultUI.h"
@@ -230,6 +233,20 @@ void ShowCLBBracketAfter(GalleryStage& s, std::size_t rank, std::function<bool(c
     s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
     PlayPlayoff(ConfMatchEnum::CLB, rank, until);
     ShowBracket<CLBPlayoffSpiderUI>(s, std::make_shared<CLBPlayoffSpiderUIProperties>(false));
+}
+
+// The top league's bracket with the role's club at that rank of the AL, or of the NL; the
+// two-half showing runs longer than the others.
+void ShowMPBBracketAfter(GalleryStage& s, std::size_t rank, bool inNL, std::function<bool(const PlayoffCompetition&)> until) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    PlayPlayoff(ConfMatchEnum::MPB, rank, until);
+    if (inNL) {
+        ConfigManger& config = ConfigManger::Instance();
+        FastLink::RoleMiniData()->clubId =
+            config.GetTeamsByDivision(ConfMatchEnum::MPB, EnumValue(ConfDivisionEnum::NL)).at(rank)->Id;
+    }
+    ShowBracket<MPBPlayoffSpiderUI>(s, std::make_shared<MPBPlayoffSpiderUIProperties>(false));
+    s.Advance(4);
 }
 
 void ShowPlayoffTeams(GalleryStage& s, ConfMatchEnum league, bool qualified) {
@@ -650,6 +667,26 @@ const std::vector<GalleryState>& GalleryStates() {
          }},
         {"CLBPlayoffSpiderUI", "role-outside", [](GalleryStage& s) {
              ShowCLBBracketAfter(s, 9, [](const PlayoffCompetition& p) { return p.IsRoundEnd(3); });
+         }},
+        // The top league's bracket.
+        {"MPBPlayoffSpiderUI", "preview", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             RankClubs(ConfMatchEnum::MPB, 2);
+             ShowBracket<MPBPlayoffSpiderUI>(s, std::make_shared<MPBPlayoffSpiderUIProperties>(true));
+         }},
+        {"MPBPlayoffSpiderUI", "round-1-role-al", [](GalleryStage& s) {
+             int days = 0;
+             ShowMPBBracketAfter(s, 2, false, [days](const PlayoffCompetition&) mutable { return days++ == 2; });
+         }},
+        {"MPBPlayoffSpiderUI", "round-1-role-nl", [](GalleryStage& s) {
+             int days = 0;
+             ShowMPBBracketAfter(s, 3, true, [days](const PlayoffCompetition&) mutable { return days++ == 2; });
+         }},
+        {"MPBPlayoffSpiderUI", "final-both-clubs", [](GalleryStage& s) {
+             ShowMPBBracketAfter(s, 0, false, [](const PlayoffCompetition& p) { return p.IsRoundEnd(3); });
+         }},
+        {"MPBPlayoffSpiderUI", "champion", [](GalleryStage& s) {
+             ShowMPBBracketAfter(s, 0, false, [](const PlayoffCompetition&) { return false; });
          }},
         {"PlayoffPlayerUI", "clb-in", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::CLB, true); }},
         {"PlayoffPlayerUI", "clb-out", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::CLB, false); }},

@@ -25,6 +25,7 @@
 #include "state/HOFPlayer.h"
 #include "state/TeamRankData.h"
 #include "state/dtos/CLBPlayoffSpiderUIDto.h"
+#include "state/dtos/MPBPlayoffSpiderUIDto.h"
 #include "state/dtos/MiPBPlayoffSpiderUIDto.h"
 #include "state/dtos/AllStarUIDto.h"
 #include "state/dtos/AllStartPlayerUIDto.h"
@@ -121,8 +122,20 @@ public:
     static DTOs::MiPBPlayoffSpiderUIDto CreateOnlyReadyShow();
     static DTOs::MiPBPlayoffSpiderUIDto CreateFromMatch(const PlayoffMatch& playoff);
 };
+// The top league's bracket with its view data, made when the record is.
 class MPBPlayoffSpiderUIProperties : public PlayoffSpiderProperties {
-    using PlayoffSpiderProperties::PlayoffSpiderProperties;
+public:
+    DTOs::MPBPlayoffSpiderUIDto mPBPlayoffSpiderUIDto;
+
+    // The preview (rounds 1 and 2 before any game), or the running playoff; without one, an
+    // error and the empty bracket.
+    explicit MPBPlayoffSpiderUIProperties(bool isReadyShow);
+    // Ready view data, as the developer panel gives it.
+    explicit MPBPlayoffSpiderUIProperties(DTOs::MPBPlayoffSpiderUIDto dto)
+        : PlayoffSpiderProperties(false), mPBPlayoffSpiderUIDto(std::move(dto)) {}
+
+    static DTOs::MPBPlayoffSpiderUIDto CreateOnlyReadyShow();
+    static DTOs::MPBPlayoffSpiderUIDto CreateFromMatch(const PlayoffMatch& playoff);
 };
 
 class OpeningDayUIProperties : public PopProperties {

@@ -17,6 +17,8 @@
 #include "ui/screens/flow/boxscore/SimDevUI.h"
 #include "ui/screens/career/widgets/RewardItem.h"
 #include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
+#include "ui/screens/events/playoff/MPBPlayoffSpiderUI.h"
+#include "ui/screens/events/playoff/rows/MPBPlayoffSpiderUIGroupItem.h"
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
 #include "ui/screens/events/playoff/rows/MiPBPlayoffSpiderUIPlayerItem.h"
@@ -104,6 +106,10 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<CLBPlayoffSpiderUI>();
     UIController::RegisterScreenType<PlayoffPlayerUI>();
     Platform::ComponentRegistry::Register<MiPBPlayoffSpiderUIPlayerItem>("MiPBPlayoffSpiderUIPlayerItem");
+    // The top league's bracket, its pair and slot rows.
+    UIController::RegisterScreenType<MPBPlayoffSpiderUI>();
+    Platform::ComponentRegistry::Register<MPBPlayoffSpiderUIGroupItem>("MPBPlayoffSpiderUIGroupItem");
+    Platform::ComponentRegistry::Register<MPBPlayoffSpiderUIPlayerItem>("MPBPlayoffSpiderUIPlayerItem");
     // The box score and the screens it opens, their cells and rows.
     UIController::RegisterScreenType<LRegular::LRegularResultUI>();
     UIController::RegisterScreenType<PlayStepUI>();

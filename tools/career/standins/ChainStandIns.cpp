@@ -88,7 +88,6 @@ void ClutchBallUI::Play(bool own) {
 void RegisterChainStandIns() {
     UIController::RegisterScreenType<ClutchBallUI>();
     UIController::RegisterScreenType<AllotExpUI>();
-    UIController::RegisterScreenType<MPBPlayoffSpiderUI>();
     UIController::RegisterScreenType<SeasonEndTeamUI>();
     UIController::RegisterScreenType<SeasonEndPersonalUI>();
     UIController::RegisterScreenType<MvpUI>();

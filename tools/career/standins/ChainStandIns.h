@@ -13,7 +13,6 @@
 namespace Pellagon::Testing {
 
 class AllotExpUI : public PopStandIn<PopProperties> {};
-class MPBPlayoffSpiderUI : public PopStandIn<MPBPlayoffSpiderUIProperties> {};
 class SeasonEndTeamUI : public PopStandIn<SeasonEndTeamUIProperties> {};
 class SeasonEndPersonalUI : public PopStandIn<SeasonEndPersonalUIProperties> {};
 class MvpUI : public PopStandIn<MvpUIProperties> {};

@@ -7,11 +7,13 @@
 
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
+#include "foundation/config/extensions/ConfClubExtensions.h"
 #include "foundation/util/Utility.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "ui/screens/events/playoff/PlayoffTexts.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
+#include "ui/shell/UIUtil.h"
 #include "ui/shell/layout/Extensions.h"
 
 namespace Pellagon {
@@ -39,22 +41,6 @@ float Along(float point, float view, float content) {
     if (point > content - view / 2)
         return 1;
     return (point - view / 2) / (content - view);
-}
-
-// The first tween of the rows starts after the steps before, the others with it.
-template <class Make>
-void AppendTogether(Platform::Sequence& seq, const PlayoffSpiderView::Rows& rows, bool (*takes)(const MiPBPlayoffSpiderUIPlayerItem&),
-                    Make make) {
-    bool first = true;
-    for (MiPBPlayoffSpiderUIPlayerItem* row : rows) {
-        if (!takes(*row))
-            continue;
-        if (first)
-            seq.Append(make(*row));
-        else
-            seq.Join(make(*row));
-        first = false;
-    }
 }
 
 bool ScoreChanges(const MiPBPlayoffSpiderUIPlayerItem& row) { return row.Data.NeedScoreChangeAnim(); }
@@ -125,6 +111,15 @@ float PlayoffSpiderView::ContentY(const Platform::UI::RectTransform& row, const 
     return Utility::ConvertLocalPosition(row, {0, 0, 0}, *view.content).y;
 }
 
+void PlayoffSpiderView::SetClubName(Platform::UI::Text& label, ConfTeamEnum club) {
+    if (ConfClubExtensions::Config(club)) {
+        label.SetText(ConfClubExtensions::ShortName(club));
+        return;
+    }
+    BaseDebug::LogError(fmt::format(PlayoffTexts::ClubWithoutRow, EnumValue(club)));
+    label.SetText(UIUtil::Local(PlayoffTexts::KeyUnknownClub));
+}
+
 void PlayoffSpiderView::NextPressed(std::string_view screen) {
     CrashLogManager::Instance().LogButtonTrig(screen, PlayoffTexts::NextBtn);
     AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
@@ -168,23 +163,23 @@ void PlayoffSpiderView::AppendPhases(Platform::Sequence& seq, const Rows& rows, 
                 if (ScoreChanges(*row))
                     row->bgImageUIEffectTweener->Play();
         });
-        AppendTogether(seq, rows, ScoreChanges,
+        PlayoffSpiderView::AppendTogether(seq, rows, ScoreChanges,
                        [](MiPBPlayoffSpiderUIPlayerItem& row) { return TweenShortcuts::Scale(ScoreRect(row), ScorePeak, ScoreUp); });
-        AppendTogether(seq, rows, ScoreChanges,
+        PlayoffSpiderView::AppendTogether(seq, rows, ScoreChanges,
                        [](MiPBPlayoffSpiderUIPlayerItem& row) { return TweenShortcuts::Scale(ScoreRect(row), 1, ScoreDown); });
     }
     if (phases.darken)
-        AppendTogether(seq, rows, Darkens,
+        PlayoffSpiderView::AppendTogether(seq, rows, Darkens,
                        [](MiPBPlayoffSpiderUIPlayerItem& row) { return TweenShortcuts::Fade(*row.darkImage, 1, DarkenFor); });
     if (phases.teamShow) {
-        AppendTogether(seq, rows, ComesIn,
+        PlayoffSpiderView::AppendTogether(seq, rows, ComesIn,
                        [](MiPBPlayoffSpiderUIPlayerItem& row) { return TweenShortcuts::Fade(*row.tBDPanel, 0, LookFade); });
         seq.AppendCallback([rows] {
             for (MiPBPlayoffSpiderUIPlayerItem* row : rows)
                 if (ComesIn(*row))
                     row->SetNormal();
         });
-        AppendTogether(seq, rows, ComesIn,
+        PlayoffSpiderView::AppendTogether(seq, rows, ComesIn,
                        [](MiPBPlayoffSpiderUIPlayerItem& row) { return TweenShortcuts::Fade(*row.normalPanel, 1, LookFade); });
     }
 }

@@ -57,6 +57,22 @@ public:
             WarnShort(screen, list, cells.size(), rows.size());
     }
 
+    // A tween for each row that takes part: the first starts after the steps before, the others
+    // with it.
+    template <class Row, class Takes, class Make>
+    static void AppendTogether(Platform::Sequence& seq, const std::vector<Row*>& rows, Takes takes, Make make) {
+        bool first = true;
+        for (Row* row : rows) {
+            if (!takes(*row))
+                continue;
+            if (first)
+                seq.Append(make(*row));
+            else
+                seq.Join(make(*row));
+            first = false;
+        }
+    }
+
     // The other slot of the pair.
     static std::size_t SwapAdjacent(std::size_t index) { return index % 2 == 1 ? index - 1 : index + 1; }
     // The first slot of the latest round with a club (of round 1 when none has one).
@@ -73,6 +89,9 @@ public:
     // The row's vertical position in the scroll content's own space.
     static float ContentY(const Platform::UI::RectTransform& row, const Platform::UI::ScrollRect& view);
 
+    // The club's short name; a club without a row shows the fallback name, with an error naming it.
+    static void SetClubName(Platform::UI::Text& label, ConfTeamEnum club);
+
     // The next button's breadcrumb and click, before the screen hides and the chain goes on.
     static void NextPressed(std::string_view screen);
 
@@ -83,9 +102,11 @@ public:
     // each after the one before.
     static void AppendPhases(Platform::Sequence& seq, const Rows& rows, const Phases& phases);
 
+    // The warning for a list shorter than its rows: the screen, the list and its length.
+    static void WarnShort(std::string_view screen, std::string_view list, std::size_t cells, std::size_t rows);
+
 private:
     static const DTOs::PlayoffSpiderCell& Empty();
-    static void WarnShort(std::string_view screen, std::string_view list, std::size_t cells, std::size_t rows);
 };
 
 }  // namespace Pellagon

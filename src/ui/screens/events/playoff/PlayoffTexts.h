@@ -20,6 +20,7 @@ inline constexpr std::string_view PlayoffTeamsMusic = "playoff_teams";
 
 // Localisation keys.
 inline constexpr std::string_view KeyUnknownClub = "club_unknown";
+inline constexpr std::string_view KeyPairScore = "playoff_bracket_pair_score";
 inline constexpr std::string_view KeyTeamsTitle = "playoff_teams_title";
 inline constexpr std::string_view KeyTeamsTitleWord = "playoff_teams_title_word";
 inline constexpr std::string_view KeyMPBQualified = "playoff_teams_mpb_in";

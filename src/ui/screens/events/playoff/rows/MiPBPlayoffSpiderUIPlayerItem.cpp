@@ -1,13 +1,9 @@
 #include "ui/screens/events/playoff/rows/MiPBPlayoffSpiderUIPlayerItem.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
 #include "foundation/config/extensions/ConfClubExtensions.h"
-#include "foundation/core/BaseDebug.h"
-#include "ui/screens/events/playoff/PlayoffTexts.h"
-#include "ui/shell/UIUtil.h"
+#include "ui/screens/events/playoff/PlayoffSpiderView.h"
 
 namespace Pellagon {
 
@@ -59,12 +55,7 @@ void MiPBPlayoffSpiderUIPlayerItem::SetNormal() {
     teamIconImage->Object().SetActive(true);
     teamIconImage->SetSprite(ConfClubExtensions::Logo(club).name);
     teamNameText->Object().SetActive(true);
-    if (ConfClubExtensions::Config(club)) {
-        teamNameText->SetText(ConfClubExtensions::ShortName(club));
-    } else {
-        BaseDebug::LogError(fmt::format(PlayoffTexts::ClubWithoutRow, EnumValue(club)));
-        teamNameText->SetText(UIUtil::Local(PlayoffTexts::KeyUnknownClub));
-    }
+    PlayoffSpiderView::SetClubName(*teamNameText, club);
     teamNameText->SetColor(Data.IsMyTeam() ? mineNameColor : normalNameColor);
     const bool won = Data.IsEnd() && Data.IsWin();
     scoreText->Object().SetActive(Data.TeamScore() >= 0);
