@@ -98,6 +98,7 @@ inline constexpr std::string_view ShareSuccessTipKey = "share_success_tip";
 inline constexpr std::string_view AdUnitIdMember = "adUnitId";
 inline constexpr std::string_view AdsOffMember = "adsOff";
 inline constexpr std::string_view LogAdSdkStartFailed = "ads SDK: the start failed";
+inline constexpr std::string_view LogAdClicked = "ads: the player clicked the ad";
 inline constexpr std::string_view LogAdLoadFailed = "ads: a rewarded ad did not load";
 inline constexpr std::string_view AdLoadTimedOut = "no answer within {} s";
 inline constexpr std::string_view CrashAdLoadFailed = "ad load failed: ";

@@ -77,7 +77,7 @@ void AdSdkManager::SubscribeRewardedHandlers() {
             Breadcrumb(Crumb::Displayed);
             Run(self.onOpenPlayAd);
         }),
-        .onClicked = [] {},
+        .onClicked = [] { BaseDebug::Log(ServicesTexts::LogAdClicked); },
         .onRevenuePaid = OnMainThread([](AdSdkManager& self, const AdSdk::AdInfo& ad) {
             Breadcrumb(Crumb::RevenuePaid);
             Run(self.onRevenuePaidPlayAd, ad.revenue, ad.revenuePrecision, AdSdk::ConfigurationCountryCode(),

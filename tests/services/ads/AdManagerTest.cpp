@@ -32,7 +32,7 @@ using Testing::ScopedFill;
 class AdManagerTest : public ::testing::Test {
 protected:
     AdManagerTest() {
-        Platform::EngineLog::SetStderrEnabled(getenv("ADS_DEBUG") != nullptr);
+        Platform::EngineLog::SetStderrEnabled(false);
         engine.Dispatcher().Start();
         GameConst::DATA_SAVE_IGNORE = true;
         DevData::freeAds = false;
