@@ -22,11 +22,11 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/EngineLog.h"
 #include "platform/ui/UITemplates.h"
-#include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/IpCountryLookup.h"
 #include "services/ReportLogManager.h"
 #include "services/SocialSdkManager.h"
+#include "services/ads/AdManager.h"
 #include "sim/SimPorts.h"
 #include "state/RoleSnapshot.h"
 #include "state/SavedRoleSource.h"
@@ -83,16 +83,11 @@ public:
     Platform::Color QualityColor(int quality) override { return UIColor::GetColor(quality); }
 };
 
-// The ads stand-in carries no SDK: every request reports that ads are not initialised, and no
-// reward runs.
 class ServicesRewardAds final : public IRewardAds {
 public:
-    void ShowRewardAd(VideoAdPlacement /*placement*/, std::function<void()> /*reward*/) override {
-        ActionManager::RewardVideoAd::OnShowError.Raise(kNotInitialised);
+    void ShowRewardAd(VideoAdPlacement placement, std::function<void()> reward) override {
+        AdManager::Instance().ShowRewardAd(placement, std::move(reward));
     }
-
-private:
-    static constexpr int kNotInitialised = 3;
 };
 
 class CareerScreens final : public ICareerScreens {

@@ -70,7 +70,6 @@ inline constexpr std::string_view PlayerRetire = "report: player retired";
 inline constexpr std::string_view LogOnlineTimeFailed = "event log: online time failed: {}";
 inline constexpr std::string_view LogAnalyticsReady = "analytics: crash reporting ready";
 inline constexpr std::string_view LogAnalyticsCheckFailed = "analytics: dependencies unavailable, status {}";
-inline constexpr std::string_view LogAdSdkAbsent = "ads SDK: none in this build; no rewarded video can be shown";
 
 // The events of the analytics and social SDKs, alike in both.
 inline constexpr std::string_view StagePassEventPrefix = "stage_pass_";
@@ -94,6 +93,29 @@ inline constexpr std::string_view ShareTitle = "Pellagon";
 inline constexpr std::string_view ShareDescription = "A baseball career, from college to the hall of fame.";
 inline constexpr std::string_view SharePhotoUrl = "https://pellagon.example/share.png";
 inline constexpr std::string_view ShareSuccessTipKey = "share_success_tip";
+
+// The rewarded video.
+inline constexpr std::string_view AdUnitIdMember = "adUnitId";
+inline constexpr std::string_view AdsOffMember = "adsOff";
+inline constexpr std::string_view LogAdSdkStartFailed = "ads SDK: the start failed";
+inline constexpr std::string_view LogAdClicked = "ads: the player clicked the ad";
+inline constexpr std::string_view LogAdLoadFailed = "ads: a rewarded ad did not load";
+inline constexpr std::string_view AdLoadTimedOut = "no answer within {} s";
+inline constexpr std::string_view CrashAdLoadFailed = "ad load failed: ";
+inline constexpr std::string_view CrashAdShowFailed = "ad show failed: ";
+namespace AdCrumb {
+inline constexpr std::string_view InitSdk = "ads: starting the SDK";
+inline constexpr std::string_view SdkReady = "ads: SDK started";
+inline constexpr std::string_view Load = "ads: loading";
+inline constexpr std::string_view Show = "ads: showing";
+inline constexpr std::string_view Loaded = "ads: loaded";
+inline constexpr std::string_view LoadFailed = "ads: load failed";
+inline constexpr std::string_view Displayed = "ads: displayed";
+inline constexpr std::string_view RevenuePaid = "ads: revenue paid";
+inline constexpr std::string_view Hidden = "ads: hidden";
+inline constexpr std::string_view DisplayFailed = "ads: display failed";
+inline constexpr std::string_view Rewarded = "ads: reward received";
+}  // namespace AdCrumb
 
 // Members of resources/settings.json.
 inline constexpr std::string_view HttpCaFileMember = "httpCaFile";

@@ -11,7 +11,11 @@
 #include "foundation/config/extensions/ConfCountryExtensions.h"
 #include "platform/ui/SpriteLibrary.h"
 #include "foundation/core/BaseDebug.h"
+#include "foundation/config/GameConst.h"
 #include "platform/EngineLog.h"
+#include "platform/sdk/AdSdk.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdSdkManager.h"
 #include "sim/GameSim.h"
 #include "sim/SimPorts.h"
 #include "foundation/config/ConfigManger.h"
@@ -159,14 +163,24 @@ TEST_F(WiringTest, LogosAndFlagsAreTheShellsSprites) {
     EXPECT_EQ(FoundationPorts::Icons.Get()->QualityBg(9).name, "SpriteAtlas/GoodsIcon/quality_4");
 }
 
-TEST_F(WiringTest, WithoutAnAdsSdkAVideoRequestReportsItAndGrantsNothing) {
-    std::vector<int> errors;
-    auto hook = ActionManager::RewardVideoAd::OnShowError.Add([&](int error) { errors.push_back(error); });
-    bool rewarded = false;
-    UIPorts::RewardAds.Get()->ShowRewardAd(VideoAdPlacement::MATCH_CD, [&] { rewarded = true; });
-    ActionManager::RewardVideoAd::OnShowError.Remove(hook);
-    EXPECT_EQ(errors, std::vector<int>{3});
-    EXPECT_FALSE(rewarded);
+TEST_F(WiringTest, AVideoRequestPlaysThePlaceholderVideoToItsReward) {
+    Platform::Engine engine;
+    engine.Dispatcher().Start();
+    Platform::Sdk::AdSdk::Reset();
+    AdSdkManager::Destroy();
+    GameConst::DATA_SAVE_IGNORE = true;
+    Data::DataManager::Instance().GameData = std::make_shared<GameData>();
+    AdManager::Instance().InitAd();
+    int rewards = 0;
+    UIPorts::RewardAds.Get()->ShowRewardAd(VideoAdPlacement::MATCH_CD, [&] { ++rewards; });
+    for (int frame = 0; frame < 4 * 60; ++frame)
+        engine.Frame();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(Data::DataManager::Instance().GameData->adPlaySuccessCount, 1);
+    EXPECT_EQ(Platform::Sdk::AdSdk::Recorded().shows.size(), 1u);
+    Platform::Sdk::AdSdk::Reset();
+    Data::DataManager::Destroy();
+    GameConst::DATA_SAVE_IGNORE = false;
 }
 
 TEST_F(WiringTest, CompetitionsMakeTheirKinds) {
