@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The layer check on two small trees: one whose dependencies all point down, one with an upward
-include in a layer, one in a layer's tests, upward forward declarations, and a tool that includes
-a header of the tests."""
+"""The layer check on two small trees: one whose dependencies all point down (the headless
+career's tests, which reach the top, included), one with an upward include in a layer, one in a
+layer's tests, upward forward declarations, and a tool that includes a header of the tests."""
 
 import subprocess
 import sys
