@@ -42,6 +42,7 @@
 #include "ui/screens/flow/boxscore/PlayStepUI.h"
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/flow/boxscore/SimDevUI.h"
+#include "ui/screens/flow/boxscore/rows/SimDevInningItem.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/dialogs/PopPanelProperties.h"
@@ -310,6 +311,44 @@ TEST_F(BoxScoreScreensTest, TheCountSwitchesItsFormatAtTwoOuts) {
         EXPECT_EQ(PlayStepItem::CountText(1, 3, outs), Utility::SafeFormat(UIUtil::Local(key), 1, 3, outs));
     }
     EXPECT_NE(PlayStepItem::CountText(1, 3, 1), PlayStepItem::CountText(1, 3, 2));
+}
+
+TEST_F(BoxScoreScreensTest, AnInningColumnShowsItsRunsOrPlaceholdersAndATotalColumnTheTotalsItsTitleNames) {
+    auto made = Platform::UI::UITemplates::LoadRow(engine_.ActiveScene(), "SimDevInningItem");
+    ASSERT_TRUE(made.errors.empty());
+    SimDevInningItem& item = *made.root->GetComponent<SimDevInningItem>();
+    const std::string none = UIUtil::Local(BoxScoreTexts::KeyInningPlaceholder);
+    const auto column = [](auto set) {
+        SimDevInningItemData data;
+        data.SetRun(5, 3);
+        data.SetHit(9, 7);
+        data.SetError(1, 2);
+        set(data);
+        return data;
+    };
+    struct Case {
+        SimDevInningItemData data;
+        std::string title, away, home;
+        bool current;
+    };
+    const std::vector<Case> cases = {
+        {column([](auto& d) { d.SetInningTitle(3), d.SetScore(2, 0); }), "3", "2", "0", false},
+        {column([](auto& d) { d.SetInningTitle(9), d.SetScore(1, -1), d.SetNowInning(true); }), "9", "1", none, true},
+        {column([](auto& d) { d.SetRHETitle("R"); }), "R", "5", "3", false},
+        {column([](auto& d) { d.SetRHETitle("H"); }), "H", "9", "7", false},
+        {column([](auto& d) { d.SetRHETitle("E"); }), "E", "1", "2", false},
+        // Another title keeps the numbers of the column shown before it.
+        {column([](auto& d) { d.SetRHETitle("X"); }), "X", "1", "2", false},
+    };
+    for (const Case& c : cases) {
+        item.SetData(0, c.data);
+        EXPECT_EQ(item.inningTitleText->GetText(), c.title);
+        EXPECT_EQ(item.awayScoreText->GetText(), c.away) << c.title;
+        EXPECT_EQ(item.homeScoreText->GetText(), c.home) << c.title;
+        EXPECT_EQ(item.bg->Object().ActiveSelf(), c.current) << c.title;
+        EXPECT_EQ(item.inningTitleText->fontSize, c.current ? 24 : 18) << c.title;
+        EXPECT_EQ(item.homeScoreText->GetColor().g, c.current ? 0.0f : 1.0f) << c.title;
+    }
 }
 
 std::vector<std::string> Texts(const std::vector<SimDevLoggerItemData>& rows) {

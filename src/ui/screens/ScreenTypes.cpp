@@ -15,6 +15,7 @@
 #include "ui/screens/flow/boxscore/PlayStepUI.h"
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/flow/boxscore/SimDevUI.h"
+#include "ui/screens/flow/boxscore/rows/SimDevInningListView.h"
 #include "ui/screens/career/widgets/RewardItem.h"
 #include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/MPBPlayoffSpiderUI.h"
@@ -127,6 +128,8 @@ void RegisterScreenTypes() {
     Platform::ComponentRegistry::Register<SimDevPlayerListView>("SimDevPlayerListView");
     Platform::ComponentRegistry::Register<SimDevLoggerItem>("SimDevLoggerItem");
     Platform::ComponentRegistry::Register<SimDevLoggerListView>("SimDevLoggerListView");
+    Platform::ComponentRegistry::Register<SimDevInningItem>("SimDevInningItem");
+    Platform::ComponentRegistry::Register<SimDevInningListView>("SimDevInningListView");
     Platform::ComponentRegistry::Register<SimDevTeamItem>("SimDevTeamItem");
     Platform::ComponentRegistry::Register<SimDevTeamListView>("SimDevTeamListView");
     // The hub: its bar, its main tab, the message rows and the equipment buttons.

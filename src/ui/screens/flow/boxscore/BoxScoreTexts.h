@@ -55,6 +55,11 @@ inline constexpr std::string_view KeyMiPBTitle = "sim_dev_title_mipb";
 inline constexpr std::string_view KeyChooseBothClubs = "sim_dev_choose_both";
 inline constexpr std::string_view KeyTwoClubs = "sim_dev_two_clubs";
 
+// Titles of the total columns of an inning-score list, shown as they are.
+inline constexpr std::string_view RunsLabel = "R";
+inline constexpr std::string_view HitsLabel = "H";
+inline constexpr std::string_view ErrorsLabel = "E";
+
 // Position icons of the roster rows.
 inline constexpr std::string_view IconDH = "DH";
 inline constexpr std::string_view IconPitcher = "P";
