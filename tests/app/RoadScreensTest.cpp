@@ -18,8 +18,13 @@
 #include "ui/screens/flow/startup/TeamSelectUI.h"
 #include "ui/screens/flow/startup/WelcomeUI.h"
 #include "ui/shell/UIUtil.h"
+#include "fakes/ManagerFakes.h"
 
 #include <algorithm>
+#include <fstream>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace Pellagon::Testing {
 namespace {
@@ -251,6 +256,74 @@ TEST_F(NewRoleTest, ARosterCodeWithoutAClubIsRefusedWithAnError) {
     EXPECT_FALSE(row.SetData("NO_SUCH_CLUB"));
     EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 1);
     EXPECT_EQ(row.Club(), TeamUtil::Str2TeamEnum(ConfConst::CREATE_TEAMS_ROSTER.front()));
+}
+
+// A role manager whose creation fails, as a full disk does.
+class FailingRoleManager : public FakeRoleManager {
+public:
+    int logins = 0;
+    int CreateRole(std::string, int, Sim::Position, ConfCountryEnum, ConfTeamEnum, PlayerDuty) override {
+        throw std::runtime_error("disk full");
+    }
+    void LoginRole(int) override { ++logins; }
+};
+
+TEST_F(NewRoleTest, ACreationThatFailsTellsAndShowsTheClubChoiceAgainWithNoRoleLoggedIn) {
+    auto failing = std::make_shared<FailingRoleManager>();
+    GameLogic::Substitute<IRoleManager>(failing);
+    OpenClubChoice(PlayerDuty::PITCHER);
+    const std::uint64_t errors = Platform::EngineLog::ErrorCount();
+    Press("TeamSelectUI/enterBtn");
+    driver.Advance(0.6);
+    GameLogic::Substitute<IRoleManager>(nullptr);
+    EXPECT_TRUE(TipShown(ScreenTexts::KeyCreateRoleFailed));
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 1);
+    EXPECT_EQ(failing->logins, 0);
+    EXPECT_TRUE(IsOpen("TeamSelectUI"));
+    EXPECT_FALSE(IsOpen("NavigationUI"));
+
+    Press("TeamSelectUI/enterBtn");  // the choice shown again takes the next tap
+    EXPECT_EQ(Roles(), 1);
+    EXPECT_TRUE(IsOpen("NavigationUI"));
+}
+
+nlohmann::json* FindNode(nlohmann::json& node, std::string_view name) {
+    if (node.value("name", "") == name)
+        return &node;
+    if (node.contains("children"))
+        for (nlohmann::json& child : node["children"])
+            if (nlohmann::json* found = FindNode(child, name))
+                return found;
+    return nullptr;
+}
+
+// The shipped club choice with one row more than the roster has codes: the last row copied under
+// the next name.
+void ShipClubChoiceWithAnExtraRow(const std::filesystem::path& resources) {
+    std::ifstream in(Platform::AppPaths::SourceDir() / "resources/ui/screens/TeamSelectUI.json");
+    nlohmann::json layout = nlohmann::json::parse(in);
+    nlohmann::json* list = FindNode(layout, "teamList");
+    ASSERT_NE(list, nullptr);
+    std::string row = (*list)["children"].back().dump();
+    for (std::size_t at = row.find("team4"); at != std::string::npos; at = row.find("team4", at))
+        row.replace(at, 5, "team5");
+    (*list)["children"].push_back(nlohmann::json::parse(row));
+    const std::filesystem::path screen = resources / "ui/screens/TeamSelectUI.json";
+    std::filesystem::remove(screen);  // a link to the shipped one
+    std::ofstream(screen) << layout.dump();
+    Platform::UI::UITemplates::ClearCache();
+}
+
+TEST_F(NewRoleTest, MoreRowsThanRosterCodesShowOneRowPerCodeAndTheFirstCodeIsTheClub) {
+    ShipClubChoiceWithAnExtraRow(resources);
+    OpenClubChoice(PlayerDuty::PITCHER);
+    auto& screen = *UIController::Instance().GetPanel<TeamSelectUI>();
+    ASSERT_EQ(screen.teamSelectItems.size(), ConfConst::CREATE_TEAMS_ROSTER.size() + 1);
+    EXPECT_FALSE(screen.teamSelectItems.back()->Object().ActiveSelf());
+    for (std::size_t i = 0; i < ConfConst::CREATE_TEAMS_ROSTER.size(); ++i)
+        EXPECT_TRUE(screen.teamSelectItems[i]->Object().ActiveSelf()) << i;
+    Press("TeamSelectUI/enterBtn");
+    EXPECT_EQ(FastLink::RoleMiniData()->TeamCode(), TeamUtil::Str2TeamEnum(ConfConst::CREATE_TEAMS_ROSTER.front()));
 }
 
 }  // namespace

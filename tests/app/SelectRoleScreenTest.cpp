@@ -4,6 +4,8 @@
 #include "foundation/core/ActionManager.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
+#include "state/RecordUtil.h"
+#include "state/RoleMiniData.h"
 #include "ui/screens/flow/startup/SelectRoleItem.h"
 #include "ui/screens/flow/startup/SelectRoleUI.h"
 
@@ -67,6 +69,26 @@ TEST_F(SelectRoleTest, TheLastPlayedRoleIsSelectedAndABatterWithoutPositionEnter
     Press("SelectRoleUI/enterBtn");
     EXPECT_EQ(FastLink::RoleMiniData()->roleId, batter);
     EXPECT_TRUE(IsOpen("SelectPosForBatterUI"));
+}
+
+TEST_F(SelectRoleTest, ThePitchersLineShowsTheEarnedRunAverageOfItsOutsAndTheBattersItsAverage) {
+    const int pitcher = MakeRole("Ace", PlayerDuty::PITCHER, Sim::Position::P);
+    const int batter = MakeRole("Slugger", PlayerDuty::BATTER, Sim::Position::LF);
+    const auto played = [](int role, std::vector<std::pair<ConfRoleStatEnum, int>> stats) {
+        GameLogic::RoleMgr().LoginRole(role);
+        for (auto [stat, count] : stats)
+            FastLink::RoleMiniData()->AddSeasonStatData(stat, count);
+        RecordUtil::SaveAllData();
+        GameUtil::ClearAllManager();
+    };
+    played(pitcher, {{ConfRoleStatEnum::P_OUTS, 90}, {ConfRoleStatEnum::P_ER, 10}});  // 30 innings
+    played(batter, {{ConfRoleStatEnum::B_HITS, 3}, {ConfRoleStatEnum::B_AB, 8}});
+    FastLink::GameData()->SetLastPlayedRole(pitcher);
+    Open();
+    EXPECT_EQ(driver.ReadText("SelectRoleUI/roleInfo/line3Pitcher/eraText"), "3.00");
+    ActionManager::SelectRoleUI::OnSelectRole.Raise(batter);
+    driver.Advance(1.0);
+    EXPECT_EQ(driver.ReadText("SelectRoleUI/roleInfo/line3Batter/avgText"), "0.38");
 }
 
 TEST_F(SelectRoleTest, DeletingOneOfTwoSelectsTheOtherAndDeletingTheLastLeadsToCreation) {

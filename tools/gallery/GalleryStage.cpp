@@ -123,6 +123,16 @@ void GalleryStage::MarkRetired(ConfMatchEnum league, PlayerDuty duty) {
         account->SetLastPlayedRole(id);
 }
 
+void GalleryStage::KeepOnlyRole(ConfMatchEnum league, PlayerDuty duty) {
+    const int kept = roles_.at({league, duty});
+    for (const auto& [key, id] : roles_)
+        if (id != kept && Data::DataManager::Instance().DeleteRoleData(id))
+            if (auto account = FastLink::GameData())
+                account->DeleteRoleId(id);
+    if (auto account = FastLink::GameData())
+        account->SetLastPlayedRole(kept);
+}
+
 void GalleryStage::LoginRole(ConfMatchEnum league, PlayerDuty duty) {
     GameUtil::ClearAllManager();
     GameLogic::RoleMgr().LoginRole(roles_.at({league, duty}));

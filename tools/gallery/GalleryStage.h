@@ -36,6 +36,8 @@ public:
     // Shows the seeded role of that league and duty as retired (in memory) and makes it the last
     // one played.
     void MarkRetired(ConfMatchEnum league, PlayerDuty duty);
+    // Deletes every seeded role but the one of that league and duty.
+    void KeepOnlyRole(ConfMatchEnum league, PlayerDuty duty);
 
     // Shows a panel or opens a window by its class, with its record, and lets it settle.
     template <class Screen>

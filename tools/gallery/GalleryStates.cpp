@@ -500,6 +500,10 @@ const std::vector<GalleryState>& GalleryStates() {
              s.Show<CreateUI>(std::make_shared<CreateUIProperties>("LoadingUI"));
          }},
         {"SelectRoleUI", "several", [](GalleryStage& s) { s.Show<SelectRoleUI>(); }},
+        {"SelectRoleUI", "one", [](GalleryStage& s) {
+             s.KeepOnlyRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             s.Show<SelectRoleUI>();
+         }},
         {"SelectRoleUI", "retired", [](GalleryStage& s) {
              s.MarkRetired(ConfMatchEnum::MPB, PlayerDuty::BATTER);
              s.Show<SelectRoleUI>();
