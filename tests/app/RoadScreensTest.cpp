@@ -8,7 +8,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/FastLink.h"
+#include "state/DataManager.h"
 #include "state/GameData.h"
+#include "state/RecordUtil.h"
 #include "state/RoleMiniData.h"
 #include "state/rules/TeamUtil.h"
 #include "ui/screens/ScreenTexts.h"
@@ -324,6 +326,33 @@ TEST_F(NewRoleTest, MoreRowsThanRosterCodesShowOneRowPerCodeAndTheFirstCodeIsThe
         EXPECT_TRUE(screen.teamSelectItems[i]->Object().ActiveSelf()) << i;
     Press("TeamSelectUI/enterBtn");
     EXPECT_EQ(FastLink::RoleMiniData()->TeamCode(), TeamUtil::Str2TeamEnum(ConfConst::CREATE_TEAMS_ROSTER.front()));
+}
+
+// A restart reads the files the road wrote: the loading screen leads to the selection, which
+// enters the same role on the date it was left at.
+TEST_F(NewRoleTest, AfterARestartTheSelectionEntersTheSameRoleOnTheSameDate) {
+    OpenClubChoice(PlayerDuty::PITCHER);
+    Press("TeamSelectUI/enterBtn");
+    ASSERT_EQ(Roles(), 1);
+    const int roleId = FastLink::RoleMiniData()->roleId;
+    GameLogic::RoleMgr().AddGameDay(3);
+    RecordUtil::SaveAllData();
+    const Date left = FastLink::Today();
+
+    UIController::Instance().CloseAll();
+    GameUtil::ClearAllManager();
+    Data::DataManager::Destroy();
+    Data::DataManager::Instance().LoadAllData();
+    UIController::Instance().ShowPanel<LoadingUI>();
+    driver.Advance(3.5);
+    Press("LoadingUI/enterButton");
+    ASSERT_TRUE(IsOpen("SelectRoleUI"));
+    driver.Advance(1.0);
+    Press("SelectRoleUI/enterBtn");
+    ASSERT_NE(FastLink::RoleMiniData(), nullptr);
+    EXPECT_EQ(FastLink::RoleMiniData()->roleId, roleId);
+    EXPECT_EQ(FastLink::Today(), left);
+    EXPECT_TRUE(IsOpen("NavigationUI"));
 }
 
 }  // namespace
