@@ -9,6 +9,7 @@
 #include "GalleryTexts.h"
 #include "career/DraftManager.h"
 #include "career/popups/LRegularResultUIProperties.h"
+#include "competitions/NationalManager.h"
 #include "career/AllStarManager.h"
 #include "SeasonGalleryRecords.h"
 #include "career/popups/PopProperties.h"
@@ -256,10 +257,9 @@ void ShowPlayoffTeams(GalleryStage& s, ConfMatchEnum league, bool qualified) {
     s.Advance(9);  // past the close button's fade
 }
 
-// The seeded role's next game, played round by round as the next button plays them; nullptr
+// The logged-in role's next game, played round by round as the next button plays them; nullptr
 // when none comes within a bound of rounds.
-std::shared_ptr<BattleResult> PlayRoleGame(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty) {
-    s.LoginRole(league, duty);
+std::shared_ptr<BattleResult> NextRoleGame() {
     for (int round = 0; round < 60; ++round) {
         GameLogic::RoundMgr().ResetNextResult();
         GameLogic::RoundMgr().Next(FastLink::RoleMiniData()->leagueLevel, false);
@@ -273,10 +273,23 @@ std::shared_ptr<BattleResult> PlayRoleGame(GalleryStage& s, ConfMatchEnum league
     return nullptr;
 }
 
+std::shared_ptr<BattleResult> PlayRoleGame(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty) {
+    s.LoginRole(league, duty);
+    return NextRoleGame();
+}
+
+// The MPB pitcher's first game for its national team in a world cup it joined today.
+std::shared_ptr<BattleResult> PlayNationalGame(GalleryStage& s) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+    if (!NationalManager::Instance().JoinNationalMatch(ConfMatchEnum::WBC))
+        return nullptr;
+    NationalManager::Instance().NationalMatchStart(FastLink::Today(), ConfMatchEnum::WBC);
+    return NextRoleGame();
+}
+
 // The box score of that role's next game; changed shows what the role's game does not have.
-void ShowBoxScore(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty,
+void ShowBoxScore(GalleryStage& s, const std::shared_ptr<BattleResult>& game,
                   const std::function<void(BattleResult&, LRegular::LRegularResultUIProperties&)>& changed = {}) {
-    std::shared_ptr<BattleResult> game = PlayRoleGame(s, league, duty);
     if (!game)
         return;
     auto record = std::make_shared<LRegular::LRegularResultUIProperties>(game);
@@ -699,16 +712,17 @@ const std::vector<GalleryState>& GalleryStates() {
         {"PlayoffPlayerUI", "mpb-in", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MPB, true); }},
         {"PlayoffPlayerUI", "mpb-out", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MPB, false); }},
         // The box score and the screens it opens.
-        {"LRegularResultUI", "pitcher", [](GalleryStage& s) { ShowBoxScore(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER); }},
-        {"LRegularResultUI", "batter", [](GalleryStage& s) { ShowBoxScore(s, ConfMatchEnum::CLB, PlayerDuty::BATTER); }},
+        {"LRegularResultUI", "pitcher", [](GalleryStage& s) { ShowBoxScore(s, PlayRoleGame(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER)); }},
+        {"LRegularResultUI", "batter", [](GalleryStage& s) { ShowBoxScore(s, PlayRoleGame(s, ConfMatchEnum::CLB, PlayerDuty::BATTER)); }},
         {"LRegularResultUI", "not-played", [](GalleryStage& s) {
-             ShowBoxScore(s, ConfMatchEnum::MiPB, PlayerDuty::BATTER, [](BattleResult&, auto& record) {
+             ShowBoxScore(s, PlayRoleGame(s, ConfMatchEnum::MiPB, PlayerDuty::BATTER), [](BattleResult&, auto& record) {
                  record.NotPlayReason = LRegular::LRegularResultUIProperties::AbsenceText(PlayerAbsenceReason::NotGoodStatus);
              });
          }},
         {"LRegularResultUI", "after-duel", [](GalleryStage& s) {
-             ShowBoxScore(s, ConfMatchEnum::MiPB, PlayerDuty::PITCHER, [](BattleResult& game, auto&) { game.SetClutchDone(); });
+             ShowBoxScore(s, PlayRoleGame(s, ConfMatchEnum::MiPB, PlayerDuty::PITCHER), [](BattleResult& game, auto&) { game.SetClutchDone(); });
          }},
+        {"LRegularResultUI", "national", [](GalleryStage& s) { ShowBoxScore(s, PlayNationalGame(s)); }},
         {"SimDevBattleUI", "opened", [](GalleryStage& s) { ShowBattleView(s, {}); }},
         {"SimDevBattleUI", "reset-log", [](GalleryStage& s) {
              ShowBattleView(s, {"controls/resetBtn", "controls/startBtn", "controls/startBtn", "controls/startBtn"});
