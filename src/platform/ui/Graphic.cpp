@@ -37,6 +37,18 @@ void Graphic::DrawBitmap(DrawContext& context, TintedBitmap& bitmap, const UI::R
                           context.clip);
 }
 
+void Graphic::AddVisualState(FrameSignature& signature) const {
+    for (const Color& tint : {color, stateTint})
+        signature.Add(tint.r).Add(tint.g).Add(tint.b).Add(tint.a);
+    for (float value : ColorEffects().m)
+        signature.Add(value);
+    const Affine2& world = Rect().LocalToWorld();
+    for (float value : {world.a, world.b, world.c, world.d, world.tx, world.ty})
+        signature.Add(value);
+    const UI::Rect local = Rect().LocalRect();
+    signature.Add(local.x).Add(local.y).Add(local.width).Add(local.height);
+}
+
 ColorTransform Graphic::ColorEffects() const {
     ColorTransform effects;
     for (const auto& component : Object().Components()) {

@@ -2,6 +2,7 @@
 
 #include "platform/tween/TweenTargets.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/FrameSignature.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SoftwareRenderer.h"
 #include "platform/ui/TintedBitmap.h"
@@ -32,6 +33,9 @@ public:
     TweenTarget AsTweenTarget() const override { return *this; }
 
     virtual void Draw(DrawContext& context) = 0;
+    // Adds everything that decides how the graphic looks (its place included), so that a frame
+    // whose graphics all add the same is known to look as the last one drawn.
+    virtual void AddVisualState(FrameSignature& signature) const;
     // Whether a pointer at this world point hits the graphic.
     virtual bool IsRaycastLocationValid(Vec2 world) const { return Rect().ContainsWorldPoint(world); }
     RectTransform& Rect() const { return RectOf(Object()); }

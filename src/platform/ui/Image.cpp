@@ -86,6 +86,11 @@ UI::Rect Image::DrawnRect(const Sprite* drawn) const {
     return {r.x, r.y + (r.height - h) * Rect().Pivot().y, r.width, h};
 }
 
+void Image::AddVisualState(FrameSignature& signature) const {
+    Graphic::AddVisualState(signature);
+    signature.Add(sprite).Add(type).Add(fillMethod).Add(fillOrigin).Add(fillAmount).Add(fillClockwise).Add(preserveAspect);
+}
+
 void Image::Draw(DrawContext& context) {
     const Sprite* drawn = DrawnSprite();
     UI::Rect local = DrawnRect(drawn);

@@ -37,6 +37,7 @@ public:
     void SetNativeSize();
 
     void Draw(DrawContext& context) override;
+    void AddVisualState(FrameSignature& signature) const override;
     bool IsRaycastLocationValid(Vec2 world) const override;
     LayoutSizes LayoutSizesFor(int axis) const override;
 

@@ -70,6 +70,12 @@ LayoutSizes Text::LayoutSizesFor(int axis) const {
     return {0, axis == 0 ? PreferredWidth() : PreferredHeight(), -1};
 }
 
+void Text::AddVisualState(FrameSignature& signature) const {
+    Graphic::AddVisualState(signature);
+    signature.Add(text_).Add(fontSize).Add(alignment).Add(wrap).Add(richText).Add(lineSpacing).Add(outlineWidth);
+    signature.Add(outlineColor.r).Add(outlineColor.g).Add(outlineColor.b).Add(outlineColor.a);
+}
+
 void Text::Draw(DrawContext& context) {
     UI::Rect local = Rect().LocalRect();
     Affine2 m = context.worldToPixels * Rect().LocalToWorld();

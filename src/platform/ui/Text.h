@@ -33,6 +33,7 @@ public:
     Vec2 Overflow() const;
 
     void Draw(DrawContext& context) override;
+    void AddVisualState(FrameSignature& signature) const override;
     LayoutSizes LayoutSizesFor(int axis) const override;
 
 private:

@@ -52,6 +52,13 @@ std::vector<Vec2> UIPolygon::Corners() const {
     return corners;
 }
 
+void UIPolygon::AddVisualState(FrameSignature& signature) const {
+    Graphic::AddVisualState(signature);
+    signature.Add(sides).Add(rotation);
+    for (float distance : distances)
+        signature.Add(distance);
+}
+
 void UIPolygon::Draw(DrawContext& context) {
     UI::Rect local = Rect().LocalRect();
     PixelRect size = DrawnSize(context, Rect().LocalToWorld(), local);

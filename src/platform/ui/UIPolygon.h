@@ -25,6 +25,7 @@ public:
     std::vector<Vec2> Corners() const;
 
     void Draw(DrawContext& context) override;
+    void AddVisualState(FrameSignature& signature) const override;
 
 private:
     Bitmap Build(int width, int height) const;

@@ -136,13 +136,11 @@ UISystem::UISystem(Engine& engine, Options options)
     });
     renderHook_ = engine_.AddPhaseHook(Engine::Phase::Render, [this] {
         events_.ForgetDestroyed();
-        if (window_ == nullptr) {
-            LayoutPass();  // the hit test reads the layout even when nothing is drawn
+        LayoutPass();  // the hit test reads the layout even when nothing is drawn
+        if (window_ == nullptr)
             drawn_ = false;
-            return;
-        }
-        Render();
-        window_->Present(renderer_.Target());
+        else
+            PresentIfChanged();
     });
 }
 
@@ -202,15 +200,43 @@ const Bitmap& UISystem::Frame() {
 }
 
 void UISystem::Render() {
+    LayoutPass();
+    Draw(CollectDrawList());
+}
+
+void UISystem::PresentIfChanged() {
+    const std::vector<DrawItem> items = CollectDrawList();
+    const std::uint64_t shown = Signature(items);
+    const bool exposed = window_->TakeExposed();
+    if (!exposed && presented_ == shown)
+        return;
+    Draw(items);
+    window_->Present(renderer_.Target());
+    presented_ = shown;
+}
+
+std::uint64_t UISystem::Signature(const std::vector<DrawItem>& items) const {
+    const Engine::ScreenSize screen = engine_.Screen();
+    FrameSignature signature;
+    signature.Add(screen.width).Add(screen.height).Add(Camera().pixelsPerUnit).Add(items.size());
+    for (const DrawItem& item : items) {
+        signature.Add(reinterpret_cast<std::uintptr_t>(item.graphic)).Add(item.effect.alpha);
+        signature.Add(item.clip.x).Add(item.clip.y).Add(item.clip.width).Add(item.clip.height);
+        item.graphic->AddVisualState(signature);
+    }
+    return signature.Value();
+}
+
+void UISystem::Draw(const std::vector<DrawItem>& items) {
     drawn_ = true;
+    ++draws_;
     Engine::ScreenSize screen = engine_.Screen();
     if (renderer_.Target().Width() != screen.width || renderer_.Target().Height() != screen.height)
         renderer_.Resize(screen.width, screen.height);
-    LayoutPass();
     renderer_.Clear(options_.clearColor);
     float ppu = Camera().pixelsPerUnit;
     Affine2 worldToPixels{ppu, 0, 0, -ppu, 0, float(screen.height)};
-    for (const DrawItem& item : CollectDrawList()) {
+    for (const DrawItem& item : items) {
         if (item.effect.alpha <= 0 || item.clip.Empty())
             continue;
         DrawContext context{renderer_, worldToPixels, item.effect.alpha, item.clip};

@@ -6,6 +6,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/SoftwareRenderer.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -59,6 +60,9 @@ public:
     // Layout and drawing as the frame does them, for tests and screenshots.
     void LayoutPass();
     void Render();
+    // How many times the scene was drawn: a window draws a frame only when it looks different
+    // from the one it presented or was exposed; headless, only when the frame is read.
+    std::uint64_t DrawCount() const { return draws_; }
     bool SaveScreenshot(const std::filesystem::path& file);
 
     std::vector<DrawItem> CollectDrawList() const;
@@ -77,6 +81,12 @@ private:
     Engine::HookId inputHook_ = 0;
     Engine::HookId renderHook_ = 0;
     bool drawn_ = false;  // the target shows the scene as it stands
+    std::uint64_t draws_ = 0;
+    std::optional<std::uint64_t> presented_;  // the signature of the frame the window shows
+
+    void Draw(const std::vector<DrawItem>& items);
+    std::uint64_t Signature(const std::vector<DrawItem>& items) const;
+    void PresentIfChanged();
 };
 
 }  // namespace Pellagon::Platform::UI

@@ -63,6 +63,12 @@ void Window::Pump(EventSystem& events, Engine& engine) {
             case SDL_QUIT:
                 engine.Quit();
                 break;
+            case SDL_WINDOWEVENT:
+                exposed_ = exposed_ || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                           event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 events.PointerDown(ToScreen(event.button.x, event.button.y), event.button.button == SDL_BUTTON_LEFT ? 0 : 1);
                 break;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -34,6 +35,9 @@ public:
     void WaitForEvent(std::chrono::steady_clock::time_point deadline);
     // Drains the window's events: pointer and keys to events, closing to engine.Quit().
     void Pump(EventSystem& events, Engine& engine);
+    // Whether the window was shown, uncovered or resized since the last call: its pixels must be
+    // presented again even when the frame did not change.
+    bool TakeExposed() { return std::exchange(exposed_, false); }
     // A point of the window (pixels from the top-left) on the screen (pixels from the lower-left).
     Vec2 ToScreen(int x, int y) const { return {float(x) + 0.5f, float(height_ - y) - 0.5f}; }
 
@@ -45,6 +49,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool exposed_ = true;
 };
 
 }  // namespace Pellagon::Platform::UI

@@ -3,12 +3,16 @@
 #include "UITestFixture.h"
 
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Window.h"
 
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -75,6 +79,47 @@ TEST(WindowTest, APushedClickAtAButtonsWindowPositionClicksIt) {
     PushButton(SDL_MOUSEBUTTONUP, id, 180, 360);
     scene.engine.Frame();
     EXPECT_EQ(scene.clicks, 1);
+    unsetenv("SDL_VIDEODRIVER");
+    EngineLog::SetStderrEnabled(true);
+}
+
+// An idle window presents nothing new; what changes the look, and an expose, draw one frame each.
+TEST(WindowTest, AWindowDrawsOnlyAFrameThatLooksDifferentOrWasExposed) {
+    EngineLog::SetStderrEnabled(false);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    WindowScene scene;
+    ASSERT_TRUE(scene.Open());
+    GameObject& root = *scene.engine.ActiveScene().Roots().front();
+    Text& label = root.AddChild("label").AddComponent<Text>();
+    label.SetText("Ready");
+    GameObject& button = *root.Children().front();
+    scene.engine.Frame();
+    const auto idle = [&] {
+        const std::uint64_t before = scene.ui->DrawCount();
+        for (int i = 0; i < 3; ++i)
+            scene.engine.Frame();
+        return scene.ui->DrawCount() - before;
+    };
+    EXPECT_EQ(idle(), 0u);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"colour", [&] { button.GetComponent<Image>()->SetColor({1, 0, 0, 1}); }},
+        {"place", [&] { RectOf(button).SetAnchoredPosition({10, 0}); }},
+        {"size", [&] { RectOf(button).SetSizeDelta({200, 200}); }},
+        {"text", [&] { label.SetText("Go"); }},
+        {"font size", [&] { label.fontSize = 40; }},
+        {"hidden", [&] { button.SetActive(false); }},
+        {"expose", [&] {
+             SDL_Event event{};
+             event.type = SDL_WINDOWEVENT;
+             event.window.windowID = scene.ui->GetWindow()->Id();
+             event.window.event = SDL_WINDOWEVENT_EXPOSED;
+             SDL_PushEvent(&event);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(idle(), 1u) << name;
+    }
     unsetenv("SDL_VIDEODRIVER");
     EngineLog::SetStderrEnabled(true);
 }
