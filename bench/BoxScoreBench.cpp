@@ -92,6 +92,7 @@ void BM_BoxScoreOpen(benchmark::State& state) {
     for (auto _ : state) {
         UIController::Instance().OpenPanel("LRegularResultUI", PopPanelProperties::Wrap(record));
         stage.engine.Frame();
+        stage.ui.Frame();  // headless frames draw only when read
         state.PauseTiming();
         UIController::Instance().HidePanel("LRegularResultUI");
         stage.engine.Frame();
@@ -108,8 +109,10 @@ void BM_BoxScoreSteadyFrame(benchmark::State& state) {
         stage.engine.Frame();
     if (!UIController::Instance().IsPanelShow<LRegular::LRegularResultUI>())
         state.SkipWithError("the box score did not open");
-    for (auto _ : state)
+    for (auto _ : state) {
         stage.engine.Frame();
+        stage.ui.Frame();
+    }
 }
 BENCHMARK(BM_BoxScoreSteadyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

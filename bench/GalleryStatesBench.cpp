@@ -2,17 +2,13 @@
 // state's screen should open within one frame at 60 Hz (16.7 ms) and then draw its steady frame in
 // under 4 ms. The opening shown again is the screen's own work: its record and the careers are
 // those the state left.
-#include "GalleryStage.h"
+#include "GalleryBench.h"
 #include "GalleryStates.h"
-#include "platform/EngineLog.h"
 #include "ui/shell/UIController.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -20,26 +16,7 @@ using Pellagon::UIController;
 using Pellagon::Gallery::GalleryStage;
 using Pellagon::Gallery::GalleryState;
 
-// One stage for the run, its careers made once in a data folder removed at exit.
-struct BenchStage {
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("pellagon-bench-gallery-" + std::to_string(::getpid()));
-    std::unique_ptr<GalleryStage> stage;
-    BenchStage() {
-        Pellagon::Platform::EngineLog::SetStderrEnabled(false);
-        std::filesystem::remove_all(data);
-        stage = std::make_unique<GalleryStage>(data);
-    }
-    ~BenchStage() {
-        stage.reset();
-        std::filesystem::remove_all(data);
-    }
-};
-
-GalleryStage& Stage() {
-    static BenchStage bench;
-    return *bench.stage;
-}
+GalleryStage& Stage() { return Pellagon::Bench::SharedGalleryStage(); }
 
 GalleryStage& Shown(const GalleryState& shown) {
     GalleryStage& stage = Stage();

@@ -109,6 +109,7 @@ void BM_ListScrollFrame(benchmark::State& state) {
         offset = NextOffset(list, offset, 800);
         list.SetNormalizedPosition(1 - offset / (list.ContentLength() - list.ViewportLength()));
         engine.Frame();
+        ui.Frame();  // headless frames draw only when read
         ++scrolls;
     }
     Report(state, list, before, scrolls);

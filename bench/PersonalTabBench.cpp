@@ -1,15 +1,11 @@
 // The personal tab over a seeded career, headless at 720x1440: it should open within one frame at
 // 60 Hz (16.7 ms) and then draw its steady frame in under 4 ms.
-#include "GalleryStage.h"
-#include "platform/EngineLog.h"
+#include "GalleryBench.h"
 #include "ui/shell/UIController.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -18,26 +14,7 @@ using Pellagon::Gallery::GalleryStage;
 
 const std::string TabId = "PersonalUI";
 
-// One stage for the run, its careers made once in a data folder removed at exit.
-struct BenchStage {
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("pellagon-bench-personal-" + std::to_string(::getpid()));
-    std::unique_ptr<GalleryStage> stage;
-    BenchStage() {
-        Pellagon::Platform::EngineLog::SetStderrEnabled(false);
-        std::filesystem::remove_all(data);
-        stage = std::make_unique<GalleryStage>(data);
-    }
-    ~BenchStage() {
-        stage.reset();
-        std::filesystem::remove_all(data);
-    }
-};
-
-GalleryStage& Stage() {
-    static BenchStage bench;
-    return *bench.stage;
-}
+GalleryStage& Stage() { return Pellagon::Bench::SharedGalleryStage(); }
 
 // A batter of the college league, the tab hidden.
 void Prepare(GalleryStage& stage) {
@@ -52,6 +29,7 @@ void BM_PersonalTabOpen(benchmark::State& state) {
     for (auto _ : state) {
         UIController::Instance().OpenPanel(TabId);
         stage.Engine().Frame();
+        stage.UI().Frame();  // headless frames draw only when read
         state.PauseTiming();
         UIController::Instance().HidePanel(TabId);
         stage.Advance(GalleryStage::SettleSeconds);
@@ -65,8 +43,10 @@ void BM_PersonalTabFrame(benchmark::State& state) {
     Prepare(stage);
     UIController::Instance().OpenPanel(TabId);
     stage.Advance(GalleryStage::SettleSeconds);
-    for (auto _ : state)
+    for (auto _ : state) {
         stage.Engine().Frame();
+        stage.UI().Frame();
+    }
 }
 BENCHMARK(BM_PersonalTabFrame)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -56,6 +56,7 @@ inline void TimeOpening(benchmark::State& state, const ScreenCase& shown) {
         state.ResumeTiming();
         stage.controller->OpenPanel(shown.screen, std::move(record));
         stage.engine.Frame();
+        stage.ui.Frame();  // headless frames draw only when read
         state.PauseTiming();
         stage.controller->HidePanel(shown.screen);
         stage.engine.Frame();
@@ -69,8 +70,10 @@ inline void TimeSteadyFrame(benchmark::State& state, const ScreenCase& shown) {
     stage.controller->OpenPanel(shown.screen, shown.record());
     for (int frame = 0; frame < int(shown.settle * 60); ++frame)
         stage.engine.Frame();
-    for (auto _ : state)
+    for (auto _ : state) {
         stage.engine.Frame();
+        stage.ui.Frame();
+    }
     state.counters["drawn"] = double(stage.ui.CollectDrawList().size());
     stage.controller->HidePanel(shown.screen);
     stage.engine.Frame();
