@@ -218,8 +218,21 @@ bool HubPlayer::IsOpen(const std::string& screenId) const {
     return window != nullptr && window->IsVisible();
 }
 
+Platform::GameObject* HubPlayer::Find(const std::string& path) const {
+    const UIFramework::UIFrame* frame = controller_->uiFrame;
+    const std::size_t slash = path.find('/');
+    const std::string screenId = path.substr(0, slash);
+    const UIFramework::IUIScreenController* screen = nullptr;
+    if (frame != nullptr && (screen = frame->PanelLayer()->GetScreen(screenId)) == nullptr)
+        screen = frame->WindowLayer()->GetScreen(screenId);
+    if (screen == nullptr || screen->ScreenObject().IsDestroyed())
+        return driver_.Find(path);
+    Platform::GameObject& root = screen->ScreenObject();
+    return slash == std::string::npos ? &root : root.Find(std::string_view(path).substr(slash + 1));
+}
+
 bool HubPlayer::IsShown(const std::string& path) const {
-    const Platform::GameObject* node = driver_.Find(path);
+    const Platform::GameObject* node = Find(path);
     return node != nullptr && node->ActiveInHierarchy();
 }
 
@@ -236,7 +249,7 @@ std::string HubPlayer::WaitingScreen() const {
 }
 
 bool HubPlayer::Press(const std::string& path, std::string_view invariant, Fault& fault) {
-    Platform::UI::UIDriver::Click click = driver_.ClickOn(path);
+    Platform::UI::UIDriver::Click click = driver_.ClickOn(Find(path), path);
     if (!click.done)
         fault = {invariant, click.message};
     return click.done;

@@ -60,6 +60,9 @@ public:
 private:
     explicit HubPlayer(Platform::Engine& engine);
     bool IsOpen(const std::string& screenId) const;
+    // The node at that path, screen id first: the screen from the frame, which knows it by id,
+    // rather than from a walk of the whole scene; other paths as the driver finds them.
+    Platform::GameObject* Find(const std::string& path) const;
     // Whether the node at that path (screen id first) is found and active in the hierarchy.
     bool IsShown(const std::string& path) const;
     // The text of the newest tip on screen; empty when none shows.
