@@ -208,23 +208,23 @@ void HubPlayer::ShowMain() {
 
 // Windows as well as panels: the reward window and the confirmation sit over the chain. The frame's
 // layers answer by id, so a question costs nothing however many widgets the screens hold.
-bool HubPlayer::IsOpen(const std::string& screenId) const {
+const UIFramework::IUIScreenController* HubPlayer::Screen(const std::string& screenId) const {
     const UIFramework::UIFrame* frame = controller_->uiFrame;
     if (frame == nullptr)
-        return false;
-    if (const auto* panel = frame->PanelLayer()->GetScreen(screenId))
-        return panel->IsVisible();
-    const auto* window = frame->WindowLayer()->GetScreen(screenId);
-    return window != nullptr && window->IsVisible();
+        return nullptr;
+    if (const UIFramework::IUIScreenController* panel = frame->PanelLayer()->GetScreen(screenId))
+        return panel;
+    return frame->WindowLayer()->GetScreen(screenId);
+}
+
+bool HubPlayer::IsOpen(const std::string& screenId) const {
+    const UIFramework::IUIScreenController* screen = Screen(screenId);
+    return screen != nullptr && screen->IsVisible();
 }
 
 Platform::GameObject* HubPlayer::Find(const std::string& path) const {
-    const UIFramework::UIFrame* frame = controller_->uiFrame;
     const std::size_t slash = path.find('/');
-    const std::string screenId = path.substr(0, slash);
-    const UIFramework::IUIScreenController* screen = nullptr;
-    if (frame != nullptr && (screen = frame->PanelLayer()->GetScreen(screenId)) == nullptr)
-        screen = frame->WindowLayer()->GetScreen(screenId);
+    const UIFramework::IUIScreenController* screen = Screen(path.substr(0, slash));
     if (screen == nullptr || screen->ScreenObject().IsDestroyed())
         return driver_.Find(path);
     Platform::GameObject& root = screen->ScreenObject();

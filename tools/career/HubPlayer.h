@@ -17,6 +17,10 @@ namespace Pellagon {
 class UIController;
 }
 
+namespace UIFramework {
+class IUIScreenController;
+}
+
 namespace Pellagon::CareerRun {
 
 // The hub and the screens after a round, headless: the shell's frame with the game's screens and
@@ -59,6 +63,8 @@ public:
 
 private:
     explicit HubPlayer(Platform::Engine& engine);
+    // The panel or window of that id the frame holds; null when none.
+    const UIFramework::IUIScreenController* Screen(const std::string& screenId) const;
     bool IsOpen(const std::string& screenId) const;
     // The node at that path, screen id first: the screen from the frame, which knows it by id,
     // rather than from a walk of the whole scene; other paths as the driver finds them.
