@@ -208,18 +208,31 @@ void HubPlayer::ShowMain() {
 
 // Windows as well as panels: the reward window and the confirmation sit over the chain. The frame's
 // layers answer by id, so a question costs nothing however many widgets the screens hold.
-bool HubPlayer::IsOpen(const std::string& screenId) const {
+const UIFramework::IUIScreenController* HubPlayer::Screen(const std::string& screenId) const {
     const UIFramework::UIFrame* frame = controller_->uiFrame;
     if (frame == nullptr)
-        return false;
-    if (const auto* panel = frame->PanelLayer()->GetScreen(screenId))
-        return panel->IsVisible();
-    const auto* window = frame->WindowLayer()->GetScreen(screenId);
-    return window != nullptr && window->IsVisible();
+        return nullptr;
+    if (const UIFramework::IUIScreenController* panel = frame->PanelLayer()->GetScreen(screenId))
+        return panel;
+    return frame->WindowLayer()->GetScreen(screenId);
+}
+
+bool HubPlayer::IsOpen(const std::string& screenId) const {
+    const UIFramework::IUIScreenController* screen = Screen(screenId);
+    return screen != nullptr && screen->IsVisible();
+}
+
+Platform::GameObject* HubPlayer::Find(const std::string& path) const {
+    const std::size_t slash = path.find('/');
+    const UIFramework::IUIScreenController* screen = Screen(path.substr(0, slash));
+    if (screen == nullptr || screen->ScreenObject().IsDestroyed())
+        return driver_.Find(path);
+    Platform::GameObject& root = screen->ScreenObject();
+    return slash == std::string::npos ? &root : root.Find(std::string_view(path).substr(slash + 1));
 }
 
 bool HubPlayer::IsShown(const std::string& path) const {
-    const Platform::GameObject* node = driver_.Find(path);
+    const Platform::GameObject* node = Find(path);
     return node != nullptr && node->ActiveInHierarchy();
 }
 
@@ -236,7 +249,7 @@ std::string HubPlayer::WaitingScreen() const {
 }
 
 bool HubPlayer::Press(const std::string& path, std::string_view invariant, Fault& fault) {
-    Platform::UI::UIDriver::Click click = driver_.ClickOn(path);
+    Platform::UI::UIDriver::Click click = driver_.ClickOn(Find(path), path);
     if (!click.done)
         fault = {invariant, click.message};
     return click.done;

@@ -17,6 +17,10 @@ namespace Pellagon {
 class UIController;
 }
 
+namespace UIFramework {
+class IUIScreenController;
+}
+
 namespace Pellagon::CareerRun {
 
 // The hub and the screens after a round, headless: the shell's frame with the game's screens and
@@ -59,7 +63,12 @@ public:
 
 private:
     explicit HubPlayer(Platform::Engine& engine);
+    // The panel or window of that id the frame holds; null when none.
+    const UIFramework::IUIScreenController* Screen(const std::string& screenId) const;
     bool IsOpen(const std::string& screenId) const;
+    // The node at that path, screen id first: the screen from the frame, which knows it by id,
+    // rather than from a walk of the whole scene; other paths as the driver finds them.
+    Platform::GameObject* Find(const std::string& path) const;
     // Whether the node at that path (screen id first) is found and active in the hierarchy.
     bool IsShown(const std::string& path) const;
     // The text of the newest tip on screen; empty when none shows.

@@ -56,8 +56,9 @@ Vec2 UIDriver::ScreenCentre(const GameObject& node) const {
     return {screen.x, screen.y};
 }
 
-UIDriver::Click UIDriver::ClickOn(std::string_view path) {
-    GameObject* node = Find(path);
+UIDriver::Click UIDriver::ClickOn(std::string_view path) { return ClickOn(Find(path), path); }
+
+UIDriver::Click UIDriver::ClickOn(GameObject* node, std::string_view path) {
     if (node == nullptr)
         return {false, fmt::format("no node at '{}'", path)};
     if (!node->ActiveInHierarchy())

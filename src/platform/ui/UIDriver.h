@@ -31,6 +31,8 @@ public:
     // Presses and releases at the centre of the node, if the node (or a node below it) is what the
     // hit test finds there.
     Click ClickOn(std::string_view path);
+    // The same for a node the caller found itself (null when none), named by path in the answer.
+    Click ClickOn(GameObject* node, std::string_view path);
     // Presses at the node's centre, moves by delta (units of the canvas) in steps, releases; false
     // when the node is not there.
     bool Drag(std::string_view path, Vec2 delta, int steps = 8);
