@@ -5,6 +5,7 @@
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/CrashLogManager.h"
 #include "foundation/util/Utility.h"
+#include "state/FastLink.h"
 #include "ui/screens/career/CareerScreenTexts.h"
 #include "ui/screens/career/equip/BatUpgradeUI.h"
 #include "ui/screens/career/equip/EquipScreenRules.h"
@@ -68,7 +69,7 @@ void EquipItem::OnEnable() {
         normal_ = normalPanel->onClick.Add([this] { OnClickNormal(); });
         locked_ = lockBatPanel->onClick.Add([this] { OnClickLocked(); });
     }
-    if (isAutoUpData) {
+    if (isAutoUpData && FastLink::RoleMiniData()) {  // without a role the icon waits
         if (!following_) {
             following_ = true;
             levelChange_ = ActionManager::Equip::OnEquipLevelChange.Add([this] { RefreshInfo(); });

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/config/extensions/ConfPitchBallEnumExtensions.h"
+#include "state/FastLink.h"
 
 namespace Pellagon {
 
@@ -24,7 +25,10 @@ void PitchBallBigTypeItem::SetClickHandler(ClickHandler handler) {
     });
 }
 
+// Without a loaded role no screen that holds the tab is up: it waits for its next enabling.
 void PitchBallBigTypeItem::OnEnable() {
+    if (!FastLink::RoleMiniData())
+        return;
     ConfRow<ConfPitchBall> row = ConfPitchBallEnumExtensions::Config(SkillType());
     const std::string code = row ? row->Code : std::string();
     nameText->SetText(code);

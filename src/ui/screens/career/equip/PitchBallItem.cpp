@@ -1,6 +1,7 @@
 #include "ui/screens/career/equip/PitchBallItem.h"
 
 #include "foundation/core/CrashLogManager.h"
+#include "state/FastLink.h"
 #include "ui/screens/career/CareerScreenTexts.h"
 #include "ui/screens/career/equip/EquipScreenRules.h"
 #include "ui/screens/career/equip/EquipScreenTexts.h"
@@ -39,7 +40,8 @@ void PitchBallItem::OnEnable() {
         listening_ = true;
         click_ = pitchBallItem->onClick.Add([this] { OnClick(); });
     }
-    RefreshData();
+    if (FastLink::RoleMiniData())  // without a role the strip waits for its next enabling
+        RefreshData();
 }
 
 void PitchBallItem::OnDisable() {
