@@ -465,6 +465,15 @@ TEST_F(EquipScreensTest, AMissingArmorLevelRowEmptiesThePanelsAndRefusesTheUpgra
     EXPECT_TRUE(items_->reduced.empty());
 }
 
+TEST_F(EquipScreensTest, APieceWithoutItsArmorRowShowsNoNameWithOneErrorNamingTheTableAndTheId) {
+    DropRows<ConfArmor>([](const ConfArmor& row) { return row.Id == EnumValue(Armor::GUARD); });
+    equipment_->levels[Armor::GUARD] = 3;
+    EquipUpgradeUI& screen = Show<EquipUpgradeUI>(std::make_shared<EquipUpgradeUIProperties>(Armor::GUARD, 3));
+    EXPECT_EQ(screen.titleText->GetText(), "");
+    EXPECT_EQ(NewErrors(), 1u);
+    EXPECT_TRUE(Logged({"ConfArmor has no row 4"}));
+}
+
 TEST_F(EquipScreensTest, TheIconLocksBatsByDutyAndLeagueFollowsLevelsAndOpensTheUpgrades) {
     equipment_->levels = {{Armor::BAT_SPEED, 4}, {Armor::SHOES, 7}};
     auto made = Platform::UI::UITemplates::LoadRow(engine_.ActiveScene(), "EquipItem", &controller_->Object());
