@@ -337,7 +337,6 @@ SCREEN_KEYS = [
     ("pitch_ball_list_title", ("Pitch Repertoire", "球種一覽", "球种一览")),
     ("pitch_ball_grade", ("Grade", "等級", "等级")),
     ("bat_upgrade_title", ("Bats", "球棒", "球棒")),
-    ("equip_upgrade_cost", ("Cost of the next level", "下一級所需材料", "下一级所需材料")),
     ("equip_upgrade_btn", ("Upgrade", "升級", "升级")),
     ("equip_break_btn", ("Break Through", "突破", "突破")),
     ("equip_max_level", ("Highest level reached", "已達最高等級", "已达最高等级")),

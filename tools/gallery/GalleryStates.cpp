@@ -905,6 +905,8 @@ const std::vector<GalleryState>& GalleryStates() {
              s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
              FastLink::RoleData()->SetEquipLevel(ConfArmorEnum::BAT_HEAVY, 30);
              s.Show<BatUpgradeUI>();
+             UIController::Instance().GetPanel<BatUpgradeUI>()->SelectBatType(ConfArmorEnum::BAT_HEAVY);
+             s.Advance(1);
          }},
         {"EquipUpgradeUI", "plain", [](GalleryStage& s) { ShowEquipUpgrade<EquipUpgradeUI>(s, ConfArmorEnum::GLOVE, 14); }},
         {"EquipUpgradeUI", "break", [](GalleryStage& s) { ShowEquipUpgrade<EquipUpgradeUI>(s, ConfArmorEnum::SHOES, 19); }},
