@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/config/records/ConfPitchBall.h"
+
 #include "ShellTestFixture.h"
 #include "career/CareerFixture.h"
 #include "fakes/FoundationFakes.h"
@@ -42,6 +44,7 @@ protected:
         LinkResources();
         Platform::AppPaths::SetResourcesDir(resources_.Path());
         Platform::UI::UITemplates::ClearCache();
+        ConfigManger::Instance().LoadTable<ConfPitchBall>("ConfPitchBall");  // the hub's pitch-type strip
         keyHandler_ = Platform::UI::UITemplates::SetTextKeyHandler([](Platform::GameObject&, const std::string&) {});
         RegisterScreenTypes();
         UIController::RegisterScreenType<Recorded::SponsorUI>();

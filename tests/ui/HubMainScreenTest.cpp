@@ -7,6 +7,7 @@
 #include "foundation/FoundationPorts.h"
 #include "state/StatePorts.h"
 #include "state/IEquipManager.h"
+#include "ui/screens/career/equip/EquipUpgradeUI.h"
 #include "state/PlayoffMatch.h"
 #include "state/rules/GameUtil.h"
 #include "ui/screens/career/CareerScreenTexts.h"
@@ -164,8 +165,8 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
 
 // The screens the game's own registration lacks; each screen that lands leaves this list.
 const std::vector<std::string> MissingTargets = {
-    "AchvUI", "BatUpgradeUI", "CalendarUI", "ClubUI", "Day7PrivilegeUI", "DevUI", "EmailUI", "EquipUpgradeUI",
-    "HonorUI", "LuckyBallUI", "LuckyBallWorkingUI", "MatchCdUI", "MyAbilityUI", "PitchBallUpgradeUI", "RandomChooseUI", "RecoverUI", "ShopUI", "SponsorUI", "TrainUI"};
+    "AchvUI", "CalendarUI", "ClubUI", "Day7PrivilegeUI", "DevUI", "EmailUI",
+    "HonorUI", "LuckyBallUI", "LuckyBallWorkingUI", "MatchCdUI", "MyAbilityUI", "RandomChooseUI", "RecoverUI", "ShopUI", "SponsorUI", "TrainUI"};
 
 TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtonsAreDisabled) {
     MainUI& hub = ShowHub();
@@ -254,23 +255,38 @@ TEST_F(HubTest, TheClubAndLeagueAnimationsPlayOncePerScreenAndAGoneScreenLeavesT
 TEST_F(HubTest, TheBatOpensItsUpgradeFromTheSecondLeagueAndOtherPiecesTheirOwnWithTheirLevel) {
     auto equipment = std::make_shared<Testing::FakeEquipManager>();
     GameLogic::Substitute<IEquipManager>(equipment);
+    Testing::ScopedFill<Testing::FakeItemManager> items{StatePorts::ItemMgr};  // the upgrade screens' stock
     summary_->leagueLevel = ConfMatchEnum::CLB;
     MainUI& hub = ShowHub();
     ASSERT_EQ(hub.batterArmor->ArmorType(), ConfArmorEnum::BAT);
     EXPECT_TRUE(hub.batterArmor->btn->interactable) << "the tip needs no screen";
     Click("MainUI/armors/batterArmor");
-    EXPECT_TRUE(ShownLog().empty());
+    EXPECT_FALSE(IsOpen("BatUpgradeUI"));
     EXPECT_EQ(Tips().size(), 1u);
 
     summary_->leagueLevel = ConfMatchEnum::MiPB;
     ShowHub();
     Click("MainUI/armors/batterArmor");
-    EXPECT_EQ(ShownIds(), std::vector<std::string>{"BatUpgradeUI"});
+    EXPECT_TRUE(IsOpen("BatUpgradeUI"));
     controller_.HidePanel("BatUpgradeUI");
     Click("MainUI/armors/armor2");
-    ASSERT_EQ(ShownIds().back(), "EquipUpgradeUI");
-    EXPECT_EQ(LastRecord<EquipUpgradeUIProperties>()->armorId, ConfArmorEnum::GLOVE);
-    EXPECT_EQ(LastRecord<EquipUpgradeUIProperties>()->level, 0);
+    ASSERT_TRUE(IsOpen("EquipUpgradeUI"));
+    const auto* screen = controller_.GetPanel<EquipUpgradeUI>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->properties->ArmorId, ConfArmorEnum::GLOVE);
+    EXPECT_EQ(screen->properties->Level, 0);
+
+    controller_.HidePanel("EquipUpgradeUI");
+    summary_->duty = EnumValue(PlayerDuty::PITCHER);
+    summary_->leagueLevel = ConfMatchEnum::CLB;
+    ShowHub();
+    Click("MainUI/armors/pitcherArmor");
+    EXPECT_FALSE(IsOpen("PitchBallUpgradeUI"));
+    EXPECT_EQ(Tips().size(), 2u);
+    summary_->leagueLevel = ConfMatchEnum::MiPB;
+    ShowHub();
+    Click("MainUI/armors/pitcherArmor");
+    EXPECT_TRUE(IsOpen("PitchBallUpgradeUI"));
     GameLogic::Substitute<IEquipManager>(nullptr);
 }
 

@@ -484,14 +484,17 @@ void CareerDriver::DevelopRole() {
         if (!trainable.empty())
             training.LearnSkill(PickFrom(trainable)->Id);
     }
-    IEquipManager& equipment = GameLogic::EquipMgr();
-    std::vector<int> armours;
-    for (const auto& [armour, level] : role->_equipDict)
-        armours.push_back(armour);
-    for (int upgrade = 0; upgrade < EquipUpgradesPerRound && !armours.empty(); ++upgrade)
-        if (equipment.UpdateEquip(static_cast<ConfArmorEnum>(PickFrom(armours))) !=
-            UpdateEquipError::Success)
+    // Equipment rises only through the main screen's buttons and the upgrade screens.
+    HubPlayer::Fault fault;
+    for (int upgrade = 0; upgrade < EquipUpgradesPerRound; ++upgrade) {
+        std::optional<bool> raised = HubPlayer::On(TheEngine()).UpgradeEquipment([this](int count) { return Pick(count); }, fault);
+        if (!raised) {
+            Fail(fault.invariant, std::move(fault.detail));
+            return;
+        }
+        if (!*raised)
             break;
+    }
     HireEnergyCoach();
     AnswerOffers();
 }

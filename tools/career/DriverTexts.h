@@ -36,6 +36,8 @@ inline constexpr std::string_view RoundTimeBound = "a round ends within its boun
 inline constexpr std::string_view TimeBound = "the career ends within its bound of wall time";
 inline constexpr std::string_view NotRetired = "the career ends in retirement";
 inline constexpr std::string_view BetweenRounds = "the screens' calls between rounds succeed";
+inline constexpr std::string_view EquipmentLevel =
+    "an upgrade press raises its piece one level at most, never past the maximum";
 inline constexpr std::string_view ChainStalled = "chain stalled: the screens after a round reach the hub";
 inline constexpr std::string_view BoxScoreLines =
     "the box score's two tabs list every player line once under its team, the role's exactly when it played";

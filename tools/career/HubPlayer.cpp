@@ -17,10 +17,12 @@
 #include "standins/RoundStandIns.h"
 #include "standins/ShownTips.h"
 #include "standins/StandInResources.h"
+#include "foundation/config/ConfigManger.h"
 #include "foundation/startup/LoadManager.h"
 #include "platform/AppPaths.h"
 #include "platform/Engine.h"
 #include "platform/ui/UITemplates.h"
+#include "state/IEquipManager.h"
 #include "state/IItemManager.h"
 #include "ui/UIPorts.h"
 #include "state/FastLink.h"
@@ -48,6 +50,9 @@
 #include "ui/screens/flow/windows/SecondaryConfirmUI.h"
 #include "ui/screens/flow/windows/TipsUI.h"
 #include "ui/screens/career/create/CreateUI.h"
+#include "ui/screens/career/equip/BatUpgradeUI.h"
+#include "ui/screens/career/equip/EquipUpgradeUI.h"
+#include "ui/screens/career/equip/PitchBallUpgradeUI.h"
 #include "ui/screens/career/draft/DraftSignUI.h"
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
 #include "ui/screens/career/draft/DraftUI.h"
@@ -255,6 +260,65 @@ bool HubPlayer::Press(const std::string& path, std::string_view invariant, Fault
     return click.done;
 }
 
+std::optional<bool> HubPlayer::UpgradeEquipment(const Pick& pick, Fault& fault) {
+    ShowMain();
+    MainUI* hub = controller_->GetPanel<MainUI>();
+    if (hub == nullptr) {
+        fault = {DriverTexts::BetweenRounds, "the main screen does not open"};
+        return std::nullopt;
+    }
+    if (!DismissReview(DriverTexts::BetweenRounds, fault))
+        return std::nullopt;
+    std::vector<MainEquipItem*> shown;
+    for (MainEquipItem* armor : {hub->armor1, hub->armor2, hub->armor3, hub->pitcherArmor, hub->batterArmor})
+        if (armor->Object().ActiveInHierarchy())
+            shown.push_back(armor);
+    if (shown.empty())
+        return false;
+    MainEquipItem& armor = *shown[static_cast<std::size_t>(pick(static_cast<int>(shown.size())))];
+    if (!Press(PathFrom(armor.Object(), hub->Object()), DriverTexts::BetweenRounds, fault))
+        return std::nullopt;
+    engine_.Frame();
+    const std::string equipScreen = UIController::ScreenIdOf<EquipUpgradeUI>();
+    const std::string ballScreen = UIController::ScreenIdOf<PitchBallUpgradeUI>();
+    const std::string batScreen = UIController::ScreenIdOf<BatUpgradeUI>();
+    if (IsOpen(equipScreen))
+        return PressUpgrade(equipScreen, armor.ArmorType(), fault);
+    if (IsOpen(ballScreen))
+        return PressUpgrade(ballScreen, ConfArmorEnum::BALL, fault);
+    if (!IsOpen(batScreen))
+        return false;  // the higher-league tip
+    BatUpgradeUI& bats = *controller_->GetPanel<BatUpgradeUI>();
+    UsedBatTypeItem& row = *bats.batTypeItems[static_cast<std::size_t>(pick(static_cast<int>(bats.batTypeItems.size())))];
+    if (!DismissReview(DriverTexts::BetweenRounds, fault) ||
+        !Press(PathFrom(row.Object(), bats.Object()), DriverTexts::BetweenRounds, fault))
+        return std::nullopt;
+    return PressUpgrade(batScreen, row.BatType(), fault);
+}
+
+std::optional<bool> HubPlayer::PressUpgrade(const std::string& screenId, ConfArmorEnum kind, Fault& fault) {
+    IEquipManager& equipment = GameLogic::EquipMgr();
+    const int before = equipment.GetEquipLevel(kind);
+    for (const char* button : {"upgradeBtn", "breakBtn"}) {
+        const std::string path = screenId + "/panel/" + button;
+        if (!IsShown(path))
+            continue;
+        if (!DismissReview(DriverTexts::BetweenRounds, fault) || !Press(path, DriverTexts::BetweenRounds, fault))
+            return std::nullopt;
+        break;
+    }
+    engine_.Frame();
+    const int after = equipment.GetEquipLevel(kind);
+    if (after != before && (after != before + 1 || after > ConfigManger::Instance().GetArmorMaxLevel(kind))) {
+        fault = {DriverTexts::EquipmentLevel, fmt::format("{} went from {} to {}", EnumToString(kind), before, after)};
+        return std::nullopt;
+    }
+    if (!DismissReview(DriverTexts::BetweenRounds, fault) ||
+        !Press(screenId + "/panel/closeButton", DriverTexts::BetweenRounds, fault))
+        return std::nullopt;
+    return after > before;
+}
+
 std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault& fault) {
     if (!IsOpen(UIController::ScreenIdOf<MainUI>()))
         ShowMain();
@@ -304,11 +368,15 @@ bool HubPlayer::ClearCoolDown(Fault& fault) {
     return false;
 }
 
+// The review prompt comes a moment after some screens close, over whatever is open then.
+bool HubPlayer::DismissReview(std::string_view invariant, Fault& fault) {
+    return !IsOpen(UIController::ScreenIdOf<ReviewRateUI>()) || Press(PathOf<ReviewRateUI>("Panel/closeBtn"), invariant, fault);
+}
+
 bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
     for (int frame = 0; frame < ChainFrameBound; ++frame) {
         engine_.Frame();
-        if (IsOpen(UIController::ScreenIdOf<ReviewRateUI>()) &&
-            !Press(PathOf<ReviewRateUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault))
+        if (!DismissReview(DriverTexts::ChainStalled, fault))
             return false;
         const std::string waiting = WaitingScreen();
         if (waiting.empty()) {

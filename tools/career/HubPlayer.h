@@ -10,6 +10,7 @@
 
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/UISystem.h"
+#include "foundation/config/enums/ConfArmorEnum.h"
 #include "foundation/config/enums/PlayerDuty.h"
 #include "state/GameState.h"
 
@@ -50,6 +51,11 @@ public:
     // Presses the main screen's next button until a round has been played, answering a recovery
     // page opened on the way by its video. The round's outcome, or nullopt with why in fault.
     std::optional<GameState> PlayRound(std::chrono::seconds bound, Fault& fault);
+    // Presses one of the main screen's equipment buttons (drawn by pick), on the bat screen one of
+    // the bats, then the screen's upgrade or break button, and closes the screen. Whether the press
+    // raised the piece a level (false for a tip, a refusal or a piece at its maximum), or nullopt
+    // with why in fault, also when a press raised more than one level or past the maximum.
+    std::optional<bool> UpgradeEquipment(const Pick& pick, Fault& fault);
     // The cool-down screen's video button; false with the answer in fault.
     bool ClearCoolDown(Fault& fault);
     // Answers each screen of the chain after a round until the hub shows with the chain ended;
@@ -81,6 +87,10 @@ private:
     bool CloseDraftBoard(Fault& fault);
     bool AcceptMPBInvite(Fault& fault);
     bool AcceptNationalInvite(Fault& fault);
+    // Closes the review prompt when it shows; false with why in fault when the press fails.
+    bool DismissReview(std::string_view invariant, Fault& fault);
+    // The upgrade button on show, pressed, and the level checked against the one before.
+    std::optional<bool> PressUpgrade(const std::string& screenId, ConfArmorEnum kind, Fault& fault);
 
     static constexpr double DraftClubsShownAfter = 3.5;  // the club choice's entry, with room to spare
     static constexpr int DraftBoardBoundSeconds = 300;

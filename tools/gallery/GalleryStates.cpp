@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <memory>
 
 #include "GalleryStage.h"
@@ -40,6 +42,10 @@
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/flow/boxscore/SimDevUI.h"
 #include "ui/screens/career/personal/PersonalUI.h"
+#include "ui/screens/career/equip/BatUpgradeUI.h"
+#include "ui/screens/career/equip/EquipUpgradeUI.h"
+#include "ui/screens/career/equip/PitchBallUI.h"
+#include "ui/screens/career/equip/PitchBallUpgradeUI.h"
 #include "career/MessageFactory.h"
 #include "foundation/core/ActionManager.h"
 #include "state/PlayoffMatch.h"
@@ -504,6 +510,17 @@ void ShowLetter(GalleryStage& s, ConfMatchEnum matchId, bool open) {
 
 // A screen issue adds its states here: the screen's id, a short state name, and how to reach the
 // state from a fresh frame with the configuration ready, no screen shown and no role logged in.
+// An upgrade screen of an MiPB pitcher (a batter for the bats) with the piece at that level.
+template <class Screen>
+void ShowEquipUpgrade(GalleryStage& s, ConfArmorEnum kind, int level) {
+    s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
+    FastLink::RoleData()->SetEquipLevel(kind, level);
+    if constexpr (std::is_same_v<Screen, EquipUpgradeUI>)
+        s.Show<Screen>(std::make_shared<EquipUpgradeUIProperties>(kind, level));
+    else
+        s.Show<Screen>();
+}
+
 const std::vector<GalleryState>& GalleryStates() {
     static const std::vector<GalleryState> states = {
         {"LoadingUI", "rising", [](GalleryStage& s) { s.OpenLoading(false); s.Advance(1.5); }},
@@ -897,6 +914,30 @@ const std::vector<GalleryState>& GalleryStates() {
              s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
              ShowChained<CBCResultUI>(s, std::make_shared<CBCResultUIProperties>(nullptr, GalleryCBC(true), 2030,
                                                                                  ConfTeamEnum::Z_AMERICA));
+         }},
+        // The pitch types, the bats and the other equipment (the strip shows on the hub's states).
+        {"PitchBallUpgradeUI", "in-grade", [](GalleryStage& s) { ShowEquipUpgrade<PitchBallUpgradeUI>(s, ConfArmorEnum::BALL, 15); }},
+        {"PitchBallUpgradeUI", "grade-end", [](GalleryStage& s) { ShowEquipUpgrade<PitchBallUpgradeUI>(s, ConfArmorEnum::BALL, 20); }},
+        {"PitchBallUpgradeUI", "max", [](GalleryStage& s) { ShowEquipUpgrade<PitchBallUpgradeUI>(s, ConfArmorEnum::BALL, 40); }},
+        {"BatUpgradeUI", "bat-at-max", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
+             FastLink::RoleData()->SetEquipLevel(ConfArmorEnum::BAT_HEAVY, 30);
+             s.Show<BatUpgradeUI>();
+             UIController::Instance().GetPanel<BatUpgradeUI>()->SelectBatType(ConfArmorEnum::BAT_HEAVY);
+             s.Advance(1);
+         }},
+        {"EquipUpgradeUI", "plain", [](GalleryStage& s) { ShowEquipUpgrade<EquipUpgradeUI>(s, ConfArmorEnum::GLOVE, 14); }},
+        {"EquipUpgradeUI", "break", [](GalleryStage& s) { ShowEquipUpgrade<EquipUpgradeUI>(s, ConfArmorEnum::SHOES, 19); }},
+        {"EquipUpgradeUI", "max", [](GalleryStage& s) { ShowEquipUpgrade<EquipUpgradeUI>(s, ConfArmorEnum::GUARD, 40); }},
+        {"PitchBallUI", "list", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             s.Show<PitchBallUI>();
+             auto rows = std::make_shared<std::vector<PitchBallTechItemData>>();
+             int level = 0;
+             for (const auto& pitch : ConfigManger::Instance().GetAllConfPitchBalls())
+                 rows->emplace_back(*pitch, std::exchange(level, level + 7));
+             UIController::Instance().GetPanel<PitchBallUI>()->techListView->SetData(rows);
+             s.Advance(1);
          }},
     };
     return states;

@@ -51,6 +51,18 @@
 #include "ui/screens/career/draft/DraftSignUI.h"
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
 #include "ui/screens/career/draft/DraftUI.h"
+#include "ui/screens/career/equip/BatUpgradeUI.h"
+#include "ui/screens/career/equip/EquipEffectItem.h"
+#include "ui/screens/career/equip/EquipItem.h"
+#include "ui/screens/career/equip/EquipUpgradeUI.h"
+#include "ui/screens/career/equip/PitchBallBigTypeItem.h"
+#include "ui/screens/career/equip/PitchBallItem.h"
+#include "ui/screens/career/equip/PitchBallTypeItem.h"
+#include "ui/screens/career/equip/PitchBallUI.h"
+#include "ui/screens/career/equip/PitchBallUpgradeUI.h"
+#include "ui/screens/career/equip/UsedBatTypeItem.h"
+#include "ui/screens/career/equip/rows/PitchBallTechItem.h"
+#include "ui/screens/career/equip/rows/PitchBallTechListView.h"
 #include "ui/screens/career/widgets/MainEquipItem.h"
 #include "ui/screens/flow/hub/MainUI.h"
 #include "ui/screens/flow/hub/NavigationUI.h"
@@ -199,6 +211,19 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<DateDiamondPanel>("DateDiamondPanel");
     UIController::RegisterScreenType<PersonalUI>();
     ComponentRegistry::Register<PersonGoalItem>("PersonGoalItem");
+    // The pitch types, the bats and the other equipment, their tabs, rows and icons.
+    UIController::RegisterScreenType<PitchBallUpgradeUI>();
+    UIController::RegisterScreenType<PitchBallUI>();
+    UIController::RegisterScreenType<BatUpgradeUI>();
+    UIController::RegisterScreenType<EquipUpgradeUI>();
+    ComponentRegistry::Register<PitchBallBigTypeItem>("PitchBallBigTypeItem");
+    ComponentRegistry::Register<PitchBallItem>("PitchBallItem");
+    ComponentRegistry::Register<PitchBallTypeItem>("PitchBallTypeItem");
+    ComponentRegistry::Register<PitchBallTechItem>("PitchBallTechItem");
+    ComponentRegistry::Register<PitchBallTechListView>("PitchBallTechListView");
+    ComponentRegistry::Register<UsedBatTypeItem>("UsedBatTypeItem");
+    ComponentRegistry::Register<EquipItem>("EquipItem");
+    ComponentRegistry::Register<EquipEffectItem>("EquipEffectItem");
     // The All-Star screens and the home-run derby.
     UIController::RegisterScreenType<AllStarPlayerUI>();
     UIController::RegisterScreenType<HomeRunUI>();

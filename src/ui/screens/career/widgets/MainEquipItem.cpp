@@ -4,11 +4,10 @@
 
 #include "career/GameLogic.h"
 #include "foundation/core/CrashLogManager.h"
-#include "state/FastLink.h"
 #include "state/IEquipManager.h"
-#include "state/RoleMiniData.h"
 #include "ui/screens/career/CareerScreenTexts.h"
-#include "ui/screens/flow/hub/HubTargets.h"
+#include "ui/screens/career/equip/EquipScreenRules.h"
+#include "ui/screens/career/equip/EquipUpgradeUIProperties.h"
 #include "ui/screens/flow/hub/ScreenGate.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
@@ -16,19 +15,6 @@
 #include "ui/shell/icons/IconUtil.h"
 
 namespace Pellagon {
-namespace {
-
-bool IsBat(ConfArmorEnum armor) {
-    return armor == ConfArmorEnum::BAT || armor == ConfArmorEnum::BAT_SPEED || armor == ConfArmorEnum::BAT_HEAVY ||
-           armor == ConfArmorEnum::BAT_CONTROL;
-}
-
-bool FromSecondLeague() {
-    const auto summary = FastLink::RoleMiniData();
-    return summary != nullptr && static_cast<int>(summary->leagueLevel) >= static_cast<int>(ConfMatchEnum::MiPB);
-}
-
-}  // namespace
 
 void MainEquipItem::DeclareFields(Platform::FieldList& fields) {
     fields.Add("armorType", &MainEquipItem::armorType).Add("iconImage", &MainEquipItem::iconImage).Add("btn", &MainEquipItem::btn);
@@ -36,10 +22,10 @@ void MainEquipItem::DeclareFields(Platform::FieldList& fields) {
 
 std::string MainEquipItem::TargetScreen() const {
     const ConfArmorEnum armor = ArmorType();
-    if (IsBat(armor))
-        return FromSecondLeague() ? std::string(CareerScreenTexts::BatUpgradeUIId) : std::string();
+    if (EquipScreenRules::IsBat(armor))
+        return EquipScreenRules::FromSecondLeague() ? std::string(CareerScreenTexts::BatUpgradeUIId) : std::string();
     if (armor == ConfArmorEnum::BALL)
-        return FromSecondLeague() ? std::string(CareerScreenTexts::PitchBallUpgradeUIId) : std::string();
+        return EquipScreenRules::FromSecondLeague() ? std::string(CareerScreenTexts::PitchBallUpgradeUIId) : std::string();
     return std::string(CareerScreenTexts::EquipUpgradeUIId);
 }
 

@@ -3,7 +3,6 @@
 #include <functional>
 #include <utility>
 
-#include "foundation/config/enums/ConfArmorEnum.h"
 #include "state/Date.h"
 #include "ui/shell/frame/ScreenProperties.h"
 
@@ -52,16 +51,6 @@ public:
 
     EmailUIProperties() = default;
     explicit EmailUIProperties(bool needSendRequest) : needSendRequest(needSendRequest) {}
-};
-
-// The upgrade screen of one piece of equipment other than the bats and the pitch types.
-class EquipUpgradeUIProperties : public UIFramework::PanelProperties {
-public:
-    ConfArmorEnum armorId = ConfArmorEnum::SHOES;
-    int level = 0;
-
-    EquipUpgradeUIProperties() = default;
-    EquipUpgradeUIProperties(ConfArmorEnum armorId, int level) : armorId(armorId), level(level) {}
 };
 
 }  // namespace Pellagon
