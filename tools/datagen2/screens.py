@@ -403,6 +403,11 @@ SCREEN_KEYS = [
     ("cbc_final_title", ("Final", "決賽", "决赛")),
     ("national_tbd", ("TBD", "待定", "待定")),
     ("national_tap_next", ("Tap to go on", "點擊繼續", "点击继续")),
+    # The calendar page, the schedule list and the settings.
+    ("calendar_month_names", ("January|February|March|April|May|June|July|August|September|October|November|December",
+                              "一月|二月|三月|四月|五月|六月|七月|八月|九月|十月|十一月|十二月",
+                              "一月|二月|三月|四月|五月|六月|七月|八月|九月|十月|十一月|十二月")),
+    ("calendar_month_fallback", ("Month {0}", "{0}月", "{0}月")),
 ]
 
 

@@ -54,6 +54,9 @@
 #include "ui/screens/events/national/NationalInviteUI.h"
 #include "ui/screens/events/national/WBCResultUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
+#include "ui/screens/flow/hub/RoundInputBlocker.h"
+#include "ui/screens/events/season/CalendarUI.h"
+#include "ui/shell/frame/UIFrame.h"
 #include "competitions/PlayoffCompetition.h"
 #include "foundation/config/records/ConfDivision.h"
 #include "foundation/config/records/ConfTeam.h"
@@ -333,6 +336,14 @@ void ShowHub(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty, const std::
     if (change)
         change(*FastLink::RoleData(), *FastLink::RoleMiniData());
     s.Show<NavigationUI>(std::make_shared<NavigationUIProperties>(tab));
+}
+
+// A week's calendar page over the month's end, that long after it opened.
+void ShowCalendar(GalleryStage& s, double seconds) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    UIController::Instance().OpenPanel(UIController::ScreenIdOf<CalendarUI>(),
+                                       std::make_shared<CalendarUIProperties>(Date(2030, 3, 26), Date(2030, 4, 2), nullptr));
+    s.Advance(seconds);
 }
 
 // A league's playoff that only tells how far the role's club went.
@@ -879,6 +890,20 @@ const std::vector<GalleryState>& GalleryStates() {
              s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
              ShowChained<CBCResultUI>(s, std::make_shared<CBCResultUIProperties>(nullptr, GalleryCBC(true), 2030,
                                                                                  ConfTeamEnum::Z_AMERICA));
+         }},
+        // The next button's round and the calendar page after it.
+        {"MainUI", "round-running", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             MainUI& hub = *UIController::Instance().GetPanel<MainUI>();
+             hub.nextBtn->interactable = false;
+             hub.isNexting = true;
+             RoundInputBlocker::Cover(UIController::Instance().uiFrame->Object());
+             s.Advance(0.1);
+         }},
+        {"CalendarUI", "start", [](GalleryStage& s) { ShowCalendar(s, CalendarUI::EnterSeconds); }},
+        {"CalendarUI", "counting", [](GalleryStage& s) { ShowCalendar(s, CalendarUI::EnterSeconds + 0.15); }},
+        {"CalendarUI", "month-turned", [](GalleryStage& s) {
+             ShowCalendar(s, CalendarUI::EnterSeconds + CalendarUI::CountSeconds + 0.1);
          }},
     };
     return states;

@@ -67,6 +67,7 @@
 #include "ui/screens/events/national/MPBInviteUI.h"
 #include "ui/screens/events/national/NationalInviteUI.h"
 #include "ui/screens/events/national/WBCResultUI.h"
+#include "ui/screens/events/season/CalendarUI.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/dialogs/ConfirmUI.h"
 #include "ui/shell/dialogs/ForbidAccountUI.h"
@@ -101,6 +102,8 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<OpeningDayUI>();
     UIController::RegisterScreenType<OpeningDayRewardUI>();
     UIController::RegisterScreenType<MemorialDayUI>();
+    // The calendar page after a round.
+    UIController::RegisterScreenType<CalendarUI>();
     // The playoff brackets and the playoff teams, with the bracket's slot row.
     UIController::RegisterScreenType<MiPBPlayoffSpiderUI>();
     UIController::RegisterScreenType<CLBPlayoffSpiderUI>();
