@@ -55,6 +55,9 @@
 #include "ui/screens/events/national/WBCResultUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
 #include "ui/screens/flow/hub/RoundInputBlocker.h"
+#include "ui/screens/flow/hub/SettingUI.h"
+#include "foundation/i18n/i18nManager.h"
+#include "ui/shell/AudioManager.h"
 #include "ui/screens/events/season/CalendarUI.h"
 #include "ui/shell/frame/UIFrame.h"
 #include "competitions/PlayoffCompetition.h"
@@ -336,6 +339,16 @@ void ShowHub(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty, const std::
     if (change)
         change(*FastLink::RoleData(), *FastLink::RoleMiniData());
     s.Show<NavigationUI>(std::make_shared<NavigationUIProperties>(tab));
+}
+
+// The settings over the hub in that language, both switches on or off; the choice stays for the
+// states after it.
+void ShowSettings(GalleryStage& s, const std::string& language, bool switchesOn) {
+    ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    i18nManager::Instance().SetLanguageType(language);
+    AudioManager::Instance().SetSoundSet(switchesOn);
+    AudioManager::Instance().SetBgmSet(switchesOn);
+    s.Show<SettingUI>();
 }
 
 // A week's calendar page over the month's end, that long after it opened.
@@ -905,6 +918,10 @@ const std::vector<GalleryState>& GalleryStates() {
         {"CalendarUI", "month-turned", [](GalleryStage& s) {
              ShowCalendar(s, CalendarUI::EnterSeconds + CalendarUI::CountSeconds + 0.1);
          }},
+        // The settings in each language, the switches on and off.
+        {"SettingUI", "zh-TW-off", [](GalleryStage& s) { ShowSettings(s, "zh-TW", false); }},
+        {"SettingUI", "zh-CN-on", [](GalleryStage& s) { ShowSettings(s, "zh-CN", true); }},
+        {"SettingUI", "en-on", [](GalleryStage& s) { ShowSettings(s, "en", true); }},  // last: English and sound on again
     };
     return states;
 }
