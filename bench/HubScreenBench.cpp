@@ -1,6 +1,7 @@
 // The hub's main screen at 720x1440 headless, over a new role with a full message list: opening it
 // should take less than a frame at 60 Hz (16.7 ms), and its steady frame, with the news ticker
-// running, under 4 ms.
+// running, under 4 ms; so should its frame under the round's cover, the calendar page's opening
+// and a language change with the hub open.
 #include "app/Wiring.h"
 #include "career/GameLogic.h"
 #include "career/IRoleManager.h"
@@ -18,7 +19,12 @@
 #include "state/DataManager.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/flow/hub/MainUI.h"
+#include "ui/screens/events/season/CalendarUI.h"
 #include "ui/screens/flow/hub/NavigationUI.h"
+#include "ui/screens/flow/hub/RoundInputBlocker.h"
+#include "ui/screens/flow/hub/SettingUI.h"
+#include "ui/shell/frame/UIFrame.h"
+#include "state/FastLink.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/frame/UISettings.h"
@@ -119,5 +125,54 @@ void BM_HubSteadyFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HubSteadyFrame)->Unit(benchmark::kMillisecond);
+
+// A frame of the hub with the round's cover over it, as from a press to the hand-off.
+void BM_HubFrameUnderTheRoundCover(benchmark::State& state) {
+    HubStage& stage = Stage();
+    stage.controller->ShowPanel<MainUI>();
+    if (!Ready(stage, state))
+        return;
+    RoundInputBlocker::Cover(stage.controller->uiFrame->Object());
+    for (auto _ : state) {
+        stage.engine.Frame();
+        benchmark::DoNotOptimize(stage.ui.Frame());
+    }
+    RoundInputBlocker::Uncover(stage.controller->uiFrame->Object());
+}
+BENCHMARK(BM_HubFrameUnderTheRoundCover)->Unit(benchmark::kMillisecond);
+
+// The calendar page of a week opened over the hub, and the frame that draws it.
+void BM_CalendarPageOpens(benchmark::State& state) {
+    HubStage& stage = Stage();
+    const Date today = FastLink::Today();
+    for (auto _ : state) {
+        stage.controller->HidePanel<CalendarUI>();
+        stage.controller->ShowPanel<CalendarUI>(std::make_shared<CalendarUIProperties>(today.AddDays(-7), today, nullptr));
+        stage.engine.Frame();
+        benchmark::DoNotOptimize(stage.ui.Frame());
+    }
+    stage.controller->HidePanel<CalendarUI>();
+}
+BENCHMARK(BM_CalendarPageOpens)->Unit(benchmark::kMillisecond);
+
+// A language change with the hub and the settings open: every label relabelled, then drawn.
+void BM_LanguageChangeWithTheHubOpen(benchmark::State& state) {
+    HubStage& stage = Stage();
+    stage.controller->ShowPanel<MainUI>();
+    stage.controller->ShowPanel<SettingUI>();
+    stage.engine.Frame();
+    if (!Ready(stage, state))
+        return;
+    bool english = true;
+    for (auto _ : state) {
+        english = !english;
+        i18nManager::Instance().SetLanguageType(english ? "en" : "zh-TW");
+        stage.engine.Frame();
+        benchmark::DoNotOptimize(stage.ui.Frame());
+    }
+    i18nManager::Instance().SetLanguageType("en");
+    stage.controller->HidePanel<SettingUI>();
+}
+BENCHMARK(BM_LanguageChangeWithTheHubOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -122,6 +122,11 @@ public:
         Offline("HasDeveloperPermission");
         return false;
     }
+    // Refused until the server's validator is online.
+    void OpenGm(std::function<void(bool)> reply) override {
+        Offline("OpenGm");
+        reply(false);
+    }
     void RequestReview() override { RatingPromptManager::Instance().ShopReviewDevice(); }
     void TrigShopReview() override { RatingPromptManager::Instance().TrigShopReview(); }
     void LogMatch(ConfMatchEnum league, int year, bool played, bool won) override {

@@ -46,6 +46,8 @@ public:
     // onRegion runs only when the device is in a region the game is not offered in.
     virtual void CheckChineseIp(std::function<void()> onRegion) = 0;
     virtual bool HasDeveloperPermission() = 0;
+    // Asks the game server whether this device may open the developer tools; reply gets the answer.
+    virtual void OpenGm(std::function<void(bool granted)> reply) = 0;
     // Asks the store to show its review prompt.
     virtual void RequestReview() = 0;
     // Offers the review-rate window after a promotion, unless it was dealt with before.

@@ -1,5 +1,6 @@
 // The chain after a round, pressed through the real and stand-in screens by widget path.
 #include "PopChainFixture.h"
+#include "ui/screens/events/season/CalendarUI.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/events/national/NationalTexts.h"
 #include "ui/shell/UIUtil.h"
@@ -268,7 +269,7 @@ TEST_F(PopChainTest, AfterAWeekOrMoreTheChainWaitsForTheCalendarPageElseItStarts
     EXPECT_TRUE(IsOpen("CalendarUI"));
     EXPECT_FALSE(IsOpen("NavigationUI"));
     EXPECT_FALSE(hub->nextBtn->interactable);
-    Press("CalendarUI");
+    driver_.Advance(CalendarUI::EndsAt);  // the page leaves by itself
     EXPECT_TRUE(IsOpen("NavigationUI"));
     EXPECT_TRUE(hub->nextBtn->interactable);
 

@@ -56,6 +56,11 @@ public:
             onRegion();
     }
     bool HasDeveloperPermission() override { return developer; }
+    int developerAsks = 0;
+    void OpenGm(std::function<void(bool)> reply) override {
+        ++developerAsks;
+        reply(developer);
+    }
     void RequestReview() override { ++reviewRequests; }
     void TrigShopReview() override { ++reviewOffers; }
     struct Match {

@@ -30,7 +30,6 @@ namespace Recorded {
     };
 PELLAGON_RECORDED_SCREEN(SponsorUI)
 PELLAGON_RECORDED_SCREEN(ShopUI)
-PELLAGON_RECORDED_SCREEN(SettingUI)
 #undef PELLAGON_RECORDED_SCREEN
 }  // namespace Recorded
 
@@ -49,8 +48,7 @@ protected:
         RegisterScreenTypes();
         UIController::RegisterScreenType<Recorded::SponsorUI>();
         UIController::RegisterScreenType<Recorded::ShopUI>();
-        UIController::RegisterScreenType<Recorded::SettingUI>();
-        Recorded::SponsorUI::shown = Recorded::ShopUI::shown = Recorded::SettingUI::shown = 0;
+        Recorded::SponsorUI::shown = Recorded::ShopUI::shown = 0;
         controller_.SetEnabled(false);  // no loading screen: the frame is made here
         controller_.uiFrame = UIFramework::UISettings::Load().CreateUIInstance();
         ASSERT_NE(controller_.uiFrame, nullptr);

@@ -64,7 +64,6 @@ protected:
 };
 
 class RecoverUI : public Recorder<RecoverUIProperties> {};
-class CalendarUI : public Recorder<CalendarUIProperties> {};
 class MatchCdUI : public Recorder<> {};
 class MyAbilityUI : public Recorder<> {};
 class SponsorUI : public Recorder<> {};
@@ -110,12 +109,11 @@ protected:
         Manager().GameData->roleIds = {7};
         Platform::AppPaths::SetResourcesDir(resources_);
         fs::remove(resources_ / "ui/screens/RecoverUI.json");
-        fs::remove(resources_ / "ui/screens/CalendarUI.json");
         fs::remove(resources_ / "ui/screens/MatchCdUI.json");
         fs::remove(resources_ / "ui/screens/RandomChooseUI.json");
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterRecorders<RecoverUI, CalendarUI, MatchCdUI, MyAbilityUI, SponsorUI, LuckyBallUI, LuckyBallWorkingUI,
+        RegisterRecorders<RecoverUI, MatchCdUI, MyAbilityUI, SponsorUI, LuckyBallUI, LuckyBallWorkingUI,
                           AchvUI, ShopUI, Day7PrivilegeUI, EmailUI, DevUI, RandomChooseUI,
                           TrainUI, ClubUI, HonorUI>(resources_ /
                                                                                                      "ui/screens");

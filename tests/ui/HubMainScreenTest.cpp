@@ -165,8 +165,8 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
 
 // The screens the game's own registration lacks; each screen that lands leaves this list.
 const std::vector<std::string> MissingTargets = {
-    "AchvUI", "CalendarUI", "ClubUI", "Day7PrivilegeUI", "DevUI", "EmailUI",
-    "HonorUI", "LuckyBallUI", "LuckyBallWorkingUI", "MatchCdUI", "MyAbilityUI", "RandomChooseUI", "RecoverUI", "ShopUI", "SponsorUI", "TrainUI"};
+    "AchvUI", "ClubUI", "Day7PrivilegeUI", "DevUI", "EmailUI", "HonorUI", "LuckyBallUI", "LuckyBallWorkingUI",
+    "MatchCdUI", "MyAbilityUI", "RandomChooseUI", "RecoverUI", "ShopUI", "SponsorUI", "TrainUI"};
 
 TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtonsAreDisabled) {
     MainUI& hub = ShowHub();

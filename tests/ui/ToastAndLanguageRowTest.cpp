@@ -113,7 +113,7 @@ TEST_F(ToastAndLanguageRowTest, ALanguageRowShowsItsNameAndSelectionAndDropsList
     EXPECT_EQ(item.language->GetColor().r, 1);
 
     item.SetData("xx", false, &group);
-    EXPECT_EQ(item.language->GetText(), "");
+    EXPECT_EQ(item.language->GetText(), "xx") << "a language without a name shows its code";
 
     int heard = 0;
     item.toggle->onValueChanged.Add([&](bool) { ++heard; });

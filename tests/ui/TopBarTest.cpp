@@ -112,30 +112,33 @@ TEST_F(TopBarTest, ABarShownAgainWritesTheNewAmountAtOnceAndAnUnreadableOneRolls
 
 TEST_F(TopBarTest, EachPanelAnywhereOpensItsScreenOnceThatScreenCanOpen) {
     DateDiamondPanel& bar = LoadRow<DateDiamondPanel>("DateDiamondPanel");
-    for (Platform::UI::Button* button : Buttons(bar)) {
+    EXPECT_TRUE(bar.settingButton->interactable) << "the settings are the game's own";
+    for (Platform::UI::Button* button : {bar.coinPanel, bar.coinAddButton, bar.diamondPanel, bar.diamondAddButton}) {
         EXPECT_FALSE(button->interactable) << button->Object().Name();
         button->Press();
     }
-    EXPECT_EQ(Recorded::SponsorUI::shown + Recorded::ShopUI::shown + Recorded::SettingUI::shown, 0);
+    EXPECT_EQ(Recorded::SponsorUI::shown + Recorded::ShopUI::shown, 0);
 
-    ShipRecorded({"SponsorUI", "ShopUI", "SettingUI"});
+    ShipRecorded({"SponsorUI", "ShopUI"});
     bar.Object().SetActive(false);
     bar.Object().SetActive(true);
     struct Case {
         Platform::UI::Button* button;
         const char* screen;
-        const int& shown;
+        const int* shown;  // a recording screen's count; none for the game's own
     };
-    for (const Case& c : {Case{bar.coinPanel, "SponsorUI", Recorded::SponsorUI::shown},
-                          Case{bar.coinAddButton, "SponsorUI", Recorded::SponsorUI::shown},
-                          Case{bar.diamondPanel, "ShopUI", Recorded::ShopUI::shown},
-                          Case{bar.diamondAddButton, "ShopUI", Recorded::ShopUI::shown},
-                          Case{bar.settingButton, "SettingUI", Recorded::SettingUI::shown}}) {
-        const int before = c.shown;
+    for (const Case& c : {Case{bar.coinPanel, "SponsorUI", &Recorded::SponsorUI::shown},
+                          Case{bar.coinAddButton, "SponsorUI", &Recorded::SponsorUI::shown},
+                          Case{bar.diamondPanel, "ShopUI", &Recorded::ShopUI::shown},
+                          Case{bar.diamondAddButton, "ShopUI", &Recorded::ShopUI::shown},
+                          Case{bar.settingButton, "SettingUI", nullptr}}) {
+        const int before = c.shown != nullptr ? *c.shown : 0;
         ASSERT_TRUE(c.button->interactable) << c.button->Object().Name();
         c.button->Press();
         engine_.Frame();
-        EXPECT_EQ(c.shown, before + 1) << c.button->Object().Name();
+        if (c.shown != nullptr) {
+            EXPECT_EQ(*c.shown, before + 1) << c.button->Object().Name();
+        }
         EXPECT_TRUE(IsOpen(c.screen));
         controller_.HidePanel(c.screen);
         engine_.Frame();

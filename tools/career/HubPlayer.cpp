@@ -29,6 +29,7 @@
 #include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
+#include "ui/screens/events/season/CalendarUI.h"
 #include "ui/screens/events/playoff/MPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/MiPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffPlayerUI.h"
@@ -396,9 +397,9 @@ bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
 
 // The clutch duel by the coach, or by the role when the seed says so and a card is in hand; the
 // draft sign-up always signed, a seeded club of the draft entered, the draft board closed at its
-// end; the reward window closed, a confirmation confirmed, the opening-day screens and the
-// All-Star rosters tapped, the playoff teams closed once they let, the All-Star game and the derby
-// closed once their show ends; every other screen, invitations included, its next button. A start
+// end; the calendar page waited out; the reward window closed, a confirmation confirmed, the
+// opening-day screens and the All-Star rosters tapped, the playoff teams closed once they let, the
+// All-Star game and the derby closed once their show ends; every other screen, invitations included, its next button. A start
 // banner closes by itself.
 bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault) {
     if (screen == UIController::ScreenIdOf<LRegular::LRegularResultUI>() && !CheckBoxScore(fault))
@@ -420,6 +421,10 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         const bool ended = IsShown(screen + "/closeButton");
         engine_.SetTimeScale(ended ? 1 : ShowTimeScale);
         return !ended || Press(screen + "/closeButton", DriverTexts::ChainStalled, fault);
+    }
+    if (screen == UIController::ScreenIdOf<CalendarUI>()) {
+        driver_.Advance(CalendarUI::EndsAt);
+        return true;
     }
     if (screen == UIController::ScreenIdOf<ObtainItemsUI>())
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);

@@ -421,6 +421,28 @@ SCREEN_KEYS = [
     ("cbc_final_title", ("Final", "決賽", "决赛")),
     ("national_tbd", ("TBD", "待定", "待定")),
     ("national_tap_next", ("Tap to go on", "點擊繼續", "点击继续")),
+    # The calendar page, the schedule list and the settings.
+    ("calendar_month_names", ("January|February|March|April|May|June|July|August|September|October|November|December",
+                              "一月|二月|三月|四月|五月|六月|七月|八月|九月|十月|十一月|十二月",
+                              "一月|二月|三月|四月|五月|六月|七月|八月|九月|十月|十一月|十二月")),
+    ("calendar_month_fallback", ("Month {0}", "{0}月", "{0}月")),
+    ("setting_title", ("Settings", "設定", "设置")),
+    ("setting_sound_title", ("Sound", "聲音", "声音")),
+    ("setting_sound", ("Sound effects", "音效", "音效")),
+    ("setting_music", ("Music", "音樂", "音乐")),
+    ("setting_language_title", ("Language", "語言", "语言")),
+    ("setting_account_title", ("Account", "帳號", "账号")),
+    ("setting_version_id", ("Version {0}   ID {1}", "版本 {0}   ID {1}", "版本 {0}   ID {1}")),
+    ("setting_redeem_placeholder", ("Enter a code", "輸入代碼", "输入代码")),
+    ("setting_redeem", ("Redeem", "兌換", "兑换")),
+    ("setting_feedback", ("Feedback", "意見回饋", "意见反馈")),
+    ("setting_change_role", ("Players", "切換球員", "切换球员")),
+    ("setting_back", ("Title", "返回標題", "返回标题")),
+    ("tip_setting_id_copied", ("Your ID has been copied.", "已複製你的 ID。", "已复制你的 ID。")),
+    ("tip_setting_developer_opened", ("Developer tools are open.", "開發者工具已開啟。", "开发者工具已开启。")),
+    ("setting_mail_subject", ("{0} feedback", "{0} 意見回饋", "{0} 意见反馈")),
+    ("setting_mail_body", ("\\n\\n---\\n{0}\\nID: {1}\\nVersion: {2}\\nPlatform: {3}",
+                           "\\n\\n---\\n{0}\\nID：{1}\\n版本：{2}\\n平台：{3}", "\\n\\n---\\n{0}\\nID：{1}\\n版本：{2}\\n平台：{3}")),
 ]
 
 

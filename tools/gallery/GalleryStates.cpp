@@ -61,6 +61,12 @@
 #include "ui/screens/events/national/NationalInviteUI.h"
 #include "ui/screens/events/national/WBCResultUI.h"
 #include "ui/screens/flow/hub/RetireUI.h"
+#include "ui/screens/flow/hub/RoundInputBlocker.h"
+#include "ui/screens/flow/hub/SettingUI.h"
+#include "foundation/i18n/i18nManager.h"
+#include "ui/shell/AudioManager.h"
+#include "ui/screens/events/season/CalendarUI.h"
+#include "ui/shell/frame/UIFrame.h"
 #include "competitions/PlayoffCompetition.h"
 #include "foundation/config/records/ConfDivision.h"
 #include "foundation/config/records/ConfTeam.h"
@@ -352,6 +358,24 @@ void ShowHub(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty, const std::
     if (change)
         change(*FastLink::RoleData(), *FastLink::RoleMiniData());
     s.Show<NavigationUI>(std::make_shared<NavigationUIProperties>(tab));
+}
+
+// The settings over the hub in that language, both switches on or off; the choice stays for the
+// states after it.
+void ShowSettings(GalleryStage& s, const std::string& language, bool switchesOn) {
+    ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    i18nManager::Instance().SetLanguageType(language);
+    AudioManager::Instance().SetSoundSet(switchesOn);
+    AudioManager::Instance().SetBgmSet(switchesOn);
+    s.Show<SettingUI>();
+}
+
+// A week's calendar page over the month's end, that long after it opened.
+void ShowCalendar(GalleryStage& s, double seconds) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    UIController::Instance().OpenPanel(UIController::ScreenIdOf<CalendarUI>(),
+                                       std::make_shared<CalendarUIProperties>(Date(2030, 3, 26), Date(2030, 4, 2), nullptr));
+    s.Advance(seconds);
 }
 
 // A league's playoff that only tells how far the role's club went.
@@ -939,6 +963,24 @@ const std::vector<GalleryState>& GalleryStates() {
              UIController::Instance().GetPanel<PitchBallUI>()->techListView->SetData(rows);
              s.Advance(1);
          }},
+        // The next button's round and the calendar page after it.
+        {"MainUI", "round-running", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             MainUI& hub = *UIController::Instance().GetPanel<MainUI>();
+             hub.nextBtn->interactable = false;
+             hub.isNexting = true;
+             RoundInputBlocker::Cover(UIController::Instance().uiFrame->Object());
+             s.Advance(0.1);
+         }},
+        {"CalendarUI", "start", [](GalleryStage& s) { ShowCalendar(s, CalendarUI::EnterSeconds); }},
+        {"CalendarUI", "counting", [](GalleryStage& s) { ShowCalendar(s, CalendarUI::EnterSeconds + 0.15); }},
+        {"CalendarUI", "month-turned", [](GalleryStage& s) {
+             ShowCalendar(s, CalendarUI::EnterSeconds + CalendarUI::CountSeconds + 0.1);
+         }},
+        // The settings in each language, the switches on and off.
+        {"SettingUI", "zh-TW-off", [](GalleryStage& s) { ShowSettings(s, "zh-TW", false); }},
+        {"SettingUI", "zh-CN-on", [](GalleryStage& s) { ShowSettings(s, "zh-CN", true); }},
+        {"SettingUI", "en-on", [](GalleryStage& s) { ShowSettings(s, "en", true); }},  // last: English and sound on again
     };
     return states;
 }

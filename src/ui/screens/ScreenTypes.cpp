@@ -80,6 +80,10 @@
 #include "ui/screens/events/national/MPBInviteUI.h"
 #include "ui/screens/events/national/NationalInviteUI.h"
 #include "ui/screens/events/national/WBCResultUI.h"
+#include "ui/screens/events/season/CalendarUI.h"
+#include "ui/screens/flow/hub/SettingUI.h"
+#include "ui/screens/flow/hub/rows/SettingSubTitleItem.h"
+#include "ui/screens/flow/hub/rows/SwitchItem.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/dialogs/ConfirmUI.h"
 #include "ui/shell/dialogs/ForbidAccountUI.h"
@@ -114,6 +118,11 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<OpeningDayUI>();
     UIController::RegisterScreenType<OpeningDayRewardUI>();
     UIController::RegisterScreenType<MemorialDayUI>();
+    // The calendar page after a round; the settings with their switch and section title.
+    UIController::RegisterScreenType<CalendarUI>();
+    UIController::RegisterScreenType<SettingUI>();
+    Platform::ComponentRegistry::Register<SwitchItem>("SwitchItem");
+    Platform::ComponentRegistry::Register<SettingSubTitleItem>("SettingSubTitleItem");
     // The playoff brackets and the playoff teams, with the bracket's slot row.
     UIController::RegisterScreenType<MiPBPlayoffSpiderUI>();
     UIController::RegisterScreenType<CLBPlayoffSpiderUI>();

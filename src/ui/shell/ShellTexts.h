@@ -60,6 +60,7 @@ inline constexpr std::string_view LogPlayBgm = "audio: music {}";
 inline constexpr std::string_view RowViewsChild = "Views";
 
 // Tab toggles.
+inline constexpr std::string_view LanguageNameMissing = "SelectLangItem: language {} has no display name; its code is shown";
 inline constexpr std::string_view ToggleMissingChild = "tab toggle {}: no child {}; its look is left as it is";
 inline constexpr std::string_view ToggleMissingCaption = "tab toggle {}: no caption label at {}; not captioned";
 

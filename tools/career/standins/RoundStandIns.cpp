@@ -11,22 +11,6 @@
 
 namespace Pellagon::Testing {
 
-void CalendarUI::DeclareFields(Platform::FieldList& fields) {
-    APanelController::DeclareFields(fields);
-    fields.Bind("nextBtn", &CalendarUI::nextBtn);
-}
-
-void CalendarUI::AddListeners() {
-    click_ = nextBtn->onClick.Add([this] {
-        auto callback = properties->callback;
-        UIController::Instance().HidePanel<CalendarUI>();
-        if (callback)
-            callback();
-    });
-}
-
-void CalendarUI::RemoveListeners() { nextBtn->onClick.Remove(click_); }
-
 void MatchCdUI::DeclareFields(Platform::FieldList& fields) {
     APanelController::DeclareFields(fields);
     fields.Bind("videoBtn", &MatchCdUI::videoBtn);
@@ -77,7 +61,6 @@ void RecoverUI::OnClickAdBtn() {
 }
 
 void RegisterRoundStandIns() {
-    UIController::RegisterScreenType<CalendarUI>();
     UIController::RegisterScreenType<MatchCdUI>();
     UIController::RegisterScreenType<RecoverUI>();
 }

@@ -8,20 +8,6 @@
 
 namespace Pellagon::Testing {
 
-// The calendar page: its button hides it and runs the callback.
-class CalendarUI : public UIFramework::APanelController<CalendarUIProperties> {
-public:
-    Platform::UI::Button* nextBtn = nullptr;
-    static void DeclareFields(Platform::FieldList& fields);
-
-protected:
-    void AddListeners() override;
-    void RemoveListeners() override;
-
-private:
-    Event<>::Handle click_{};
-};
-
 // The cool-down screen: its video button clears the cool-down, hiding the screen with a tip when
 // that worked, else showing the answer.
 class MatchCdUI : public UIFramework::APanelController<> {
@@ -56,7 +42,7 @@ private:
     Event<>::Handle close_{};
 };
 
-// The screens a round hands over to: the calendar page, the cool-down and the recovery screens.
+// The screens a round hands over to: the cool-down and the recovery screens.
 void RegisterRoundStandIns();
 
 }  // namespace Pellagon::Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // Fixed texts of the start-up, hub and season-flow screens: button names of the breadcrumbs,
@@ -112,5 +113,44 @@ inline constexpr std::string_view StandingsClubOutsideLeague =
 inline constexpr std::string_view WinnerMissing = "LRegularEndMiPBUI: division {} has no {} qualifiers to show: {}";
 inline constexpr std::string_view WinnerTooFew = "{} of {} qualifiers";
 inline constexpr std::string_view WinnerNotRanked = "qualifier {} is not in the standings";
+
+// The settings screen: its buttons, settings members, tap marks, formats and log lines.
+inline constexpr std::string_view SettingUIName = "SettingUI";
+inline constexpr std::string_view SettingBackBtn = "backBtn";
+inline constexpr std::string_view SettingCloseBtn = "closeBtn";
+inline constexpr std::string_view SettingSoundBtn = "soundBtn";
+inline constexpr std::string_view SettingMusicBtn = "musicBtn";
+inline constexpr std::string_view SettingRedeemBtn = "redeemBtn";
+inline constexpr std::string_view SettingChangeRoleBtn = "changeRoleBtn";
+inline constexpr std::string_view SettingFeedbackBtn = "feedbackBtn";
+inline constexpr std::string_view SettingIdBtn = "versionAndIDTextButton";
+inline constexpr std::string_view SettingEmailBg = "emailBg";
+// Members of resources/settings.json: the support address, the feedback page's address format
+// (user id, app version, platform) and the developer access code.
+inline constexpr std::string_view SupportEmailMember = "supportEmail";
+inline constexpr std::string_view FeedbackUrlMember = "feedbackUrl";
+inline constexpr std::string_view DeveloperCodeMember = "developerAccessCode";
+inline constexpr std::string_view MusicTapMark = "M";
+inline constexpr std::string_view SoundTapMark = "S";
+inline constexpr std::string_view MailScheme = "mailto:";
+inline constexpr std::string_view MailSubjectMarker = "?subject=";
+inline constexpr std::string_view MailBodyMarker = "&body=";
+inline constexpr std::string_view MailAbout = "Pellagon";
+// Escaping writes a space as '+', which mail programs show as it stands.
+inline constexpr std::string_view EscapedSpace = "+";
+inline constexpr std::string_view EscapedSpaceInMail = "%20";
+inline constexpr std::size_t RedeemLogLength = 64;
+inline constexpr std::string_view KeyVersionAndId = "setting_version_id";
+inline constexpr std::string_view KeyIdCopied = "tip_setting_id_copied";
+inline constexpr std::string_view KeyDeveloperOpened = "tip_setting_developer_opened";
+inline constexpr std::string_view KeyMailSubject = "setting_mail_subject";
+inline constexpr std::string_view KeyMailBody = "setting_mail_body";
+inline constexpr std::string_view LogRedeemCode = "SettingUI: code entered: {}";
+inline constexpr std::string_view LogChangeRole = "SettingUI: change role";
+inline constexpr std::string_view LogFeedback = "SettingUI: feedback page";
+inline constexpr std::string_view LogCopyId = "SettingUI: user id copied";
+inline constexpr std::string_view LogMail = "SettingUI: mail link";
+inline constexpr std::string_view LogLanguage = "SettingUI: language {}";
+inline constexpr std::string_view LogDeveloperAsked = "SettingUI: developer tools asked for";
 
 }  // namespace Pellagon::FlowTexts

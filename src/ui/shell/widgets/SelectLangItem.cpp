@@ -1,6 +1,10 @@
 #include "ui/shell/widgets/SelectLangItem.h"
 
+#include <fmt/format.h>
+
 #include "foundation/config/GameConst.h"
+#include "foundation/core/BaseDebug.h"
+#include "ui/shell/ShellTexts.h"
 
 namespace Pellagon {
 
@@ -15,7 +19,9 @@ void SelectLangItem::DeclareFields(Platform::FieldList& fields) {
 void SelectLangItem::SetData(std::string languageType, bool isSelect, Platform::UI::ToggleGroup* toggleGroup) {
     _languageType = std::move(languageType);
     const std::string* name = GameConst::LanguageTextDict.Find(_languageType);
-    language->SetText(name != nullptr ? *name : std::string());
+    if (name == nullptr)
+        BaseDebug::LogWarning(fmt::format(ShellTexts::LanguageNameMissing, _languageType));
+    language->SetText(name != nullptr ? *name : _languageType);
     toggle->SetGroup(toggleGroup);
     SetSelect(isSelect);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "foundation/config/enums/ConfArmorEnum.h"
 #include "state/Date.h"
 #include "ui/shell/frame/ScreenProperties.h"
 
@@ -19,18 +20,6 @@ public:
 
     RecoverUIProperties() = default;
     explicit RecoverUIProperties(RecoverUIType type) : Type(type) {}
-};
-
-// The calendar page after a round of a week or more: its button runs the callback.
-class CalendarUIProperties : public UIFramework::PanelProperties {
-public:
-    Date startDate;
-    Date endDate;
-    std::function<void()> callback;
-
-    CalendarUIProperties() = default;
-    CalendarUIProperties(Date startDate, Date endDate, std::function<void()> callback)
-        : startDate(startDate), endDate(endDate), callback(std::move(callback)) {}
 };
 
 // The lucky-ball shop; from the hub it neither steps a chain nor calls anything back.

@@ -36,12 +36,15 @@
 #include "state/rules/NationalUtil.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/flow/FlowTexts.h"
+#include "ui/screens/events/season/CalendarUI.h"
 #include "ui/screens/flow/hub/HubTargets.h"
+#include "ui/screens/flow/hub/RoundInputBlocker.h"
 #include "ui/screens/flow/hub/ScreenGate.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/UIUtil.h"
+#include "ui/shell/frame/UIFrame.h"
 #include "ui/shell/icons/IconUtil.h"
 
 namespace Pellagon {
@@ -470,7 +473,7 @@ void MainUI::ClearNewLeagueAnim() {
 
 void MainUI::OnClickNextBtn() {
     CrashLogManager::Instance().LogButtonTrig(FlowTexts::MainUIId, FlowTexts::NextButtonName);
-    if (!HasRole())
+    if (!HasRole() || isNexting)
         return;
     const ConfMatchEnum league = FastLink::RoleMiniData()->leagueLevel;
     isNexting = true;
@@ -486,23 +489,38 @@ void MainUI::OnClickNextBtn() {
     }
     const Date roundStart = FastLink::Today();
     nextBtn->interactable = false;
+    SetRoundCover(true);
     StartRoutine(RoundPress::Run(league, [this, league, roundStart](GameState state) {
+        SetRoundCover(false);
         ActionManager::Main::RefreshMainMessage.Raise();
         isNexting = false;
         OnRoundEnd(league, roundStart, state);
     }));
 }
 
+void MainUI::SetRoundCover(bool covered) {
+    UIFramework::UIFrame* frame = UIController::Instance().uiFrame;
+    if (frame == nullptr)
+        return;
+    if (covered)
+        RoundInputBlocker::Cover(frame->Object());
+    else
+        RoundInputBlocker::Uncover(frame->Object());
+}
+
 void MainUI::OnRoundEnd(ConfMatchEnum league, const Date& roundStart, GameState state) {
     const Date today = FastLink::Today();
     UIController& ui = UIController::Instance();
+    if (state == GameState::ERROR) {  // the press has told the player and logged why
+        nextBtn->interactable = true;
+        return;
+    }
     switch (HubRules::Route(state, roundStart, today)) {
         case HubRules::AfterRound::CalendarThenNextRound:
-            ui.OpenPanel(std::string(FlowTexts::CalendarUIId),
-                         std::make_shared<CalendarUIProperties>(roundStart, today, [this, league] {
-                             RoundController::Instance().GotoNextRound(league);
-                             nextBtn->interactable = true;
-                         }));
+            ui.ShowPanel<CalendarUI>(std::make_shared<CalendarUIProperties>(roundStart, today, [this, league] {
+                RoundController::Instance().GotoNextRound(league);
+                nextBtn->interactable = true;
+            }));
             ActionManager::Main::RefreshMainUI.Raise();
             return;
         case HubRules::AfterRound::NextRound:

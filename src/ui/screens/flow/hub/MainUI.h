@@ -132,6 +132,8 @@ private:
     void SetPlayoffMatchLogo(ConfMatchEnum matchId, int eliminatedRound);
     void SetPlayerInfo();
     void SetArmors();
+    // The cover that keeps taps off every screen from a round's press to its hand-off.
+    void SetRoundCover(bool covered);
     void TryShowFatigue();
     void RefreshDebugs();
     void RefreshGates();
