@@ -47,7 +47,6 @@
 #include "standins/ChainStandIns.h"
 #include "standins/RoundStandIns.h"
 #include "ui/screens/flow/hub/MainUI.h"
-#include "standins/StandInTexts.h"
 #include "fakes/SimFakes.h"
 #include "fakes/UIFakes.h"
 #include "foundation/config/ConfigManger.h"

@@ -115,6 +115,7 @@ TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOn
     auto rounds = std::make_shared<FakeRoundManager>();
     GameLogic::Substitute<IRoundManager>(rounds);
     ScopedFill<FakeRewardAds> ads{UIPorts::RewardAds};
+    ScopedGetter<IItemManager> items{StatePorts::ItemMgr, &GameLogic::ItemMgr};  // the page shows the diamonds held
     auto season = std::make_shared<TomorrowsGame>();
     season->state = MatchScheduleState::PLAYING;
     auto tomorrow = std::make_shared<MatchSchedule>();
@@ -131,10 +132,12 @@ TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOn
     PressNext();
     EXPECT_TRUE(IsOpen("RecoverUI"));
     EXPECT_EQ(Tips().size(), 1u);
+    controller_.HidePanel("RecoverUI");
     PressNext();  // still short: the page again, no round
+    EXPECT_TRUE(IsOpen("RecoverUI"));
     EXPECT_EQ(rounds->nextCalls, 0);
 
-    auto click = driver_.ClickOn("RecoverUI/adBtn");
+    auto click = driver_.ClickOn("RecoverUI/panel/adBtn");
     ASSERT_TRUE(click.done) << click.message;
     ASSERT_EQ(ads->requests, std::vector<VideoAdPlacement>{VideoAdPlacement::RECOVER_ENERGY});
     ads->rewards.front()();

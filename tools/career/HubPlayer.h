@@ -16,6 +16,9 @@
 namespace Pellagon {
 class UIController;
 }
+namespace Pellagon::Platform {
+class FixedClock;
+}
 
 namespace Pellagon::CareerRun {
 
@@ -46,8 +49,10 @@ public:
     // Presses the main screen's next button until a round has been played, answering a recovery
     // page opened on the way by its video. The round's outcome, or nullopt with why in fault.
     std::optional<GameState> PlayRound(std::chrono::seconds bound, Fault& fault);
-    // The cool-down screen's video button; false with the answer in fault.
-    bool ClearCoolDown(Fault& fault);
+    // Ends the cool-down on its screen as a player would: its video button where that is the way,
+    // its diamond button while the price shows affordable, else waiting the time out on the clock.
+    // False with the answer in fault.
+    bool ClearCoolDown(Platform::FixedClock& clock, Fault& fault);
     // Answers each screen of the chain after a round until the hub shows with the chain ended;
     // false with the screen still open in fault past the frame bound or when a press fails.
     bool AnswerChain(const Pick& pick, Fault& fault);
@@ -56,6 +61,8 @@ public:
     // derby, about 35 s of show each at ShowTimeScale times the clock, may close the same chain.
     static constexpr int ChainFrameBound = 1200;
     static constexpr float ShowTimeScale = 4;
+    // Frames for the cool-down screen's once-a-second tick to come round.
+    static constexpr int CoolDownTickFrames = 120;
 
 private:
     explicit HubPlayer(Platform::Engine& engine);
