@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <utility>
 
 #include "career/GameLogic.h"
 #include "career/IMatchCdManager.h"
@@ -48,6 +49,7 @@ void MatchCdUI::DeclareFields(Platform::FieldList& fields) {
 }
 
 void MatchCdUI::OnPropertiesSet() {
+    settingUp_ = true;
     const int age = RoleAge();
     config = ConfigManger::Instance().GetConfMatchCDByAge(age);
     std::optional<DateTime> end = FastLink::RoleData()->TryGetAgeCd(age);
@@ -57,6 +59,13 @@ void MatchCdUI::OnPropertiesSet() {
     }
     cdEndTime = end;
     InitUI();
+    settingUp_ = false;
+}
+
+void MatchCdUI::AfterActive() {
+    settingUp_ = false;
+    if (std::exchange(overAtShow_, false))
+        EndCountdown();
 }
 
 void MatchCdUI::AddListeners() {
@@ -89,12 +98,19 @@ void MatchCdUI::TimeProgressSec() {
         return;
     const auto left = std::chrono::duration_cast<std::chrono::seconds>(*cdEndTime - TimeUtils::UTCNowByStartup()).count();
     if (left <= 0) {
-        UIController::Instance().HidePanel<MatchCdUI>();
-        UIUtil::ShowTip(UIUtil::Local(T::KeyCdOver));
+        if (settingUp_)
+            overAtShow_ = true;
+        else
+            EndCountdown();
         return;
     }
     timeText->SetText(TimeUtils::GetTimeString(left));
     UpdateDiamondText();
+}
+
+void MatchCdUI::EndCountdown() {
+    UIController::Instance().HidePanel<MatchCdUI>();
+    UIUtil::ShowTip(UIUtil::Local(T::KeyCdOver));
 }
 
 void MatchCdUI::UpdateDiamondText() {

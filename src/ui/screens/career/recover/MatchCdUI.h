@@ -44,15 +44,22 @@ public:
 
 protected:
     void OnPropertiesSet() override;
+    void AfterActive() override;
     void AddListeners() override;
     void RemoveListeners() override;
 
 private:
+    // Hides the screen with the tip that the cool-down is over.
+    void EndCountdown();
     bool Filled() const { return cdEndTime && config; }
     void Tap(std::string_view button);
     // The manager's answer: a tip and the screen left open, or hidden with the cleared tip.
     void AfterClear(const std::string& answer);
 
+    // The frame shows a screen again that hides while its showing is set up: a cool-down found
+    // over then ends once the screen is active.
+    bool settingUp_ = false;
+    bool overAtShow_ = false;
     Event<>::Handle close_{}, diamond_{}, list_{}, second_{};
 };
 
