@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(PitcherAndBatter, ClutchDuelTest, ::testing::Values(Pla
 
 TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOnlyAfterTheVideo) {
     UseShippedTables();
-    RegisterRoundStandIns();
     auto roles = std::make_shared<EnergyRoles>();
     GameLogic::Substitute<IRoleManager>(roles);
     auto rounds = std::make_shared<FakeRoundManager>();
     GameLogic::Substitute<IRoundManager>(rounds);
     ScopedFill<FakeRewardAds> ads{UIPorts::RewardAds};
+    ScopedGetter<IItemManager> items{StatePorts::ItemMgr, &GameLogic::ItemMgr};  // the page shows the diamonds held
     auto season = std::make_shared<TomorrowsGame>();
     season->state = MatchScheduleState::PLAYING;
     auto tomorrow = std::make_shared<MatchSchedule>();
@@ -132,10 +132,12 @@ TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOn
     PressNext();
     EXPECT_TRUE(IsOpen("RecoverUI"));
     EXPECT_EQ(Tips().size(), 1u);
+    controller_.HidePanel("RecoverUI");
     PressNext();  // still short: the page again, no round
+    EXPECT_TRUE(IsOpen("RecoverUI"));
     EXPECT_EQ(rounds->nextCalls, 0);
 
-    auto click = driver_.ClickOn("RecoverUI/adBtn");
+    auto click = driver_.ClickOn("RecoverUI/panel/adBtn");
     ASSERT_TRUE(click.done) << click.message;
     ASSERT_EQ(ads->requests, std::vector<VideoAdPlacement>{VideoAdPlacement::RECOVER_ENERGY});
     ads->rewards.front()();
@@ -256,7 +258,6 @@ TEST_F(PopChainTest, AConfirmationThatAsksForItStepsTheChainAndTheRewardWindowCa
 
 TEST_F(PopChainTest, AfterAWeekOrMoreTheChainWaitsForTheCalendarPageElseItStartsAtOnce) {
     UseShippedTables();
-    RegisterRoundStandIns();
     controller_.ShowPanel<MainUI>();
     engine_.Frame();
     auto* hub = controller_.GetPanel<MainUI>();

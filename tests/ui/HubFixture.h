@@ -13,6 +13,7 @@
 #include "fakes/FoundationFakes.h"
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
+#include "fakes/SimFakes.h"
 #include "foundation/FoundationPorts.h"
 #include "foundation/i18n/LocalText.h"
 #include "foundation/i18n/i18nManager.h"
@@ -28,11 +29,14 @@
 #include "standins/StandInResources.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
+#include "state/IItemManager.h"
+#include "state/StatePorts.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "state/rules/RulesFixture.h"
 #include "support/ShippedTables.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/career/recover/RecoverUI.h"
 #include "ui/screens/flow/hub/HubTargets.h"
 #include "ui/screens/flow/hub/MainUI.h"
 #include "ui/screens/flow/hub/NavigationUI.h"
@@ -63,8 +67,6 @@ protected:
     void OnPropertiesSet() override { ShownLog().push_back({this->ScreenId(), this->properties}); }
 };
 
-class RecoverUI : public Recorder<RecoverUIProperties> {};
-class MatchCdUI : public Recorder<> {};
 class MyAbilityUI : public Recorder<> {};
 class SponsorUI : public Recorder<> {};
 class LuckyBallUI : public Recorder<LckyBallUIProperties> {};
@@ -76,7 +78,6 @@ class EmailUI : public Recorder<EmailUIProperties> {};
 class DevUI : public Recorder<> {};
 class RandomChooseUI : public Recorder<PopPanelProperties> {};
 class TrainUI : public Recorder<> {};
-class ClubUI : public Recorder<> {};
 class HonorUI : public Recorder<> {};
 
 template <class... Screens>
@@ -108,14 +109,11 @@ protected:
         role_->status = 80;
         Manager().GameData->roleIds = {7};
         Platform::AppPaths::SetResourcesDir(resources_);
-        fs::remove(resources_ / "ui/screens/RecoverUI.json");
-        fs::remove(resources_ / "ui/screens/MatchCdUI.json");
         fs::remove(resources_ / "ui/screens/RandomChooseUI.json");
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterRecorders<RecoverUI, MatchCdUI, MyAbilityUI, SponsorUI, LuckyBallUI, LuckyBallWorkingUI,
-                          AchvUI, ShopUI, Day7PrivilegeUI, EmailUI, DevUI, RandomChooseUI,
-                          TrainUI, ClubUI, HonorUI>(resources_ /
+        RegisterRecorders<MyAbilityUI, SponsorUI, LuckyBallUI, LuckyBallWorkingUI, AchvUI, ShopUI, Day7PrivilegeUI,
+                          EmailUI, DevUI, RandomChooseUI, TrainUI, HonorUI>(resources_ /
                                                                                                      "ui/screens");
         ShownLog().clear();
         engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
@@ -163,6 +161,11 @@ protected:
     const T* LastRecord() const {
         return ShownLog().empty() ? nullptr : dynamic_cast<const T*>(ShownLog().back().record.get());
     }
+    // The page the recovery screen shows; None while it is closed.
+    RecoverUIType RecoverPage() const {
+        const RecoverUI* screen = controller_.GetPanel<RecoverUI>();
+        return screen != nullptr && IsOpen("RecoverUI") ? screen->Properties()->Type : RecoverUIType::None;
+    }
     std::vector<std::string> Tips() const { return Testing::ShownTips(driver_); }
     std::uint64_t NewErrors() const { return Platform::EngineLog::ErrorCount() - errors_; }
 
@@ -173,6 +176,11 @@ protected:
     Platform::UI::UIDriver driver_{engine_, ui_};
     UIController& controller_ = engine_.ActiveScene().CreateObject("ui").AddComponent<UIController>();
     Testing::ScopedFill<Testing::FakeIcons> icons_{FoundationPorts::Icons};
+    // The club tab rates the club's players and the role's own abilities; the recovery screen shows
+    // the diamonds held.
+    Testing::ScopedRole simRole_;
+    Testing::ScopedFill<Testing::FakeLoadedRole> loadedRole_{FoundationPorts::LoadedRole};
+    Testing::ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
     std::uint64_t errors_ = 0;
     Platform::UI::UITemplates::TextKeyHandler textKeys_;  // the handler before the test's, put back after it
 };

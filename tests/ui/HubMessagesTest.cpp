@@ -85,14 +85,13 @@ TEST_F(HubMessagesTest, ProcessOpensTheKindsScreenProcessedTipsAndAContractOpens
     EXPECT_TRUE(RowAt(hub, 5).bgEndBgLightImage->ActiveSelf()) << "the last row is odd";
 
     RowAt(hub, 0).processButton->Press();
-    ASSERT_EQ(ShownIds(), std::vector<std::string>{"RecoverUI"});
-    EXPECT_EQ(LastRecord<RecoverUIProperties>()->Type, RecoverUIType::Energy);
+    EXPECT_EQ(RecoverPage(), RecoverUIType::Energy);
     controller_.HidePanel("RecoverUI");
 
     RowAt(hub, 1).processedButton->Press();
     EXPECT_EQ(Tips().size(), 1u);
     RowAt(hub, 2).processButton->Press();
-    EXPECT_EQ(ShownLog().size(), 1u) << "a contract message's action does nothing";
+    EXPECT_TRUE(ShownLog().empty()) << "a contract message's action does nothing";
 
     RowAt(hub, 3).processButton->Press();
     EXPECT_TRUE(controller_.uiFrame->IsPanelOpen("DraftSignUI"));

@@ -64,7 +64,7 @@ TEST_F(HubTest, AShowingWithoutARecordKeepsThePreviousTabAndTheFirstOneIsTheMain
     controller_.ShowPanel<NavigationUI>();
     engine_.Frame();
     EXPECT_EQ(Bar().SelectedPanel(), PanelIndex::Club);
-    EXPECT_EQ(ShownIds(), (std::vector<std::string>{"ClubUI", "ClubUI"}));
+    EXPECT_TRUE(IsOpen("ClubUI"));
     EXPECT_FALSE(IsOpen("MainUI"));
 }
 

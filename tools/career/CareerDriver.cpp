@@ -274,7 +274,7 @@ CareerReport CareerDriver::Play() {
         HubPlayer& hub = HubPlayer::On(TheEngine());
         HubPlayer::Fault fault;
         if (outcome == GameState::CD_DIAMOND || outcome == GameState::CD_COMMON) {
-            if (!hub.ClearCoolDown(fault))
+            if (!hub.ClearCoolDown(*clock_, fault))
                 Fail(fault.invariant, std::move(fault.detail));
             continue;
         }

@@ -14,20 +14,24 @@
 #include "standins/ChainStandIns.h"
 #include "ui/screens/career/contract/ContractUI.h"
 #include "standins/GameStandIns.h"
-#include "standins/RoundStandIns.h"
 #include "standins/ShownTips.h"
 #include "standins/StandInResources.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/startup/LoadManager.h"
+#include "foundation/startup/UpdateManager.h"
 #include "platform/AppPaths.h"
+#include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/ui/UITemplates.h"
 #include "state/IEquipManager.h"
+#include "foundation/util/TimeUtils.h"
 #include "state/IItemManager.h"
 #include "ui/UIPorts.h"
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/career/recover/MatchCdUI.h"
+#include "ui/screens/career/recover/RecoverUI.h"
 #include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
 #include "ui/screens/events/season/CalendarUI.h"
 #include "ui/screens/events/playoff/MPBPlayoffSpiderUI.h"
@@ -129,6 +133,8 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
     RegisterGameStandIns();
     UIPorts::RewardAds.SwapForTest(std::make_shared<WatchedAds>());
     engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
+    // The once-a-second event the cool-down screen counts down on, as the game raises it.
+    engine.ActiveScene().CreateObject("update").AddComponent<UpdateManager>();
     controller_ = &engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();
     controller_->defaultUISettings = UIFramework::UISettings::Load();
     engine.Frame();
@@ -339,7 +345,7 @@ std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault&
                                                              GameLogic::RoleMgr().GetEnergy())};
             return std::nullopt;
         }
-        if (!Press(PathOf<RecoverUI>("adBtn"), DriverTexts::BetweenRounds, fault))
+        if (!Press(PathOf<RecoverUI>("panel/adBtn"), DriverTexts::BetweenRounds, fault))
             return std::nullopt;
         engine_.Frame();
     }
@@ -360,12 +366,33 @@ std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault&
     return outcome == GameState::None ? GameState::ERROR : outcome;
 }
 
-bool HubPlayer::ClearCoolDown(Fault& fault) {
-    if (!Press(PathOf<MatchCdUI>("videoBtn"), DriverTexts::BetweenRounds, fault))
+bool HubPlayer::ClearCoolDown(Platform::FixedClock& clock, Fault& fault) {
+    const std::string screenId = UIController::ScreenIdOf<MatchCdUI>();
+    MatchCdUI* screen = controller_->GetPanel<MatchCdUI>();
+    if (screen == nullptr || !IsOpen(screenId)) {
+        fault = {DriverTexts::BetweenRounds, "the cool-down screen does not open"};
         return false;
-    if (!IsOpen(UIController::ScreenIdOf<MatchCdUI>()))
+    }
+    const char* how = "waiting";
+    if (IsShown(PathOf<MatchCdUI>("panel/adBtn"))) {
+        how = "video";
+        if (!Press(PathOf<MatchCdUI>("panel/adBtn"), DriverTexts::BetweenRounds, fault))
+            return false;
+        engine_.Frame();
+    } else if (screen->diamondNum->GetColor() == screen->normal) {
+        how = "diamonds";
+        if (!Press(PathOf<MatchCdUI>("panel/diamondBtn"), DriverTexts::BetweenRounds, fault))
+            return false;
+    } else if (screen->cdEndTime) {
+        // Short of diamonds: the time runs out on the clock and the screen closes itself on its tick.
+        clock.Advance(std::chrono::ceil<std::chrono::milliseconds>(*screen->cdEndTime - TimeUtils::UTCNowByStartup()) +
+                      std::chrono::seconds(1));
+        for (int frame = 0; frame < CoolDownTickFrames && IsOpen(screenId); ++frame)
+            engine_.Frame();
+    }
+    if (!IsOpen(screenId))
         return true;
-    fault = {DriverTexts::BetweenRounds, fmt::format("clearing the cool-down by video: {}", LastTip())};
+    fault = {DriverTexts::BetweenRounds, fmt::format("clearing the cool-down by {}: {}", how, LastTip())};
     return false;
 }
 

@@ -17,6 +17,9 @@
 namespace Pellagon {
 class UIController;
 }
+namespace Pellagon::Platform {
+class FixedClock;
+}
 
 namespace UIFramework {
 class IUIScreenController;
@@ -56,8 +59,10 @@ public:
     // raised the piece a level (false for a tip, a refusal or a piece at its maximum), or nullopt
     // with why in fault, also when a press raised more than one level or past the maximum.
     std::optional<bool> UpgradeEquipment(const Pick& pick, Fault& fault);
-    // The cool-down screen's video button; false with the answer in fault.
-    bool ClearCoolDown(Fault& fault);
+    // Ends the cool-down on its screen as a player would: its video button where that is the way,
+    // its diamond button while the price shows affordable, else waiting the time out on the clock.
+    // False with the answer in fault.
+    bool ClearCoolDown(Platform::FixedClock& clock, Fault& fault);
     // Answers each screen of the chain after a round until the hub shows with the chain ended;
     // false with the screen still open in fault past the frame bound or when a press fails.
     bool AnswerChain(const Pick& pick, Fault& fault);
@@ -66,6 +71,8 @@ public:
     // derby, about 35 s of show each at ShowTimeScale times the clock, may close the same chain.
     static constexpr int ChainFrameBound = 1200;
     static constexpr float ShowTimeScale = 4;
+    // Frames for the cool-down screen's once-a-second tick to come round.
+    static constexpr int CoolDownTickFrames = 120;
 
 private:
     explicit HubPlayer(Platform::Engine& engine);

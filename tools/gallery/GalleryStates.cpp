@@ -46,6 +46,14 @@
 #include "ui/screens/career/equip/EquipUpgradeUI.h"
 #include "ui/screens/career/equip/PitchBallUI.h"
 #include "ui/screens/career/equip/PitchBallUpgradeUI.h"
+#include "ui/screens/career/club/ClubRankUI.h"
+#include "ui/screens/career/club/ClubRankUIProperties.h"
+#include "ui/screens/career/recover/MatchCdListUI.h"
+#include "ui/screens/career/recover/MatchCdUI.h"
+#include "ui/screens/career/recover/RecoverUI.h"
+#include "foundation/config/records/ConfMatchCD.h"
+#include "foundation/util/TimeUtils.h"
+#include "state/GameData.h"
 #include "career/MessageFactory.h"
 #include "foundation/core/ActionManager.h"
 #include "state/PlayoffMatch.h"
@@ -530,6 +538,44 @@ void ShowLetter(GalleryStage& s, ConfMatchEnum matchId, bool open) {
     }
 }
 
+
+// The club tab, its standings, recovery and the season cool-down.
+// Standings of every club of the league: each division's clubs from 40 wins down, two clubs a
+// step level so that ties show; none when asked.
+std::shared_ptr<ClubRankUIProperties> GalleryStandings(GalleryStage& s, ConfMatchEnum league, bool none = false) {
+    s.LoginRole(league, PlayerDuty::BATTER);
+    ConfigManger& config = ConfigManger::Instance();
+    std::vector<TeamRankData> teams;
+    if (!none)
+        for (const auto& division : config.GetConfMatchDivisions(league)) {
+            int step = 0;
+            for (const auto& club : config.GetTeamsByDivision(league, division->Id)) {
+                const int wins = 40 - (step++ / 2) * 3;
+                teams.emplace_back(static_cast<ConfTeamEnum>(club->Id), wins, 60 - wins);
+            }
+        }
+    const Data::RoleMiniData& summary = *FastLink::RoleMiniData();
+    return std::make_shared<ClubRankUIProperties>(league, std::move(teams), summary.Division(), summary.Group());
+}
+
+// The recovery page of the seeded CLB batter after change has run on its record.
+void ShowRecover(GalleryStage& s, RecoverUIType page, const std::function<void(Data::RoleData&, Data::RoleMiniData&)>& change) {
+    s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+    change(*FastLink::RoleData(), *FastLink::RoleMiniData());
+    s.Show<RecoverUI>(std::make_shared<RecoverUIProperties>(page));
+}
+
+// The cool-down of the seeded MiPB pitcher's age with that much time left and that many diamonds.
+MatchCdUI* ShowCoolDown(GalleryStage& s, std::chrono::seconds left, int diamonds) {
+    s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
+    FastLink::RoleData()->SetAgeCd(FastLink::RoleMiniData()->age, TimeUtils::UTCNowByStartup() + left);
+    GameData& account = *FastLink::GameData();
+    account.SubDiamond(account.Diamond());
+    account.AddDiamond(diamonds);
+    s.Show<MatchCdUI>();
+    return s.ScreenObject("MatchCdUI")->GetComponent<MatchCdUI>();
+}
+
 }  // namespace
 
 // A screen issue adds its states here: the screen's id, a short state name, and how to reach the
@@ -981,6 +1027,55 @@ const std::vector<GalleryState>& GalleryStates() {
         {"SettingUI", "zh-TW-off", [](GalleryStage& s) { ShowSettings(s, "zh-TW", false); }},
         {"SettingUI", "zh-CN-on", [](GalleryStage& s) { ShowSettings(s, "zh-CN", true); }},
         {"SettingUI", "en-on", [](GalleryStage& s) { ShowSettings(s, "en", true); }},  // last: English and sound on again
+        // The club tab, its standings, recovery and the season cool-down.
+        {"ClubUI", "mid-season", [](GalleryStage& s) {
+             if (PlayRoleGame(s, ConfMatchEnum::CLB, PlayerDuty::BATTER))
+                 for (int round = 0; round < 3; ++round) {
+                     GameLogic::RoundMgr().ResetNextResult();
+                     GameLogic::RoundMgr().Next(FastLink::RoleMiniData()->leagueLevel, false);
+                 }
+             s.Show<NavigationUI>(std::make_shared<NavigationUIProperties>(static_cast<int>(PanelIndex::Club)));
+         }},
+        {"ClubUI", "between-seasons", [](GalleryStage& s) {
+             ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER, {}, static_cast<int>(PanelIndex::Club));
+         }},
+        {"ClubRankUI", "two-divisions", [](GalleryStage& s) { s.Show<ClubRankUI>(GalleryStandings(s, ConfMatchEnum::MiPB)); }},
+        {"ClubRankUI", "four-divisions", [](GalleryStage& s) { s.Show<ClubRankUI>(GalleryStandings(s, ConfMatchEnum::CLB)); }},
+        {"ClubRankUI", "top-league", [](GalleryStage& s) { s.Show<ClubRankUI>(GalleryStandings(s, ConfMatchEnum::MPB)); }},
+        {"ClubRankUI", "none", [](GalleryStage& s) { s.Show<ClubRankUI>(GalleryStandings(s, ConfMatchEnum::MPB, true)); }},
+        {"RecoverUI", "energy", [](GalleryStage& s) {
+             ShowRecover(s, RecoverUIType::Energy, [](Data::RoleData& role, Data::RoleMiniData&) { role.energy = 60; });
+         }},
+        {"RecoverUI", "status-bad", [](GalleryStage& s) {
+             ShowRecover(s, RecoverUIType::Status, [](Data::RoleData& role, Data::RoleMiniData&) { role.status = 40; });
+         }},
+        {"RecoverUI", "status-normal", [](GalleryStage& s) {
+             ShowRecover(s, RecoverUIType::Status, [](Data::RoleData& role, Data::RoleMiniData&) { role.status = 70; });
+         }},
+        {"RecoverUI", "status-good", [](GalleryStage& s) {
+             ShowRecover(s, RecoverUIType::Status, [](Data::RoleData& role, Data::RoleMiniData&) { role.status = 90; });
+         }},
+        {"RecoverUI", "injury", [](GalleryStage& s) {
+             ShowRecover(s, RecoverUIType::Injury,
+                         [](Data::RoleData& role, Data::RoleMiniData& summary) { summary.SetInjuryed(role.today.AddDays(5)); });
+         }},
+        {"RecoverUI", "fatigue", [](GalleryStage& s) {
+             ShowRecover(s, RecoverUIType::Fatigue, [](Data::RoleData& role, Data::RoleMiniData&) { role.Fatigue = 8; });
+         }},
+        {"MatchCdUI", "red-price", [](GalleryStage& s) { ShowCoolDown(s, std::chrono::seconds(90061), 3); }},
+        {"MatchCdUI", "video-only", [](GalleryStage& s) {
+             // Every shipped row can be cleared: the screen is shown on a copy of the age's row that cannot.
+             MatchCdUI* screen = ShowCoolDown(s, std::chrono::seconds(1500), 200);
+             auto row = std::make_shared<ConfMatchCD>(*screen->config);
+             row->CanClear = false;
+             screen->config = row;
+             screen->InitUI();
+             s.Advance(0.5);
+         }},
+        {"MatchCdListUI", "table", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
+             s.Show<MatchCdListUI>();
+         }},
     };
     return states;
 }

@@ -44,6 +44,15 @@
 #include "ui/screens/flow/windows/WaitingUI.h"
 #include "ui/screens/flow/windows/rows/MatchCdItem.h"
 #include "ui/screens/career/contract/ChangeClubUI.h"
+#include "ui/screens/career/club/ClubRankListView.h"
+#include "ui/screens/career/club/ClubRankUI.h"
+#include "ui/screens/career/club/ClubUI.h"
+#include "ui/screens/career/club/rows/ClubLineupItem.h"
+#include "ui/screens/career/club/rows/ClubScheduleItem.h"
+#include "ui/screens/career/recover/MatchCdListUI.h"
+#include "ui/screens/career/recover/MatchCdListView.h"
+#include "ui/screens/career/recover/MatchCdUI.h"
+#include "ui/screens/career/recover/RecoverUI.h"
 #include "ui/screens/career/contract/ContractListUI.h"
 #include "ui/screens/career/contract/ContractSignUI.h"
 #include "ui/screens/career/contract/ContractUI.h"
@@ -252,6 +261,16 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<CBCResultUIScheduleLineItem>("CBCResultUIScheduleLineItem");
     ComponentRegistry::Register<CBCResultUIScheduleItem>("CBCResultUIScheduleItem");
     ComponentRegistry::Register<CBCResultUIFinalPanel>("CBCResultUIFinalPanel");
+    // The club tab and its standings; recovery, the season cool-down and its table.
+    UIController::RegisterScreenType<ClubUI>();
+    UIController::RegisterScreenType<ClubRankUI>();
+    ComponentRegistry::Register<ClubRankListView>("ClubRankListView");
+    ComponentRegistry::Register<ClubLineupItem>("ClubLineupItem");
+    ComponentRegistry::Register<ClubScheduleItem>("ClubScheduleItem");
+    UIController::RegisterScreenType<RecoverUI>();
+    UIController::RegisterScreenType<MatchCdUI>();
+    UIController::RegisterScreenType<MatchCdListUI>();
+    ComponentRegistry::Register<MatchCdListView>("MatchCdListView");
 }
 
 }  // namespace Pellagon

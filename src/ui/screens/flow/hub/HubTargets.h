@@ -3,24 +3,12 @@
 #include <functional>
 #include <utility>
 
-#include "foundation/config/enums/ConfArmorEnum.h"
-#include "state/Date.h"
+#include "ui/screens/career/recover/RecoverUIProperties.h"
 #include "ui/shell/frame/ScreenProperties.h"
 
 namespace Pellagon {
 
 // The records of the screens the hub opens with one, kept here until those screens are built.
-
-// The page the recovery screen opens on.
-enum class RecoverUIType : int { None = 0, Energy = 1, Status = 2, Injury = 3, Fatigue = 4 };
-
-class RecoverUIProperties : public UIFramework::PanelProperties {
-public:
-    RecoverUIType Type = RecoverUIType::None;
-
-    RecoverUIProperties() = default;
-    explicit RecoverUIProperties(RecoverUIType type) : Type(type) {}
-};
 
 // The lucky-ball shop; from the hub it neither steps a chain nor calls anything back.
 class LckyBallUIProperties : public UIFramework::PanelProperties {
