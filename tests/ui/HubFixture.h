@@ -66,7 +66,6 @@ protected:
 class RecoverUI : public Recorder<RecoverUIProperties> {};
 class CalendarUI : public Recorder<CalendarUIProperties> {};
 class MatchCdUI : public Recorder<> {};
-class MyAbilityUI : public Recorder<> {};
 class SponsorUI : public Recorder<> {};
 class LuckyBallUI : public Recorder<LckyBallUIProperties> {};
 class LuckyBallWorkingUI : public Recorder<> {};
@@ -76,7 +75,6 @@ class Day7PrivilegeUI : public Recorder<> {};
 class EmailUI : public Recorder<EmailUIProperties> {};
 class DevUI : public Recorder<> {};
 class RandomChooseUI : public Recorder<PopPanelProperties> {};
-class TrainUI : public Recorder<> {};
 class ClubUI : public Recorder<> {};
 class HonorUI : public Recorder<> {};
 class BatUpgradeUI : public Recorder<> {};
@@ -118,9 +116,9 @@ protected:
         fs::remove(resources_ / "ui/screens/RandomChooseUI.json");
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterRecorders<RecoverUI, CalendarUI, MatchCdUI, MyAbilityUI, SponsorUI, LuckyBallUI, LuckyBallWorkingUI,
+        RegisterRecorders<RecoverUI, CalendarUI, MatchCdUI, SponsorUI, LuckyBallUI, LuckyBallWorkingUI,
                           AchvUI, ShopUI, Day7PrivilegeUI, EmailUI, DevUI, RandomChooseUI,
-                          TrainUI, ClubUI, HonorUI, BatUpgradeUI, PitchBallUpgradeUI, EquipUpgradeUI>(resources_ /
+                          ClubUI, HonorUI, BatUpgradeUI, PitchBallUpgradeUI, EquipUpgradeUI>(resources_ /
                                                                                                      "ui/screens");
         ShownLog().clear();
         engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);

@@ -37,6 +37,8 @@ inline constexpr std::string_view TimeBound = "the career ends within its bound 
 inline constexpr std::string_view NotRetired = "the career ends in retirement";
 inline constexpr std::string_view BetweenRounds = "the screens' calls between rounds succeed";
 inline constexpr std::string_view ChainStalled = "chain stalled: the screens after a round reach the hub";
+inline constexpr std::string_view FreeExpAllotted = "the four allotments empty the free experience";
+inline constexpr std::string_view TalentBound = "no bonus holds more than its maximum of talent points";
 inline constexpr std::string_view BoxScoreLines =
     "the box score's two tabs list every player line once under its team, the role's exactly when it played";
 

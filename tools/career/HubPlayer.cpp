@@ -12,7 +12,11 @@
 #include "career/IRoundManager.h"
 #include "career/popups/RoundController.h"
 #include "standins/ChainStandIns.h"
+#include "ui/screens/career/ability/AllotExpUI.h"
+#include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
 #include "ui/screens/career/contract/ContractUI.h"
+#include "ui/screens/career/train/TrainSpecialDoubleUI.h"
+#include "ui/screens/career/train/TrainSpecialFinishUI.h"
 #include "standins/GameStandIns.h"
 #include "standins/RoundStandIns.h"
 #include "standins/ShownTips.h"
@@ -131,7 +135,7 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
               LRegularRoundResultUI, LPlayoffRoundResultUI, CLBPlayoffSpiderUI, MiPBPlayoffSpiderUI, MPBPlayoffSpiderUI,
               LRegularRoundRankUI, LRegularEndCLBUI, LRegularEndMiPBUI, LRegularEndMPBUI, SeasonEndTeamUI,
               SeasonEndPersonalUI, PlayoffPlayerUI, MvpUI, DraftTeamSelectUI, DraftUI, AllStarPlayerUI, HomeRunUI,
-              AllStarUI, HOFUI, OpeningDayRewardUI, TrainSpecialFinishUI, HonorGetUI, ClubTargetUI,
+              AllStarUI, HOFUI, OpeningDayRewardUI, TrainSpecialFinishUI, TrainSpecialDoubleUI, HonorGetUI, ClubTargetUI,
               DraftSignUI, CoachEvalUI, RandomChooseUI, NationalInviteUI, MPBInviteUI>();
 }
 
@@ -340,6 +344,13 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         engine_.SetTimeScale(ended ? 1 : ShowTimeScale);
         return !ended || Press(screen + "/closeButton", DriverTexts::ChainStalled, fault);
     }
+    if (screen == UIController::ScreenIdOf<AllotExpUI>())
+        return AllotExp(pick, fault);
+    if (screen == UIController::ScreenIdOf<TrainSpecialFinishUI>())
+        return Press(PathOf<TrainSpecialFinishUI>(pick(2) == 1 ? "panel/doubleClaimBtn" : "panel/confirmBtn"),
+                     DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<TrainSpecialDoubleUI>())
+        return Press(PathOf<TrainSpecialDoubleUI>("panel/confirmBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<ObtainItemsUI>())
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<SecondaryConfirmUI>())
@@ -360,6 +371,30 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     if (screen == UIController::ScreenIdOf<NationalInviteUI>())
         return AcceptNationalInvite(fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
+}
+
+// Each allotment on a seeded ability that still takes experience, then Next; the pool is empty
+// after it unless no ability could take any.
+bool HubPlayer::AllotExp(const Pick& pick, Fault& fault) {
+    auto* allot = controller_->GetPanel<AllotExpUI>();
+    while (allot != nullptr && GameLogic::RoleMgr().HasExpAssignTimes()) {
+        std::vector<const Platform::GameObject*> open;
+        for (const AddAbilityExpItem* row : allot->addAbilityExpItemList)
+            if (row->addBtn->Object().ActiveInHierarchy())
+                open.push_back(&row->addBtn->Object());
+        if (open.empty())
+            break;
+        if (!Press(PathFrom(*open[std::size_t(pick(int(open.size())))], allot->Object()), DriverTexts::ChainStalled, fault))
+            return false;
+    }
+    const bool anyOpen = allot != nullptr && allot->AnyAbilityTakesExp();
+    if (!Press(PathOf<AllotExpUI>("panel/nextBtn"), DriverTexts::ChainStalled, fault))
+        return false;
+    if (anyOpen && GameLogic::RoleMgr().GetFreeExp() != 0) {
+        fault = {DriverTexts::FreeExpAllotted, fmt::format("{} free experience left after the allotment", GameLogic::RoleMgr().GetFreeExp())};
+        return false;
+    }
+    return true;
 }
 
 // The flight onto the hub runs to its end, which closes the invitation.

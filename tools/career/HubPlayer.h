@@ -69,6 +69,7 @@ private:
     bool Press(const std::string& path, std::string_view invariant, Fault& fault);
     bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
     bool ChooseDraftClub(const Pick& pick, Fault& fault);
+    bool AllotExp(const Pick& pick, Fault& fault);
     bool CloseDraftBoard(Fault& fault);
     bool AcceptMPBInvite(Fault& fault);
     bool AcceptNationalInvite(Fault& fault);
