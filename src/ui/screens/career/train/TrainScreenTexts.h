@@ -56,6 +56,7 @@ inline constexpr std::string_view BuffSuffix = "%";
 inline constexpr std::string_view ExpPrefix = "EXP +";
 inline constexpr std::string_view LevelPrefix = "Lv.";
 inline constexpr char RequirementSeparator = ':';
+inline constexpr std::string_view CourseRowName = "course{}";
 inline constexpr char RequirementListSeparator = '|';
 
 // Log lines.

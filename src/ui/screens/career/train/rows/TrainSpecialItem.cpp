@@ -76,6 +76,8 @@ void TrainSpecialItem::SetData(int, const TrainSpecialItemData& data) {
     conf = data.Conf();
     if (!conf)
         return;
+    // Rows are copies of one template: each is found by the course it shows.
+    Object().SetName(fmt::format(T::CourseRowName, conf->Id));
     icon->SetSprite(IconUtil::GetTrainSpecialIcon(conf->Icon).name);
     title->SetText(conf->Name());
     desc->Object().SetActive(false);
