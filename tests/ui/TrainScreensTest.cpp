@@ -1,0 +1,211 @@
+// The allotment of free experience and the end of a special course, over a logged-in role, the
+// game's role manager and a small ability book.
+#include "CareerTabFixture.h"
+
+#include "career/popups/PopProperties.h"
+#include "foundation/config/records/ConfAbility.h"
+#include "foundation/config/records/ConfSkillTrain.h"
+#include "state/DataManager.h"
+#include "state/IAbilityManager.h"
+#include "ui/screens/career/ability/AllotExpUI.h"
+#include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
+#include "ui/screens/career/train/TrainSpecialDoubleUI.h"
+#include "ui/screens/career/train/TrainSpecialFinishUI.h"
+#include "ui/screens/career/train/rows/TrainSpecialItem.h"
+#include "foundation/util/Utility.h"
+#include "ui/screens/career/train/TrainScreenTexts.h"
+#include "ui/shell/UIUtil.h"
+#include "ui/shell/dialogs/PopPanelProperties.h"
+
+#include <map>
+
+namespace Pellagon::Testing {
+namespace {
+
+// Abilities 1 and 2; each grant is recorded, and an ability can be put at its top.
+class AbilityBook : public FakeAbilityManager {
+public:
+    std::map<int, UserAbility> book;
+    std::vector<int> grants;
+
+    std::shared_ptr<UserAbility> GetAbility(int id) override {
+        auto found = book.find(id);
+        return found == book.end() ? nullptr : std::make_shared<UserAbility>(found->second);
+    }
+    std::vector<UserAbility> GetAbilityList() override {
+        std::vector<UserAbility> list;
+        for (const auto& [id, ability] : book)
+            list.push_back(ability);
+        return list;
+    }
+    int AddAbilityExp(int, int exp, UserAbility&) override {
+        grants.push_back(exp);
+        return 0;
+    }
+};
+
+UserAbility Ability(int id, bool top = false) {
+    UserAbility ability;
+    ability.Id = static_cast<ConfAbilityEnum>(id);
+    ability.Level = 1;
+    ability.IsMaxLevel = top;
+    return ability;
+}
+
+class TrainScreensTest : public CareerTabTest {
+protected:
+    void SetUp() override {
+        CareerTabTest::SetUp();
+        book_->book = {{1, Ability(1)}, {2, Ability(2)}};
+        GameLogic::Substitute<IAbilityManager>(book_);
+    }
+    void TearDown() override {
+        GameLogic::Substitute<IAbilityManager>(nullptr);
+        GameLogic::Substitute<ITrainManager>(nullptr);
+        CareerTabTest::TearDown();
+    }
+
+    AllotExpUI& ShowAllotment(int freeExp) {
+        role_->FreeExp = freeExp;
+        Data::DataManager::Instance().ResetExpAddTimes();
+        controller_.ShowPanel<AllotExpUI>();
+        engine_.Frame();
+        return *controller_.GetPanel<AllotExpUI>();
+    }
+    void Press(Platform::UI::Button& button) {
+        button.onClick.Raise();
+        engine_.Frame();
+    }
+
+    std::shared_ptr<AbilityBook> book_ = std::make_shared<AbilityBook>();
+};
+
+TEST_F(TrainScreensTest, FourAllotmentsEmptyThePoolAndOnlyThenNextMovesTheChainOnce) {
+    struct Case {
+        int pool;
+        std::vector<int> shares;
+    };
+    for (const Case& c : {Case{100, {25, 25, 25, 25}}, Case{7, {1, 2, 2, 2}}, Case{3, {0, 1, 1, 1}}}) {
+        book_->grants.clear();
+        chain_->steps = 0;
+        AllotExpUI& allot = ShowAllotment(c.pool);
+        AddAbilityExpItem& row = *allot.addAbilityExpItemList[0];
+        for (int i = 0; i < 4; ++i) {
+            if (i == 1) {
+                Press(*allot.nextBtn);  // refused while allotments remain
+                EXPECT_TRUE(IsOpen("AllotExpUI")) << c.pool;
+            }
+            Press(*row.addBtn);
+        }
+        EXPECT_EQ(book_->grants, c.shares) << c.pool;
+        EXPECT_EQ(chain_->steps, 0) << c.pool;
+        EXPECT_EQ(role_->FreeExp, 0) << c.pool;
+        Press(*row.addBtn);  // none left: a tip and no grant
+        EXPECT_EQ(book_->grants.size(), 4u) << c.pool;
+        Press(*allot.nextBtn);
+        Press(*allot.nextBtn);  // a double tap
+        EXPECT_FALSE(IsOpen("AllotExpUI")) << c.pool;
+        EXPECT_EQ(chain_->steps, 1) << c.pool;
+    }
+}
+
+// With every ability at its top no allotment can be used: Next gives them up and keeps the pool.
+TEST_F(TrainScreensTest, NextWithEveryAbilityAtItsTopGivesUpTheAllotmentsAndKeepsTheExperience) {
+    book_->book = {{1, Ability(1, true)}, {2, Ability(2, true)}};
+    AllotExpUI& allot = ShowAllotment(80);
+    EXPECT_FALSE(allot.addAbilityExpItemList[0]->addBtn->Object().ActiveSelf());
+    Press(*allot.nextBtn);
+    EXPECT_FALSE(IsOpen("AllotExpUI"));
+    EXPECT_EQ(chain_->steps, 1);
+    EXPECT_EQ(Data::DataManager::Instance().ExpAddTimes, 0);
+    EXPECT_EQ(role_->FreeExp, 80);
+    EXPECT_TRUE(book_->grants.empty());
+}
+
+// From half of level 1 to a quarter of level 3: full, once more from empty, then on, all within
+// the bar's time, with the level popping at the end.
+TEST_F(TrainScreensTest, ABarCrossingTwoLevelsRunsWithinItsTimeAndEndsOnTheNewLevel) {
+    AllotExpUI& allot = ShowAllotment(0);
+    AddAbilityExpItem& row = *allot.addAbilityExpItemList[0];
+    driver_.Advance(1);
+    row.lastLevel = 1;
+    row.lastFillAmount = 0.5f;
+    UserAbility gained = Ability(1);
+    gained.Level = 3, gained.NowLevelExp = 25, gained.NextLevelExp = 100;
+    row.RefreshExpProgress(gained);
+    driver_.Advance(row.progressTime / 2);
+    EXPECT_EQ(row.abilityLevel->GetText(), "Lv.1");
+    driver_.Advance(row.progressTime / 2 + 0.02);
+    EXPECT_FLOAT_EQ(row.expBar->fillAmount, 0.25f);
+    EXPECT_EQ(row.abilityLevel->GetText(), "Lv.3");
+    EXPECT_EQ(row.lastLevel, 3);
+    EXPECT_GT(Platform::UI::RectOf(row.abilityLevel->Object()).LocalScale().x, 1.f);
+}
+
+class FinishTest : public TrainScreensTest {
+protected:
+    void SetUp() override {
+        TrainScreensTest::SetUp();
+        ConfSkillTrain course;
+        course.Id = 7, course._name = "Drill", course.Icon = "gym", course.ExpBase = 30, course.TrainTime = 3, course.Ability = 1,
+        course.Type = 2;
+        UseConfigRows<ConfSkillTrain>({course});
+        GameLogic::Substitute<ITrainManager>(training_);
+    }
+    TrainSpecialFinishUI& ShowFinish(std::shared_ptr<const PopProperties> record) {
+        controller_.ShowPanel<TrainSpecialFinishUI>(PopPanelProperties::Wrap(std::move(record)));
+        engine_.Frame();
+        return *controller_.GetPanel<TrainSpecialFinishUI>();
+    }
+    std::shared_ptr<FakeTrainManager> training_ = std::make_shared<FakeTrainManager>();
+};
+
+TEST_F(FinishTest, EqualLevelsHideTheArrowAndTheNewLevelAndCloseMovesTheChainOnce) {
+    TrainSpecialFinishUI& finish = ShowFinish(std::make_shared<VOTrainSpecialFinishData>(7, 90, 4, 4));
+    EXPECT_FALSE(finish.addLevelArrow->ActiveSelf());
+    EXPECT_FALSE(finish.nowLevel->Object().ActiveSelf());
+    Press(*finish.confirmBtn);
+    Press(*finish.closeBtn);
+    EXPECT_FALSE(IsOpen("TrainSpecialFinishUI"));
+    EXPECT_EQ(chain_->steps, 1);
+}
+
+// A double claim whose grant gives nothing has no screen to hand over to: the chain goes on here.
+TEST_F(FinishTest, ADoubleClaimWithoutAResultStillMovesTheChainOnce) {
+    TrainSpecialFinishUI& finish = ShowFinish(std::make_shared<VOTrainSpecialFinishData>(7, 90, 3, 4));
+    EXPECT_TRUE(finish.addLevelArrow->ActiveSelf());
+    finish.OnClickDoubleClaim();
+    engine_.Frame();
+    EXPECT_FALSE(IsOpen("TrainSpecialFinishUI"));
+    EXPECT_FALSE(IsOpen("TrainSpecialDoubleUI"));
+    EXPECT_EQ(chain_->steps, 1);
+}
+
+TEST_F(FinishTest, AFinishWithoutItsRecordLetsTheChainGoOn) {
+    ShowFinish(std::make_shared<HOFUIProperties>(std::vector<HOFPlayer>{}));
+    engine_.Frame();
+    EXPECT_FALSE(IsOpen("TrainSpecialFinishUI"));
+    EXPECT_EQ(chain_->steps, 1);
+}
+
+TEST_F(FinishTest, TheRequirementReadsOnlyTheFirstPairAndMalformedOnesShowNothing) {
+    ConfAbility ability;
+    ability.Id = 1, ability._name = "Contact";
+    UseConfigRows<ConfAbility>({ability});
+    struct Case {
+        const char* text;
+        bool shown;
+    };
+    for (const Case& c : {Case{"1:60|2:5", true}, Case{"", false}, Case{"1", false}, Case{"x:3", false}, Case{"9:3", false}}) {
+        ConfSkillTrain course;
+        course.Id = 8, course.Requires = c.text;
+        const std::optional<std::string> text = TrainSpecialItem::RequirementText(course);
+        EXPECT_EQ(text.has_value(), c.shown) << c.text;
+        if (text) {
+            EXPECT_EQ(*text, Utility::SafeFormat(UIUtil::Local(TrainScreenTexts::KeyRequirement), "Contact", "60"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Pellagon::Testing
