@@ -9,7 +9,12 @@
 #include "state/IAbilityManager.h"
 #include "ui/screens/career/ability/AllotExpUI.h"
 #include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
+#include "state/IItemManager.h"
+#include "ui/screens/career/train/TrainPersonalUI.h"
 #include "ui/screens/career/train/TrainSpecialDoubleUI.h"
+#include "ui/screens/career/train/rows/PersonlTrainSelectItem.h"
+#include "foundation/config/records/ConfMainMsg.h"
+#include "foundation/config/records/ConfPersonalTrian.h"
 #include "ui/screens/career/train/TrainSpecialFinishUI.h"
 #include "ui/screens/career/train/rows/TrainSpecialItem.h"
 #include "foundation/util/Utility.h"
@@ -140,6 +145,49 @@ TEST_F(TrainScreensTest, ABarCrossingTwoLevelsRunsWithinItsTimeAndEndsOnTheNewLe
     EXPECT_EQ(row.abilityLevel->GetText(), "Lv.3");
     EXPECT_EQ(row.lastLevel, 3);
     EXPECT_GT(Platform::UI::RectOf(row.abilityLevel->Object()).LocalScale().x, 1.f);
+}
+
+ConfPersonalTrian Coach(int id, int type, int weekCost) {
+    ConfPersonalTrian coach;
+    coach.Id = id, coach.Type = type, coach.MatchType = 1, coach.Icon = id, coach.IconBack = 100 + id, coach.WeekCost = weekCost;
+    return coach;
+}
+
+// The energy coaches of every league, hired and stopped from their rows.
+TEST_F(TrainScreensTest, AHireTakesAWeekReportsItsSixValuesAndAStopKeepsTheListOpen) {
+    ScopedFill<FakeScreenServices> services{UIPorts::ScreenServices};
+    UseConfigRows<ConfPersonalTrian>({Coach(1, 1, 300), Coach(2, 1, 1000000), Coach(4, 2, 500)});
+    UseConfigRows<ConfMainMsg>({});
+    IItemManager& items = GameLogic::ItemMgr();
+    items.ReduceResource(ConfResourceEnum::MONEY, items.GetCount(ConfResourceEnum::MONEY), ItemChangeReason::DevUI, false);
+    items.AddResource(ConfResourceEnum::MONEY, 1000, ItemChangeReason::DevUI, false);
+    controller_.ShowPanel<TrainPersonalUI>(std::make_shared<TrainPersonalUIProperties>(Data::PersonalCoachType::EnergyCoach));
+    engine_.Frame();
+    TrainPersonalUI& list = *controller_.GetPanel<TrainPersonalUI>();
+    PersonlTrainSelectItem& cheap = *list.personTrainItem[0];
+    PersonlTrainSelectItem& dear = *list.personTrainItem[1];
+    EXPECT_TRUE(cheap.trainBtn->Object().ActiveSelf());
+    EXPECT_TRUE(dear.trainGrayBtn->Object().ActiveSelf());
+    EXPECT_FALSE(dear.trainBtn->Object().ActiveSelf());
+    EXPECT_FALSE(list.personTrainItem[2]->Object().ActiveSelf());  // the skill coach is another list's
+
+    Press(*cheap.trainBtn);
+    EXPECT_FALSE(IsOpen("TrainPersonalUI"));
+    EXPECT_EQ(items.GetCount(ConfResourceEnum::MONEY), 700);
+    const Data::PersonalCoachData& hired = *role_->TrainData.GetPersonalCoach(Data::PersonalCoachType::EnergyCoach);
+    EXPECT_EQ(hired.Id, 1);
+    EXPECT_EQ(hired.EndTime, role_->today.AddDays(7));
+    using Sign = std::array<std::int64_t, 6>;
+    EXPECT_EQ(services->coachSigns, (std::vector<Sign>{Sign{summary_->age, 1, 101, 1, 300, 700}}));
+
+    controller_.ShowPanel<TrainPersonalUI>(std::make_shared<TrainPersonalUIProperties>(Data::PersonalCoachType::EnergyCoach));
+    engine_.Frame();
+    EXPECT_TRUE(cheap.unTrainBtn->Object().ActiveSelf());
+    EXPECT_FALSE(cheap.trainBtn->Object().ActiveSelf());
+    Press(*cheap.unTrainBtn);
+    EXPECT_TRUE(IsOpen("TrainPersonalUI"));
+    EXPECT_EQ(role_->TrainData.GetPersonalCoach(Data::PersonalCoachType::EnergyCoach)->Id, 0);
+    EXPECT_TRUE(cheap.trainBtn->Object().ActiveSelf());
 }
 
 class FinishTest : public TrainScreensTest {
