@@ -10,7 +10,10 @@
 #include "ui/screens/career/ability/AllotExpUI.h"
 #include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
 #include "state/IItemManager.h"
+#include "foundation/config/DecodeUtil.h"
+#include "foundation/config/records/ConfClubPlayerBonus.h"
 #include "ui/screens/career/train/TrainPersonalUI.h"
+#include "ui/screens/career/train/TrainUI.h"
 #include "ui/screens/career/train/TrainSpecialDoubleUI.h"
 #include "ui/screens/career/train/rows/PersonlTrainSelectItem.h"
 #include "foundation/config/records/ConfMainMsg.h"
@@ -188,6 +191,63 @@ TEST_F(TrainScreensTest, AHireTakesAWeekReportsItsSixValuesAndAStopKeepsTheListO
     EXPECT_TRUE(IsOpen("TrainPersonalUI"));
     EXPECT_EQ(role_->TrainData.GetPersonalCoach(Data::PersonalCoachType::EnergyCoach)->Id, 0);
     EXPECT_TRUE(cheap.trainBtn->Object().ActiveSelf());
+}
+
+// A course ending tomorrow, on the game's training manager.
+class TrainTabTest : public TrainScreensTest {
+protected:
+    void SetUp() override {
+        TrainScreensTest::SetUp();
+        ConfSkillTrain course;
+        course.Id = 7, course._name = "Drill", course.Icon = "gym", course.TrainTime = 3, course.Ability = 1, course.Type = 2;
+        UseConfigRows<ConfSkillTrain>({course});
+        UseConfigRows<ConfClubPlayerBonus>({});
+        UseConfigRows<ConfPersonalTrian>({});
+        Data::SkillTrainData running;
+        running.Id = 7;
+        running.SetState(Data::SkillTrainSate::TRAINING);
+        running.SetBeginTime(role_->today);
+        running.SetEndTime(role_->today.AddDays(1));
+        role_->TrainData.AddSkillTrainData(7, running);
+        SetDiamonds(500);
+    }
+    TrainUI& ShowTab() {
+        controller_.ShowPanel<TrainUI>();
+        engine_.Frame();
+        return *controller_.GetPanel<TrainUI>();
+    }
+    const Platform::UI::Text* Confirmation() const {
+        const Platform::GameObject* text = driver_.Find("SecondaryConfirmUI/Panel/contentText");
+        return text != nullptr && text->ActiveInHierarchy() ? text->GetComponent<Platform::UI::Text>() : nullptr;
+    }
+};
+
+TEST_F(TrainTabTest, AHalvingOfOneDayOffersNoDaysTakesTheDiamondsOnceAndHidesItsButton) {
+    TrainUI& tab = ShowTab();
+    EXPECT_FALSE(tab.specialTrain->interactable);
+    ASSERT_TRUE(tab.speedUpBtn->Object().ActiveInHierarchy());
+    Press(*tab.speedUpBtn);
+    const Platform::UI::Text* content = Confirmation();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->GetText(), Utility::SafeFormat(UIUtil::Local(TrainScreenTexts::KeySpeedUpContent), 200, "0"));
+    Press(*driver_.Find("SecondaryConfirmUI/Panel/confirmBtn")->GetComponent<Platform::UI::Button>());
+    const Data::SkillTrainData& course = *role_->TrainData.GetSkillTrainData(7);
+    EXPECT_EQ(course.EndTime, role_->today);
+    EXPECT_EQ(course.SpeedUpCount, 1);
+    EXPECT_EQ(DecodeUtilExtension::Decode(Account().diamondEncode), 300);
+    EXPECT_FALSE(tab.speedUpBtn->Object().ActiveInHierarchy());
+    tab.OnClickSpecialTrainSpeedUpBtn();  // a second halving meets the count
+    engine_.Frame();
+    EXPECT_EQ(Confirmation(), nullptr);
+}
+
+TEST_F(TrainTabTest, ACourseEndingTodayOffersNoHalving) {
+    role_->TrainData.GetSkillTrainData(7)->SetEndTime(role_->today);
+    TrainUI& tab = ShowTab();
+    tab.OnClickSpecialTrainSpeedUpBtn();
+    engine_.Frame();
+    EXPECT_EQ(Confirmation(), nullptr);
+    EXPECT_EQ(DecodeUtilExtension::Decode(Account().diamondEncode), 500);
 }
 
 class FinishTest : public TrainScreensTest {
