@@ -14,6 +14,7 @@
 #include "foundation/config/records/ConfClubPlayerBonus.h"
 #include "ui/screens/career/train/TrainPersonalUI.h"
 #include "ui/screens/career/train/TrainUI.h"
+#include "ui/screens/career/train/rows/TalentAddPointItem.h"
 #include "ui/screens/career/train/TrainSpecialDoubleUI.h"
 #include "ui/screens/career/train/rows/PersonlTrainSelectItem.h"
 #include "foundation/config/records/ConfMainMsg.h"
@@ -248,6 +249,40 @@ TEST_F(TrainTabTest, ACourseEndingTodayOffersNoHalving) {
     engine_.Frame();
     EXPECT_EQ(Confirmation(), nullptr);
     EXPECT_EQ(DecodeUtilExtension::Decode(Account().diamondEncode), 500);
+}
+
+ConfClubPlayerBonus Bonus(int id) {
+    ConfClubPlayerBonus bonus;
+    bonus.Id = id, bonus._name = "Bonus", bonus.Duty = EnumValue(PlayerDuty::BATTER);
+    return bonus;
+}
+
+// The last free point placed greys every other row's add at once; taking it back frees them.
+TEST_F(TrainTabTest, TalentRowsFollowTheSharedPoolAndAFullBonusRefusesMore) {
+    summary_->duty = EnumValue(PlayerDuty::BATTER);
+    UseConfigRows<ConfClubPlayerBonus>({Bonus(2001), Bonus(2002)});
+    role_->TrainData.SetBonusClubPoint(2001, 7);
+    role_->TrainData.SetBonusClubPoint(2002, 0);
+    role_->TrainData.SetBonusFreePoint(1);
+    TrainUI& tab = ShowTab();
+    TalentAddPointItem& full = *tab.talentAddPointItems[0];
+    TalentAddPointItem& other = *tab.talentAddPointItems[1];
+    EXPECT_TRUE(full.subtractGaryBtn->Object().ActiveSelf());
+    Press(*full.addBtn);
+    EXPECT_EQ(tab.leftpPointText->GetText(), "0");
+    EXPECT_EQ(full.yellowPoint, 1);
+    EXPECT_TRUE(full.addGaryBtn->Object().ActiveSelf());
+    EXPECT_TRUE(full.subtractBtn->Object().ActiveSelf());
+    EXPECT_TRUE(other.addGaryBtn->Object().ActiveSelf());
+    EXPECT_FALSE(other.addBtn->Object().ActiveSelf());
+    Press(*full.subtractBtn);
+    EXPECT_EQ(tab.leftpPointText->GetText(), "1");
+    EXPECT_TRUE(other.addBtn->Object().ActiveSelf());
+    EXPECT_EQ(role_->TrainData.GetUserAddPoint(2001), 0);
+    role_->TrainData.SetBonusClubPoint(2001, 8);
+    ShowTab();
+    EXPECT_TRUE(full.addGaryBtn->Object().ActiveSelf());  // full, though a point is free
+    EXPECT_TRUE(other.addBtn->Object().ActiveSelf());
 }
 
 class FinishTest : public TrainScreensTest {
