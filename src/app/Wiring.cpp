@@ -133,6 +133,9 @@ public:
         ReportLogManager::Instance().LogMatch(EnumValue(league), year, played, won);
     }
     void LogContract(int goalId) override { ReportLogManager::Instance().LogContract(goalId); }
+    void LogSignCoach(int age, int matchId, int level, int type, int moneyCost, std::int64_t moneyLeft) override {
+        ReportLogManager::Instance().LogSignCoach(age, matchId, level, type, moneyCost, moneyLeft);
+    }
 
 private:
     static void Offline(std::string_view call) {

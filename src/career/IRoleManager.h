@@ -26,6 +26,8 @@ public:
     virtual void SetBatterPosition(Sim::Position pos) = 0;
     virtual int AssignExp(int abilityId) = 0;
     virtual bool HasExpAssignTimes() = 0;
+    // Gives up the allotments left; the free experience stays for a later game's allotments.
+    virtual void ForgoExpAssignTimes() = 0;
     virtual int GetFreeExp() = 0;
     virtual int GetEnergy() = 0;
     virtual void RecoverFullEnergy() = 0;

@@ -263,6 +263,12 @@ int GameLogic::RoleManager::AssignExp(int abilityId) {
 
 bool GameLogic::RoleManager::HasExpAssignTimes() { return Data::DataManager::Instance().ExpAddTimes > 0; }
 
+void GameLogic::RoleManager::ForgoExpAssignTimes() {
+    Data::DataManager& data = Data::DataManager::Instance();
+    while (data.ExpAddTimes > 0)
+        data.ConsumeExpAddTime();
+}
+
 int GameLogic::RoleManager::GetFreeExp() { return Loaded.Role("GetFreeExp").FreeExp; }
 
 int GameLogic::RoleManager::GetEnergy() { return Loaded.Role("GetEnergy").energy; }

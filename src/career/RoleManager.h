@@ -33,6 +33,7 @@ public:
     void SetBatterPosition(Sim::Position pos) override;
     int AssignExp(int abilityId) override;
     bool HasExpAssignTimes() override;
+    void ForgoExpAssignTimes() override;
     int GetFreeExp() override;
     int GetEnergy() override;
     void RecoverFullEnergy() override;

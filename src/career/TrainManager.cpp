@@ -190,7 +190,7 @@ SkillHalfTimeError GameLogic::TrainManager::ReduceSkillHalfTime() {
     Data::SkillTrainData* skill = role.TrainData.GetTrainingSkill();
     if (!skill)
         return SkillHalfTimeError::NoSkillItem;
-    int price = DecodeUtilExtension::Decode(GameConst::SEASONCD_DIAMOND_MAX);
+    int price = DecodeUtilExtension::Decode(GameConst::SPECIAL_TRAIN_SPEEDUP_DIAMOND);
     IItemManager& items = GameLogic::ItemMgr();
     if (!items.CheckDiamondEnough(price))
         return SkillHalfTimeError::NotEnoughDiamond;

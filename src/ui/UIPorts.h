@@ -4,6 +4,7 @@
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/core/Port.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ public:
     virtual void LogMatch(ConfMatchEnum league, int year, bool played, bool won) = 0;
     // Reports a claimed contract goal.
     virtual void LogContract(int goalId) = 0;
+    // Reports a hired personal coach: the role's age, the coach's league, tier, type and week
+    // cost, and the money left after paying it.
+    virtual void LogSignCoach(int age, int matchId, int level, int type, int moneyCost, std::int64_t moneyLeft) = 0;
 };
 
 namespace UIPorts {

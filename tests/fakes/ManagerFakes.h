@@ -241,6 +241,7 @@ public:
     void SetBatterPosition(Sim::Position) override {}
     int AssignExp(int) override { return 0; }
     bool HasExpAssignTimes() override { return false; }
+    void ForgoExpAssignTimes() override {}
     int freeExp = 0;
     int GetFreeExp() override { return freeExp; }
     int GetEnergy() override { return 0; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,6 +76,10 @@ public:
     }
     std::vector<int> contractGoals;  // each claimed goal reported
     void LogContract(int goalId) override { contractGoals.push_back(goalId); }
+    std::vector<std::array<std::int64_t, 6>> coachSigns;  // each hire reported, its six values
+    void LogSignCoach(int age, int matchId, int level, int type, int moneyCost, std::int64_t moneyLeft) override {
+        coachSigns.push_back({age, matchId, level, type, moneyCost, moneyLeft});
+    }
 };
 
 }  // namespace Pellagon::Testing

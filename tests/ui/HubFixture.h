@@ -67,7 +67,6 @@ protected:
     void OnPropertiesSet() override { ShownLog().push_back({this->ScreenId(), this->properties}); }
 };
 
-class MyAbilityUI : public Recorder<> {};
 class SponsorUI : public Recorder<> {};
 class LuckyBallUI : public Recorder<LckyBallUIProperties> {};
 class LuckyBallWorkingUI : public Recorder<> {};
@@ -77,7 +76,6 @@ class Day7PrivilegeUI : public Recorder<> {};
 class EmailUI : public Recorder<EmailUIProperties> {};
 class DevUI : public Recorder<> {};
 class RandomChooseUI : public Recorder<PopPanelProperties> {};
-class TrainUI : public Recorder<> {};
 class HonorUI : public Recorder<> {};
 
 template <class... Screens>
@@ -112,8 +110,8 @@ protected:
         fs::remove(resources_ / "ui/screens/RandomChooseUI.json");
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterRecorders<MyAbilityUI, SponsorUI, LuckyBallUI, LuckyBallWorkingUI, AchvUI, ShopUI, Day7PrivilegeUI,
-                          EmailUI, DevUI, RandomChooseUI, TrainUI, HonorUI>(resources_ /
+        RegisterRecorders<SponsorUI, LuckyBallUI, LuckyBallWorkingUI, AchvUI, ShopUI, Day7PrivilegeUI, EmailUI, DevUI,
+                          RandomChooseUI, HonorUI>(resources_ /
                                                                                                      "ui/screens");
         ShownLog().clear();
         engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);

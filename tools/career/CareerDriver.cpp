@@ -459,33 +459,12 @@ void CareerDriver::CloseSeason() {
 
 // What a player does on the development screens between rounds, seeded.
 void CareerDriver::DevelopRole() {
-    IRoleManager& roles = GameLogic::RoleMgr();
-    std::vector<UserAbility> abilities = GameLogic::AbilityMgr().GetAbilityList();
-    while (!abilities.empty() && roles.HasExpAssignTimes() && roles.GetFreeExp() > 0)
-        roles.AssignExp(EnumValue(PickFrom(abilities).Id));
-
-    auto role = FastLink::RoleData();
-    auto duty = static_cast<PlayerDuty>(FastLink::RoleMiniData()->duty);
-    ConfigManger& config = ConfigManger::Instance();
-    ITrainManager& training = GameLogic::TrainMgr();
-    if (int points = role->TrainData.BonusFreePoint; points > 0) {
-        ConfRows<ConfClubPlayerBonus> bonuses = config.GetAllConfClubPlayerBonus(duty);
-        if (!bonuses.empty())
-            training.AllotClubBonus(
-                static_cast<ConfClubPlayerBonusEnum>(PickFrom(bonuses)->Id),
-                points);
-    }
-    if (!training.GetTrainingSkill()) {
-        const auto& skills = config.GetAllConfSkillTrain();
-        std::vector<ConfRow<ConfSkillTrain>> trainable;
-        for (const auto& skill : skills)
-            if (training.CheckSkillCanTrain(*skill))
-                trainable.push_back(skill);
-        if (!trainable.empty())
-            training.LearnSkill(PickFrom(trainable)->Id);
+    HubPlayer::Fault fault;
+    if (!HubPlayer::On(TheEngine()).Train([this](int count) { return Pick(count); }, WantedEnergyCoach(), fault)) {
+        Fail(fault.invariant, std::move(fault.detail));
+        return;
     }
     // Equipment rises only through the main screen's buttons and the upgrade screens.
-    HubPlayer::Fault fault;
     for (int upgrade = 0; upgrade < EquipUpgradesPerRound; ++upgrade) {
         std::optional<bool> raised = HubPlayer::On(TheEngine()).UpgradeEquipment([this](int count) { return Pick(count); }, fault);
         if (!raised) {
@@ -495,7 +474,6 @@ void CareerDriver::DevelopRole() {
         if (!*raised)
             break;
     }
-    HireEnergyCoach();
     AnswerOffers();
 }
 
@@ -514,17 +492,19 @@ void CareerDriver::AnswerOffers() {
         contracts.AcceptContract(PickFrom(offers));
 }
 
-void CareerDriver::HireEnergyCoach() {
+// The cheapest energy coach while none works and the money lasts some weeks; 0 for none.
+int CareerDriver::WantedEnergyCoach() const {
     auto role = FastLink::RoleData();
     const Data::PersonalCoachData* coach = role->TrainData.GetPersonalCoach(Data::PersonalCoachType::EnergyCoach);
     if (coach && coach->IsWork())
-        return;
+        return 0;
     ConfRow<ConfPersonalTrian> cheapest;
     for (const auto& row : ConfigManger::Instance().GetAllConfPersonalTrain())
         if (row->Type == static_cast<int>(Data::PersonalCoachType::EnergyCoach) && (!cheapest || row->WeekCost < cheapest->WeekCost))
             cheapest = row;
     if (cheapest && GameLogic::ItemMgr().GetCount(ConfResourceEnum::MONEY) >= std::int64_t{cheapest->WeekCost} * CoachWeeksInHand)
-        GameLogic::TrainMgr().AssignPersonalCoach(cheapest->Id);
+        return cheapest->Id;
+    return 0;
 }
 
 // A restart: the files as the last saves left them, every manager and loaded record dropped, the

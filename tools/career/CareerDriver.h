@@ -117,7 +117,7 @@ private:
     void CloseSeason();
     void DevelopRole();
     void AnswerOffers();
-    void HireEnergyCoach();
+    int WantedEnergyCoach() const;
     void Reload();
     bool CheckFilesDecode();
     void Fail(std::string_view invariant, std::string detail = {});

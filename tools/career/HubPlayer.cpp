@@ -12,7 +12,18 @@
 #include "career/IRoundManager.h"
 #include "career/popups/RoundController.h"
 #include "standins/ChainStandIns.h"
+#include "ui/screens/career/ability/AllotExpUI.h"
+#include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
 #include "ui/screens/career/contract/ContractUI.h"
+#include "ui/screens/career/train/TrainPersonalUI.h"
+#include "ui/screens/career/train/TrainSpecialDoubleUI.h"
+#include "ui/screens/career/train/TrainSpecialListView.h"
+#include "ui/screens/career/train/TrainSpecialUI.h"
+#include "ui/screens/career/train/TrainUI.h"
+#include "ui/screens/career/train/rows/PersonalTrainItem.h"
+#include "ui/screens/career/train/rows/PersonlTrainSelectItem.h"
+#include "ui/screens/career/train/rows/TalentAddPointItem.h"
+#include "ui/screens/career/train/TrainSpecialFinishUI.h"
 #include "standins/GameStandIns.h"
 #include "standins/ShownTips.h"
 #include "standins/StandInResources.h"
@@ -22,6 +33,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UITemplates.h"
 #include "state/IEquipManager.h"
 #include "foundation/util/TimeUtils.h"
@@ -108,6 +120,15 @@ std::string PathFrom(const Platform::GameObject& widget, const Platform::GameObj
     return root.Name() + "/" + path;
 }
 
+// Whether the widget lies wholly inside the view, as the finger sees it.
+bool InView(const Platform::GameObject& widget, const Platform::GameObject& view) {
+    const auto inner = Platform::UI::RectOf(const_cast<Platform::GameObject&>(widget)).WorldCorners();
+    const auto outer = Platform::UI::RectOf(const_cast<Platform::GameObject&>(view)).WorldCorners();
+    auto low = [](const auto& corners) { return std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y}); };
+    auto high = [](const auto& corners) { return std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y}); };
+    return low(inner) >= low(outer) && high(inner) <= high(outer);
+}
+
 template <class Screen>
 std::string PathOf(std::string_view widget) {
     return UIController::ScreenIdOf<Screen>() + "/" + std::string(widget);
@@ -143,7 +164,7 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
               LRegularRoundResultUI, LPlayoffRoundResultUI, CLBPlayoffSpiderUI, MiPBPlayoffSpiderUI, MPBPlayoffSpiderUI,
               LRegularRoundRankUI, LRegularEndCLBUI, LRegularEndMiPBUI, LRegularEndMPBUI, SeasonEndTeamUI,
               SeasonEndPersonalUI, PlayoffPlayerUI, MvpUI, DraftTeamSelectUI, DraftUI, AllStarPlayerUI, HomeRunUI,
-              AllStarUI, HOFUI, OpeningDayRewardUI, TrainSpecialFinishUI, HonorGetUI, ClubTargetUI,
+              AllStarUI, HOFUI, OpeningDayRewardUI, TrainSpecialFinishUI, TrainSpecialDoubleUI, HonorGetUI, ClubTargetUI,
               DraftSignUI, CoachEvalUI, RandomChooseUI, NationalInviteUI, MPBInviteUI>();
 }
 
@@ -260,7 +281,12 @@ std::string HubPlayer::WaitingScreen() const {
     return {};
 }
 
+// The store's review prompt comes by itself some frames after a promotion: a player closes it
+// before pressing anything under it.
 bool HubPlayer::Press(const std::string& path, std::string_view invariant, Fault& fault) {
+    const std::string review = UIController::ScreenIdOf<ReviewRateUI>();
+    if (path.rfind(review, 0) != 0 && IsOpen(review) && !Press(PathOf<ReviewRateUI>("Panel/closeBtn"), invariant, fault))
+        return false;
     Platform::UI::UIDriver::Click click = driver_.ClickOn(Find(path), path);
     if (!click.done)
         fault = {invariant, click.message};
@@ -453,6 +479,13 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         driver_.Advance(CalendarUI::EndsAt);
         return true;
     }
+    if (screen == UIController::ScreenIdOf<AllotExpUI>())
+        return AllotExp(pick, fault);
+    if (screen == UIController::ScreenIdOf<TrainSpecialFinishUI>())
+        return Press(PathOf<TrainSpecialFinishUI>(pick(2) == 1 ? "panel/doubleClaimBtn" : "panel/confirmBtn"),
+                     DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<TrainSpecialDoubleUI>())
+        return Press(PathOf<TrainSpecialDoubleUI>("panel/confirmBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<ObtainItemsUI>())
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<SecondaryConfirmUI>())
@@ -473,6 +506,120 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     if (screen == UIController::ScreenIdOf<NationalInviteUI>())
         return AcceptNationalInvite(fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
+}
+
+// Each allotment on a seeded ability that still takes experience, then Next; the pool is empty
+// after it unless no ability could take any.
+bool HubPlayer::AllotExp(const Pick& pick, Fault& fault) {
+    auto* allot = controller_->GetPanel<AllotExpUI>();
+    while (allot != nullptr && GameLogic::RoleMgr().HasExpAssignTimes()) {
+        std::vector<const Platform::GameObject*> open;
+        for (const AddAbilityExpItem* row : allot->addAbilityExpItemList)
+            if (row->addBtn->Object().ActiveInHierarchy())
+                open.push_back(&row->addBtn->Object());
+        if (open.empty())
+            break;
+        if (!Press(PathFrom(*open[std::size_t(pick(int(open.size())))], allot->Object()), DriverTexts::ChainStalled, fault))
+            return false;
+    }
+    const bool anyOpen = allot != nullptr && allot->AnyAbilityTakesExp();
+    if (!Press(PathOf<AllotExpUI>("panel/nextBtn"), DriverTexts::ChainStalled, fault))
+        return false;
+    if (anyOpen && GameLogic::RoleMgr().GetFreeExp() != 0) {
+        fault = {DriverTexts::FreeExpAllotted, fmt::format("{} free experience left after the allotment", GameLogic::RoleMgr().GetFreeExp())};
+        return false;
+    }
+    return true;
+}
+
+// The training tab as a player uses it between rounds: every free talent point on a seeded bonus
+// that takes one, a seeded course when none runs, and the coach of energy when one is wanted.
+bool HubPlayer::Train(const Pick& pick, int energyCoachId, Fault& fault) {
+    const std::string_view step = DriverTexts::BetweenRounds;
+    if (!IsOpen(UIController::ScreenIdOf<NavigationUI>()))
+        ShowMain();
+    if (!Press(PathOf<NavigationUI>("bar/trainBtn/selBtn"), step, fault))
+        return false;
+    engine_.Frame();
+    TrainUI* tab = controller_->GetPanel<TrainUI>();
+    if (tab == nullptr) {
+        fault = {step, "the training tab does not open"};
+        return false;
+    }
+    if (!PlaceTalentPoints(*tab, pick, fault) || !StartCourse(*tab, pick, fault))
+        return false;
+    return energyCoachId == 0 || HireCoach(*tab, energyCoachId, fault);
+}
+
+bool HubPlayer::PlaceTalentPoints(TrainUI& tab, const Pick& pick, Fault& fault) {
+    for (;;) {
+        std::vector<const Platform::GameObject*> open;
+        for (const TalentAddPointItem* row : tab.talentAddPointItems)
+            if (row->addBtn->Object().ActiveInHierarchy())
+                open.push_back(&row->addBtn->Object());
+        if (open.empty())
+            break;
+        if (!Press(PathFrom(*open[std::size_t(pick(int(open.size())))], tab.Object()), DriverTexts::BetweenRounds, fault))
+            return false;
+    }
+    for (const TalentAddPointItem* row : tab.talentAddPointItems)
+        if (row->greenPoint + row->yellowPoint > TalentAddPointItem::MaxPoints) {
+            fault = {DriverTexts::TalentBound, fmt::format("bonus {} holds {} points", row->trainId, row->greenPoint + row->yellowPoint)};
+            return false;
+        }
+    return true;
+}
+
+// The course rows in view that start; the list closed again when none does.
+bool HubPlayer::StartCourse(TrainUI& tab, const Pick& pick, Fault& fault) {
+    if (!tab.specialTrainAddBtn->Object().ActiveInHierarchy())
+        return true;
+    if (!Press(PathFrom(tab.specialTrainAddBtn->Object(), tab.Object()), DriverTexts::BetweenRounds, fault))
+        return false;
+    engine_.Frame();
+    auto* list = controller_->GetPanel<TrainSpecialUI>();
+    if (list == nullptr)
+        return true;
+    std::vector<const Platform::GameObject*> startable;
+    for (const TrainSpecialItem* row : list->trainSpecialListView->Object().GetComponentsInChildren<TrainSpecialItem>())
+        for (const Platform::UI::Button* button : {static_cast<const Platform::UI::Button*>(row->trainBtn), static_cast<const Platform::UI::Button*>(row->videoBtn)})
+            if (button->Object().ActiveInHierarchy() && InView(button->Object(), list->trainSpecialListView->Object()))
+                startable.push_back(&button->Object());
+    const std::string press = startable.empty() ? PathOf<TrainSpecialUI>("panel/closeBtn")
+                                                : PathFrom(*startable[std::size_t(pick(int(startable.size())))], list->Object());
+    if (!Press(press, DriverTexts::BetweenRounds, fault))
+        return false;
+    if (IsOpen(UIController::ScreenIdOf<TrainSpecialUI>())) {
+        fault = {DriverTexts::BetweenRounds, fmt::format("the course list stays open after {}: {}", press, LastTip())};
+        return false;
+    }
+    return true;
+}
+
+bool HubPlayer::HireCoach(TrainUI& tab, int coachId, Fault& fault) {
+    // The slots lie at the end of the tab: scrolled to, as a finger would.
+    tab.scrollView->SetVerticalNormalizedPosition(0);
+    engine_.Frame();
+    const PersonalTrainItem& slot = *tab.personalTrain_1;
+    const Platform::UI::Button& open = slot.noTrainBg->Object().ActiveInHierarchy() ? *slot.noTrainBg : *slot.trainBgButton;
+    if (!Press(PathFrom(open.Object(), tab.Object()), DriverTexts::BetweenRounds, fault))
+        return false;
+    engine_.Frame();
+    auto* coaches = controller_->GetPanel<TrainPersonalUI>();
+    if (coaches == nullptr) {
+        fault = {DriverTexts::BetweenRounds, "the coach choice does not open"};
+        return false;
+    }
+    for (const PersonlTrainSelectItem* row : coaches->personTrainItem)
+        if (row->conf && row->conf->Id == coachId && row->trainBtn->Object().ActiveInHierarchy()) {
+            if (!Press(PathFrom(row->trainBtn->Object(), coaches->Object()), DriverTexts::BetweenRounds, fault))
+                return false;
+            break;
+        }
+    if (IsOpen(UIController::ScreenIdOf<TrainPersonalUI>()) &&
+        !Press(PathOf<TrainPersonalUI>("panel/closeBtn"), DriverTexts::BetweenRounds, fault))
+        return false;
+    return true;
 }
 
 // The flight onto the hub runs to its end, which closes the invitation.

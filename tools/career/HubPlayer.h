@@ -15,6 +15,7 @@
 #include "state/GameState.h"
 
 namespace Pellagon {
+class TrainUI;
 class UIController;
 }
 namespace Pellagon::Platform {
@@ -66,6 +67,9 @@ public:
     // Answers each screen of the chain after a round until the hub shows with the chain ended;
     // false with the screen still open in fault past the frame bound or when a press fails.
     bool AnswerChain(const Pick& pick, Fault& fault);
+    // On the training tab: places every free talent point, starts a course when none runs and
+    // hires the energy coach of that id (none for 0); false with why in fault.
+    bool Train(const Pick& pick, int energyCoachId, Fault& fault);
 
     // Frames a chain may take to reach the hub, 0.1 s each: the All-Star game and the home-run
     // derby, about 35 s of show each at ShowTimeScale times the clock, may close the same chain.
@@ -91,6 +95,10 @@ private:
     bool Press(const std::string& path, std::string_view invariant, Fault& fault);
     bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
     bool ChooseDraftClub(const Pick& pick, Fault& fault);
+    bool AllotExp(const Pick& pick, Fault& fault);
+    bool PlaceTalentPoints(TrainUI& tab, const Pick& pick, Fault& fault);
+    bool StartCourse(TrainUI& tab, const Pick& pick, Fault& fault);
+    bool HireCoach(TrainUI& tab, int coachId, Fault& fault);
     bool CloseDraftBoard(Fault& fault);
     bool AcceptMPBInvite(Fault& fault);
     bool AcceptNationalInvite(Fault& fault);

@@ -30,6 +30,17 @@
 #include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "ui/screens/career/contract/ChangeClubUI.h"
+#include "ui/screens/career/ability/AllotExpUI.h"
+#include "ui/screens/career/ability/MyAbilityUI.h"
+#include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
+#include "ui/screens/career/train/TrainPersonalUI.h"
+#include "ui/screens/career/train/TrainSpecialDoubleUI.h"
+#include "ui/screens/career/train/TrainSpecialFinishUI.h"
+#include "ui/screens/career/train/TrainSpecialUI.h"
+#include "ui/screens/career/train/TrainUI.h"
+#include "career/ITrainManager.h"
+#include "state/DataManager.h"
+#include "state/IItemManager.h"
 #include "ui/screens/career/contract/ContractListUI.h"
 #include "ui/screens/career/contract/ContractSignUI.h"
 #include "ui/screens/career/contract/ContractUI.h"
@@ -574,6 +585,34 @@ MatchCdUI* ShowCoolDown(GalleryStage& s, std::chrono::seconds left, int diamonds
     account.AddDiamond(diamonds);
     s.Show<MatchCdUI>();
     return s.ScreenObject("MatchCdUI")->GetComponent<MatchCdUI>();
+// The training screens' states: a batter of the top league, a course started and both coaches
+// hired when asked, the role's free experience shared out.
+void StartFirstCourse() {
+    ITrainManager& training = GameLogic::TrainMgr();
+    for (const auto& course : ConfigManger::Instance().GetAllConfSkillTrain())
+        if (course->Type == FastLink::RoleMiniData()->duty && training.CheckSkillCanTrain(*course) &&
+            training.LearnSkill(course->Id) == SkillError::Success)
+            return;
+}
+
+void HireCoaches(std::initializer_list<int> coaches) {
+    GameLogic::ItemMgr().AddResource(ConfResourceEnum::MONEY, 10000, ItemChangeReason::DevUI, false);
+    for (int coach : coaches)
+        GameLogic::TrainMgr().AssignPersonalCoach(coach);
+}
+
+void ShowAllotment(GalleryStage& s, int allotted) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    auto role = FastLink::RoleData();
+    role->FreeExp = 400;
+    Data::DataManager::Instance().ResetExpAddTimes();
+    if (UserAbility* top = role->GetAbility(role->GetAbilityList().back().Id))
+        top->AddExp(100000000);
+    s.Show<AllotExpUI>();
+    auto* allot = UIController::Instance().GetPanel<AllotExpUI>();
+    for (int i = 0; allot != nullptr && i < allotted; ++i)
+        allot->addAbilityExpItemList[std::size_t(i)]->addBtn->onClick.Raise();
+    s.Advance(1);
 }
 
 }  // namespace
@@ -1075,6 +1114,55 @@ const std::vector<GalleryState>& GalleryStates() {
         {"MatchCdListUI", "table", [](GalleryStage& s) {
              s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
              s.Show<MatchCdListUI>();
+         }},
+        // The training tab, the coach choice, special training, the abilities and the allotment.
+        {"TrainUI", "no-course", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             s.Show<TrainUI>();
+         }},
+        {"TrainUI", "course-coaches", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             StartFirstCourse();
+             HireCoaches({2, 5});
+             s.Show<TrainUI>();
+         }},
+        {"TrainPersonalUI", "energy", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             HireCoaches({1});
+             const std::int64_t money = GameLogic::ItemMgr().GetCount(ConfResourceEnum::MONEY);
+             GameLogic::ItemMgr().ReduceResource(ConfResourceEnum::MONEY, money - 1000, ItemChangeReason::DevUI, false);
+             s.Show<TrainPersonalUI>(std::make_shared<TrainPersonalUIProperties>(Data::PersonalCoachType::EnergyCoach));
+         }},
+        {"TrainSpecialUI", "rows", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             if (Data::SkillTrainData* done = FastLink::RoleData()->TrainData.GetSkillTrainData(3))
+                 done->SetState(Data::SkillTrainSate::COMPLETE);
+             GameLogic::AbilityMgr().AddAbilityLevel(2, 60);  // the second masterclass opens, by video
+             s.Show<TrainSpecialUI>();
+         }},
+        {"TrainSpecialUI", "running", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             StartFirstCourse();
+             s.Show<TrainSpecialUI>();
+         }},
+        {"TrainSpecialFinishUI", "level-up", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             ShowChained<TrainSpecialFinishUI>(s, std::make_shared<VOTrainSpecialFinishData>(1, 90, 3, 4));
+         }},
+        {"TrainSpecialFinishUI", "same-level", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             ShowChained<TrainSpecialFinishUI>(s, std::make_shared<VOTrainSpecialFinishData>(1, 90, 4, 4));
+         }},
+        {"TrainSpecialDoubleUI", "double", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             s.Show<TrainSpecialDoubleUI>(std::make_shared<TrainSpecialDoubleUIProperties>(1, 180, 4, 5));
+         }},
+        {"AllotExpUI", "fresh", [](GalleryStage& s) { ShowAllotment(s, 0); }},
+        {"AllotExpUI", "half-used", [](GalleryStage& s) { ShowAllotment(s, 2); }},
+        {"MyAbilityUI", "list", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             s.Show<MyAbilityUI>();
+             s.Advance(1);
          }},
     };
     return states;

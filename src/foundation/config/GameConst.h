@@ -50,6 +50,8 @@ public:
     static constexpr std::string_view SEASONCD_DIAMOND = "NzgxMDM1MDg=";
     // Encoded 200: the highest price of clearing a season cool-down.
     static constexpr std::string_view SEASONCD_DIAMOND_MAX = "NzgxMDMzMjU=";
+    // Encoded 200: the diamonds of halving a running special training, the cool-down's top price.
+    static constexpr std::string_view SPECIAL_TRAIN_SPEEDUP_DIAMOND = SEASONCD_DIAMOND_MAX;
 };
 
 }  // namespace Pellagon

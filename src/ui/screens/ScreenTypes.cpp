@@ -94,6 +94,20 @@
 #include "ui/screens/flow/hub/rows/SettingSubTitleItem.h"
 #include "ui/screens/flow/hub/rows/SwitchItem.h"
 #include "ui/shell/UIController.h"
+#include "ui/screens/career/ability/AllotExpUI.h"
+#include "ui/screens/career/ability/MyAbilityUI.h"
+#include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
+#include "ui/screens/career/ability/rows/MyAbilityUIItem.h"
+#include "ui/screens/career/train/TrainPersonalUI.h"
+#include "ui/screens/career/train/TrainSpecialDoubleUI.h"
+#include "ui/screens/career/train/TrainSpecialFinishUI.h"
+#include "ui/screens/career/train/TrainSpecialListView.h"
+#include "ui/screens/career/train/TrainSpecialUI.h"
+#include "ui/screens/career/train/TrainUI.h"
+#include "ui/screens/career/train/rows/ClubBonusItem.h"
+#include "ui/screens/career/train/rows/PersonalTrainItem.h"
+#include "ui/screens/career/train/rows/PersonlTrainSelectItem.h"
+#include "ui/screens/career/train/rows/TalentAddPointItem.h"
 #include "ui/shell/dialogs/ConfirmUI.h"
 #include "ui/shell/dialogs/ForbidAccountUI.h"
 #include "ui/shell/dialogs/GameUpdateUI.h"
@@ -271,6 +285,23 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<MatchCdUI>();
     UIController::RegisterScreenType<MatchCdListUI>();
     ComponentRegistry::Register<MatchCdListView>("MatchCdListView");
+    // The training tab, the coach choice, special training, the abilities and the allotment.
+    UIController::RegisterScreenType<TrainUI>();
+    UIController::RegisterScreenType<TrainPersonalUI>();
+    UIController::RegisterScreenType<TrainSpecialUI>();
+    UIController::RegisterScreenType<TrainSpecialFinishUI>();
+    UIController::RegisterScreenType<TrainSpecialDoubleUI>();
+    UIController::RegisterScreenType<MyAbilityUI>();
+    UIController::RegisterScreenType<AllotExpUI>();
+    ComponentRegistry::Register<TalentAddPointItem>("TalentAddPointItem");
+    ComponentRegistry::Register<ClubBonusItem>("ClubBonusItem");
+    ComponentRegistry::Register<ClubBonusPointItem>("ClubBonusPointItem");
+    ComponentRegistry::Register<PersonalTrainItem>("PersonalTrainItem");
+    ComponentRegistry::Register<PersonlTrainSelectItem>("PersonlTrainSelectItem");
+    ComponentRegistry::Register<TrainSpecialItem>("TrainSpecialItem");
+    ComponentRegistry::Register<TrainSpecialListView>("TrainSpecialListView");
+    ComponentRegistry::Register<MyAbilityUIItem>("MyAbilityUIItem");
+    ComponentRegistry::Register<AddAbilityExpItem>("AddAbilityExpItem");
 }
 
 }  // namespace Pellagon

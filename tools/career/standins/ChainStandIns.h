@@ -12,12 +12,10 @@
 // the career do it as the real screen does.
 namespace Pellagon::Testing {
 
-class AllotExpUI : public PopStandIn<PopProperties> {};
 class SeasonEndTeamUI : public PopStandIn<SeasonEndTeamUIProperties> {};
 class SeasonEndPersonalUI : public PopStandIn<SeasonEndPersonalUIProperties> {};
 class MvpUI : public PopStandIn<MvpUIProperties> {};
 class HOFUI : public PopStandIn<HOFUIProperties> {};
-class TrainSpecialFinishUI : public PopStandIn<VOTrainSpecialFinishData> {};
 class HonorGetUI : public PopStandIn<HonorGetUIProperties> {};
 class ClubTargetUI : public PopStandIn<ClubTargetUIProperties> {};
 class CoachEvalUI : public PopStandIn<CoachEvalUIProperties> {};

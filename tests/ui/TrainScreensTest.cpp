@@ -1,0 +1,354 @@
+// The allotment of free experience and the end of a special course, over a logged-in role, the
+// game's role manager and a small ability book.
+#include "CareerTabFixture.h"
+
+#include "career/popups/PopProperties.h"
+#include "foundation/config/records/ConfAbility.h"
+#include "foundation/config/records/ConfSkillTrain.h"
+#include "state/DataManager.h"
+#include "state/IAbilityManager.h"
+#include "ui/screens/career/ability/AllotExpUI.h"
+#include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
+#include "state/IItemManager.h"
+#include "foundation/config/DecodeUtil.h"
+#include "foundation/config/records/ConfClubPlayerBonus.h"
+#include "ui/screens/career/train/TrainPersonalUI.h"
+#include "ui/screens/career/train/TrainUI.h"
+#include "ui/screens/career/train/rows/TalentAddPointItem.h"
+#include "ui/screens/career/train/TrainSpecialDoubleUI.h"
+#include "ui/screens/career/train/rows/PersonlTrainSelectItem.h"
+#include "foundation/config/records/ConfMainMsg.h"
+#include "foundation/config/records/ConfPersonalTrian.h"
+#include "ui/screens/career/train/TrainSpecialFinishUI.h"
+#include "ui/screens/career/train/rows/TrainSpecialItem.h"
+#include "foundation/util/Utility.h"
+#include "ui/screens/career/train/TrainScreenTexts.h"
+#include "ui/shell/UIUtil.h"
+#include "ui/shell/dialogs/PopPanelProperties.h"
+
+#include <map>
+
+namespace Pellagon::Testing {
+namespace {
+
+// Abilities 1 and 2; each grant is recorded, and an ability can be put at its top.
+class AbilityBook : public FakeAbilityManager {
+public:
+    std::map<int, UserAbility> book;
+    std::vector<int> grants;
+
+    std::shared_ptr<UserAbility> GetAbility(int id) override {
+        auto found = book.find(id);
+        return found == book.end() ? nullptr : std::make_shared<UserAbility>(found->second);
+    }
+    std::vector<UserAbility> GetAbilityList() override {
+        std::vector<UserAbility> list;
+        for (const auto& [id, ability] : book)
+            list.push_back(ability);
+        return list;
+    }
+    int AddAbilityExp(int, int exp, UserAbility&) override {
+        grants.push_back(exp);
+        return 0;
+    }
+};
+
+UserAbility Ability(int id, bool top = false) {
+    UserAbility ability;
+    ability.Id = static_cast<ConfAbilityEnum>(id);
+    ability.Level = 1;
+    ability.IsMaxLevel = top;
+    return ability;
+}
+
+class TrainScreensTest : public CareerTabTest {
+protected:
+    void SetUp() override {
+        CareerTabTest::SetUp();
+        book_->book = {{1, Ability(1)}, {2, Ability(2)}};
+        GameLogic::Substitute<IAbilityManager>(book_);
+    }
+    void TearDown() override {
+        GameLogic::Substitute<IAbilityManager>(nullptr);
+        GameLogic::Substitute<ITrainManager>(nullptr);
+        CareerTabTest::TearDown();
+    }
+
+    AllotExpUI& ShowAllotment(int freeExp) {
+        role_->FreeExp = freeExp;
+        Data::DataManager::Instance().ResetExpAddTimes();
+        controller_.ShowPanel<AllotExpUI>();
+        engine_.Frame();
+        return *controller_.GetPanel<AllotExpUI>();
+    }
+    void Press(Platform::UI::Button& button) {
+        button.onClick.Raise();
+        engine_.Frame();
+    }
+
+    std::shared_ptr<AbilityBook> book_ = std::make_shared<AbilityBook>();
+};
+
+TEST_F(TrainScreensTest, FourAllotmentsEmptyThePoolAndOnlyThenNextMovesTheChainOnce) {
+    struct Case {
+        int pool;
+        std::vector<int> shares;
+    };
+    for (const Case& c : {Case{100, {25, 25, 25, 25}}, Case{7, {1, 2, 2, 2}}, Case{3, {0, 1, 1, 1}}}) {
+        book_->grants.clear();
+        chain_->steps = 0;
+        AllotExpUI& allot = ShowAllotment(c.pool);
+        AddAbilityExpItem& row = *allot.addAbilityExpItemList[0];
+        for (int i = 0; i < 4; ++i) {
+            if (i == 1) {
+                Press(*allot.nextBtn);  // refused while allotments remain
+                EXPECT_TRUE(IsOpen("AllotExpUI")) << c.pool;
+            }
+            Press(*row.addBtn);
+        }
+        EXPECT_EQ(book_->grants, c.shares) << c.pool;
+        EXPECT_EQ(chain_->steps, 0) << c.pool;
+        EXPECT_EQ(role_->FreeExp, 0) << c.pool;
+        Press(*row.addBtn);  // none left: a tip and no grant
+        EXPECT_EQ(book_->grants.size(), 4u) << c.pool;
+        Press(*allot.nextBtn);
+        Press(*allot.nextBtn);  // a double tap
+        EXPECT_FALSE(IsOpen("AllotExpUI")) << c.pool;
+        EXPECT_EQ(chain_->steps, 1) << c.pool;
+    }
+}
+
+// With every ability at its top no allotment can be used: Next gives them up and keeps the pool.
+TEST_F(TrainScreensTest, NextWithEveryAbilityAtItsTopGivesUpTheAllotmentsAndKeepsTheExperience) {
+    book_->book = {{1, Ability(1, true)}, {2, Ability(2, true)}};
+    AllotExpUI& allot = ShowAllotment(80);
+    EXPECT_FALSE(allot.addAbilityExpItemList[0]->addBtn->Object().ActiveSelf());
+    Press(*allot.nextBtn);
+    EXPECT_FALSE(IsOpen("AllotExpUI"));
+    EXPECT_EQ(chain_->steps, 1);
+    EXPECT_EQ(Data::DataManager::Instance().ExpAddTimes, 0);
+    EXPECT_EQ(role_->FreeExp, 80);
+    EXPECT_TRUE(book_->grants.empty());
+}
+
+// From half of level 1 to a quarter of level 3: full, once more from empty, then on, all within
+// the bar's time, with the level popping at the end.
+TEST_F(TrainScreensTest, ABarCrossingTwoLevelsRunsWithinItsTimeAndEndsOnTheNewLevel) {
+    AllotExpUI& allot = ShowAllotment(0);
+    AddAbilityExpItem& row = *allot.addAbilityExpItemList[0];
+    driver_.Advance(1);
+    row.lastLevel = 1;
+    row.lastFillAmount = 0.5f;
+    UserAbility gained = Ability(1);
+    gained.Level = 3, gained.NowLevelExp = 25, gained.NextLevelExp = 100;
+    row.RefreshExpProgress(gained);
+    driver_.Advance(row.progressTime / 2);
+    EXPECT_EQ(row.abilityLevel->GetText(), "Lv.1");
+    driver_.Advance(row.progressTime / 2 + 0.02);
+    EXPECT_FLOAT_EQ(row.expBar->fillAmount, 0.25f);
+    EXPECT_EQ(row.abilityLevel->GetText(), "Lv.3");
+    EXPECT_EQ(row.lastLevel, 3);
+    EXPECT_GT(Platform::UI::RectOf(row.abilityLevel->Object()).LocalScale().x, 1.f);
+}
+
+ConfPersonalTrian Coach(int id, int type, int weekCost) {
+    ConfPersonalTrian coach;
+    coach.Id = id, coach.Type = type, coach.MatchType = 1, coach.Icon = id, coach.IconBack = 100 + id, coach.WeekCost = weekCost;
+    return coach;
+}
+
+// The energy coaches of every league, hired and stopped from their rows.
+TEST_F(TrainScreensTest, AHireTakesAWeekReportsItsSixValuesAndAStopKeepsTheListOpen) {
+    ScopedFill<FakeScreenServices> services{UIPorts::ScreenServices};
+    UseConfigRows<ConfPersonalTrian>({Coach(1, 1, 300), Coach(2, 1, 1000000), Coach(4, 2, 500)});
+    UseConfigRows<ConfMainMsg>({});
+    IItemManager& items = GameLogic::ItemMgr();
+    items.ReduceResource(ConfResourceEnum::MONEY, items.GetCount(ConfResourceEnum::MONEY), ItemChangeReason::DevUI, false);
+    items.AddResource(ConfResourceEnum::MONEY, 1000, ItemChangeReason::DevUI, false);
+    controller_.ShowPanel<TrainPersonalUI>(std::make_shared<TrainPersonalUIProperties>(Data::PersonalCoachType::EnergyCoach));
+    engine_.Frame();
+    TrainPersonalUI& list = *controller_.GetPanel<TrainPersonalUI>();
+    PersonlTrainSelectItem& cheap = *list.personTrainItem[0];
+    PersonlTrainSelectItem& dear = *list.personTrainItem[1];
+    EXPECT_TRUE(cheap.trainBtn->Object().ActiveSelf());
+    EXPECT_TRUE(dear.trainGrayBtn->Object().ActiveSelf());
+    EXPECT_FALSE(dear.trainBtn->Object().ActiveSelf());
+    EXPECT_FALSE(list.personTrainItem[2]->Object().ActiveSelf());  // the skill coach is another list's
+
+    Press(*cheap.trainBtn);
+    EXPECT_FALSE(IsOpen("TrainPersonalUI"));
+    EXPECT_EQ(items.GetCount(ConfResourceEnum::MONEY), 700);
+    const Data::PersonalCoachData& hired = *role_->TrainData.GetPersonalCoach(Data::PersonalCoachType::EnergyCoach);
+    EXPECT_EQ(hired.Id, 1);
+    EXPECT_EQ(hired.EndTime, role_->today.AddDays(7));
+    using Sign = std::array<std::int64_t, 6>;
+    EXPECT_EQ(services->coachSigns, (std::vector<Sign>{Sign{summary_->age, 1, 101, 1, 300, 700}}));
+
+    controller_.ShowPanel<TrainPersonalUI>(std::make_shared<TrainPersonalUIProperties>(Data::PersonalCoachType::EnergyCoach));
+    engine_.Frame();
+    EXPECT_TRUE(cheap.unTrainBtn->Object().ActiveSelf());
+    EXPECT_FALSE(cheap.trainBtn->Object().ActiveSelf());
+    Press(*cheap.unTrainBtn);
+    EXPECT_TRUE(IsOpen("TrainPersonalUI"));
+    EXPECT_EQ(role_->TrainData.GetPersonalCoach(Data::PersonalCoachType::EnergyCoach)->Id, 0);
+    EXPECT_TRUE(cheap.trainBtn->Object().ActiveSelf());
+}
+
+// A course ending tomorrow, on the game's training manager.
+class TrainTabTest : public TrainScreensTest {
+protected:
+    void SetUp() override {
+        TrainScreensTest::SetUp();
+        ConfSkillTrain course;
+        course.Id = 7, course._name = "Drill", course.Icon = "gym", course.TrainTime = 3, course.Ability = 1, course.Type = 2;
+        UseConfigRows<ConfSkillTrain>({course});
+        UseConfigRows<ConfClubPlayerBonus>({});
+        UseConfigRows<ConfPersonalTrian>({});
+        Data::SkillTrainData running;
+        running.Id = 7;
+        running.SetState(Data::SkillTrainSate::TRAINING);
+        running.SetBeginTime(role_->today);
+        running.SetEndTime(role_->today.AddDays(1));
+        role_->TrainData.AddSkillTrainData(7, running);
+        SetDiamonds(500);
+    }
+    TrainUI& ShowTab() {
+        controller_.ShowPanel<TrainUI>();
+        engine_.Frame();
+        return *controller_.GetPanel<TrainUI>();
+    }
+    const Platform::UI::Text* Confirmation() const {
+        const Platform::GameObject* text = driver_.Find("SecondaryConfirmUI/Panel/contentText");
+        return text != nullptr && text->ActiveInHierarchy() ? text->GetComponent<Platform::UI::Text>() : nullptr;
+    }
+};
+
+TEST_F(TrainTabTest, AHalvingOfOneDayOffersNoDaysTakesTheDiamondsOnceAndHidesItsButton) {
+    TrainUI& tab = ShowTab();
+    EXPECT_FALSE(tab.specialTrain->interactable);
+    ASSERT_TRUE(tab.speedUpBtn->Object().ActiveInHierarchy());
+    Press(*tab.speedUpBtn);
+    const Platform::UI::Text* content = Confirmation();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->GetText(), Utility::SafeFormat(UIUtil::Local(TrainScreenTexts::KeySpeedUpContent), 200, "0"));
+    Press(*driver_.Find("SecondaryConfirmUI/Panel/confirmBtn")->GetComponent<Platform::UI::Button>());
+    const Data::SkillTrainData& course = *role_->TrainData.GetSkillTrainData(7);
+    EXPECT_EQ(course.EndTime, role_->today);
+    EXPECT_EQ(course.SpeedUpCount, 1);
+    EXPECT_EQ(DecodeUtilExtension::Decode(Account().diamondEncode), 300);
+    EXPECT_FALSE(tab.speedUpBtn->Object().ActiveInHierarchy());
+    tab.OnClickSpecialTrainSpeedUpBtn();  // a second halving meets the count
+    engine_.Frame();
+    EXPECT_EQ(Confirmation(), nullptr);
+}
+
+TEST_F(TrainTabTest, ACourseEndingTodayOffersNoHalving) {
+    role_->TrainData.GetSkillTrainData(7)->SetEndTime(role_->today);
+    TrainUI& tab = ShowTab();
+    tab.OnClickSpecialTrainSpeedUpBtn();
+    engine_.Frame();
+    EXPECT_EQ(Confirmation(), nullptr);
+    EXPECT_EQ(DecodeUtilExtension::Decode(Account().diamondEncode), 500);
+}
+
+ConfClubPlayerBonus Bonus(int id) {
+    ConfClubPlayerBonus bonus;
+    bonus.Id = id, bonus._name = "Bonus", bonus.Duty = EnumValue(PlayerDuty::BATTER);
+    return bonus;
+}
+
+// The last free point placed greys every other row's add at once; taking it back frees them.
+TEST_F(TrainTabTest, TalentRowsFollowTheSharedPoolAndAFullBonusRefusesMore) {
+    summary_->duty = EnumValue(PlayerDuty::BATTER);
+    UseConfigRows<ConfClubPlayerBonus>({Bonus(2001), Bonus(2002)});
+    role_->TrainData.SetBonusClubPoint(2001, 7);
+    role_->TrainData.SetBonusClubPoint(2002, 0);
+    role_->TrainData.SetBonusFreePoint(1);
+    TrainUI& tab = ShowTab();
+    TalentAddPointItem& full = *tab.talentAddPointItems[0];
+    TalentAddPointItem& other = *tab.talentAddPointItems[1];
+    EXPECT_TRUE(full.subtractGaryBtn->Object().ActiveSelf());
+    Press(*full.addBtn);
+    EXPECT_EQ(tab.leftpPointText->GetText(), "0");
+    EXPECT_EQ(full.yellowPoint, 1);
+    EXPECT_TRUE(full.addGaryBtn->Object().ActiveSelf());
+    EXPECT_TRUE(full.subtractBtn->Object().ActiveSelf());
+    EXPECT_TRUE(other.addGaryBtn->Object().ActiveSelf());
+    EXPECT_FALSE(other.addBtn->Object().ActiveSelf());
+    Press(*full.subtractBtn);
+    EXPECT_EQ(tab.leftpPointText->GetText(), "1");
+    EXPECT_TRUE(other.addBtn->Object().ActiveSelf());
+    EXPECT_EQ(role_->TrainData.GetUserAddPoint(2001), 0);
+    role_->TrainData.SetBonusClubPoint(2001, 8);
+    ShowTab();
+    EXPECT_TRUE(full.addGaryBtn->Object().ActiveSelf());  // full, though a point is free
+    EXPECT_TRUE(other.addBtn->Object().ActiveSelf());
+}
+
+class FinishTest : public TrainScreensTest {
+protected:
+    void SetUp() override {
+        TrainScreensTest::SetUp();
+        ConfSkillTrain course;
+        course.Id = 7, course._name = "Drill", course.Icon = "gym", course.ExpBase = 30, course.TrainTime = 3, course.Ability = 1,
+        course.Type = 2;
+        UseConfigRows<ConfSkillTrain>({course});
+        GameLogic::Substitute<ITrainManager>(training_);
+    }
+    TrainSpecialFinishUI& ShowFinish(std::shared_ptr<const PopProperties> record) {
+        controller_.ShowPanel<TrainSpecialFinishUI>(PopPanelProperties::Wrap(std::move(record)));
+        engine_.Frame();
+        return *controller_.GetPanel<TrainSpecialFinishUI>();
+    }
+    std::shared_ptr<FakeTrainManager> training_ = std::make_shared<FakeTrainManager>();
+};
+
+TEST_F(FinishTest, EqualLevelsHideTheArrowAndTheNewLevelAndCloseMovesTheChainOnce) {
+    TrainSpecialFinishUI& finish = ShowFinish(std::make_shared<VOTrainSpecialFinishData>(7, 90, 4, 4));
+    EXPECT_FALSE(finish.addLevelArrow->ActiveSelf());
+    EXPECT_FALSE(finish.nowLevel->Object().ActiveSelf());
+    Press(*finish.confirmBtn);
+    Press(*finish.closeBtn);
+    EXPECT_FALSE(IsOpen("TrainSpecialFinishUI"));
+    EXPECT_EQ(chain_->steps, 1);
+}
+
+// A double claim whose grant gives nothing has no screen to hand over to: the chain goes on here.
+TEST_F(FinishTest, ADoubleClaimWithoutAResultStillMovesTheChainOnce) {
+    TrainSpecialFinishUI& finish = ShowFinish(std::make_shared<VOTrainSpecialFinishData>(7, 90, 3, 4));
+    EXPECT_TRUE(finish.addLevelArrow->ActiveSelf());
+    finish.OnClickDoubleClaim();
+    engine_.Frame();
+    EXPECT_FALSE(IsOpen("TrainSpecialFinishUI"));
+    EXPECT_FALSE(IsOpen("TrainSpecialDoubleUI"));
+    EXPECT_EQ(chain_->steps, 1);
+}
+
+TEST_F(FinishTest, AFinishWithoutItsRecordLetsTheChainGoOn) {
+    ShowFinish(std::make_shared<HOFUIProperties>(std::vector<HOFPlayer>{}));
+    engine_.Frame();
+    EXPECT_FALSE(IsOpen("TrainSpecialFinishUI"));
+    EXPECT_EQ(chain_->steps, 1);
+}
+
+TEST_F(FinishTest, TheRequirementReadsOnlyTheFirstPairAndMalformedOnesShowNothing) {
+    ConfAbility ability;
+    ability.Id = 1, ability._name = "Contact";
+    UseConfigRows<ConfAbility>({ability});
+    struct Case {
+        const char* text;
+        bool shown;
+    };
+    for (const Case& c : {Case{"1:60|2:5", true}, Case{"", false}, Case{"1", false}, Case{"x:3", false}, Case{"9:3", false}}) {
+        ConfSkillTrain course;
+        course.Id = 8, course.Requires = c.text;
+        const std::optional<std::string> text = TrainSpecialItem::RequirementText(course);
+        EXPECT_EQ(text.has_value(), c.shown) << c.text;
+        if (text) {
+            EXPECT_EQ(*text, Utility::SafeFormat(UIUtil::Local(TrainScreenTexts::KeyRequirement), "Contact", "60"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Pellagon::Testing
