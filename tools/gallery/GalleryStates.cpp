@@ -585,6 +585,8 @@ MatchCdUI* ShowCoolDown(GalleryStage& s, std::chrono::seconds left, int diamonds
     account.AddDiamond(diamonds);
     s.Show<MatchCdUI>();
     return s.ScreenObject("MatchCdUI")->GetComponent<MatchCdUI>();
+}
+
 // The training screens' states: a batter of the top league, a course started and both coaches
 // hired when asked, the role's free experience shared out.
 void StartFirstCourse() {
