@@ -39,6 +39,8 @@
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Random.h"
+#include "platform/sdk/AdSdk.h"
+#include "services/ads/AdSdkManager.h"
 #include "sim/SimHelper.h"
 #include "state/ContractData.h"
 #include "state/DataManager.h"
@@ -196,6 +198,12 @@ void CareerDriver::StartRun() {
         workerSeed = settings_.seed * 2654435761u;
     }
     RoundPress::UseWorkerStart(SeededWorker);
+    // A fresh start of the ads SDK's stand-in, as at the game's start; with ads off it never starts.
+    Platform::Sdk::AdSdk::Reset();
+    AdSdkManager::Destroy();
+    AdSdkManager::Instance();
+    Platform::Sdk::AdSdk::SetAdsOff(settings_.adsOff);
+    FoundationPorts::OnlineServices.Get()->InitAd();
 
     GameUtil::ClearAllManager();
     Data::DataManager::Destroy();
@@ -230,6 +238,8 @@ void CareerDriver::CreateRole() {
 GameState CareerDriver::PlayRound() {
     HubPlayer::Fault fault;
     std::optional<GameState> outcome = HubPlayer::On(TheEngine()).PlayRound(settings_.maxRoundTime, fault);
+    if (!outcome && RefillEnergyWithoutAds())
+        outcome = HubPlayer::On(TheEngine()).PlayRound(settings_.maxRoundTime, fault);
     clock_->Advance(std::chrono::seconds(1));
     if (!outcome) {
         Fail(fault.invariant, std::move(fault.detail));
@@ -274,7 +284,7 @@ CareerReport CareerDriver::Play() {
         HubPlayer& hub = HubPlayer::On(TheEngine());
         HubPlayer::Fault fault;
         if (outcome == GameState::CD_DIAMOND || outcome == GameState::CD_COMMON) {
-            if (!hub.ClearCoolDown(fault))
+            if (!hub.ClearCoolDown(fault) && !WaitOutCoolDown())
                 Fail(fault.invariant, std::move(fault.detail));
             continue;
         }
@@ -314,6 +324,32 @@ CareerReport CareerDriver::Play() {
     report_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     report_.peakKb = ProcessMemory::PeakKb();
     return report_;
+}
+
+// With ads off the video's errors are expected: their tips showed, and the clock runs on past
+// the cool-down as if the player waited.
+bool CareerDriver::WaitOutCoolDown() {
+    if (!settings_.adsOff)
+        return false;
+    int left = 0;
+    GameLogic::RoundMgr().CheckSeasonCD(left);
+    clock_->Advance(std::chrono::seconds(left + 1));
+    HubPlayer::On(TheEngine()).ShowMain();
+    errorsBefore_ = Platform::EngineLog::ErrorCount();
+    ++report_.videosRefused;
+    return true;
+}
+
+// With ads off no video restores energy: the role buys it back, as the recovery page's diamond
+// offer would let it (the page's stand-in has only the video).
+bool CareerDriver::RefillEnergyWithoutAds() {
+    if (!settings_.adsOff)
+        return false;
+    GameLogic::RoleMgr().RecoverFullEnergy();
+    HubPlayer::On(TheEngine()).ShowMain();
+    errorsBefore_ = Platform::EngineLog::ErrorCount();
+    ++report_.videosRefused;
+    return true;
 }
 
 bool CareerDriver::CheckRound(GameState outcome, const Date& before) {

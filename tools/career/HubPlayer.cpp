@@ -21,6 +21,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Engine.h"
 #include "platform/ui/UITemplates.h"
+#include "services/ads/AdManager.h"
 #include "state/IItemManager.h"
 #include "ui/UIPorts.h"
 #include "state/FastLink.h"
@@ -71,15 +72,6 @@ namespace {
 
 using namespace Pellagon::Testing;
 
-// The player watches every video to its reward.
-class WatchedAds final : public IRewardAds {
-public:
-    void ShowRewardAd(VideoAdPlacement, std::function<void()> reward) override {
-        if (reward)
-            reward();
-    }
-};
-
 // Nobody sees the headless frame: a small one of the reference shape keeps the frames cheap that
 // run while a round plays on its worker.
 constexpr int HeadlessWidth = 72;
@@ -121,8 +113,10 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
     Platform::UI::UITemplates::ClearCache();
     RegisterScreenTypes();
     RegisterGameStandIns();
-    UIPorts::RewardAds.SwapForTest(std::make_shared<WatchedAds>());
-    engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
+    // The videos play through the game's ad flow over the ads SDK's stand-in, their errors as tips.
+    LoadManager& start = engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>();
+    start.SetEnabled(false);
+    start.HookRewardVideoEvents();
     controller_ = &engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();
     controller_->defaultUISettings = UIFramework::UISettings::Load();
     engine.Frame();
@@ -261,9 +255,8 @@ std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault&
                                                              GameLogic::RoleMgr().GetEnergy())};
             return std::nullopt;
         }
-        if (!Press(PathOf<RecoverUI>("adBtn"), DriverTexts::BetweenRounds, fault))
+        if (!WatchVideo(UIController::ScreenIdOf<RecoverUI>(), PathOf<RecoverUI>("adBtn"), fault))
             return std::nullopt;
-        engine_.Frame();
     }
     const auto deadline = std::chrono::steady_clock::now() + bound;
     // The screen is busy from the press to the hand-off, a frame after the round's worker ends.
@@ -282,8 +275,18 @@ std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault&
     return outcome == GameState::None ? GameState::ERROR : outcome;
 }
 
+bool HubPlayer::WatchVideo(const std::string& screenId, const std::string& button, Fault& fault) {
+    if (!Press(button, DriverTexts::BetweenRounds, fault))
+        return false;
+    // Past the ads' tap guard too, so that the next video's press is taken.
+    const int guardFrames = static_cast<int>(AdManager::TAKT_TIME * 10) + 1;
+    for (int frame = 0; frame < VideoFrameBound && (frame < guardFrames || IsOpen(screenId)); ++frame)
+        engine_.Frame();
+    return true;
+}
+
 bool HubPlayer::ClearCoolDown(Fault& fault) {
-    if (!Press(PathOf<MatchCdUI>("videoBtn"), DriverTexts::BetweenRounds, fault))
+    if (!WatchVideo(UIController::ScreenIdOf<MatchCdUI>(), PathOf<MatchCdUI>("videoBtn"), fault))
         return false;
     if (!IsOpen(UIController::ScreenIdOf<MatchCdUI>()))
         return true;

@@ -67,6 +67,11 @@ private:
     // The chain's screen that waits for an answer; empty when none does.
     std::string WaitingScreen() const;
     bool Press(const std::string& path, std::string_view invariant, Fault& fault);
+    // Presses a video button and runs frames while the video plays, until its screen closes (and
+    // the ads' tap guard has passed) or past the video's bound.
+    bool WatchVideo(const std::string& screenId, const std::string& button, Fault& fault);
+    // Frames of 0.1 s a video may take: its load, its placeholder and the reward's frame.
+    static constexpr int VideoFrameBound = 100;
     bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
     bool ChooseDraftClub(const Pick& pick, Fault& fault);
     bool CloseDraftBoard(Fault& fault);
