@@ -21,6 +21,7 @@
 #include "services/server/EmailManager.h"
 #include "services/server/ServerValidator.h"
 #include "state/DataManager.h"
+#include "services/EverythingLogged.h"
 #include "support/ShippedConfiguration.h"
 #include "support/TempDir.h"
 
@@ -120,17 +121,6 @@ protected:
         for (const std::string& line : Platform::EngineLog::RecentLines())
             count += line.find(text) != std::string::npos && line.find(CoreTexts::CrashExceptionText) == std::string::npos;
         return count;
-    }
-
-    static std::vector<std::string> EverythingLogged() {
-        std::vector<std::string> lines = Platform::EngineLog::RecentLines();
-        for (const std::string& line : Platform::CrashReporter::LogLines())
-            lines.push_back(line);
-        for (const auto& [key, value] : Platform::CrashReporter::CustomKeys())
-            lines.push_back(key + "=" + value);
-        for (const std::string& crumb : CrashLogManager::Instance().LogList())
-            lines.push_back(crumb);
-        return lines;
     }
 
     ServerValidator& validator() { return ServerValidator::Instance(); }

@@ -60,7 +60,7 @@ TEST_F(ServerValidatorTest, ABodyIsItsPairsInLowerCaseKeyOrderThenTheSignatureWh
     EXPECT_EQ(ServerValidator::CommandText(one), text);
     EXPECT_EQ(ServerValidator::SignedBody(other, kKey), ServerValidator::SignedBody(one, kKey));
     EXPECT_EQ(ServerValidator::SignedBody(one, kKey),
-              text + std::string(ServicesTexts::SignStart) + FakeGameServer::Md5Hex(text + std::string(kKey)));
+              text + std::string(ServicesTexts::SignStart) + Testing::Md5Hex(text + std::string(kKey)));
 }
 
 TEST_F(ServerValidatorTest, EveryCommandArrivesSignedWithExactlyItsFields) {
@@ -283,7 +283,7 @@ TEST_F(ServerValidatorTest, NeitherLogNorCrashReportHoldsTheKeyTheUserABodyOrARe
     Settle();
     ASSERT_EQ(answers.readFails, 1);
     bool sawDetail = false;
-    for (const std::string& line : EverythingLogged()) {
+    for (const std::string& line : Testing::EverythingLogged()) {
         SCOPED_TRACE(line);
         for (std::string_view secret : {kKey, kUserId, std::string_view("title 6"), std::string_view("secret-"),
                                         std::string_view("msgId="), std::string_view("1:1:100")})
