@@ -10,7 +10,6 @@ inline constexpr std::string_view PortsLeftEmpty = "pellagon: cannot start, port
 inline constexpr std::string_view PortNameSeparator = ", ";
 inline constexpr std::string_view ConfigurationReady = "configuration ready: {}; {} errors and {} warnings logged";
 inline constexpr std::string_view RequiredTablesMissing = "the game cannot run without the tables {}";
-inline constexpr std::string_view ScreenServiceCall = "game server (not online yet): {} answers nothing";
 inline constexpr std::string_view EffectWithoutRole = "CareerEffects.{}: no role is loaded";
 
 }  // namespace Pellagon::AppTexts

@@ -20,13 +20,14 @@
 #include "foundation/core/ActionManager.h"
 #include "foundation/i18n/LocalText.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/EngineLog.h"
 #include "platform/ui/UITemplates.h"
 #include "services/AnalyticsManager.h"
 #include "services/IpCountryLookup.h"
 #include "services/ReportLogManager.h"
 #include "services/SocialSdkManager.h"
 #include "services/ads/AdManager.h"
+#include "services/server/EmailManager.h"
+#include "services/server/ServerValidator.h"
 #include "sim/SimPorts.h"
 #include "state/RoleSnapshot.h"
 #include "state/SavedRoleSource.h"
@@ -109,24 +110,32 @@ public:
     }
 };
 
-// The screens' reports go to the report facade and the review prompt to its manager. The game
-// server's checks are not online yet: each is logged and answers nothing.
+// The screens' reports go to the report facade, the game server's checks and mail to its channel
+// and the review prompt to its manager.
 class ServicesScreenServices final : public IScreenServices {
 public:
     void LogShowEnterButton() override { ReportLogManager::Instance().LogShowEnterButton(); }
     void LogLogin() override { ReportLogManager::Instance().LogLogin(); }
     void LogCreateRole() override { ReportLogManager::Instance().LogCreateRole({}); }
-    void CheckGameUpdate(std::function<void(int, std::string, std::string)>) override { Offline("CheckGameUpdate"); }
-    void CheckChineseIp(std::function<void()>) override { Offline("CheckChineseIp"); }
-    bool HasDeveloperPermission() override {
-        Offline("HasDeveloperPermission");
-        return false;
+    void CheckGameUpdate(std::function<void(int, std::string, std::string)> onUpdate) override {
+        ServerValidator::Instance().CheckGameUpdate(std::move(onUpdate));
     }
-    // Refused until the server's validator is online.
-    void OpenGm(std::function<void(bool)> reply) override {
-        Offline("OpenGm");
-        reply(false);
+    void CheckRegion(std::function<void()> onRegion) override {
+        ServerValidator::Instance().CheckRegion(std::move(onRegion));
     }
+    void OpenGm(std::function<void(bool)> callback) override { ServerValidator::Instance().OpenGm(std::move(callback)); }
+    void CheckEmail(std::function<void(bool)> callback) override {
+        ServerValidator::Instance().CheckEmail(std::move(callback));
+    }
+    void GetEmailList(std::function<void(std::vector<EmailData>)> onList, std::function<void()> onFail) override {
+        ServerValidator::Instance().GetEmailList(std::move(onList), std::move(onFail));
+    }
+    void ReadEmail(int mailId, std::function<void(std::vector<ItemData>)> onRead, std::function<void()> onFail) override {
+        ServerValidator::Instance().ReadEmail(mailId, std::move(onRead), std::move(onFail));
+    }
+    std::vector<EmailData> GetEmailDatas() override { return EmailManager::Instance().GetEmailDatas(); }
+    bool HasEmailUnread() override { return EmailManager::Instance().HasEmailUnread(); }
+    void ChangeEmailState(int mailId, int state) override { EmailManager::Instance().ChangeEmailState(mailId, state); }
     void RequestReview() override { RatingPromptManager::Instance().ShopReviewDevice(); }
     void TrigShopReview() override { RatingPromptManager::Instance().TrigShopReview(); }
     void LogMatch(ConfMatchEnum league, int year, bool played, bool won) override {
@@ -137,10 +146,6 @@ public:
         ReportLogManager::Instance().LogSignCoach(age, matchId, level, type, moneyCost, moneyLeft);
     }
 
-private:
-    static void Offline(std::string_view call) {
-        Platform::EngineLog::Info(fmt::format(AppTexts::ScreenServiceCall, call));
-    }
 };
 
 // The career logic's own order of dropping its manager instances.

@@ -117,6 +117,67 @@ inline constexpr std::string_view DisplayFailed = "ads: display failed";
 inline constexpr std::string_view Rewarded = "ads: reward received";
 }  // namespace AdCrumb
 
+// The game server's command channel, shared with the test server.
+inline constexpr std::string_view GameServerEndpointMember = "gameServerEndpoint";
+inline constexpr std::string_view GameServerKeyMember = "gameServerKey";
+inline constexpr std::string_view CommandPairFormat = "{}={}";
+inline constexpr std::string_view CommandSeparator = "&";
+inline constexpr std::string_view HttpsScheme = "https://";
+namespace CommandKey {
+inline constexpr std::string_view MsgId = "msgId";
+inline constexpr std::string_view Uuid = "uuid";
+inline constexpr std::string_view Version = "version";
+inline constexpr std::string_view Platform = "platform";
+inline constexpr std::string_view MailId = "mailId";
+}  // namespace CommandKey
+inline constexpr std::string_view PlatformAndroid = "android";
+inline constexpr std::string_view PlatformOther = "desktop";
+inline constexpr std::string_view AndroidPlatformName = "Android";
+// The reply: its data object, the fields read from it, and the paths (JSON pointers into the data
+// object) of the mail list and of a read mail's reward text.
+namespace ReplyKey {
+inline constexpr std::string_view Data = "data";
+inline constexpr std::string_view UpdateLevel = "level";
+inline constexpr std::string_view Content = "content";
+inline constexpr std::string_view Link = "url";
+inline constexpr std::string_view Permission = "gm";
+inline constexpr std::string_view Restricted = "restricted";
+inline constexpr std::string_view Code = "code";
+inline constexpr std::string_view Reward = "reward";
+inline constexpr std::string_view MailListPath = "/mails";
+inline constexpr std::string_view RewardPath = "/reward";
+}  // namespace ReplyKey
+// The fields of one mail of the list; its content and reward keys are the ones above.
+namespace MailKey {
+inline constexpr std::string_view Id = "id";
+inline constexpr std::string_view Title = "title";
+inline constexpr std::string_view State = "state";
+inline constexpr std::string_view SendTime = "sendTime";
+inline constexpr std::string_view ExpireTime = "expireTime";
+}  // namespace MailKey
+// Crash details name the command and the sizes, never what was sent or answered.
+inline constexpr std::string_view CommandSentDetail = "{} bytes";
+inline constexpr std::string_view CommandBackDetail = "code {}, {} bytes";
+inline constexpr std::string_view NoCode = "none";
+inline constexpr std::string_view LogServerNoKey = "settings: '{}' is empty; the game server stays off";
+inline constexpr std::string_view LogCommandFailed = "game server: {} failed: {}";
+inline constexpr std::string_view CommandOff = "the game server is off";
+inline constexpr std::string_view CommandNoAnswer = "no answer";
+inline constexpr std::string_view CommandNotJson = "the reply is not a JSON object";
+inline constexpr std::string_view CommandNoData = "the reply has no data object";
+inline constexpr std::string_view CommandNoField = "'{}' is missing or not {}";
+inline constexpr std::string_view CommandCode = "result code {}";
+inline constexpr std::string_view CommandNoRole = "no role is loaded (mail {})";
+inline constexpr std::string_view CommandNotVerified = "the answer did not come over HTTPS; it is ignored";
+inline constexpr std::string_view LogMailGap = "game server: mail asked for {} s ago, again in {} s";
+inline constexpr std::string_view LogBadMail = "mail list: element {} skipped: {}";
+inline constexpr std::string_view BadMailRepeated = "mail id {} is listed twice; the first is kept";
+inline constexpr std::string_view LogBadMailReward = "mail {}: reward entry '{}' skipped: {}";
+inline constexpr std::string_view BadRewardKind = "only resources and goods";
+inline constexpr std::string_view BadRewardId = "no such id in the configuration";
+inline constexpr std::string_view BadRewardCount = "the count is not positive";
+inline constexpr std::string_view BadRewardFormat = "not three whole numbers type:id:count";
+
 // Members of resources/settings.json.
 inline constexpr std::string_view HttpCaFileMember = "httpCaFile";
 inline constexpr std::string_view AllowLoopbackHttpMember = "allowLoopbackHttp";

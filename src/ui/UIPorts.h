@@ -3,11 +3,13 @@
 #include "foundation/config/NamedEnum.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/core/Port.h"
+#include "state/EmailData.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The doors of the UI layer to the layers above it, filled by the executable's wiring and in tests
 // by the doubles of tests/fakes.
@@ -34,8 +36,8 @@ public:
     virtual void NextPop() = 0;
 };
 
-// The screens' reports and online calls: event reports, the update and region checks, the
-// developer permission and the store's review prompt. Replies come on the main thread.
+// The screens' reports and online calls: event reports, the game server's checks and mail, and
+// the store's review prompt. Replies come on the main thread.
 class IScreenServices {
 public:
     virtual ~IScreenServices() = default;
@@ -45,10 +47,20 @@ public:
     // onUpdate runs only when the server offers an update (type above 0): type, text, store link.
     virtual void CheckGameUpdate(std::function<void(int type, std::string content, std::string link)> onUpdate) = 0;
     // onRegion runs only when the device is in a region the game is not offered in.
-    virtual void CheckChineseIp(std::function<void()> onRegion) = 0;
-    virtual bool HasDeveloperPermission() = 0;
-    // Asks the game server whether this device may open the developer tools; reply gets the answer.
-    virtual void OpenGm(std::function<void(bool granted)> reply) = 0;
+    virtual void CheckRegion(std::function<void()> onRegion) = 0;
+    // Whether the developer tools may open on this device; no answer when the server cannot say.
+    virtual void OpenGm(std::function<void(bool granted)> callback) = 0;
+    // The mailbox. The list and the read end in exactly one of their two answers; CheckEmail
+    // answers whether there is unread mail, or not at all while the last list is recent.
+    virtual void CheckEmail(std::function<void(bool hasUnread)> callback) = 0;
+    virtual void GetEmailList(std::function<void(std::vector<EmailData>)> onList, std::function<void()> onFail) = 0;
+    // onRead gets the rewards the server grants for the mail; granting them is the caller's.
+    virtual void ReadEmail(int mailId, std::function<void(std::vector<ItemData>)> onRead,
+                           std::function<void()> onFail) = 0;
+    // The mails of the last list, unread first, then the newest.
+    virtual std::vector<EmailData> GetEmailDatas() = 0;
+    virtual bool HasEmailUnread() = 0;
+    virtual void ChangeEmailState(int mailId, int state) = 0;
     // Asks the store to show its review prompt.
     virtual void RequestReview() = 0;
     // Offers the review-rate window after a promotion, unless it was dealt with before.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,14 +37,20 @@ public:
     }
 };
 
-// Counts the screens' reports and online calls; an update or a region refusal is answered at once
-// when the test sets one.
+// Counts the screens' reports and online calls; an update, a region refusal or the developer
+// permission is answered at once when the test sets one. Mail is kept as the test sets it; the
+// list and the read answer with it, or fail when the test says so.
 class FakeScreenServices : public IScreenServices {
 public:
     int enterButtonShown = 0, logins = 0, createReports = 0, updateChecks = 0, regionChecks = 0, reviewRequests = 0, reviewOffers = 0;
     int offeredUpdate = 0;  // above 0: the update type the server offers
     bool refusedRegion = false;
-    bool developer = false;
+    std::optional<bool> developer;  // nullopt: the server gives no answer
+    int permissionChecks = 0;
+    std::vector<EmailData> mails;
+    std::vector<ItemData> readRewards;
+    bool mailFails = false;
+    std::vector<int> readMails;
 
     void LogShowEnterButton() override { ++enterButtonShown; }
     void LogLogin() override { ++logins; }
@@ -52,16 +60,38 @@ public:
         if (offeredUpdate > 0)
             onUpdate(offeredUpdate, "update", "https://example.org/app");
     }
-    void CheckChineseIp(std::function<void()> onRegion) override {
+    void CheckRegion(std::function<void()> onRegion) override {
         ++regionChecks;
         if (refusedRegion)
             onRegion();
     }
-    bool HasDeveloperPermission() override { return developer; }
-    int developerAsks = 0;
-    void OpenGm(std::function<void(bool)> reply) override {
-        ++developerAsks;
-        reply(developer);
+    void OpenGm(std::function<void(bool)> callback) override {
+        ++permissionChecks;
+        if (developer)
+            callback(*developer);
+    }
+    void CheckEmail(std::function<void(bool)> callback) override { callback(HasEmailUnread()); }
+    void GetEmailList(std::function<void(std::vector<EmailData>)> onList, std::function<void()> onFail) override {
+        if (mailFails)
+            onFail();
+        else
+            onList(GetEmailDatas());
+    }
+    void ReadEmail(int mailId, std::function<void(std::vector<ItemData>)> onRead, std::function<void()> onFail) override {
+        readMails.push_back(mailId);
+        if (mailFails)
+            onFail();
+        else
+            onRead(readRewards);
+    }
+    std::vector<EmailData> GetEmailDatas() override { return mails; }
+    bool HasEmailUnread() override {
+        return std::any_of(mails.begin(), mails.end(), [](const EmailData& mail) { return mail.state == 0; });
+    }
+    void ChangeEmailState(int mailId, int state) override {
+        for (EmailData& mail : mails)
+            if (mail.id == mailId)
+                mail.state = state;
     }
     void RequestReview() override { ++reviewRequests; }
     void TrigShopReview() override { ++reviewOffers; }

@@ -22,6 +22,7 @@
 #include "services/eventlog/ServerLogManager.h"
 #include "state/DataManager.h"
 #include "state/StatePorts.h"
+#include "services/EverythingLogged.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -135,18 +136,6 @@ protected:
             server_.WaitFor(before + 1, std::chrono::milliseconds(2000));
         }
         return server_.WaitFor(count);
-    }
-
-    // Every line of the engine log and the crash report, breadcrumbs and keys included.
-    static std::vector<std::string> EverythingLogged() {
-        std::vector<std::string> lines = Platform::EngineLog::RecentLines();
-        for (const std::string& line : Platform::CrashReporter::LogLines())
-            lines.push_back(line);
-        for (const auto& [key, value] : Platform::CrashReporter::CustomKeys())
-            lines.push_back(key + "=" + value);
-        for (const std::string& crumb : CrashLogManager::Instance().LogList())
-            lines.push_back(crumb);
-        return lines;
     }
 
     double frameSeconds_;

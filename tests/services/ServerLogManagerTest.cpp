@@ -76,7 +76,7 @@ TEST_F(ServerLogManagerTest, EveryEventKindArrivesSignedWithItsValuesInOrder) {
         EXPECT_EQ(arrivals[i].fields.front(), cases[i].type);
         EXPECT_EQ(values[i], cases[i].values);
     }
-    for (const std::string& line : EverythingLogged()) {
+    for (const std::string& line : Testing::EverythingLogged()) {
         EXPECT_EQ(line.find(kKey), std::string::npos) << line;
         EXPECT_EQ(line.find(ServicesTexts::SignStart), std::string::npos) << line;
         EXPECT_EQ(line.find(ServicesTexts::LogDataStart), std::string::npos) << line;

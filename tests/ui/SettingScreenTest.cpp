@@ -184,19 +184,19 @@ TEST_F(SettingTest, TheTapPatternOfOneShowingAsksForTheDeveloperToolsAndOnlyAGra
     controller_.HidePanel<SettingUI>();
     ShowSettings();
     tapPattern(code.substr(code.size() - 1));
-    EXPECT_EQ(services_->developerAsks, 0) << "the taps of two showings do not add up";
+    EXPECT_EQ(services_->permissionChecks, 0) << "the taps of two showings do not add up";
 
     controller_.HidePanel<SettingUI>();
     ShowSettings();
     tapPattern(code);
-    EXPECT_EQ(services_->developerAsks, 1);
+    EXPECT_EQ(services_->permissionChecks, 1);
     EXPECT_FALSE(IsOpen("SettingUI"));
     EXPECT_FALSE(hub.debugBtn->Object().ActiveSelf()) << "refused";
 
     services_->developer = true;
     ShowSettings();
     tapPattern(code);
-    EXPECT_EQ(services_->developerAsks, 2);
+    EXPECT_EQ(services_->permissionChecks, 2);
     EXPECT_TRUE(hub.debugBtn->Object().ActiveSelf());
     EXPECT_EQ(Tips().back(), UIUtil::Local("tip_setting_developer_opened"));
 }

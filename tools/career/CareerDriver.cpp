@@ -39,6 +39,8 @@
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Random.h"
+#include "platform/sdk/AdSdk.h"
+#include "services/ads/AdSdkManager.h"
 #include "sim/SimHelper.h"
 #include "state/ContractData.h"
 #include "state/DataManager.h"
@@ -196,6 +198,12 @@ void CareerDriver::StartRun() {
         workerSeed = settings_.seed * 2654435761u;
     }
     RoundPress::UseWorkerStart(SeededWorker);
+    // A fresh start of the ads SDK's stand-in, as at the game's start; with ads off it never starts.
+    Platform::Sdk::AdSdk::Reset();
+    AdSdkManager::Destroy();
+    AdSdkManager::Instance();
+    Platform::Sdk::AdSdk::SetAdsOff(settings_.adsOff);
+    FoundationPorts::OnlineServices.Get()->InitAd();
 
     GameUtil::ClearAllManager();
     Data::DataManager::Destroy();
@@ -208,6 +216,7 @@ void CareerDriver::StartRun() {
 void CareerDriver::CreateRole() {
     ConfigManger& config = ConfigManger::Instance();
     HubPlayer::Fault fault;
+    HubPlayer::On(TheEngine()).OnVideoRefused([this] { NoteRefusedVideo(); });
     std::optional<int> made = HubPlayer::On(TheEngine()).CreateRole(
         fmt::format(DriverTexts::RoleName, settings_.seed), settings_.duty, [this](int count) { return Pick(count); },
         fault);
@@ -230,6 +239,8 @@ void CareerDriver::CreateRole() {
 GameState CareerDriver::PlayRound() {
     HubPlayer::Fault fault;
     std::optional<GameState> outcome = HubPlayer::On(TheEngine()).PlayRound(settings_.maxRoundTime, fault);
+    if (!outcome && RefillEnergyWithoutAds())
+        outcome = HubPlayer::On(TheEngine()).PlayRound(settings_.maxRoundTime, fault);
     clock_->Advance(std::chrono::seconds(1));
     if (!outcome) {
         Fail(fault.invariant, std::move(fault.detail));
@@ -314,6 +325,23 @@ CareerReport CareerDriver::Play() {
     report_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     report_.peakKb = ProcessMemory::PeakKb();
     return report_;
+}
+
+// With ads off the ad stand-in logs each failed load as an error: the refusal is the point.
+void CareerDriver::NoteRefusedVideo() {
+    errorsBefore_ = Platform::EngineLog::ErrorCount();
+    ++report_.videosRefused;
+}
+
+// With ads off and too few diamonds for the recovery page's offer, the role's energy is filled
+// as the offer would fill it, so that the career goes on.
+bool CareerDriver::RefillEnergyWithoutAds() {
+    if (!settings_.adsOff)
+        return false;
+    GameLogic::RoleMgr().RecoverFullEnergy();
+    HubPlayer::On(TheEngine()).ShowMain();
+    errorsBefore_ = Platform::EngineLog::ErrorCount();
+    return true;
 }
 
 bool CareerDriver::CheckRound(GameState outcome, const Date& before) {

@@ -38,6 +38,7 @@ struct DriverSettings {
     int seasons = 0;                           // the career ends after this many seasons; 0: at retirement
     std::chrono::seconds maxWallTime{600};
     std::chrono::seconds maxRoundTime{60};
+    bool adsOff = false;  // every video fails: the role waits a cool-down out, buys energy back
 };
 
 // The first invariant a career broke.
@@ -83,6 +84,7 @@ struct CareerReport {
     std::map<ConfHonorEnum, int> honours;
     Data::RoleStatData totals;
     int rounds = 0, games = 0, reloads = 0;
+    int videosRefused = 0;  // with ads off: cool-downs waited out and energy bought back
     bool retired = false;
     int retireAge = 0;
     int retireYear = 0;
@@ -111,6 +113,10 @@ private:
     void CreateRole();
     GameState PlayRound();
     bool CheckRound(GameState outcome, const Date& before);
+    // Whether a cool-down, or a lack of energy, that no video cleared was dealt with otherwise
+    // (ads off only).
+    void NoteRefusedVideo();
+    bool RefillEnergyWithoutAds();
     void NoteResults(const Date& roundStart);
     void CloseSeasonIfOver();
     void OpenSeason();

@@ -37,6 +37,7 @@
 #include "platform/ui/UITemplates.h"
 #include "state/IEquipManager.h"
 #include "foundation/util/TimeUtils.h"
+#include "services/ads/AdManager.h"
 #include "state/IItemManager.h"
 #include "ui/UIPorts.h"
 #include "state/FastLink.h"
@@ -93,15 +94,6 @@ namespace {
 
 using namespace Pellagon::Testing;
 
-// The player watches every video to its reward.
-class WatchedAds final : public IRewardAds {
-public:
-    void ShowRewardAd(VideoAdPlacement, std::function<void()> reward) override {
-        if (reward)
-            reward();
-    }
-};
-
 // Nobody sees the headless frame: a small one of the reference shape keeps the frames cheap that
 // run while a round plays on its worker.
 constexpr int HeadlessWidth = 72;
@@ -152,8 +144,10 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
     Platform::UI::UITemplates::ClearCache();
     RegisterScreenTypes();
     RegisterGameStandIns();
-    UIPorts::RewardAds.SwapForTest(std::make_shared<WatchedAds>());
-    engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
+    // The videos play through the game's ad flow over the ads SDK's stand-in, their errors as tips.
+    LoadManager& start = engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>();
+    start.SetEnabled(false);
+    start.HookRewardVideoEvents();
     // The once-a-second event the cool-down screen counts down on, as the game raises it.
     engine.ActiveScene().CreateObject("update").AddComponent<UpdateManager>();
     controller_ = &engine.ActiveScene().CreateObject("ui").AddComponent<UIController>();
@@ -371,9 +365,12 @@ std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault&
                                                              GameLogic::RoleMgr().GetEnergy())};
             return std::nullopt;
         }
-        if (!Press(PathOf<RecoverUI>("panel/adBtn"), DriverTexts::BetweenRounds, fault))
+        if (!WatchVideo(UIController::ScreenIdOf<RecoverUI>(), PathOf<RecoverUI>("panel/adBtn"), fault))
             return std::nullopt;
-        engine_.Frame();
+        // A refused video (ads off): the page's diamond offer, which tells when the role cannot pay.
+        if (IsOpen(UIController::ScreenIdOf<RecoverUI>()) &&
+            !Press(PathOf<RecoverUI>("panel/costBtn"), DriverTexts::BetweenRounds, fault))
+            return std::nullopt;
     }
     const auto deadline = std::chrono::steady_clock::now() + bound;
     // The screen is busy from the press to the hand-off, a frame after the round's worker ends.
@@ -392,6 +389,18 @@ std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault&
     return outcome == GameState::None ? GameState::ERROR : outcome;
 }
 
+bool HubPlayer::WatchVideo(const std::string& screenId, const std::string& button, Fault& fault) {
+    if (!Press(button, DriverTexts::BetweenRounds, fault))
+        return false;
+    // Past the ads' tap guard too, so that the next video's press is taken.
+    const int guardFrames = static_cast<int>(AdManager::TAKT_TIME * 10) + 1;
+    for (int frame = 0; frame < VideoFrameBound && (frame < guardFrames || IsOpen(screenId)); ++frame)
+        engine_.Frame();
+    if (IsOpen(screenId) && onVideoRefused_)
+        onVideoRefused_();
+    return true;
+}
+
 bool HubPlayer::ClearCoolDown(Platform::FixedClock& clock, Fault& fault) {
     const std::string screenId = UIController::ScreenIdOf<MatchCdUI>();
     MatchCdUI* screen = controller_->GetPanel<MatchCdUI>();
@@ -402,15 +411,16 @@ bool HubPlayer::ClearCoolDown(Platform::FixedClock& clock, Fault& fault) {
     const char* how = "waiting";
     if (IsShown(PathOf<MatchCdUI>("panel/adBtn"))) {
         how = "video";
-        if (!Press(PathOf<MatchCdUI>("panel/adBtn"), DriverTexts::BetweenRounds, fault))
+        if (!WatchVideo(screenId, PathOf<MatchCdUI>("panel/adBtn"), fault))
             return false;
-        engine_.Frame();
     } else if (screen->diamondNum->GetColor() == screen->normal) {
         how = "diamonds";
         if (!Press(PathOf<MatchCdUI>("panel/diamondBtn"), DriverTexts::BetweenRounds, fault))
             return false;
-    } else if (screen->cdEndTime) {
-        // Short of diamonds: the time runs out on the clock and the screen closes itself on its tick.
+    }
+    if (IsOpen(screenId) && screen->cdEndTime) {
+        // Short of diamonds, or the video refused: the time runs out on the clock and the screen
+        // closes itself on its tick.
         clock.Advance(std::chrono::ceil<std::chrono::milliseconds>(*screen->cdEndTime - TimeUtils::UTCNowByStartup()) +
                       std::chrono::seconds(1));
         for (int frame = 0; frame < CoolDownTickFrames && IsOpen(screenId); ++frame)

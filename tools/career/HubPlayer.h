@@ -64,6 +64,8 @@ public:
     // its diamond button while the price shows affordable, else waiting the time out on the clock.
     // False with the answer in fault.
     bool ClearCoolDown(Platform::FixedClock& clock, Fault& fault);
+    // Called at once when a video the player asked for was refused (ads off).
+    void OnVideoRefused(std::function<void()> noted) { onVideoRefused_ = std::move(noted); }
     // Answers each screen of the chain after a round until the hub shows with the chain ended;
     // false with the screen still open in fault past the frame bound or when a press fails.
     bool AnswerChain(const Pick& pick, Fault& fault);
@@ -93,6 +95,11 @@ private:
     // The chain's screen that waits for an answer; empty when none does.
     std::string WaitingScreen() const;
     bool Press(const std::string& path, std::string_view invariant, Fault& fault);
+    // Presses a video button and runs frames while the video plays, until its screen closes (and
+    // the ads' tap guard has passed) or past the video's bound.
+    bool WatchVideo(const std::string& screenId, const std::string& button, Fault& fault);
+    // Frames of 0.1 s a video may take: its load, its placeholder and the reward's frame.
+    static constexpr int VideoFrameBound = 100;
     bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
     bool ChooseDraftClub(const Pick& pick, Fault& fault);
     bool AllotExp(const Pick& pick, Fault& fault);
@@ -116,6 +123,7 @@ private:
     static constexpr double LetterRevealSeconds = 3.0;   // the letter's reveal of its accept button
 
     Platform::Engine& engine_;
+    std::function<void()> onVideoRefused_;
     std::filesystem::path resources_;
     Platform::UI::UISystem ui_;
     Platform::UI::UIDriver driver_;

@@ -34,10 +34,13 @@ public:
     // The display's refresh rate rounded to the nearest whole number, halves to even.
     static int TargetFrameRateOf(Platform::Engine::RefreshRate rate);
 
+    // The video's open, close and error hooks, which the start-up sets; a tool that plays without
+    // the start-up sets them itself.
+    void HookRewardVideoEvents();
+
 private:
     void ApplyDisplaySettings(Platform::Engine& engine);
     void StartOnlineServices();
-    void HookRewardVideoEvents();
     void UnhookRewardVideoEvents();
     void ShowAdError(int number) const;
     // Calls the port's service, or logs that nothing fills the port.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "fakes/services/LoopbackServer.h"
+#include "fakes/services/ServerChecks.h"
 #include "services/ServicesTexts.h"
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <chrono>
@@ -127,19 +127,6 @@ private:
                 return fields;
             at = found + ServicesTexts::LogDataPoint.size();
         }
-    }
-
-    static std::string Md5Hex(const std::string& text) {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-        static constexpr char kDigits[] = "0123456789abcdef";
-        std::string hex;
-        for (unsigned int i = 0; i < length; ++i) {
-            hex.push_back(kDigits[digest[i] >> 4]);
-            hex.push_back(kDigits[digest[i] & 0xF]);
-        }
-        return hex;
     }
 
     std::string key_;

@@ -9,15 +9,15 @@ namespace Pellagon {
 
 class ForbidAccountUIProperties : public UIFramework::WindowProperties {
 public:
-    bool IsChineseIp = false;
+    bool IsRestrictedRegion = false;
 
     ForbidAccountUIProperties() = default;
-    explicit ForbidAccountUIProperties(bool isChineseIp) : IsChineseIp(isChineseIp) {}
+    explicit ForbidAccountUIProperties(bool isRestrictedRegion) : IsRestrictedRegion(isRestrictedRegion) {}
 
     template <class R>
     static void DeclareFields(UIFramework::RecordFields<R>& fields) {
         WindowProperties::DeclareFields(fields);
-        fields.Add("IsChineseIp", &ForbidAccountUIProperties::IsChineseIp);
+        fields.Add("IsRestrictedRegion", &ForbidAccountUIProperties::IsRestrictedRegion);
     }
 };
 

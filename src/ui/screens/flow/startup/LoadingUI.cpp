@@ -143,7 +143,7 @@ void LoadingUI::OnClickEnterBtn() {
         ui.OpenPanel(std::string(ScreenTexts::SelectRoleUIId));
     IScreenServices& services = *UIPorts::ScreenServices.Get();
     services.LogLogin();
-    services.CheckChineseIp(
+    services.CheckRegion(
         [] { UIController::Instance().OpenWindow<ForbidAccountUI>(std::make_shared<ForbidAccountUIProperties>(true)); });
 }
 
