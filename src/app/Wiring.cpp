@@ -128,6 +128,7 @@ public:
         ReportLogManager::Instance().LogMatch(EnumValue(league), year, played, won);
     }
     void LogContract(int goalId) override { ReportLogManager::Instance().LogContract(goalId); }
+    void LogAbilityLevel(int duty) override { ReportLogManager::Instance().LogAbilityLevel(duty); }
 
 private:
     static void Offline(std::string_view call) {

@@ -55,6 +55,8 @@ public:
     virtual void LogMatch(ConfMatchEnum league, int year, bool played, bool won) = 0;
     // Reports a claimed contract goal.
     virtual void LogContract(int goalId) = 0;
+    // Reports the role's ability levels with its duty (the season-end summary).
+    virtual void LogAbilityLevel(int duty) = 0;
 };
 
 namespace UIPorts {

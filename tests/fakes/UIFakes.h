@@ -68,7 +68,9 @@ public:
         matches.push_back({league, year, played, won});
     }
     std::vector<int> contractGoals;  // each claimed goal reported
+    std::vector<int> abilityLevelDuties;  // each ability-level report, by duty
     void LogContract(int goalId) override { contractGoals.push_back(goalId); }
+    void LogAbilityLevel(int duty) override { abilityLevelDuties.push_back(duty); }
 };
 
 }  // namespace Pellagon::Testing

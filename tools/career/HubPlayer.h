@@ -53,7 +53,8 @@ public:
     bool AnswerChain(const Pick& pick, Fault& fault);
 
     // Frames a chain may take to reach the hub, 0.1 s each: the All-Star game and the home-run
-    // derby, about 35 s of show each at ShowTimeScale times the clock, may close the same chain.
+    // derby, about 35 s of show each at ShowTimeScale times the clock, may close the same chain
+    // (the season MVP's show adds about 12 s).
     static constexpr int ChainFrameBound = 1200;
     static constexpr float ShowTimeScale = 4;
 
@@ -68,6 +69,7 @@ private:
     std::string WaitingScreen() const;
     bool Press(const std::string& path, std::string_view invariant, Fault& fault);
     bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
+    bool PressClubTarget(Fault& fault);
     bool ChooseDraftClub(const Pick& pick, Fault& fault);
     bool CloseDraftBoard(Fault& fault);
     bool AcceptMPBInvite(Fault& fault);

@@ -88,14 +88,8 @@ void ClutchBallUI::Play(bool own) {
 void RegisterChainStandIns() {
     UIController::RegisterScreenType<ClutchBallUI>();
     UIController::RegisterScreenType<AllotExpUI>();
-    UIController::RegisterScreenType<SeasonEndTeamUI>();
-    UIController::RegisterScreenType<SeasonEndPersonalUI>();
-    UIController::RegisterScreenType<MvpUI>();
     UIController::RegisterScreenType<HOFUI>();
     UIController::RegisterScreenType<TrainSpecialFinishUI>();
-    UIController::RegisterScreenType<HonorGetUI>();
-    UIController::RegisterScreenType<ClubTargetUI>();
-    UIController::RegisterScreenType<CoachEvalUI>();
     UIController::RegisterScreenType<RandomChooseUI>();
 }
 

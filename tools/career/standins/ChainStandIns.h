@@ -13,14 +13,8 @@
 namespace Pellagon::Testing {
 
 class AllotExpUI : public PopStandIn<PopProperties> {};
-class SeasonEndTeamUI : public PopStandIn<SeasonEndTeamUIProperties> {};
-class SeasonEndPersonalUI : public PopStandIn<SeasonEndPersonalUIProperties> {};
-class MvpUI : public PopStandIn<MvpUIProperties> {};
 class HOFUI : public PopStandIn<HOFUIProperties> {};
 class TrainSpecialFinishUI : public PopStandIn<VOTrainSpecialFinishData> {};
-class HonorGetUI : public PopStandIn<HonorGetUIProperties> {};
-class ClubTargetUI : public PopStandIn<ClubTargetUIProperties> {};
-class CoachEvalUI : public PopStandIn<CoachEvalUIProperties> {};
 class RandomChooseUI : public PopStandIn<RandomChooseUIProperties> {};
 
 // The clutch duel of a level game: played by the coach, or by the role itself for the duel's cost
