@@ -78,7 +78,6 @@ class DevUI : public Recorder<> {};
 class RandomChooseUI : public Recorder<PopPanelProperties> {};
 class TrainUI : public Recorder<> {};
 class ClubUI : public Recorder<> {};
-class HonorUI : public Recorder<> {};
 class BatUpgradeUI : public Recorder<> {};
 class PitchBallUpgradeUI : public Recorder<> {};
 class EquipUpgradeUI : public Recorder<EquipUpgradeUIProperties> {};
@@ -120,7 +119,7 @@ protected:
         RegisterScreenTypes();
         RegisterRecorders<RecoverUI, CalendarUI, MatchCdUI, MyAbilityUI, SponsorUI, LuckyBallUI, LuckyBallWorkingUI,
                           AchvUI, ShopUI, Day7PrivilegeUI, EmailUI, DevUI, RandomChooseUI,
-                          TrainUI, ClubUI, HonorUI, BatUpgradeUI, PitchBallUpgradeUI, EquipUpgradeUI>(resources_ /
+                          TrainUI, ClubUI, BatUpgradeUI, PitchBallUpgradeUI, EquipUpgradeUI>(resources_ /
                                                                                                      "ui/screens");
         ShownLog().clear();
         engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);

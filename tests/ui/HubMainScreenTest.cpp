@@ -165,7 +165,7 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
 // The screens the game's own registration lacks; each screen that lands leaves this list.
 const std::vector<std::string> MissingTargets = {
     "AchvUI", "BatUpgradeUI", "CalendarUI", "ClubUI", "Day7PrivilegeUI", "DevUI", "EmailUI", "EquipUpgradeUI",
-    "HonorUI", "LuckyBallUI", "LuckyBallWorkingUI", "MatchCdUI", "MyAbilityUI", "PitchBallUpgradeUI", "RandomChooseUI", "RecoverUI", "ShopUI", "SponsorUI", "TrainUI"};
+    "LuckyBallUI", "LuckyBallWorkingUI", "MatchCdUI", "MyAbilityUI", "PitchBallUpgradeUI", "RandomChooseUI", "RecoverUI", "ShopUI", "SponsorUI", "TrainUI"};
 
 TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtonsAreDisabled) {
     MainUI& hub = ShowHub();

@@ -115,21 +115,26 @@ void SeasonEndPersonalUI::RefreshPeak(const DTOs::SeasonEndPersonalUIDto& data, 
     peakDateText->SetText(played ? data.PeakDate.ToShortString() : std::string(SeasonEndTexts::Placeholder));
     SeasonClubView::Show(ScreenName, data.PeakAwayTeam, *peakAwayTeamIconImage, peakAwayTeamNameText);
     SeasonClubView::Show(ScreenName, data.PeakHomeTeam, *peakHomeTeamIconImage, peakHomeTeamNameText);
-    peakAwayTeamScoreText->SetText(std::to_string(data.PeakAwayTeamScore));
-    peakHomeTeamScoreText->SetText(std::to_string(data.PeakHomeTeamScore));
     peakPitcherPanel->SetActive(pitcher);
     peakBatterPanel->SetActive(batter);
+    // A season without a best game shows placeholders, not the record's empty values.
+    const auto count = [played](int value) { return played ? std::to_string(value) : std::string(SeasonEndTexts::Placeholder); };
+    const auto rate = [played](float value) {
+        return played ? Formatted(SeasonEndTexts::KeyRateFormat, value) : std::string(SeasonEndTexts::Placeholder);
+    };
+    peakAwayTeamScoreText->SetText(count(data.PeakAwayTeamScore));
+    peakHomeTeamScoreText->SetText(count(data.PeakHomeTeamScore));
     if (pitcher) {
-        peakPitcherERAText->SetText(std::to_string(data.PeakPitcherER));
-        peakPitcherSOText->SetText(std::to_string(data.PeakPitcherSO));
-        peakPitcherBBText->SetText(std::to_string(data.PeakPitcherBB));
-        peakPitcherHText->SetText(std::to_string(data.PeakPitcherH));
+        peakPitcherERAText->SetText(count(data.PeakPitcherER));
+        peakPitcherSOText->SetText(count(data.PeakPitcherSO));
+        peakPitcherBBText->SetText(count(data.PeakPitcherBB));
+        peakPitcherHText->SetText(count(data.PeakPitcherH));
     }
     if (batter) {
-        peakBatterHText->SetText(std::to_string(data.PeakBatterH));
-        peakBatterRBIText->SetText(std::to_string(data.PeakBatterRBI));
-        peakBatterAVGText->SetText(Formatted(SeasonEndTexts::KeyRateFormat, data.PeakBatterAVG));
-        peakBatterOBPText->SetText(Formatted(SeasonEndTexts::KeyRateFormat, data.PeakBatterOBP));
+        peakBatterHText->SetText(count(data.PeakBatterH));
+        peakBatterRBIText->SetText(count(data.PeakBatterRBI));
+        peakBatterAVGText->SetText(rate(data.PeakBatterAVG));
+        peakBatterOBPText->SetText(rate(data.PeakBatterOBP));
     }
 }
 

@@ -67,6 +67,8 @@ void SeasonEndTeamUI::RefreshChampion(const SeasonEndTeamUIProperties& shown) {
     if (const ChampionLook* look = LookOf(shown.League)) {
         championTitleLabel->SetText(UIUtil::Local(look->titleKey));
         championCupImage->SetSprite(IconUtil::GetHonorIcon(look->cup).name);
+    } else {
+        championTitleLabel->SetText(UIUtil::Local(SeasonEndTexts::KeyChampionOther));  // the template's cup stays
     }
     const TeamData& champion = *shown.ChampionTeamData;
     const auto team = static_cast<ConfTeamEnum>(champion.teamCode);

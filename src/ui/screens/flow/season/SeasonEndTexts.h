@@ -26,6 +26,7 @@ inline constexpr std::string_view KeyLevelFormat = "season_end_level_format";
 inline constexpr std::string_view KeyChampionCLB = "season_end_champion_clb";
 inline constexpr std::string_view KeyChampionMiPB = "season_end_champion_mipb";
 inline constexpr std::string_view KeyChampionMPB = "season_end_champion_mpb";
+inline constexpr std::string_view KeyChampionOther = "season_end_champion_default";
 inline constexpr std::string_view KeyMvpTitleFormat = "mvp_title_format";  // {0} year, {1} honour
 inline constexpr std::string_view Placeholder = "-";
 
