@@ -145,7 +145,7 @@ public:
     void LogSignCoach(int age, int matchId, int level, int type, int moneyCost, std::int64_t moneyLeft) override {
         ReportLogManager::Instance().LogSignCoach(age, matchId, level, type, moneyCost, moneyLeft);
     }
-
+    void LogAbilityLevel(int duty) override { ReportLogManager::Instance().LogAbilityLevel(duty); }
 };
 
 // The career logic's own order of dropping its manager instances.

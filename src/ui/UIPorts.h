@@ -73,6 +73,8 @@ public:
     // Reports a hired personal coach: the role's age, the coach's league, tier, type and week
     // cost, and the money left after paying it.
     virtual void LogSignCoach(int age, int matchId, int level, int type, int moneyCost, std::int64_t moneyLeft) = 0;
+    // Reports the role's ability levels with its duty (the season-end summary).
+    virtual void LogAbilityLevel(int duty) = 0;
 };
 
 namespace UIPorts {

@@ -200,7 +200,7 @@ TEST_F(RoundControllerTest, ForcingTheMvpShowsItsScreenInTheNextChainOnly) {
     EXPECT_EQ(RunChain(), (Screens{"CloseAll", "MvpUI", "NavigationUI"}));
     const auto* mvp = ShownRecord<MvpUIProperties>("MvpUI");
     ASSERT_NE(mvp, nullptr);
-    EXPECT_EQ(mvp->matchId, ConfMatchEnum::MPB);  // the role's league stands in for the missing result
+    EXPECT_EQ(mvp->ConfMatchEnum, ConfMatchEnum::MPB);  // the role's league stands in for the missing result
     EXPECT_EQ(steps_->ballots, 1);
     EXPECT_EQ(RunChain(), (Screens{"CloseAll", "NavigationUI"}));
 }

@@ -105,11 +105,13 @@ public:
         matches.push_back({league, year, played, won});
     }
     std::vector<int> contractGoals;  // each claimed goal reported
+    std::vector<int> abilityLevelDuties;  // each ability-level report, by duty
     void LogContract(int goalId) override { contractGoals.push_back(goalId); }
     std::vector<std::array<std::int64_t, 6>> coachSigns;  // each hire reported, its six values
     void LogSignCoach(int age, int matchId, int level, int type, int moneyCost, std::int64_t moneyLeft) override {
         coachSigns.push_back({age, matchId, level, type, moneyCost, moneyLeft});
     }
+    void LogAbilityLevel(int duty) override { abilityLevelDuties.push_back(duty); }
 };
 
 }  // namespace Pellagon::Testing

@@ -76,7 +76,6 @@ class Day7PrivilegeUI : public Recorder<> {};
 class EmailUI : public Recorder<EmailUIProperties> {};
 class DevUI : public Recorder<> {};
 class RandomChooseUI : public Recorder<PopPanelProperties> {};
-class HonorUI : public Recorder<> {};
 
 template <class... Screens>
 void RegisterRecorders(const fs::path& screens) {
@@ -111,7 +110,7 @@ protected:
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
         RegisterRecorders<SponsorUI, LuckyBallUI, LuckyBallWorkingUI, AchvUI, ShopUI, Day7PrivilegeUI, EmailUI, DevUI,
-                          RandomChooseUI, HonorUI>(resources_ /
+                          RandomChooseUI>(resources_ /
                                                                                                      "ui/screens");
         ShownLog().clear();
         engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);

@@ -169,8 +169,8 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
 
 // The screens the game's own registration lacks; each screen that lands leaves this list.
 const std::vector<std::string> MissingTargets = {
-    "AchvUI", "Day7PrivilegeUI", "DevUI", "EmailUI", "HonorUI", "LuckyBallUI", "LuckyBallWorkingUI",
-    "RandomChooseUI", "ShopUI", "SponsorUI"};
+    "AchvUI", "Day7PrivilegeUI", "DevUI", "EmailUI", "LuckyBallUI", "LuckyBallWorkingUI", "RandomChooseUI",
+    "ShopUI", "SponsorUI"};
 
 TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtonsAreDisabled) {
     MainUI& hub = ShowHub();

@@ -62,6 +62,12 @@
 #include "ui/screens/flow/season/LRegularEndMiPBUI.h"
 #include "ui/screens/flow/season/LRegularRoundRankUI.h"
 #include "ui/screens/flow/season/LRegularRoundResultUI.h"
+#include "ui/screens/flow/season/MvpUI.h"
+#include "ui/screens/flow/season/SeasonEndPersonalUI.h"
+#include "ui/screens/flow/season/SeasonEndTeamUI.h"
+#include "ui/screens/events/season/ClubTargetUI.h"
+#include "ui/screens/events/season/CoachEvalUI.h"
+#include "ui/screens/events/season/HonorGetUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
 #include "ui/screens/flow/season/OpeningDayUI.h"
 #include "ui/screens/flow/windows/ObtainItemsUI.h"
@@ -462,7 +468,8 @@ bool HubPlayer::AnswerChain(const Pick& pick, Fault& fault) {
 // draft sign-up always signed, a seeded club of the draft entered, the draft board closed at its
 // end; the calendar page waited out; the reward window closed, a confirmation confirmed, the
 // opening-day screens and the All-Star rosters tapped, the playoff teams closed once they let, the
-// All-Star game and the derby closed once their show ends; every other screen, invitations included, its next button. A start
+// All-Star game and the derby closed once their show ends, as is the season MVP; the club target
+// by its one shown button; every other screen, invitations included, its next button. A start
 // banner closes by itself.
 bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault) {
     if (screen == UIController::ScreenIdOf<LRegular::LRegularResultUI>() && !CheckBoxScore(fault))
@@ -480,7 +487,8 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     }
     // A show plays on a faster clock, as nobody watches it; its close button is pressed once the
     // show ends.
-    if (screen == UIController::ScreenIdOf<HomeRunUI>() || screen == UIController::ScreenIdOf<AllStarUI>()) {
+    if (screen == UIController::ScreenIdOf<HomeRunUI>() || screen == UIController::ScreenIdOf<AllStarUI>() ||
+        screen == UIController::ScreenIdOf<MvpUI>()) {
         const bool ended = IsShown(screen + "/closeButton");
         engine_.SetTimeScale(ended ? 1 : ShowTimeScale);
         return !ended || Press(screen + "/closeButton", DriverTexts::ChainStalled, fault);
@@ -509,8 +517,15 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     if (screen == UIController::ScreenIdOf<OpeningDayUI>() || screen == UIController::ScreenIdOf<OpeningDayRewardUI>() ||
         screen == UIController::ScreenIdOf<AllStarPlayerUI>() || screen == UIController::ScreenIdOf<LRegularRoundResultUI>() ||
         screen == UIController::ScreenIdOf<LRegularRoundRankUI>() || screen == UIController::ScreenIdOf<LRegularEndCLBUI>() ||
-        screen == UIController::ScreenIdOf<LRegularEndMiPBUI>() || screen == UIController::ScreenIdOf<LRegularEndMPBUI>() || screen == UIController::ScreenIdOf<CBCResultUI>())
+        screen == UIController::ScreenIdOf<LRegularEndMiPBUI>() || screen == UIController::ScreenIdOf<LRegularEndMPBUI>() || screen == UIController::ScreenIdOf<CBCResultUI>() ||
+        screen == UIController::ScreenIdOf<SeasonEndTeamUI>() || screen == UIController::ScreenIdOf<SeasonEndPersonalUI>())
         return Press(screen + "/fullScreenNextBtn", DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<HonorGetUI>())
+        return Press(PathOf<HonorGetUI>("popup/closeBtn"), DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<CoachEvalUI>())
+        return Press(PathOf<CoachEvalUI>("panel/nextBtn"), DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<ClubTargetUI>())
+        return PressClubTarget(fault);
     if (screen == UIController::ScreenIdOf<MPBInviteUI>())
         return AcceptMPBInvite(fault);
     if (screen == UIController::ScreenIdOf<NationalInviteUI>())
@@ -630,6 +645,13 @@ bool HubPlayer::HireCoach(TrainUI& tab, int coachId, Fault& fault) {
         !Press(PathOf<TrainPersonalUI>("panel/closeBtn"), DriverTexts::BetweenRounds, fault))
         return false;
     return true;
+// The target's one shown button: its start, its claimed success or its failure.
+bool HubPlayer::PressClubTarget(Fault& fault) {
+    for (std::string_view button : {"startButton", "successButton", "failButton"})
+        if (const std::string path = PathOf<ClubTargetUI>("panel/" + std::string(button)); IsShown(path))
+            return Press(path, DriverTexts::ChainStalled, fault);
+    fault = {DriverTexts::ChainStalled, "the club target shows none of its buttons"};
+    return false;
 }
 
 // The flight onto the hub runs to its end, which closes the invitation.

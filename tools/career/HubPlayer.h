@@ -74,7 +74,8 @@ public:
     bool Train(const Pick& pick, int energyCoachId, Fault& fault);
 
     // Frames a chain may take to reach the hub, 0.1 s each: the All-Star game and the home-run
-    // derby, about 35 s of show each at ShowTimeScale times the clock, may close the same chain.
+    // derby, about 35 s of show each at ShowTimeScale times the clock, may close the same chain
+    // (the season MVP's show adds about 12 s).
     static constexpr int ChainFrameBound = 1200;
     static constexpr float ShowTimeScale = 4;
     // Frames for the cool-down screen's once-a-second tick to come round.
@@ -101,6 +102,7 @@ private:
     // Frames of 0.1 s a video may take: its load, its placeholder and the reward's frame.
     static constexpr int VideoFrameBound = 100;
     bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
+    bool PressClubTarget(Fault& fault);
     bool ChooseDraftClub(const Pick& pick, Fault& fault);
     bool AllotExp(const Pick& pick, Fault& fault);
     bool PlaceTalentPoints(TrainUI& tab, const Pick& pick, Fault& fault);

@@ -14,6 +14,7 @@
 #include "competitions/NationalManager.h"
 #include "career/AllStarManager.h"
 #include "SeasonGalleryRecords.h"
+#include "SeasonEndGallery.h"
 #include "career/popups/PopProperties.h"
 #include "career/results/DraftResult.h"
 #include "foundation/config/records/ConfContract.h"
@@ -1166,6 +1167,24 @@ const std::vector<GalleryState>& GalleryStates() {
              s.Show<MyAbilityUI>();
              s.Advance(1);
          }},
+        // The season-end summaries, the season MVP, the honours, the club target and the coach.
+        {"SeasonEndPersonalUI", "pitcher", [](GalleryStage& s) { SeasonEndGallery::ShowPersonal(s, PlayerDuty::PITCHER); }},
+        {"SeasonEndPersonalUI", "batter", [](GalleryStage& s) { SeasonEndGallery::ShowPersonal(s, PlayerDuty::BATTER); }},
+        {"SeasonEndTeamUI", "clb", [](GalleryStage& s) { SeasonEndGallery::ShowLeagueSummary(s, ConfMatchEnum::CLB); }},
+        {"SeasonEndTeamUI", "mipb", [](GalleryStage& s) { SeasonEndGallery::ShowLeagueSummary(s, ConfMatchEnum::MiPB); }},
+        {"SeasonEndTeamUI", "mpb", [](GalleryStage& s) { SeasonEndGallery::ShowLeagueSummary(s, ConfMatchEnum::MPB); }},
+        {"MvpUI", "first-frame", [](GalleryStage& s) { SeasonEndGallery::ShowMvp(s, SeasonEndGallery::MvpWinner::Role, 0); }},
+        {"MvpUI", "rolling", [](GalleryStage& s) { SeasonEndGallery::ShowMvp(s, SeasonEndGallery::MvpWinner::Other, 5); }},
+        {"MvpUI", "role-won", [](GalleryStage& s) { SeasonEndGallery::ShowMvp(s, SeasonEndGallery::MvpWinner::Role, 13); }},
+        {"MvpUI", "role-lost", [](GalleryStage& s) { SeasonEndGallery::ShowMvp(s, SeasonEndGallery::MvpWinner::Other, 13); }},
+        {"MvpUI", "no-winner", [](GalleryStage& s) { SeasonEndGallery::ShowMvp(s, SeasonEndGallery::MvpWinner::None, 13); }},
+        {"HonorGetUI", "season-mvp", [](GalleryStage& s) { SeasonEndGallery::ShowHonorGet(s); }},
+        {"HonorUI", "personal", [](GalleryStage& s) { SeasonEndGallery::ShowHonorTab(s, false); }},
+        {"HonorUI", "team", [](GalleryStage& s) { SeasonEndGallery::ShowHonorTab(s, true); }},
+        {"ClubTargetUI", "start", [](GalleryStage& s) { SeasonEndGallery::ShowClubTarget(s, ClubTargetUITypeEnum::Start, false); }},
+        {"ClubTargetUI", "met", [](GalleryStage& s) { SeasonEndGallery::ShowClubTarget(s, ClubTargetUITypeEnum::End, true); }},
+        {"ClubTargetUI", "missed", [](GalleryStage& s) { SeasonEndGallery::ShowClubTarget(s, ClubTargetUITypeEnum::End, false); }},
+        {"CoachEvalUI", "new-coach", [](GalleryStage& s) { SeasonEndGallery::ShowCoachEval(s); }},
     };
     return states;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "career/PlayoffPlayerUIDto.h"
@@ -18,7 +19,9 @@
 #include "competitions/CBCMatch.h"
 #include "competitions/WBCMatch.h"
 #include "competitions/SeasonSummaryResult.h"
+#include "foundation/config/enums/ConfHonorEnum.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
+#include "foundation/config/enums/PlayerDuty.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "state/AwardPlayer.h"
 #include "state/Date.h"
@@ -31,6 +34,7 @@
 #include "state/dtos/AllStartPlayerUIDto.h"
 #include "state/dtos/CBCResultUIDto.h"
 #include "state/dtos/WBCGroupDataDto.h"
+#include "state/dtos/SeasonEndPersonalUIDto.h"
 
 namespace Pellagon {
 
@@ -144,16 +148,31 @@ public:
     explicit OpeningDayUIProperties(std::shared_ptr<OpeningDayResult> result) : result(std::move(result)) {}
 };
 
+// The league's season end: its champion and the season's award winners, types 5 and 6 first.
 class SeasonEndTeamUIProperties : public PopProperties {
 public:
-    std::shared_ptr<SeasonSummaryResult> result;
-    explicit SeasonEndTeamUIProperties(std::shared_ptr<SeasonSummaryResult> result) : result(std::move(result)) {}
+    ConfMatchEnum League{};
+    std::string Year;
+    std::shared_ptr<TeamData> ChampionTeamData;  // nullptr without a result or a champion
+    std::vector<AwardPlayer> AwardPlayerList;
+
+    // The role's league and today's year; without a result no champion and no awards.
+    explicit SeasonEndTeamUIProperties(const std::shared_ptr<SeasonSummaryResult>& result);
+    SeasonEndTeamUIProperties(ConfMatchEnum league, std::string year, std::shared_ptr<TeamData> champion,
+                              std::vector<AwardPlayer> awards);
+
+    // Stable: the Vardel title first, the Quarrin title second, every other in the given order.
+    static std::vector<AwardPlayer> SortAwards(std::vector<AwardPlayer> awards);
 };
 
+// The role's season: its line by duty, its best game and how its abilities grew.
 class SeasonEndPersonalUIProperties : public PopProperties {
 public:
-    std::shared_ptr<SeasonPersonResult> result;
-    explicit SeasonEndPersonalUIProperties(std::shared_ptr<SeasonPersonResult> result) : result(std::move(result)) {}
+    DTOs::SeasonEndPersonalUIDto Data;
+
+    // Read from the role's records of today's year; a result of a forced type is not needed.
+    explicit SeasonEndPersonalUIProperties(const std::shared_ptr<SeasonPersonResult>& result);
+    explicit SeasonEndPersonalUIProperties(DTOs::SeasonEndPersonalUIDto data) : Data(std::move(data)) {}
 };
 
 // The clubs of the coming playoff of the role's league, read when the record is made.
@@ -166,12 +185,19 @@ class OpeningDayRewardUIProperties : public PopProperties {};
 class DraftSignUIProperties : public PopProperties {};
 class MPBInviteUIProperties : public PopProperties {};
 
+// The league's season MVP ballot, in its order, and its winner.
 class MvpUIProperties : public PopProperties {
 public:
-    ConfMatchEnum matchId{};
-    std::vector<AwardPlayer> mvpList;
-    MvpUIProperties(ConfMatchEnum matchId, std::vector<AwardPlayer> mvpList)
-        : matchId(matchId), mvpList(std::move(mvpList)) {}
+    Pellagon::ConfMatchEnum ConfMatchEnum{};
+    std::vector<AwardPlayer> AwardPlayerList;
+    std::optional<AwardPlayer> WinAwardPlayer;  // the first entry flagged the winner
+    PlayerDuty WinnerDuty = PlayerDuty::UNKNOWN;
+    Pellagon::ConfHonorEnum ConfHonorEnum = Pellagon::ConfHonorEnum::SEASON_MVP;
+
+    MvpUIProperties(Pellagon::ConfMatchEnum matchId, std::vector<AwardPlayer> mvpList);
+
+    // The lowest league's honour for its award, the season MVP's for the others.
+    void SetConfHonorEnum();
 };
 
 class DraftTeamSelectUIProperties : public PopProperties {
@@ -231,24 +257,33 @@ public:
         : skillId(skillId), totalExp(totalExp), lastLevel(lastLevel), nowLevel(nowLevel) {}
 };
 
+// The honours to announce; none for a forced type without a result.
 class HonorGetUIProperties : public PopProperties {
 public:
-    std::shared_ptr<HonorResult> result;
-    explicit HonorGetUIProperties(std::shared_ptr<HonorResult> result) : result(std::move(result)) {}
+    std::vector<ConfHonorEnum> hornorGetIds;
+    explicit HonorGetUIProperties(const std::shared_ptr<HonorResult>& result) {
+        if (result)
+            hornorGetIds.push_back(result->HonorId);
+    }
+    explicit HonorGetUIProperties(std::vector<ConfHonorEnum> ids) : hornorGetIds(std::move(ids)) {}
 };
 
 enum class ClubTargetUITypeEnum { Start = 0, End = 1 };
 
 class ClubTargetUIProperties : public PopProperties {
 public:
-    ClubTargetUITypeEnum type = ClubTargetUITypeEnum::Start;
-    explicit ClubTargetUIProperties(ClubTargetUITypeEnum type) : type(type) {}
+    ClubTargetUITypeEnum clubTargetUITypeEnum = ClubTargetUITypeEnum::Start;
+    explicit ClubTargetUIProperties(ClubTargetUITypeEnum type) : clubTargetUITypeEnum(type) {}
 };
 
+// The replaced coach and the new one, as ConfTeamCoach ids (0 for none).
 class CoachEvalUIProperties : public PopProperties {
 public:
-    std::shared_ptr<CoachEvalResult> result;
-    explicit CoachEvalUIProperties(std::shared_ptr<CoachEvalResult> result) : result(std::move(result)) {}
+    int OldCoachId = 0;
+    int NewCoachId = 0;
+    explicit CoachEvalUIProperties(const std::shared_ptr<CoachEvalResult>& result)
+        : OldCoachId(result ? result->OldCoachId : 0), NewCoachId(result ? result->NewCoachId : 0) {}
+    CoachEvalUIProperties(int oldCoachId, int newCoachId) : OldCoachId(oldCoachId), NewCoachId(newCoachId) {}
 };
 
 class RandomChooseUIProperties : public PopProperties {

@@ -115,6 +115,18 @@
 #include "ui/shell/dialogs/HelpTipsUI.h"
 #include "ui/shell/dialogs/NpcSay.h"
 #include "ui/shell/widgets/RegularPolygonDraw.h"
+#include "ui/screens/events/season/ClubTargetUI.h"
+#include "ui/screens/events/season/CoachEvalUI.h"
+#include "ui/screens/events/season/HonorGetUI.h"
+#include "ui/screens/events/season/HonorUI.h"
+#include "ui/screens/events/season/rows/HonorItem.h"
+#include "ui/screens/events/season/rows/HonorLineItem.h"
+#include "ui/screens/flow/season/MvpUI.h"
+#include "ui/screens/flow/season/SeasonEndPersonalUI.h"
+#include "ui/screens/flow/season/SeasonEndTeamUI.h"
+#include "ui/screens/flow/season/rows/MvpUIScreenItem.h"
+#include "ui/screens/flow/season/rows/SeasonEndPersonalItem.h"
+#include "ui/screens/flow/season/rows/SeasonEndTeamUIPlayerItem.h"
 
 namespace Pellagon {
 
@@ -302,6 +314,20 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<TrainSpecialListView>("TrainSpecialListView");
     ComponentRegistry::Register<MyAbilityUIItem>("MyAbilityUIItem");
     ComponentRegistry::Register<AddAbilityExpItem>("AddAbilityExpItem");
+    // The season-end summaries, the season MVP, the honours, the club target and the coach.
+    UIController::RegisterScreenType<SeasonEndPersonalUI>();
+    UIController::RegisterScreenType<SeasonEndTeamUI>();
+    UIController::RegisterScreenType<MvpUI>();
+    UIController::RegisterScreenType<HonorGetUI>();
+    UIController::RegisterScreenType<HonorUI>();
+    UIController::RegisterScreenType<ClubTargetUI>();
+    UIController::RegisterScreenType<CoachEvalUI>();
+    ComponentRegistry::Register<SeasonEndPersonalItem>("SeasonEndPersonalItem");
+    ComponentRegistry::Register<SeasonEndTeamUIPlayerItem>("SeasonEndTeamUIPlayerItem");
+    ComponentRegistry::Register<MvpUIScreenItem>("MvpUIScreenItem");
+    ComponentRegistry::Register<HonorRoomListView>("HonorRoomListView");
+    ComponentRegistry::Register<HonorLineItem>("HonorLineItem");
+    ComponentRegistry::Register<HonorItem>("HonorItem");
 }
 
 }  // namespace Pellagon

@@ -87,13 +87,7 @@ void ClutchBallUI::Play(bool own) {
 
 void RegisterChainStandIns() {
     UIController::RegisterScreenType<ClutchBallUI>();
-    UIController::RegisterScreenType<SeasonEndTeamUI>();
-    UIController::RegisterScreenType<SeasonEndPersonalUI>();
-    UIController::RegisterScreenType<MvpUI>();
     UIController::RegisterScreenType<HOFUI>();
-    UIController::RegisterScreenType<HonorGetUI>();
-    UIController::RegisterScreenType<ClubTargetUI>();
-    UIController::RegisterScreenType<CoachEvalUI>();
     UIController::RegisterScreenType<RandomChooseUI>();
 }
 

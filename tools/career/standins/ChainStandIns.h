@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "career/popups/PopProperties.h"
 #include "foundation/config/enums/ConfArmorEnum.h"
 #include "foundation/config/enums/ConfPitchBallEnum.h"
@@ -12,13 +11,7 @@
 // the career do it as the real screen does.
 namespace Pellagon::Testing {
 
-class SeasonEndTeamUI : public PopStandIn<SeasonEndTeamUIProperties> {};
-class SeasonEndPersonalUI : public PopStandIn<SeasonEndPersonalUIProperties> {};
-class MvpUI : public PopStandIn<MvpUIProperties> {};
 class HOFUI : public PopStandIn<HOFUIProperties> {};
-class HonorGetUI : public PopStandIn<HonorGetUIProperties> {};
-class ClubTargetUI : public PopStandIn<ClubTargetUIProperties> {};
-class CoachEvalUI : public PopStandIn<CoachEvalUIProperties> {};
 class RandomChooseUI : public PopStandIn<RandomChooseUIProperties> {};
 
 // The clutch duel of a level game: played by the coach, or by the role itself for the duel's cost
