@@ -645,6 +645,8 @@ bool HubPlayer::HireCoach(TrainUI& tab, int coachId, Fault& fault) {
         !Press(PathOf<TrainPersonalUI>("panel/closeBtn"), DriverTexts::BetweenRounds, fault))
         return false;
     return true;
+}
+
 // The target's one shown button: its start, its claimed success or its failure.
 bool HubPlayer::PressClubTarget(Fault& fault) {
     for (std::string_view button : {"startButton", "successButton", "failButton"})
