@@ -26,8 +26,6 @@ namespace Recorded {
     protected:                                                           \
         void OnPropertiesSet() override { ++shown; }                     \
     };
-PELLAGON_RECORDED_SCREEN(SponsorUI)
-PELLAGON_RECORDED_SCREEN(ShopUI)
 PELLAGON_RECORDED_SCREEN(SettingUI)
 #undef PELLAGON_RECORDED_SCREEN
 }  // namespace Recorded
@@ -44,10 +42,8 @@ protected:
         Platform::UI::UITemplates::ClearCache();
         keyHandler_ = Platform::UI::UITemplates::SetTextKeyHandler([](Platform::GameObject&, const std::string&) {});
         RegisterScreenTypes();
-        UIController::RegisterScreenType<Recorded::SponsorUI>();
-        UIController::RegisterScreenType<Recorded::ShopUI>();
         UIController::RegisterScreenType<Recorded::SettingUI>();
-        Recorded::SponsorUI::shown = Recorded::ShopUI::shown = Recorded::SettingUI::shown = 0;
+        Recorded::SettingUI::shown = 0;
         controller_.SetEnabled(false);  // no loading screen: the frame is made here
         controller_.uiFrame = UIFramework::UISettings::Load().CreateUIInstance();
         ASSERT_NE(controller_.uiFrame, nullptr);

@@ -30,6 +30,7 @@
 #include "state/GameData.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
+#include "state/StatePorts.h"
 #include "state/rules/RulesFixture.h"
 #include "support/ShippedTables.h"
 #include "ui/screens/ScreenTypes.h"
@@ -67,11 +68,7 @@ class RecoverUI : public Recorder<RecoverUIProperties> {};
 class CalendarUI : public Recorder<CalendarUIProperties> {};
 class MatchCdUI : public Recorder<> {};
 class MyAbilityUI : public Recorder<> {};
-class SponsorUI : public Recorder<> {};
-class LuckyBallUI : public Recorder<LckyBallUIProperties> {};
-class LuckyBallWorkingUI : public Recorder<> {};
 class AchvUI : public Recorder<> {};
-class ShopUI : public Recorder<> {};
 class Day7PrivilegeUI : public Recorder<> {};
 class EmailUI : public Recorder<EmailUIProperties> {};
 class DevUI : public Recorder<> {};
@@ -118,8 +115,7 @@ protected:
         fs::remove(resources_ / "ui/screens/RandomChooseUI.json");
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterRecorders<RecoverUI, CalendarUI, MatchCdUI, MyAbilityUI, SponsorUI, LuckyBallUI, LuckyBallWorkingUI,
-                          AchvUI, ShopUI, Day7PrivilegeUI, EmailUI, DevUI, RandomChooseUI,
+        RegisterRecorders<RecoverUI, CalendarUI, MatchCdUI, MyAbilityUI, AchvUI, Day7PrivilegeUI, EmailUI, DevUI, RandomChooseUI,
                           TrainUI, ClubUI, HonorUI, BatUpgradeUI, PitchBallUpgradeUI, EquipUpgradeUI>(resources_ /
                                                                                                      "ui/screens");
         ShownLog().clear();
@@ -178,6 +174,8 @@ protected:
     Platform::UI::UIDriver driver_{engine_, ui_};
     UIController& controller_ = engine_.ActiveScene().CreateObject("ui").AddComponent<UIController>();
     Testing::ScopedFill<Testing::FakeIcons> icons_{FoundationPorts::Icons};
+    // The real screens the hub opens show the holdings through the item manager.
+    Testing::ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
     std::uint64_t errors_ = 0;
     Platform::UI::UITemplates::TextKeyHandler textKeys_;  // the handler before the test's, put back after it
 };

@@ -1,6 +1,7 @@
 // The hub's main screen on the game's template: what it draws of the role, what each button
 // opens, the buttons to screens the game lacks, and its refresh and animation events.
 #include "HubFixture.h"
+#include "ui/screens/career/shop/LuckyBallUI.h"
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/CrashLogManager.h"
 #include "fakes/StateFakes.h"
@@ -110,6 +111,9 @@ TEST_F(HubTest, EquipmentByDutyAndTheSwitchWithMoreThanOneRoleShowsRoleSelection
     EXPECT_TRUE(IsOpen("SelectRoleUI"));
 }
 
+// Targets the game has, opened for real rather than recorded.
+const std::vector<std::string> RealTargets = {"ShopUI", "SponsorUI"};
+
 TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
     summary_->SetInjuryed(role_->today.AddDays(3));
     role_->energy = 20;
@@ -132,6 +136,12 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
         button.onClick.Raise();
         button.onClick.Raise();  // a double tap
         engine_.Frame();
+        if (std::find(RealTargets.begin(), RealTargets.end(), c.screen) != RealTargets.end()) {
+            EXPECT_TRUE(IsOpen(c.screen)) << c.path;
+            EXPECT_TRUE(ShownLog().empty()) << c.path;
+            controller_.HidePanel(c.screen);
+            continue;
+        }
         ASSERT_EQ(ShownIds(), std::vector<std::string>{c.screen}) << c.path;
         if (c.page != RecoverUIType::None) {
             EXPECT_EQ(LastRecord<RecoverUIProperties>()->Type, c.page) << c.path;
@@ -139,16 +149,17 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
         controller_.HidePanel(c.screen);
     }
 
-    ShownLog().clear();
     Click("MainUI/topBar/luckyBtn");
-    ASSERT_EQ(ShownIds(), std::vector<std::string>{"LuckyBallUI"});
-    EXPECT_FALSE(LastRecord<LckyBallUIProperties>()->needPopNext);
-    EXPECT_FALSE(LastRecord<LckyBallUIProperties>()->callback);
+    ASSERT_TRUE(IsOpen("LuckyBallUI"));
+    EXPECT_FALSE(controller_.GetPanel<LuckyBallUI>()->Properties()->needPopNext);
+    EXPECT_FALSE(controller_.GetPanel<LuckyBallUI>()->Properties()->callback);
     controller_.HidePanel("LuckyBallUI");
+    role_->cheerleaderData.SetCheerId(20);
     role_->cheerleaderData.LeftRounds = 2;
     ShowHub();
     Click("MainUI/topBar/luckyBtn");
-    EXPECT_EQ(ShownIds().back(), "LuckyBallWorkingUI");
+    EXPECT_TRUE(IsOpen("LuckyBallWorkingUI"));
+    ShownLog().clear();
 
     auto mailCrumbs = [] {
         const auto crumbs = CrashLogManager::Instance().LogList();
@@ -165,7 +176,7 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
 // The screens the game's own registration lacks; each screen that lands leaves this list.
 const std::vector<std::string> MissingTargets = {
     "AchvUI", "BatUpgradeUI", "CalendarUI", "ClubUI", "Day7PrivilegeUI", "DevUI", "EmailUI", "EquipUpgradeUI",
-    "HonorUI", "LuckyBallUI", "LuckyBallWorkingUI", "MatchCdUI", "MyAbilityUI", "PitchBallUpgradeUI", "RandomChooseUI", "RecoverUI", "ShopUI", "SponsorUI", "TrainUI"};
+    "HonorUI", "MatchCdUI", "MyAbilityUI", "PitchBallUpgradeUI", "RandomChooseUI", "RecoverUI", "TrainUI"};
 
 TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtonsAreDisabled) {
     MainUI& hub = ShowHub();
@@ -194,8 +205,8 @@ TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtons
         EXPECT_EQ(node->GetComponent<Button>()->interactable, !lacking) << button;
     }
     ShownLog().clear();
-    Button& shop = *hub.shopBtn;
-    shop.onClick.Raise();
+    Button& mail = *hub.mailBtn;
+    mail.onClick.Raise();
     EXPECT_TRUE(ShownLog().empty());
     EXPECT_EQ(NewErrors(), 0u) << "a disabled button logs nothing";
 }

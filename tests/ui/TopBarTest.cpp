@@ -2,6 +2,8 @@
 // and where its buttons lead.
 #include "CareerTabFixture.h"
 
+#include "foundation/config/ConfigManger.h"
+#include "support/ShippedTables.h"
 #include "foundation/core/ActionManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "state/FastLink.h"
@@ -111,35 +113,28 @@ TEST_F(TopBarTest, ABarShownAgainWritesTheNewAmountAtOnceAndAnUnreadableOneRolls
 }
 
 TEST_F(TopBarTest, EachPanelAnywhereOpensItsScreenOnceThatScreenCanOpen) {
+    // The shop and the sponsors are the game's own screens, over the shipped tables.
+    ConfigManger::Destroy();
+    UseShippedTables();
     DateDiamondPanel& bar = LoadRow<DateDiamondPanel>("DateDiamondPanel");
-    for (Platform::UI::Button* button : Buttons(bar)) {
-        EXPECT_FALSE(button->interactable) << button->Object().Name();
-        button->Press();
-    }
-    EXPECT_EQ(Recorded::SponsorUI::shown + Recorded::ShopUI::shown + Recorded::SettingUI::shown, 0);
+    EXPECT_FALSE(bar.settingButton->interactable);
+    bar.settingButton->Press();
+    EXPECT_EQ(Recorded::SettingUI::shown, 0);
 
-    ShipRecorded({"SponsorUI", "ShopUI", "SettingUI"});
+    ShipRecorded({"SettingUI"});
     bar.Object().SetActive(false);
     bar.Object().SetActive(true);
-    struct Case {
-        Platform::UI::Button* button;
-        const char* screen;
-        const int& shown;
-    };
-    for (const Case& c : {Case{bar.coinPanel, "SponsorUI", Recorded::SponsorUI::shown},
-                          Case{bar.coinAddButton, "SponsorUI", Recorded::SponsorUI::shown},
-                          Case{bar.diamondPanel, "ShopUI", Recorded::ShopUI::shown},
-                          Case{bar.diamondAddButton, "ShopUI", Recorded::ShopUI::shown},
-                          Case{bar.settingButton, "SettingUI", Recorded::SettingUI::shown}}) {
-        const int before = c.shown;
-        ASSERT_TRUE(c.button->interactable) << c.button->Object().Name();
-        c.button->Press();
+    for (const auto& [button, screen] : {std::pair{bar.coinPanel, "SponsorUI"}, std::pair{bar.coinAddButton, "SponsorUI"},
+                                         std::pair{bar.diamondPanel, "ShopUI"}, std::pair{bar.diamondAddButton, "ShopUI"},
+                                         std::pair{bar.settingButton, "SettingUI"}}) {
+        ASSERT_TRUE(button->interactable) << button->Object().Name();
+        button->Press();
         engine_.Frame();
-        EXPECT_EQ(c.shown, before + 1) << c.button->Object().Name();
-        EXPECT_TRUE(IsOpen(c.screen));
-        controller_.HidePanel(c.screen);
+        EXPECT_TRUE(IsOpen(screen)) << button->Object().Name();
+        controller_.HidePanel(screen);
         engine_.Frame();
     }
+    EXPECT_EQ(Recorded::SettingUI::shown, 1);
 }
 
 TEST_F(TopBarTest, BothConfirmationsCarryTheBarWhenTheyAskForMoneyOrDiamonds) {

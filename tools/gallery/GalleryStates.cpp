@@ -24,6 +24,11 @@
 #include "foundation/config/records/ConfPlayer.h"
 #include "sim/SimHelper.h"
 #include "state/FastLink.h"
+#include "state/GameData.h"
+#include "state/ShopManager.h"
+#include "foundation/config/GameConst.h"
+#include "foundation/config/records/ConfExchange.h"
+#include "state/IItemManager.h"
 #include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "ui/screens/career/contract/ChangeClubUI.h"
@@ -39,6 +44,10 @@
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/flow/boxscore/SimDevUI.h"
 #include "ui/screens/career/personal/PersonalUI.h"
+#include "ui/screens/career/shop/LuckyBallUI.h"
+#include "ui/screens/career/shop/LuckyBallWorkingUI.h"
+#include "ui/screens/career/shop/ShopUI.h"
+#include "ui/screens/career/shop/SponsorUI.h"
 #include "career/MessageFactory.h"
 #include "foundation/core/ActionManager.h"
 #include "state/PlayoffMatch.h"
@@ -879,6 +888,39 @@ const std::vector<GalleryState>& GalleryStates() {
              s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
              ShowChained<CBCResultUI>(s, std::make_shared<CBCResultUIProperties>(nullptr, GalleryCBC(true), 2030,
                                                                                  ConfTeamEnum::Z_AMERICA));
+         }},
+        // The shop, the sponsors and the lucky ball, the achievements and the seven-day track.
+        {"ShopUI", "clb", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+             s.Show<ShopUI>();
+         }},
+        {"ShopUI", "daily-one-sold-out", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             std::vector<ConfRow<ConfShopDaily>> offers;
+             ShopManager::Instance().GetDailyShopItems(offers);
+             if (!offers.empty())
+                 FastLink::GameData()->AddShopDailyBuyed(offers.front()->Id);
+             s.Show<ShopUI>();
+         }},
+        {"SponsorUI", "offers", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
+             s.Show<SponsorUI>();
+         }},
+        {"LuckyBallUI", "choice", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
+             s.Show<LuckyBallUI>(std::make_shared<LckyBallUIProperties>(false, nullptr));
+         }},
+        {"LuckyBallWorkingUI", "level-1", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             auto level = ConfigManger::Instance().GetConfExchangeById(GameConst::LUCKYBALL_EXCHANGE_IDS[0]);
+             GameLogic::ItemMgr().AddItem(ItemData::Parse(level->Reward).front(), ItemChangeReason::BuyExpBuf, false);
+             s.Show<LuckyBallWorkingUI>();
+         }},
+        {"LuckyBallWorkingUI", "top-level", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             auto level = ConfigManger::Instance().GetConfExchangeById(GameConst::LUCKYBALL_EXCHANGE_IDS[2]);
+             GameLogic::ItemMgr().AddItem(ItemData::Parse(level->Reward).front(), ItemChangeReason::BuyExpBuf, false);
+             s.Show<LuckyBallWorkingUI>();
          }},
     };
     return states;

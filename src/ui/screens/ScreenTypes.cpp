@@ -2,6 +2,10 @@
 
 #include "platform/ComponentRegistry.h"
 #include "ui/screens/career/personal/PersonalUI.h"
+#include "ui/screens/career/shop/LuckyBallUI.h"
+#include "ui/screens/career/shop/LuckyBallWorkingUI.h"
+#include "ui/screens/career/shop/ShopUI.h"
+#include "ui/screens/career/shop/SponsorUI.h"
 #include "ui/screens/career/personal/rows/PersonGoalItem.h"
 #include "ui/screens/career/widgets/CostPanel.h"
 #include "ui/screens/career/widgets/CostPanelGoodsItem2.h"
@@ -215,6 +219,14 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<CBCResultUIScheduleLineItem>("CBCResultUIScheduleLineItem");
     ComponentRegistry::Register<CBCResultUIScheduleItem>("CBCResultUIScheduleItem");
     ComponentRegistry::Register<CBCResultUIFinalPanel>("CBCResultUIFinalPanel");
+    // The shop, the sponsors and the lucky ball, the achievements and the seven-day track.
+    UIController::RegisterScreenType<ShopUI>();
+    ComponentRegistry::Register<ShopDailyItem>("ShopDailyItem");
+    UIController::RegisterScreenType<SponsorUI>();
+    UIController::RegisterScreenType<LuckyBallUI>();
+    UIController::RegisterScreenType<LuckyBallWorkingUI>();
+    ComponentRegistry::Register<SponsorItem>("SponsorItem");
+    ComponentRegistry::Register<LuckyBallItem>("LuckyBallItem");
 }
 
 }  // namespace Pellagon
