@@ -69,7 +69,6 @@ class CalendarUI : public Recorder<CalendarUIProperties> {};
 class MatchCdUI : public Recorder<> {};
 class MyAbilityUI : public Recorder<> {};
 class AchvUI : public Recorder<> {};
-class Day7PrivilegeUI : public Recorder<> {};
 class EmailUI : public Recorder<EmailUIProperties> {};
 class DevUI : public Recorder<> {};
 class RandomChooseUI : public Recorder<PopPanelProperties> {};
@@ -115,7 +114,7 @@ protected:
         fs::remove(resources_ / "ui/screens/RandomChooseUI.json");
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterRecorders<RecoverUI, CalendarUI, MatchCdUI, MyAbilityUI, AchvUI, Day7PrivilegeUI, EmailUI, DevUI, RandomChooseUI,
+        RegisterRecorders<RecoverUI, CalendarUI, MatchCdUI, MyAbilityUI, AchvUI, EmailUI, DevUI, RandomChooseUI,
                           TrainUI, ClubUI, HonorUI, BatUpgradeUI, PitchBallUpgradeUI, EquipUpgradeUI>(resources_ /
                                                                                                      "ui/screens");
         ShownLog().clear();

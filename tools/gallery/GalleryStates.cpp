@@ -26,6 +26,7 @@
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "state/ShopManager.h"
+#include "foundation/util/TimeUtils.h"
 #include "foundation/config/GameConst.h"
 #include "foundation/config/records/ConfExchange.h"
 #include "state/IItemManager.h"
@@ -44,6 +45,7 @@
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/flow/boxscore/SimDevUI.h"
 #include "ui/screens/career/personal/PersonalUI.h"
+#include "ui/screens/career/day7/Day7PrivilegeUI.h"
 #include "ui/screens/career/shop/LuckyBallUI.h"
 #include "ui/screens/career/shop/LuckyBallWorkingUI.h"
 #include "ui/screens/career/shop/ShopUI.h"
@@ -921,6 +923,18 @@ const std::vector<GalleryState>& GalleryStates() {
              auto level = ConfigManger::Instance().GetConfExchangeById(GameConst::LUCKYBALL_EXCHANGE_IDS[2]);
              GameLogic::ItemMgr().AddItem(ItemData::Parse(level->Reward).front(), ItemChangeReason::BuyExpBuf, false);
              s.Show<LuckyBallWorkingUI>();
+         }},
+        {"Day7PrivilegeUI", "day-1", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+             FastLink::GameData()->day7RewardOpenTime = TimeUtils::GetNowUtcSeconds();
+             s.Show<Day7PrivilegeUI>();
+         }},
+        {"Day7PrivilegeUI", "after-day-7", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+             FastLink::GameData()->day7RewardOpenTime = TimeUtils::GetNowUtcSeconds() - 8 * 86'400;
+             for (int day : {1, 2, 4})
+                 FastLink::GameData()->ClaimDay7Reward(day, true);
+             s.Show<Day7PrivilegeUI>();
          }},
     };
     return states;

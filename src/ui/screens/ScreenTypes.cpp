@@ -1,6 +1,7 @@
 #include "ui/screens/ScreenTypes.h"
 
 #include "platform/ComponentRegistry.h"
+#include "ui/screens/career/day7/Day7PrivilegeUI.h"
 #include "ui/screens/career/personal/PersonalUI.h"
 #include "ui/screens/career/shop/LuckyBallUI.h"
 #include "ui/screens/career/shop/LuckyBallWorkingUI.h"
@@ -227,6 +228,9 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<LuckyBallWorkingUI>();
     ComponentRegistry::Register<SponsorItem>("SponsorItem");
     ComponentRegistry::Register<LuckyBallItem>("LuckyBallItem");
+    UIController::RegisterScreenType<Day7PrivilegeUI>();
+    ComponentRegistry::Register<Day7PrivilegeRewardItem>("Day7PrivilegeRewardItem");
+    ComponentRegistry::Register<RewardItemDay7>("RewardItemDay7");
 }
 
 }  // namespace Pellagon
