@@ -128,6 +128,9 @@ public:
         ReportLogManager::Instance().LogMatch(EnumValue(league), year, played, won);
     }
     void LogContract(int goalId) override { ReportLogManager::Instance().LogContract(goalId); }
+    void LogAchiev(int achvId, int playerCount, int year) override {
+        ReportLogManager::Instance().LogAchiev(achvId, playerCount, year);
+    }
 
 private:
     static void Offline(std::string_view call) {

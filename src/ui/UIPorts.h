@@ -55,6 +55,8 @@ public:
     virtual void LogMatch(ConfMatchEnum league, int year, bool played, bool won) = 0;
     // Reports a claimed contract goal.
     virtual void LogContract(int goalId) = 0;
+    // Reports a claimed achievement with the roles on the account and the year of the game date.
+    virtual void LogAchiev(int achvId, int playerCount, int year) = 0;
 };
 
 namespace UIPorts {

@@ -69,6 +69,11 @@ public:
     }
     std::vector<int> contractGoals;  // each claimed goal reported
     void LogContract(int goalId) override { contractGoals.push_back(goalId); }
+    struct Achiev {
+        int id, players, year;
+    };
+    std::vector<Achiev> achievements;  // each claimed achievement reported
+    void LogAchiev(int achvId, int playerCount, int year) override { achievements.push_back({achvId, playerCount, year}); }
 };
 
 }  // namespace Pellagon::Testing

@@ -68,7 +68,6 @@ class RecoverUI : public Recorder<RecoverUIProperties> {};
 class CalendarUI : public Recorder<CalendarUIProperties> {};
 class MatchCdUI : public Recorder<> {};
 class MyAbilityUI : public Recorder<> {};
-class AchvUI : public Recorder<> {};
 class EmailUI : public Recorder<EmailUIProperties> {};
 class DevUI : public Recorder<> {};
 class RandomChooseUI : public Recorder<PopPanelProperties> {};
@@ -114,7 +113,7 @@ protected:
         fs::remove(resources_ / "ui/screens/RandomChooseUI.json");
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterRecorders<RecoverUI, CalendarUI, MatchCdUI, MyAbilityUI, AchvUI, EmailUI, DevUI, RandomChooseUI,
+        RegisterRecorders<RecoverUI, CalendarUI, MatchCdUI, MyAbilityUI, EmailUI, DevUI, RandomChooseUI,
                           TrainUI, ClubUI, HonorUI, BatUpgradeUI, PitchBallUpgradeUI, EquipUpgradeUI>(resources_ /
                                                                                                      "ui/screens");
         ShownLog().clear();

@@ -112,7 +112,7 @@ TEST_F(HubTest, EquipmentByDutyAndTheSwitchWithMoreThanOneRoleShowsRoleSelection
 }
 
 // Targets the game has, opened for real rather than recorded.
-const std::vector<std::string> RealTargets = {"ShopUI", "SponsorUI", "Day7PrivilegeUI"};
+const std::vector<std::string> RealTargets = {"ShopUI", "SponsorUI", "AchvUI", "Day7PrivilegeUI"};
 
 TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
     summary_->SetInjuryed(role_->today.AddDays(3));
@@ -175,7 +175,7 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
 
 // The screens the game's own registration lacks; each screen that lands leaves this list.
 const std::vector<std::string> MissingTargets = {
-    "AchvUI", "BatUpgradeUI", "CalendarUI", "ClubUI", "DevUI", "EmailUI", "EquipUpgradeUI",
+    "BatUpgradeUI", "CalendarUI", "ClubUI", "DevUI", "EmailUI", "EquipUpgradeUI",
     "HonorUI", "MatchCdUI", "MyAbilityUI", "PitchBallUpgradeUI", "RandomChooseUI", "RecoverUI", "TrainUI"};
 
 TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtonsAreDisabled) {

@@ -26,6 +26,8 @@
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "state/ShopManager.h"
+#include "foundation/config/records/ConfAchv.h"
+#include "state/IAchvManager.h"
 #include "foundation/util/TimeUtils.h"
 #include "foundation/config/GameConst.h"
 #include "foundation/config/records/ConfExchange.h"
@@ -45,6 +47,7 @@
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/flow/boxscore/SimDevUI.h"
 #include "ui/screens/career/personal/PersonalUI.h"
+#include "ui/screens/career/achv/AchvUI.h"
 #include "ui/screens/career/day7/Day7PrivilegeUI.h"
 #include "ui/screens/career/shop/LuckyBallUI.h"
 #include "ui/screens/career/shop/LuckyBallWorkingUI.h"
@@ -935,6 +938,18 @@ const std::vector<GalleryState>& GalleryStates() {
              for (int day : {1, 2, 4})
                  FastLink::GameData()->ClaimDay7Reward(day, true);
              s.Show<Day7PrivilegeUI>();
+         }},
+        {"AchvUI", "collapsed", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
+             s.Show<AchvUI>();
+         }},
+        {"AchvUI", "group-open-claimable", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             auto first = ConfigManger::Instance().GetConfAchvById(1);
+             GameLogic::AchvMgr().UpdateProgress(static_cast<ConfAchvTriggerEnum>(first->TrigId), first->TrigValue, true);
+             s.Show<AchvUI>();
+             UIController::Instance().GetPanel<AchvUI>()->achvListView->OnDirectoryFoldOutClicked(0);
+             s.Advance(1);
          }},
     };
     return states;

@@ -1,6 +1,7 @@
 #include "ui/screens/ScreenTypes.h"
 
 #include "platform/ComponentRegistry.h"
+#include "ui/screens/career/achv/AchvUI.h"
 #include "ui/screens/career/day7/Day7PrivilegeUI.h"
 #include "ui/screens/career/personal/PersonalUI.h"
 #include "ui/screens/career/shop/LuckyBallUI.h"
@@ -231,6 +232,11 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<Day7PrivilegeUI>();
     ComponentRegistry::Register<Day7PrivilegeRewardItem>("Day7PrivilegeRewardItem");
     ComponentRegistry::Register<RewardItemDay7>("RewardItemDay7");
+    UIController::RegisterScreenType<AchvUI>();
+    ComponentRegistry::Register<AchvListView>("AchvListView");
+    ComponentRegistry::Register<AchvItem>("AchvItem");
+    ComponentRegistry::Register<AchvRewardScrollView>("AchvRewardScrollView");
+    ComponentRegistry::Register<AchvPointRewardItem>("AchvPointRewardItem");
 }
 
 }  // namespace Pellagon
