@@ -2,7 +2,6 @@
 
 #include "foundation/core/CrashLogManager.h"
 #include "foundation/util/Utility.h"
-#include "platform/ui/LayoutRebuilder.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/career/shop/ExchangeOffer.h"
 #include "ui/screens/career/shop/LuckyBallUI.h"
@@ -19,16 +18,12 @@ namespace Pellagon {
 namespace {
 
 namespace T = ShopScreenTexts;
-constexpr float LayoutDelaySeconds = 0.1f;
 
 }  // namespace
 
 void LuckyBallItem::DeclareFields(Platform::FieldList& fields) {
-    fields.Add("btn", &LuckyBallItem::btn)
-        .Add("itemName", &LuckyBallItem::itemName)
-        .Add("diamondValue", &LuckyBallItem::diamondValue)
-        .Add("effectValueText", &LuckyBallItem::effectValueText)
-        .Add("lastDaysText", &LuckyBallItem::lastDaysText);
+    ExchangeItem::DeclareFields(fields);
+    fields.Add("effectValueText", &LuckyBallItem::effectValueText).Add("lastDaysText", &LuckyBallItem::lastDaysText);
 }
 
 void LuckyBallItem::SetData(const ConfExchange& row) {
@@ -45,14 +40,7 @@ void LuckyBallItem::SetData(const ConfExchange& row) {
             effectValueText->SetText(ScreenTexts::CountText(reward->Count));
         }
     }
-    StartRoutine(RebuildLater());
-}
-
-Platform::Routine LuckyBallItem::RebuildLater() {
-    co_await Platform::WaitSeconds{LayoutDelaySeconds};
-    Platform::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(diamondValue->Rect());
-    if (Platform::GameObject* parent = diamondValue->Object().Parent())
-        Platform::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(Platform::UI::RectOf(*parent));
+    RebuildLater({diamondValue});
 }
 
 // The choice is offered only while no buff runs, so the bought level always takes effect.
@@ -63,16 +51,6 @@ void LuckyBallItem::OnClickBtn() {
         return;
     UIController::Instance().HidePanel<LuckyBallUI>();
     UIController::Instance().ShowPanel<LuckyBallWorkingUI>();
-}
-
-void LuckyBallItem::OnEnable() {
-    if (btn != nullptr)
-        click_ = btn->onClick.Add([this] { OnClickBtn(); });
-}
-
-void LuckyBallItem::OnDisable() {
-    if (btn != nullptr)
-        btn->onClick.Remove(click_);
 }
 
 }  // namespace Pellagon

@@ -1,38 +1,20 @@
 #pragma once
 
-#include "foundation/config/records/ConfExchange.h"
-#include "platform/Event.h"
-#include "platform/Routine.h"
-#include "platform/Scene.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-
-#include <optional>
+#include "ui/screens/career/shop/ExchangeItem.h"
 
 namespace Pellagon {
 
 // One level of the lucky ball offered while no buff runs: its name, price, rate and rounds.
-class LuckyBallItem : public Platform::Component {
+class LuckyBallItem : public ExchangeItem {
 public:
-    Platform::UI::Button* btn = nullptr;
-    Platform::UI::Text* itemName = nullptr;
-    Platform::UI::Text* diamondValue = nullptr;
     Platform::UI::Text* effectValueText = nullptr;
     Platform::UI::Text* lastDaysText = nullptr;
-    std::optional<ConfExchange> confData;
 
     static void DeclareFields(Platform::FieldList& fields);
 
     void SetData(const ConfExchange& row);
-    void OnClickBtn();
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Platform::Routine RebuildLater();
-
-    Event<>::Handle click_{};
+    void OnClickBtn() override;
 };
 
 }  // namespace Pellagon

@@ -38,6 +38,10 @@ inline constexpr std::string_view KeyBuffRate = "lucky_ball_rate";
 inline constexpr std::string_view KeyBuffRounds = "lucky_ball_rounds";
 inline constexpr std::string_view KeyNextRounds = "lucky_ball_next_rounds";
 
+// The lucky ball's level sprites, lowest first.
+inline constexpr std::string_view LuckyBallIcons[] = {"SpriteAtlas/ShopUI/lucky_1", "SpriteAtlas/ShopUI/lucky_2",
+                                                     "SpriteAtlas/ShopUI/lucky_3"};
+
 // Log lines.
 inline constexpr std::string_view ShopBoxMissing = "ShopUI: ConfShopBox has no row {}; the boxes cannot be bought";
 inline constexpr std::string_view PriceNotPositive =
@@ -49,10 +53,4 @@ inline constexpr std::string_view NoUpgrade = "LuckyBallWorkingUI: no upgrade is
 inline constexpr std::string_view BuffWithoutLevel =
     "LuckyBallWorkingUI: the active buff {} matches no lucky-ball row; it is shown as the top level";
 
-}  // namespace Pellagon::ShopScreenTexts
-
-namespace Pellagon::ShopScreenTexts {
-// The lucky ball's level sprites, lowest first.
-inline constexpr std::string_view LuckyBallIcons[] = {"SpriteAtlas/ShopUI/lucky_1", "SpriteAtlas/ShopUI/lucky_2",
-                                                     "SpriteAtlas/ShopUI/lucky_3"};
 }  // namespace Pellagon::ShopScreenTexts
