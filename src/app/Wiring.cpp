@@ -145,6 +145,9 @@ public:
     void LogSignCoach(int age, int matchId, int level, int type, int moneyCost, std::int64_t moneyLeft) override {
         ReportLogManager::Instance().LogSignCoach(age, matchId, level, type, moneyCost, moneyLeft);
     }
+    void LogAchiev(int achvId, int playerCount, int year) override {
+        ReportLogManager::Instance().LogAchiev(achvId, playerCount, year);
+    }
     void LogAbilityLevel(int duty) override { ReportLogManager::Instance().LogAbilityLevel(duty); }
 };
 

@@ -75,6 +75,8 @@ public:
     virtual void LogSignCoach(int age, int matchId, int level, int type, int moneyCost, std::int64_t moneyLeft) = 0;
     // Reports the role's ability levels with its duty (the season-end summary).
     virtual void LogAbilityLevel(int duty) = 0;
+    // Reports a claimed achievement with the roles on the account and the year of the game date.
+    virtual void LogAchiev(int achvId, int playerCount, int year) = 0;
 };
 
 namespace UIPorts {

@@ -112,6 +112,11 @@ public:
         coachSigns.push_back({age, matchId, level, type, moneyCost, moneyLeft});
     }
     void LogAbilityLevel(int duty) override { abilityLevelDuties.push_back(duty); }
+    struct Achiev {
+        int id, players, year;
+    };
+    std::vector<Achiev> achievements;  // each claimed achievement reported
+    void LogAchiev(int achvId, int playerCount, int year) override { achievements.push_back({achvId, playerCount, year}); }
 };
 
 }  // namespace Pellagon::Testing

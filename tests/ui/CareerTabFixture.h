@@ -12,29 +12,12 @@
 #include "ui/shell/UIController.h"
 
 #include <filesystem>
-#include <fstream>
-#include <initializer_list>
 #include <string>
 
 namespace Pellagon::Testing {
 
-// Small screens under the ids of screens the game does not have yet: each counts its showings.
-namespace Recorded {
-#define PELLAGON_RECORDED_SCREEN(Name)                                   \
-    class Name : public UIFramework::APanelController<> {                \
-    public:                                                              \
-        static inline int shown = 0;                                     \
-                                                                         \
-    protected:                                                           \
-        void OnPropertiesSet() override { ++shown; }                     \
-    };
-PELLAGON_RECORDED_SCREEN(SponsorUI)
-PELLAGON_RECORDED_SCREEN(ShopUI)
-#undef PELLAGON_RECORDED_SCREEN
-}  // namespace Recorded
-
 // Career screens over CareerTest's logged-in role, headless in the shell's test frame, on the
-// shipped templates; a recording screen opens only once the test ships its template.
+// shipped templates.
 class CareerTabTest : public CareerTest {
 protected:
     void SetUp() override {
@@ -46,9 +29,6 @@ protected:
         ConfigManger::Instance().LoadTable<ConfPitchBall>("ConfPitchBall");  // the hub's pitch-type strip
         keyHandler_ = Platform::UI::UITemplates::SetTextKeyHandler([](Platform::GameObject&, const std::string&) {});
         RegisterScreenTypes();
-        UIController::RegisterScreenType<Recorded::SponsorUI>();
-        UIController::RegisterScreenType<Recorded::ShopUI>();
-        Recorded::SponsorUI::shown = Recorded::ShopUI::shown = 0;
         controller_.SetEnabled(false);  // no loading screen: the frame is made here
         controller_.uiFrame = UIFramework::UISettings::Load().CreateUIInstance();
         ASSERT_NE(controller_.uiFrame, nullptr);
@@ -62,12 +42,6 @@ protected:
         CareerTest::TearDown();
     }
 
-    // Gives each recording screen named a template, so that the rule lets its buttons open it.
-    void ShipRecorded(std::initializer_list<const char*> ids) {
-        for (const char* id : ids)
-            std::ofstream(resources_.Path() / "ui/screens" / (std::string(id) + ".json"))
-                << R"({ "controller": ")" << id << R"(" })";
-    }
     template <class Widget>
     Widget& LoadRow(const std::string& row) {
         auto made = Platform::UI::UITemplates::LoadRow(engine_.ActiveScene(), row, canvas_);

@@ -33,6 +33,7 @@
 #include "state/StatePorts.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
+#include "state/StatePorts.h"
 #include "state/rules/RulesFixture.h"
 #include "support/ShippedTables.h"
 #include "ui/screens/ScreenTypes.h"
@@ -67,12 +68,6 @@ protected:
     void OnPropertiesSet() override { ShownLog().push_back({this->ScreenId(), this->properties}); }
 };
 
-class SponsorUI : public Recorder<> {};
-class LuckyBallUI : public Recorder<LckyBallUIProperties> {};
-class LuckyBallWorkingUI : public Recorder<> {};
-class AchvUI : public Recorder<> {};
-class ShopUI : public Recorder<> {};
-class Day7PrivilegeUI : public Recorder<> {};
 class EmailUI : public Recorder<EmailUIProperties> {};
 class DevUI : public Recorder<> {};
 class RandomChooseUI : public Recorder<PopPanelProperties> {};
@@ -109,8 +104,7 @@ protected:
         fs::remove(resources_ / "ui/screens/RandomChooseUI.json");
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterRecorders<SponsorUI, LuckyBallUI, LuckyBallWorkingUI, AchvUI, ShopUI, Day7PrivilegeUI, EmailUI, DevUI,
-                          RandomChooseUI>(resources_ /
+        RegisterRecorders<EmailUI, DevUI, RandomChooseUI>(resources_ /
                                                                                                      "ui/screens");
         ShownLog().clear();
         engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
@@ -174,7 +168,7 @@ protected:
     UIController& controller_ = engine_.ActiveScene().CreateObject("ui").AddComponent<UIController>();
     Testing::ScopedFill<Testing::FakeIcons> icons_{FoundationPorts::Icons};
     // The club tab rates the club's players and the role's own abilities; the recovery screen shows
-    // the diamonds held.
+    // the diamonds held; the other real screens show the holdings through the item manager.
     Testing::ScopedRole simRole_;
     Testing::ScopedFill<Testing::FakeLoadedRole> loadedRole_{FoundationPorts::LoadedRole};
     Testing::ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};

@@ -1,6 +1,7 @@
 // The hub's main screen on the game's template: what it draws of the role, what each button
 // opens, the buttons to screens the game lacks, and its refresh and animation events.
 #include "HubFixture.h"
+#include "ui/screens/career/shop/LuckyBallUI.h"
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/CrashLogManager.h"
 #include "fakes/StateFakes.h"
@@ -136,7 +137,7 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
         if (c.page != RecoverUIType::None)
             EXPECT_EQ(RecoverPage(), c.page) << c.path;
         else
-            ASSERT_EQ(ShownIds(), std::vector<std::string>{c.screen}) << c.path;
+            EXPECT_TRUE(IsOpen(c.screen)) << c.path;
         controller_.HidePanel(c.screen);
     }
 
@@ -146,14 +147,16 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
 
     ShownLog().clear();
     Click("MainUI/topBar/luckyBtn");
-    ASSERT_EQ(ShownIds(), std::vector<std::string>{"LuckyBallUI"});
-    EXPECT_FALSE(LastRecord<LckyBallUIProperties>()->needPopNext);
-    EXPECT_FALSE(LastRecord<LckyBallUIProperties>()->callback);
+    ASSERT_TRUE(IsOpen("LuckyBallUI"));
+    EXPECT_FALSE(controller_.GetPanel<LuckyBallUI>()->Properties()->needPopNext);
+    EXPECT_FALSE(controller_.GetPanel<LuckyBallUI>()->Properties()->callback);
     controller_.HidePanel("LuckyBallUI");
+    role_->cheerleaderData.SetCheerId(20);
     role_->cheerleaderData.LeftRounds = 2;
     ShowHub();
     Click("MainUI/topBar/luckyBtn");
-    EXPECT_EQ(ShownIds().back(), "LuckyBallWorkingUI");
+    EXPECT_TRUE(IsOpen("LuckyBallWorkingUI"));
+    ShownLog().clear();
 
     auto mailCrumbs = [] {
         const auto crumbs = CrashLogManager::Instance().LogList();
@@ -169,8 +172,7 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
 
 // The screens the game's own registration lacks; each screen that lands leaves this list.
 const std::vector<std::string> MissingTargets = {
-    "AchvUI", "Day7PrivilegeUI", "DevUI", "EmailUI", "LuckyBallUI", "LuckyBallWorkingUI", "RandomChooseUI",
-    "ShopUI", "SponsorUI"};
+    "DevUI", "EmailUI", "RandomChooseUI"};
 
 TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtonsAreDisabled) {
     MainUI& hub = ShowHub();
@@ -199,8 +201,8 @@ TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtons
         EXPECT_EQ(node->GetComponent<Button>()->interactable, !lacking) << button;
     }
     ShownLog().clear();
-    Button& shop = *hub.shopBtn;
-    shop.onClick.Raise();
+    Button& mail = *hub.mailBtn;
+    mail.onClick.Raise();
     EXPECT_TRUE(ShownLog().empty());
     EXPECT_EQ(NewErrors(), 0u) << "a disabled button logs nothing";
 }

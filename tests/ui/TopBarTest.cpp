@@ -2,6 +2,8 @@
 // and where its buttons lead.
 #include "CareerTabFixture.h"
 
+#include "foundation/config/ConfigManger.h"
+#include "support/ShippedTables.h"
 #include "foundation/core/ActionManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "state/FastLink.h"
@@ -110,37 +112,19 @@ TEST_F(TopBarTest, ABarShownAgainWritesTheNewAmountAtOnceAndAnUnreadableOneRolls
     EXPECT_EQ(bar.coinText->GetText(), "50");
 }
 
-TEST_F(TopBarTest, EachPanelAnywhereOpensItsScreenOnceThatScreenCanOpen) {
+TEST_F(TopBarTest, EachPanelAnywhereOpensItsScreen) {
+    // The shop, the sponsors and the settings, over the shipped tables.
+    ConfigManger::Destroy();
+    UseShippedTables();
     DateDiamondPanel& bar = LoadRow<DateDiamondPanel>("DateDiamondPanel");
-    EXPECT_TRUE(bar.settingButton->interactable) << "the settings are the game's own";
-    for (Platform::UI::Button* button : {bar.coinPanel, bar.coinAddButton, bar.diamondPanel, bar.diamondAddButton}) {
-        EXPECT_FALSE(button->interactable) << button->Object().Name();
+    for (const auto& [button, screen] : {std::pair{bar.coinPanel, "SponsorUI"}, std::pair{bar.coinAddButton, "SponsorUI"},
+                                         std::pair{bar.diamondPanel, "ShopUI"}, std::pair{bar.diamondAddButton, "ShopUI"},
+                                         std::pair{bar.settingButton, "SettingUI"}}) {
+        ASSERT_TRUE(button->interactable) << button->Object().Name();
         button->Press();
-    }
-    EXPECT_EQ(Recorded::SponsorUI::shown + Recorded::ShopUI::shown, 0);
-
-    ShipRecorded({"SponsorUI", "ShopUI"});
-    bar.Object().SetActive(false);
-    bar.Object().SetActive(true);
-    struct Case {
-        Platform::UI::Button* button;
-        const char* screen;
-        const int* shown;  // a recording screen's count; none for the game's own
-    };
-    for (const Case& c : {Case{bar.coinPanel, "SponsorUI", &Recorded::SponsorUI::shown},
-                          Case{bar.coinAddButton, "SponsorUI", &Recorded::SponsorUI::shown},
-                          Case{bar.diamondPanel, "ShopUI", &Recorded::ShopUI::shown},
-                          Case{bar.diamondAddButton, "ShopUI", &Recorded::ShopUI::shown},
-                          Case{bar.settingButton, "SettingUI", nullptr}}) {
-        const int before = c.shown != nullptr ? *c.shown : 0;
-        ASSERT_TRUE(c.button->interactable) << c.button->Object().Name();
-        c.button->Press();
         engine_.Frame();
-        if (c.shown != nullptr) {
-            EXPECT_EQ(*c.shown, before + 1) << c.button->Object().Name();
-        }
-        EXPECT_TRUE(IsOpen(c.screen));
-        controller_.HidePanel(c.screen);
+        EXPECT_TRUE(IsOpen(screen)) << button->Object().Name();
+        controller_.HidePanel(screen);
         engine_.Frame();
     }
 }

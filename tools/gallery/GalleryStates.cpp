@@ -28,6 +28,14 @@
 #include "foundation/config/records/ConfPlayer.h"
 #include "sim/SimHelper.h"
 #include "state/FastLink.h"
+#include "state/GameData.h"
+#include "state/ShopManager.h"
+#include "foundation/config/records/ConfAchv.h"
+#include "state/IAchvManager.h"
+#include "foundation/util/TimeUtils.h"
+#include "foundation/config/GameConst.h"
+#include "foundation/config/records/ConfExchange.h"
+#include "state/IItemManager.h"
 #include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "ui/screens/career/contract/ChangeClubUI.h"
@@ -66,6 +74,12 @@
 #include "foundation/config/records/ConfMatchCD.h"
 #include "foundation/util/TimeUtils.h"
 #include "state/GameData.h"
+#include "ui/screens/career/achv/AchvUI.h"
+#include "ui/screens/career/day7/Day7PrivilegeUI.h"
+#include "ui/screens/career/shop/LuckyBallUI.h"
+#include "ui/screens/career/shop/LuckyBallWorkingUI.h"
+#include "ui/screens/career/shop/ShopUI.h"
+#include "ui/screens/career/shop/SponsorUI.h"
 #include "career/MessageFactory.h"
 #include "foundation/core/ActionManager.h"
 #include "state/PlayoffMatch.h"
@@ -1185,6 +1199,63 @@ const std::vector<GalleryState>& GalleryStates() {
         {"ClubTargetUI", "met", [](GalleryStage& s) { SeasonEndGallery::ShowClubTarget(s, ClubTargetUITypeEnum::End, true); }},
         {"ClubTargetUI", "missed", [](GalleryStage& s) { SeasonEndGallery::ShowClubTarget(s, ClubTargetUITypeEnum::End, false); }},
         {"CoachEvalUI", "new-coach", [](GalleryStage& s) { SeasonEndGallery::ShowCoachEval(s); }},
+        // The shop, the sponsors and the lucky ball, the achievements and the seven-day track.
+        {"ShopUI", "clb", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+             s.Show<ShopUI>();
+         }},
+        {"ShopUI", "daily-one-sold-out", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             std::vector<ConfRow<ConfShopDaily>> offers;
+             ShopManager::Instance().GetDailyShopItems(offers);
+             if (!offers.empty())
+                 FastLink::GameData()->AddShopDailyBuyed(offers.front()->Id);
+             s.Show<ShopUI>();
+         }},
+        {"SponsorUI", "offers", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
+             s.Show<SponsorUI>();
+         }},
+        {"LuckyBallUI", "choice", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
+             s.Show<LuckyBallUI>(std::make_shared<LckyBallUIProperties>(false, nullptr));
+         }},
+        {"LuckyBallWorkingUI", "level-1", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             auto level = ConfigManger::Instance().GetConfExchangeById(GameConst::LUCKYBALL_EXCHANGE_IDS[0]);
+             GameLogic::ItemMgr().AddItem(ItemData::Parse(level->Reward).front(), ItemChangeReason::BuyExpBuf, false);
+             s.Show<LuckyBallWorkingUI>();
+         }},
+        {"LuckyBallWorkingUI", "top-level", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+             auto level = ConfigManger::Instance().GetConfExchangeById(GameConst::LUCKYBALL_EXCHANGE_IDS[2]);
+             GameLogic::ItemMgr().AddItem(ItemData::Parse(level->Reward).front(), ItemChangeReason::BuyExpBuf, false);
+             s.Show<LuckyBallWorkingUI>();
+         }},
+        {"Day7PrivilegeUI", "day-1", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+             FastLink::GameData()->day7RewardOpenTime = TimeUtils::GetNowUtcSeconds();
+             s.Show<Day7PrivilegeUI>();
+         }},
+        {"Day7PrivilegeUI", "after-day-7", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+             FastLink::GameData()->day7RewardOpenTime = TimeUtils::GetNowUtcSeconds() - 8 * 86'400;
+             for (int day : {1, 2, 4})
+                 FastLink::GameData()->ClaimDay7Reward(day, true);
+             s.Show<Day7PrivilegeUI>();
+         }},
+        {"AchvUI", "collapsed", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
+             s.Show<AchvUI>();
+         }},
+        {"AchvUI", "group-open-claimable", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             auto first = ConfigManger::Instance().GetConfAchvById(1);
+             GameLogic::AchvMgr().UpdateProgress(static_cast<ConfAchvTriggerEnum>(first->TrigId), first->TrigValue, true);
+             s.Show<AchvUI>();
+             UIController::Instance().GetPanel<AchvUI>()->achvListView->OnDirectoryFoldOutClicked(0);
+             s.Advance(1);
+         }},
     };
     return states;
 }

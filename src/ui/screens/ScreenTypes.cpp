@@ -1,7 +1,13 @@
 #include "ui/screens/ScreenTypes.h"
 
 #include "platform/ComponentRegistry.h"
+#include "ui/screens/career/achv/AchvUI.h"
+#include "ui/screens/career/day7/Day7PrivilegeUI.h"
 #include "ui/screens/career/personal/PersonalUI.h"
+#include "ui/screens/career/shop/LuckyBallUI.h"
+#include "ui/screens/career/shop/LuckyBallWorkingUI.h"
+#include "ui/screens/career/shop/ShopUI.h"
+#include "ui/screens/career/shop/SponsorUI.h"
 #include "ui/screens/career/personal/rows/PersonGoalItem.h"
 #include "ui/screens/career/widgets/CostPanel.h"
 #include "ui/screens/career/widgets/CostPanelGoodsItem2.h"
@@ -328,6 +334,22 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<HonorRoomListView>("HonorRoomListView");
     ComponentRegistry::Register<HonorLineItem>("HonorLineItem");
     ComponentRegistry::Register<HonorItem>("HonorItem");
+    // The shop, the sponsors and the lucky ball, the achievements and the seven-day track.
+    UIController::RegisterScreenType<ShopUI>();
+    ComponentRegistry::Register<ShopDailyItem>("ShopDailyItem");
+    UIController::RegisterScreenType<SponsorUI>();
+    UIController::RegisterScreenType<LuckyBallUI>();
+    UIController::RegisterScreenType<LuckyBallWorkingUI>();
+    ComponentRegistry::Register<SponsorItem>("SponsorItem");
+    ComponentRegistry::Register<LuckyBallItem>("LuckyBallItem");
+    UIController::RegisterScreenType<Day7PrivilegeUI>();
+    ComponentRegistry::Register<Day7PrivilegeRewardItem>("Day7PrivilegeRewardItem");
+    ComponentRegistry::Register<RewardItemDay7>("RewardItemDay7");
+    UIController::RegisterScreenType<AchvUI>();
+    ComponentRegistry::Register<AchvListView>("AchvListView");
+    ComponentRegistry::Register<AchvItem>("AchvItem");
+    ComponentRegistry::Register<AchvRewardScrollView>("AchvRewardScrollView");
+    ComponentRegistry::Register<AchvPointRewardItem>("AchvPointRewardItem");
 }
 
 }  // namespace Pellagon
