@@ -12,6 +12,7 @@
 #include "ui/shell/UIController.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace Pellagon::Testing {
