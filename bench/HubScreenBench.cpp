@@ -130,6 +130,8 @@ BENCHMARK(BM_HubSteadyFrame)->Unit(benchmark::kMillisecond);
 void BM_HubFrameUnderTheRoundCover(benchmark::State& state) {
     HubStage& stage = Stage();
     stage.controller->ShowPanel<MainUI>();
+    for (int frame = 0; frame < 60; ++frame)
+        stage.engine.Frame();  // the unfold over, as in the steady frame
     if (!Ready(stage, state))
         return;
     RoundInputBlocker::Cover(stage.controller->uiFrame->Object());

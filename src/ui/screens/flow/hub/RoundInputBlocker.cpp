@@ -26,6 +26,7 @@ Platform::GameObject& Make(Platform::GameObject& frameRoot) {
     image.color = Platform::Color{0, 0, 0, 0};
     image.raycastTarget = true;
     Extensions::SetPriority(rect, RoundInputBlocker::SortingOrder);
+    Extensions::SetAlpha(cover, 0);  // never drawn, still hit: the frame costs nothing more
     return cover;
 }
 

@@ -7,11 +7,11 @@ class GameObject;
 namespace Pellagon {
 
 // While a round runs on its worker, the game state belongs to the worker: a see-through cover over
-// every screen takes each tap so that no screen acts, and nothing stays selected for a key.
-// Drawing goes on beneath it.
+// every screen takes each tap so that no screen acts, and nothing stays selected for a key. It is
+// never drawn, so drawing goes on as before.
 class RoundInputBlocker {
 public:
-    // Above everything the frame draws; screens' own sorted canvases stay below it.
+    // Above everything the frame draws, sorted canvases of screens included.
     static constexpr int SortingOrder = 30000;
     static constexpr const char* NodeName = "roundInputBlocker";
 
