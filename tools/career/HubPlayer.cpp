@@ -395,6 +395,11 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
 }
 
+bool HubPlayer::PressOneOf(const std::vector<const Platform::GameObject*>& buttons, const Platform::GameObject& screen,
+                           const Pick& pick, std::string_view invariant, Fault& fault) {
+    return Press(PathFrom(*buttons[std::size_t(pick(int(buttons.size())))], screen), invariant, fault);
+}
+
 // Each allotment on a seeded ability that still takes experience, then Next; the pool is empty
 // after it unless no ability could take any.
 bool HubPlayer::AllotExp(const Pick& pick, Fault& fault) {
@@ -406,7 +411,7 @@ bool HubPlayer::AllotExp(const Pick& pick, Fault& fault) {
                 open.push_back(&row->addBtn->Object());
         if (open.empty())
             break;
-        if (!Press(PathFrom(*open[std::size_t(pick(int(open.size())))], allot->Object()), DriverTexts::ChainStalled, fault))
+        if (!PressOneOf(open, allot->Object(), pick, DriverTexts::ChainStalled, fault))
             return false;
     }
     const bool anyOpen = allot != nullptr && allot->AnyAbilityTakesExp();
@@ -446,7 +451,7 @@ bool HubPlayer::PlaceTalentPoints(TrainUI& tab, const Pick& pick, Fault& fault) 
                 open.push_back(&row->addBtn->Object());
         if (open.empty())
             break;
-        if (!Press(PathFrom(*open[std::size_t(pick(int(open.size())))], tab.Object()), DriverTexts::BetweenRounds, fault))
+        if (!PressOneOf(open, tab.Object(), pick, DriverTexts::BetweenRounds, fault))
             return false;
     }
     for (const TalentAddPointItem* row : tab.talentAddPointItems)

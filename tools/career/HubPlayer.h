@@ -71,6 +71,9 @@ private:
     // The chain's screen that waits for an answer; empty when none does.
     std::string WaitingScreen() const;
     bool Press(const std::string& path, std::string_view invariant, Fault& fault);
+    // A seeded one of the buttons, each on that screen.
+    bool PressOneOf(const std::vector<const Platform::GameObject*>& buttons, const Platform::GameObject& screen,
+                    const Pick& pick, std::string_view invariant, Fault& fault);
     bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
     bool ChooseDraftClub(const Pick& pick, Fault& fault);
     bool AllotExp(const Pick& pick, Fault& fault);
