@@ -43,6 +43,7 @@ public:
     void SetBatterPosition(Sim::Position) override {}
     int AssignExp(int) override { return 0; }
     bool HasExpAssignTimes() override { return false; }
+    void ForgoExpAssignTimes() override {}
     int GetFreeExp() override { return 0; }
     int GetEnergy() override { return 0; }
     void RecoverFullEnergy() override {}
