@@ -35,6 +35,7 @@
 #include "platform/ui/UITemplates.h"
 #include "state/IItemManager.h"
 #include "ui/UIPorts.h"
+#include "state/DataManager.h"
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
@@ -411,8 +412,13 @@ bool HubPlayer::AllotExp(const Pick& pick, Fault& fault) {
                 open.push_back(&row->addBtn->Object());
         if (open.empty())
             break;
+        const int before = Data::DataManager::Instance().ExpAddTimes;
         if (!PressOneOf(open, allot->Object(), pick, DriverTexts::ChainStalled, fault))
             return false;
+        if (Data::DataManager::Instance().ExpAddTimes != before - 1) {
+            fault = {DriverTexts::FreeExpAllotted, fmt::format("an offered allotment was not used: {}", LastTip())};
+            return false;
+        }
     }
     const bool anyOpen = allot != nullptr && allot->AnyAbilityTakesExp();
     if (!Press(PathOf<AllotExpUI>("panel/nextBtn"), DriverTexts::ChainStalled, fault))
@@ -443,6 +449,7 @@ bool HubPlayer::Train(const Pick& pick, int energyCoachId, Fault& fault) {
     return energyCoachId == 0 || HireCoach(*tab, energyCoachId, fault);
 }
 
+// Each press of an add button places one point: one that does not is a fault, not a loop.
 bool HubPlayer::PlaceTalentPoints(TrainUI& tab, const Pick& pick, Fault& fault) {
     for (;;) {
         std::vector<const Platform::GameObject*> open;
@@ -451,8 +458,13 @@ bool HubPlayer::PlaceTalentPoints(TrainUI& tab, const Pick& pick, Fault& fault) 
                 open.push_back(&row->addBtn->Object());
         if (open.empty())
             break;
+        const int before = TrainUI::BonusFreePoint();
         if (!PressOneOf(open, tab.Object(), pick, DriverTexts::BetweenRounds, fault))
             return false;
+        if (TrainUI::BonusFreePoint() != before - 1) {
+            fault = {DriverTexts::BetweenRounds, fmt::format("an offered talent point was not placed: {}", LastTip())};
+            return false;
+        }
     }
     for (const TalentAddPointItem* row : tab.talentAddPointItems)
         if (row->greenPoint + row->yellowPoint > TalentAddPointItem::MaxPoints) {
