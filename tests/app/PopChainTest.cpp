@@ -1,6 +1,7 @@
 // The chain after a round, pressed through the real and stand-in screens by widget path.
 #include "PopChainFixture.h"
 #include "ui/screens/events/season/CalendarUI.h"
+#include "state/DataManager.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/events/national/NationalTexts.h"
 #include "ui/shell/UIUtil.h"
@@ -17,7 +18,12 @@ TEST_F(PopChainTest, EachNextButtonOpensTheNextDueScreenUntilTheHub) {
     for (const char* screen : {"LRegularResultUI", "AllotExpUI", "LRegularRoundResultUI", "LRegularRoundRankUI"}) {
         engine_.Frame();
         ASSERT_TRUE(IsOpen(screen)) << screen;
-        Press(screen);
+        if (std::string(screen) == "AllotExpUI") {
+            Data::DataManager::Instance().ExpAddTimes = 0;  // the four allotments used, past the role manager's double
+            PressAt("AllotExpUI/panel/nextBtn");
+        } else {
+            Press(screen);
+        }
         EXPECT_FALSE(IsOpen(screen)) << screen;
     }
     EXPECT_TRUE(IsOpen("NavigationUI"));

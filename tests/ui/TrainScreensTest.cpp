@@ -13,7 +13,11 @@
 #include "foundation/config/DecodeUtil.h"
 #include "foundation/config/records/ConfClubPlayerBonus.h"
 #include "ui/screens/career/train/TrainPersonalUI.h"
+#include "ui/screens/career/train/TrainSpecialListView.h"
+#include "ui/screens/career/train/TrainSpecialUI.h"
 #include "ui/screens/career/train/TrainUI.h"
+#include "foundation/config/records/ConfMainMsgType.h"
+#include "foundation/core/ActionManager.h"
 #include "ui/screens/career/train/rows/TalentAddPointItem.h"
 #include "ui/screens/career/train/TrainSpecialDoubleUI.h"
 #include "ui/screens/career/train/rows/PersonlTrainSelectItem.h"
@@ -26,6 +30,7 @@
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/dialogs/PopPanelProperties.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Pellagon::Testing {
@@ -283,6 +288,73 @@ TEST_F(TrainTabTest, TalentRowsFollowTheSharedPoolAndAFullBonusRefusesMore) {
     ShowTab();
     EXPECT_TRUE(full.addGaryBtn->Object().ActiveSelf());  // full, though a point is free
     EXPECT_TRUE(other.addBtn->Object().ActiveSelf());
+}
+
+// Two batter courses (one by video) and a pitcher's, all open to the role.
+class CourseListTest : public TrainScreensTest {
+protected:
+    void SetUp() override {
+        TrainScreensTest::SetUp();
+        summary_->duty = EnumValue(PlayerDuty::BATTER);
+        UseConfigRows<ConfSkillTrain>({Course(1, 0, 2), Course(2, 1, 2), Course(3, 0, 1)});
+        UseConfigRows<ConfMainMsgType>({});
+        UseConfigRows<ConfMainMsg>({});
+        ConfAbility contact;
+        contact.Id = 1, contact._name = "Contact";
+        UseConfigRows<ConfAbility>({contact});
+        for (int id : {1, 2, 3})
+            role_->TrainData.AddSkillTrainData(id, Record(id));
+    }
+    static ConfSkillTrain Course(int id, int needAd, int duty) {
+        ConfSkillTrain course;
+        course.Id = id, course._name = "Drill", course.Icon = "gym", course.TrainTime = 3, course.Requires = "1:1",
+        course.NeedAd = needAd, course.Ability = 1, course.Type = duty;
+        return course;
+    }
+    static Data::SkillTrainData Record(int id) {
+        Data::SkillTrainData record;
+        record.Id = id;
+        return record;
+    }
+    std::vector<TrainSpecialItem*> ShowList() {
+        controller_.ShowPanel<TrainSpecialUI>();
+        engine_.Frame();
+        return controller_.GetPanel<TrainSpecialUI>()->trainSpecialListView->Object().GetComponentsInChildren<TrainSpecialItem>();
+    }
+    ScopedFill<FakeRewardAds> ads_{UIPorts::RewardAds};
+};
+
+TEST_F(CourseListTest, OnlyTheDutysCoursesShowAndAVideoCourseStartsOnlyOnItsReward) {
+    std::vector<TrainSpecialItem*> rows = ShowList();
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[0]->conf->Id, 1);
+    EXPECT_TRUE(rows[0]->trainBtn->Object().ActiveSelf());
+    EXPECT_FALSE(rows[0]->videoBtn->Object().ActiveSelf());
+    EXPECT_TRUE(rows[1]->videoBtn->Object().ActiveSelf());
+    EXPECT_FALSE(rows[1]->trainBtn->Object().ActiveSelf());
+    EXPECT_FALSE(rows[1]->videoTrainGrayBtn->Object().ActiveSelf());
+
+    Press(*rows[1]->videoBtn);
+    ASSERT_EQ(ads_->requests, std::vector<VideoAdPlacement>{VideoAdPlacement::TRAIN_SPECIAL});
+    EXPECT_EQ(role_->TrainData.GetSkillTrainData(2)->State, Data::SkillTrainSate::Init);  // no reward, no start
+    int redrawn = 0;
+    const auto handle = ActionManager::Train::LearnSpecialTrain.Add([&] { ++redrawn; });
+    ads_->rewards.front()();
+    engine_.Frame();
+    ActionManager::Train::LearnSpecialTrain.Remove(handle);
+    EXPECT_EQ(role_->TrainData.GetSkillTrainData(2)->State, Data::SkillTrainSate::TRAINING);
+    EXPECT_FALSE(IsOpen("TrainSpecialUI"));
+    EXPECT_EQ(redrawn, 1);
+
+    rows = ShowList();
+    auto row = [&rows](int course) {
+        return *std::find_if(rows.begin(), rows.end(), [course](const TrainSpecialItem* r) { return r->conf->Id == course; });
+    };
+    EXPECT_TRUE(row(2)->trainning->ActiveSelf());
+    EXPECT_FALSE(row(2)->desc->Object().ActiveSelf());
+    Press(*row(1)->trainBtn);  // another course runs: refused, the list stays
+    EXPECT_TRUE(IsOpen("TrainSpecialUI"));
+    EXPECT_EQ(role_->TrainData.GetSkillTrainData(1)->State, Data::SkillTrainSate::Init);
 }
 
 class FinishTest : public TrainScreensTest {

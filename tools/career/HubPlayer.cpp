@@ -40,6 +40,7 @@
 #include "services/ads/AdManager.h"
 #include "state/IItemManager.h"
 #include "ui/UIPorts.h"
+#include "state/DataManager.h"
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
 #include "ui/screens/ScreenTypes.h"
@@ -533,6 +534,11 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
 }
 
+bool HubPlayer::PressOneOf(const std::vector<const Platform::GameObject*>& buttons, const Platform::GameObject& screen,
+                           const Pick& pick, std::string_view invariant, Fault& fault) {
+    return Press(PathFrom(*buttons[std::size_t(pick(int(buttons.size())))], screen), invariant, fault);
+}
+
 // Each allotment on a seeded ability that still takes experience, then Next; the pool is empty
 // after it unless no ability could take any.
 bool HubPlayer::AllotExp(const Pick& pick, Fault& fault) {
@@ -544,8 +550,13 @@ bool HubPlayer::AllotExp(const Pick& pick, Fault& fault) {
                 open.push_back(&row->addBtn->Object());
         if (open.empty())
             break;
-        if (!Press(PathFrom(*open[std::size_t(pick(int(open.size())))], allot->Object()), DriverTexts::ChainStalled, fault))
+        const int before = Data::DataManager::Instance().ExpAddTimes;
+        if (!PressOneOf(open, allot->Object(), pick, DriverTexts::ChainStalled, fault))
             return false;
+        if (Data::DataManager::Instance().ExpAddTimes != before - 1) {
+            fault = {DriverTexts::FreeExpAllotted, fmt::format("an offered allotment was not used: {}", LastTip())};
+            return false;
+        }
     }
     const bool anyOpen = allot != nullptr && allot->AnyAbilityTakesExp();
     if (!Press(PathOf<AllotExpUI>("panel/nextBtn"), DriverTexts::ChainStalled, fault))
@@ -576,6 +587,7 @@ bool HubPlayer::Train(const Pick& pick, int energyCoachId, Fault& fault) {
     return energyCoachId == 0 || HireCoach(*tab, energyCoachId, fault);
 }
 
+// Each press of an add button places one point: one that does not is a fault, not a loop.
 bool HubPlayer::PlaceTalentPoints(TrainUI& tab, const Pick& pick, Fault& fault) {
     for (;;) {
         std::vector<const Platform::GameObject*> open;
@@ -584,8 +596,13 @@ bool HubPlayer::PlaceTalentPoints(TrainUI& tab, const Pick& pick, Fault& fault) 
                 open.push_back(&row->addBtn->Object());
         if (open.empty())
             break;
-        if (!Press(PathFrom(*open[std::size_t(pick(int(open.size())))], tab.Object()), DriverTexts::BetweenRounds, fault))
+        const int before = TrainUI::BonusFreePoint();
+        if (!PressOneOf(open, tab.Object(), pick, DriverTexts::BetweenRounds, fault))
             return false;
+        if (TrainUI::BonusFreePoint() != before - 1) {
+            fault = {DriverTexts::BetweenRounds, fmt::format("an offered talent point was not placed: {}", LastTip())};
+            return false;
+        }
     }
     for (const TalentAddPointItem* row : tab.talentAddPointItems)
         if (row->greenPoint + row->yellowPoint > TalentAddPointItem::MaxPoints) {

@@ -101,6 +101,9 @@ private:
     bool WatchVideo(const std::string& screenId, const std::string& button, Fault& fault);
     // Frames of 0.1 s a video may take: its load, its placeholder and the reward's frame.
     static constexpr int VideoFrameBound = 100;
+    // A seeded one of the buttons, each on that screen.
+    bool PressOneOf(const std::vector<const Platform::GameObject*>& buttons, const Platform::GameObject& screen,
+                    const Pick& pick, std::string_view invariant, Fault& fault);
     bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
     bool PressClubTarget(Fault& fault);
     bool ChooseDraftClub(const Pick& pick, Fault& fault);

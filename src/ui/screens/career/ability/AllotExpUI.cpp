@@ -12,6 +12,7 @@
 #include "state/RoleMiniDataExtensions.h"
 #include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
 #include "ui/screens/career/widgets/ExpDotsItem.h"
+#include "ui/screens/career/train/RowsUnder.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIController.h"
@@ -34,10 +35,7 @@ void AllotExpUI::DeclareFields(Platform::FieldList& fields) {
 }
 
 void AllotExpUI::Awake() {
-    addAbilityExpItemList.clear();
-    for (const auto& child : list->Children())
-        if (auto* row = child->GetComponent<AddAbilityExpItem>())
-            addAbilityExpItemList.push_back(row);
+    addAbilityExpItemList = RowsUnder<AddAbilityExpItem>(*list);
 }
 
 void AllotExpUI::OnPropertiesSet() { rows_.Bind(addAbilityExpItemList); }

@@ -2,6 +2,7 @@
 
 #include "foundation/core/CrashLogManager.h"
 #include "ui/screens/career/ability/rows/MyAbilityUIItem.h"
+#include "ui/screens/career/train/RowsUnder.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIController.h"
@@ -16,10 +17,7 @@ void MyAbilityUI::DeclareFields(Platform::FieldList& fields) {
 }
 
 void MyAbilityUI::Awake() {
-    abilityExpItemList.clear();
-    for (const auto& child : list->Children())
-        if (auto* row = child->GetComponent<MyAbilityUIItem>())
-            abilityExpItemList.push_back(row);
+    abilityExpItemList = RowsUnder<MyAbilityUIItem>(*list);
 }
 
 void MyAbilityUI::OnPropertiesSet() { rows_.Bind(abilityExpItemList); }

@@ -4,6 +4,7 @@
 #include "foundation/core/CrashLogManager.h"
 #include "ui/screens/career/train/TrainScreenTexts.h"
 #include "ui/screens/career/train/rows/PersonlTrainSelectItem.h"
+#include "ui/screens/career/train/RowsUnder.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIController.h"
@@ -32,10 +33,7 @@ void TrainPersonalUI::DeclareFields(Platform::FieldList& fields) {
 }
 
 void TrainPersonalUI::Awake() {
-    personTrainItem.clear();
-    for (const auto& child : list->Children())
-        if (auto* row = child->GetComponent<PersonlTrainSelectItem>())
-            personTrainItem.push_back(row);
+    personTrainItem = RowsUnder<PersonlTrainSelectItem>(*list);
 }
 
 void TrainPersonalUI::OnPropertiesSet() {

@@ -18,6 +18,7 @@
 #include "ui/screens/career/train/rows/PersonalTrainItem.h"
 #include "ui/screens/career/train/rows/TalentAddPointItem.h"
 #include "ui/screens/flow/windows/SecondaryConfirmUI.h"
+#include "ui/screens/career/train/RowsUnder.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIController.h"
@@ -71,10 +72,7 @@ void TrainUI::DeclareFields(Platform::FieldList& fields) {
 void TrainUI::Awake() {
     personalTrain_1->type = static_cast<int>(Data::PersonalCoachType::EnergyCoach);
     personalTrain_2->type = static_cast<int>(Data::PersonalCoachType::SkillCoach);
-    talentAddPointItems.clear();
-    for (const auto& child : talentList->Children())
-        if (auto* row = child->GetComponent<TalentAddPointItem>())
-            talentAddPointItems.push_back(row);
+    talentAddPointItems = RowsUnder<TalentAddPointItem>(*talentList);
 }
 
 Date TrainUI::GameToday() { return FastLink::Today(); }

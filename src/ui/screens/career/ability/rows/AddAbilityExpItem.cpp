@@ -116,6 +116,9 @@ void AddAbilityExpItem::AddAbilityExp() {
 
 void AddAbilityExpItem::RefreshExpProgress(const UserAbility& userAbility) {
     ability = userAbility;
+    // An ability that reached its top takes nothing more: its button goes now, not after the bar.
+    if (userAbility.IsMaxLevel)
+        addBtn->Object().SetActive(false);
     const float fill = userAbility.FillAmount();
     const int diff = userAbility.Level - lastLevel;
     const float lengths = fill + static_cast<float>(diff) - lastFillAmount;

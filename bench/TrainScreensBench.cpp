@@ -1,0 +1,100 @@
+// The training tab, the coach choice, the course screens and the ability screens over a seeded
+// career, headless at 720x1440: each should open within one frame at 60 Hz (16.7 ms) and then
+// draw its steady frame in under 4 ms.
+#include "GalleryStage.h"
+#include "career/popups/PopProperties.h"
+#include "platform/EngineLog.h"
+#include "state/FastLink.h"
+#include "state/RoleData.h"
+#include "ui/screens/career/train/TrainPersonalUIProperties.h"
+#include "ui/screens/career/train/TrainSpecialDoubleUIProperties.h"
+#include "ui/shell/UIController.h"
+#include "ui/shell/dialogs/PopPanelProperties.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace Pellagon;
+using Gallery::GalleryStage;
+
+struct BenchStage {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / ("pellagon-bench-train-" + std::to_string(::getpid()));
+    std::unique_ptr<GalleryStage> stage;
+    BenchStage() {
+        Platform::EngineLog::SetStderrEnabled(false);
+        std::filesystem::remove_all(data);
+        stage = std::make_unique<GalleryStage>(data);
+    }
+    ~BenchStage() {
+        stage.reset();
+        std::filesystem::remove_all(data);
+    }
+};
+
+GalleryStage& Stage() {
+    static BenchStage bench;
+    return *bench.stage;
+}
+
+struct Screen {
+    std::string id;
+    std::function<std::shared_ptr<UIFramework::IScreenProperties>()> record;
+};
+
+const Screen& ScreenAt(int index) {
+    static const std::vector<Screen> screens = {
+        {"TrainUI", [] { return nullptr; }},
+        {"TrainPersonalUI", [] { return std::make_shared<TrainPersonalUIProperties>(Data::PersonalCoachType::SkillCoach); }},
+        {"TrainSpecialUI", [] { return nullptr; }},
+        {"TrainSpecialFinishUI", [] { return PopPanelProperties::Wrap(std::make_shared<VOTrainSpecialFinishData>(1, 90, 3, 4)); }},
+        {"TrainSpecialDoubleUI", [] { return std::make_shared<TrainSpecialDoubleUIProperties>(1, 180, 4, 5); }},
+        {"MyAbilityUI", [] { return nullptr; }},
+        {"AllotExpUI", [] { return nullptr; }},
+    };
+    return screens[std::size_t(index)];
+}
+
+// An MPB pitcher with experience to share out, no screen shown.
+void Prepare(GalleryStage& stage, benchmark::State& state) {
+    stage.Reopen();
+    stage.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+    FastLink::RoleData()->FreeExp = 400;
+    stage.Engine().Frame();
+    state.SetLabel(ScreenAt(int(state.range(0))).id);
+}
+
+void BM_TrainScreenOpen(benchmark::State& state) {
+    GalleryStage& stage = Stage();
+    Prepare(stage, state);
+    const Screen& screen = ScreenAt(int(state.range(0)));
+    for (auto _ : state) {
+        UIController::Instance().OpenPanel(screen.id, screen.record());
+        stage.Engine().Frame();
+        state.PauseTiming();
+        UIController::Instance().HidePanel(screen.id);
+        stage.Advance(GalleryStage::SettleSeconds);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TrainScreenOpen)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_TrainScreenFrame(benchmark::State& state) {
+    GalleryStage& stage = Stage();
+    Prepare(stage, state);
+    const Screen& screen = ScreenAt(int(state.range(0)));
+    UIController::Instance().OpenPanel(screen.id, screen.record());
+    stage.Advance(GalleryStage::SettleSeconds);
+    for (auto _ : state)
+        stage.Engine().Frame();
+    UIController::Instance().HidePanel(screen.id);
+}
+BENCHMARK(BM_TrainScreenFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
