@@ -1,9 +1,9 @@
 // The chain after a round, pressed through the real and stand-in screens by widget path.
 #include "PopChainFixture.h"
-#include "ui/screens/events/season/CalendarUI.h"
 #include "state/DataManager.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/events/national/NationalTexts.h"
+#include "ui/screens/events/season/CalendarUI.h"
 #include "ui/shell/UIUtil.h"
 
 namespace Pellagon::Testing {
