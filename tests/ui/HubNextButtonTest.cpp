@@ -8,7 +8,10 @@
 #include "career/popups/RoundController.h"
 #include "fakes/CareerFakes.h"
 #include "fakes/UIFakes.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfMatchCD.h"
 #include "foundation/core/ActionManager.h"
+#include "foundation/util/TimeUtils.h"
 #include "state/DayEventResults.h"
 #include "ui/UIPorts.h"
 #include "ui/screens/events/season/CalendarUI.h"
@@ -114,11 +117,15 @@ TEST_F(NextButtonTest, EachOutcomeHandsOverAsItsRowSaysWithTheMessagesRefreshedF
     };
     const std::vector<Case> cases = {
         {GameState::COMMON, 3, {"RefreshMainMessage", "RefreshMainUI"}, true},
-        {GameState::CD_DIAMOND, 0, {"RefreshMainMessage", "MatchCdUI"}, false},
-        {GameState::CD_COMMON, 0, {"RefreshMainMessage", "MatchCdUI"}, false},
+        {GameState::CD_DIAMOND, 0, {"RefreshMainMessage"}, false},  // the real cool-down screen, below
+        {GameState::CD_COMMON, 0, {"RefreshMainMessage"}, false},
         {GameState::END, 0, {"RefreshMainMessage"}, false},  // the real retirement screen, below
         {GameState::ERROR, 0, {"RefreshMainMessage"}, false},
     };
+    // The cool-down screen shows the age's row and the time left.
+    ConfigManger::Instance().LoadTable<ConfMatchCD>("ConfMatchCD");
+    summary_->age = ConfigManger::Instance().GetTable<ConfMatchCD>()->GetList().front()->Age;
+    role_->SetAgeCd(summary_->age, TimeUtils::UTCNowByStartup() + std::chrono::minutes(5));
     MainUI& hub = ShowHub();
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumToString(c.outcome));
@@ -135,6 +142,7 @@ TEST_F(NextButtonTest, EachOutcomeHandsOverAsItsRowSaysWithTheMessagesRefreshedF
         EXPECT_EQ(ChainStarted(), c.chain);
         EXPECT_TRUE(hub.nextBtn->interactable);
         EXPECT_EQ(IsOpen("RetireUI"), c.outcome == GameState::END);
+        EXPECT_EQ(IsOpen("MatchCdUI"), c.outcome == GameState::CD_DIAMOND || c.outcome == GameState::CD_COMMON);
         EXPECT_EQ(NewErrors(), errors) << "the press reports a failed round once";
         EXPECT_EQ(careerScreens_->tips.size(), c.outcome == GameState::ERROR ? 1u : 0u);
     }
@@ -174,7 +182,7 @@ TEST_F(NextButtonTest, WhileTheRoundRunsTapsReachNoScreenAndTwoPressesStartOneRo
     EXPECT_FALSE(tab.done);
     driver_.Key(Platform::UI::ISelectHandler::Key::Escape);
     engine_.Frame();
-    EXPECT_EQ(Count("HonorUI"), 0);
+    EXPECT_FALSE(IsOpen("HonorUI"));
     EXPECT_TRUE(IsOpen("MainUI"));
 
     round_->Release();
@@ -182,7 +190,7 @@ TEST_F(NextButtonTest, WhileTheRoundRunsTapsReachNoScreenAndTwoPressesStartOneRo
     EXPECT_EQ(round_->nextCalls, 1);
     EXPECT_FALSE(Active("roundInputBlocker"));
     Click("NavigationUI/bar/honorBtn/selBtn");
-    EXPECT_EQ(Count("HonorUI"), 1) << "taps work again after the hand-off";
+    EXPECT_TRUE(IsOpen("HonorUI")) << "taps work again after the hand-off";
 }
 
 TEST_F(NextButtonTest, WithoutARoleAPressDoesNothing) {
