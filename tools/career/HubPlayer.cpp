@@ -40,6 +40,7 @@
 #include "services/ads/AdManager.h"
 #include "state/IItemManager.h"
 #include "ui/UIPorts.h"
+#include "ui/shell/widgets/VideoBtn.h"
 #include "state/DataManager.h"
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
@@ -627,11 +628,16 @@ bool HubPlayer::StartCourse(TrainUI& tab, const Pick& pick, Fault& fault) {
         for (const Platform::UI::Button* button : {static_cast<const Platform::UI::Button*>(row->trainBtn), static_cast<const Platform::UI::Button*>(row->videoBtn)})
             if (button->Object().ActiveInHierarchy() && InView(button->Object(), list->trainSpecialListView->Object()))
                 startable.push_back(&button->Object());
-    const std::string press = startable.empty() ? PathOf<TrainSpecialUI>("panel/closeBtn")
-                                                : PathFrom(*startable[std::size_t(pick(int(startable.size())))], list->Object());
-    if (!Press(press, DriverTexts::BetweenRounds, fault))
+    const Platform::GameObject* chosen = startable.empty() ? nullptr : startable[std::size_t(pick(int(startable.size())))];
+    const std::string press = chosen == nullptr ? PathOf<TrainSpecialUI>("panel/closeBtn") : PathFrom(*chosen, list->Object());
+    const std::string listId = UIController::ScreenIdOf<TrainSpecialUI>();
+    const bool video = chosen != nullptr && chosen->GetComponent<VideoBtn>() != nullptr;
+    if (!(video ? WatchVideo(listId, press, fault) : Press(press, DriverTexts::BetweenRounds, fault)))
         return false;
-    if (IsOpen(UIController::ScreenIdOf<TrainSpecialUI>())) {
+    // A refused video (ads off) leaves the list as it was, and the player closes it.
+    if (video && IsOpen(listId) && !Press(PathOf<TrainSpecialUI>("panel/closeBtn"), DriverTexts::BetweenRounds, fault))
+        return false;
+    if (IsOpen(listId)) {
         fault = {DriverTexts::BetweenRounds, fmt::format("the course list stays open after {}: {}", press, LastTip())};
         return false;
     }
