@@ -44,6 +44,7 @@
 #include "sim/SimHelper.h"
 #include "state/ContractData.h"
 #include "state/DataManager.h"
+#include "services/ServicesTexts.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "state/MatchStage.h"
@@ -261,8 +262,7 @@ CareerReport CareerDriver::Play() {
         OpenSeason();
     HubPlayer::On(TheEngine()).ShowMain();
     // The rounds are checked from here: the creation's own log is the creation screen's.
-    errorsBefore_ = Platform::EngineLog::ErrorCount();
-    Platform::EngineLog::ClearRecent();
+    ResetErrorCheck();
     const int maxAge = ConfigManger::Instance().GetMaxAge();
     while (!Failed()) {
         if (round_ >= settings_.maxRounds) {
@@ -300,7 +300,7 @@ CareerReport CareerDriver::Play() {
         } catch (const std::exception& error) {
             Fail(DriverTexts::BetweenRounds, error.what());
         }
-        if (!Failed() && Platform::EngineLog::ErrorCount() != errorsBefore_)
+        if (!Failed() && NewErrors() != 0)
             Fail(DriverTexts::NoEngineError, RecentErrors());
         if (!Failed() && settings_.reloads && round_ >= nextReload_)
             Reload();
@@ -329,8 +329,24 @@ CareerReport CareerDriver::Play() {
 
 // With ads off the ad stand-in logs each failed load as an error: the refusal is the point.
 void CareerDriver::NoteRefusedVideo() {
-    errorsBefore_ = Platform::EngineLog::ErrorCount();
+    ResetErrorCheck();
     ++report_.videosRefused;
+}
+
+void CareerDriver::ResetErrorCheck() {
+    errorsBefore_ = Platform::EngineLog::ErrorCount();
+    Platform::EngineLog::ClearRecent();
+}
+
+// The errors logged since the last reset; with ads off the ads' failed loads, later retries
+// included, are expected and do not count.
+std::uint64_t CareerDriver::NewErrors() const {
+    std::uint64_t errors = Platform::EngineLog::ErrorCount() - errorsBefore_;
+    if (settings_.adsOff)
+        for (const std::string& line : Platform::EngineLog::RecentLines())
+            if (errors > 0 && line.starts_with("error") && line.find(ServicesTexts::LogAdLoadFailed) != std::string::npos)
+                --errors;
+    return errors;
 }
 
 // With ads off and too few diamonds for the recovery page's offer, the role's energy is filled
@@ -340,7 +356,7 @@ bool CareerDriver::RefillEnergyWithoutAds() {
         return false;
     GameLogic::RoleMgr().RecoverFullEnergy();
     HubPlayer::On(TheEngine()).ShowMain();
-    errorsBefore_ = Platform::EngineLog::ErrorCount();
+    ResetErrorCheck();
     return true;
 }
 
@@ -367,8 +383,10 @@ bool CareerDriver::CheckRound(GameState outcome, const Date& before) {
         Fail(DriverTexts::FatigueRange, fmt::format("{}", role->Fatigue));
     if (!Failed() && settings_.checkFiles)
         CheckFilesDecode();
-    if (!Failed() && Platform::EngineLog::ErrorCount() != errorsBefore_)
+    if (!Failed() && NewErrors() != 0)
         Fail(DriverTexts::NoEngineError, RecentErrors());
+    else if (settings_.adsOff)
+        ResetErrorCheck();  // so that the expected lines never outlive the log's recent lines
     return !Failed();
 }
 

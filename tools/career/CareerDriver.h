@@ -116,6 +116,8 @@ private:
     // Whether a cool-down, or a lack of energy, that no video cleared was dealt with otherwise
     // (ads off only).
     void NoteRefusedVideo();
+    void ResetErrorCheck();
+    std::uint64_t NewErrors() const;
     bool RefillEnergyWithoutAds();
     void NoteResults(const Date& roundStart);
     void CloseSeasonIfOver();
