@@ -110,19 +110,19 @@ void Image::Draw(DrawContext& context) {
 }
 
 Bitmap Image::Build(const CacheKey& key, float pixelsPerUnitX, float pixelsPerUnitY) const {
-    if (key.sprite == nullptr)
-        return Uniform(0xFFFFFFFFu);
-    const Bitmap& source = key.sprite->bitmap;
-    auto uniform = source.UniformColor();
+    // Without a sprite the image is its colour alone, filled like any other.
+    const std::optional<std::uint32_t> uniform =
+        key.sprite == nullptr ? std::optional<std::uint32_t>(0xFFFFFFFFu) : key.sprite->bitmap.UniformColor();
     if (uniform && key.type != Type::Filled)
         return Uniform(*uniform);
     Bitmap built;
-    if (key.type == Type::Sliced)
-        built = Sliced(*key.sprite, key.width, key.height, pixelsPerUnitX, pixelsPerUnitY);
-    else if (uniform)
+    if (uniform)
         built = Bitmap(key.width, key.height, *uniform);
+    else if (key.type == Type::Sliced)
+        built = Sliced(*key.sprite, key.width, key.height, pixelsPerUnitX, pixelsPerUnitY);
     else
-        built = source.Resampled({0, 0, source.Width(), source.Height()}, key.width, key.height);
+        built = key.sprite->bitmap.Resampled({0, 0, key.sprite->bitmap.Width(), key.sprite->bitmap.Height()}, key.width,
+                                             key.height);
     if (key.type == Type::Filled)
         ApplyFill(built);
     built.DetectUniform();

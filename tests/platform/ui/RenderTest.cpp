@@ -83,6 +83,15 @@ TEST_F(RenderTest, GroupAlphaMultipliesDown) {
     EXPECT_NEAR(int(pixel & 255), 64, 1);
 }
 
+TEST_F(RenderTest, AFilledImageWithoutASpriteDrawsOnlyItsFill) {
+    GameObject& root = CanvasRoot();
+    Image& bar = Box(root, "bar", {0, 0, 200, 100}).AddComponent<Image>();
+    bar.type = Image::Type::Filled;
+    bar.fillAmount = 0.5f;
+    EXPECT_EQ(PixelAt(50, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(PixelAt(150, 50), 0xFF000000u) << "past the fill the clear colour shows";
+}
+
 TEST_F(RenderTest, ANewSiblingIndexChangesWhatIsDrawnOnTop) {
     GameObject& root = CanvasRoot();
     GameObject& red = Box(root, "red", {0, 0, 200, 200});
