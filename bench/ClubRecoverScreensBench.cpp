@@ -1,9 +1,8 @@
 // The club tab, its standings, the recovery page and the season cool-down over a seeded career,
 // headless at 720x1440: each should open within one frame at 60 Hz (16.7 ms) and then draw its
 // steady frame in under 4 ms.
-#include "GalleryStage.h"
+#include "GalleryBench.h"
 #include "foundation/util/TimeUtils.h"
-#include "platform/EngineLog.h"
 #include "state/FastLink.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
@@ -14,11 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -26,25 +23,7 @@ using namespace Pellagon;
 using Pellagon::Gallery::GalleryStage;
 using Record = std::function<std::shared_ptr<UIFramework::IScreenProperties>()>;
 
-struct BenchStage {
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("pellagon-bench-club-" + std::to_string(::getpid()));
-    std::unique_ptr<GalleryStage> stage;
-    BenchStage() {
-        Platform::EngineLog::SetStderrEnabled(false);
-        std::filesystem::remove_all(data);
-        stage = std::make_unique<GalleryStage>(data);
-    }
-    ~BenchStage() {
-        stage.reset();
-        std::filesystem::remove_all(data);
-    }
-};
-
-GalleryStage& Stage() {
-    static BenchStage bench;
-    return *bench.stage;
-}
+GalleryStage& Stage() { return Bench::SharedGalleryStage(); }
 
 // A batter of the top league with an hour of cool-down left, every screen hidden.
 void Prepare(GalleryStage& stage) {
@@ -59,7 +38,7 @@ void TimeOpening(benchmark::State& state, const std::string& screen, const Recor
     Prepare(stage);
     for (auto _ : state) {
         UIController::Instance().OpenPanel(screen, record ? record() : nullptr);
-        stage.Engine().Frame();
+        Bench::DrawnFrame(stage);
         state.PauseTiming();
         UIController::Instance().HidePanel(screen);
         stage.Advance(GalleryStage::SettleSeconds);
@@ -74,7 +53,7 @@ void TimeSteadyFrame(benchmark::State& state, const std::string& screen, const R
     UIController::Instance().OpenPanel(screen, record ? record() : nullptr);
     stage.Advance(GalleryStage::SettleSeconds);
     for (auto _ : state)
-        stage.Engine().Frame();
+        Bench::DrawnFrame(stage);
     UIController::Instance().HidePanel(screen);
     state.SetLabel(screen);
 }

@@ -31,4 +31,10 @@ inline Gallery::GalleryStage& SharedGalleryStage() {
     return *shared.stage;
 }
 
+// A frame with its drawing: headless frames draw only when read.
+inline void DrawnFrame(Gallery::GalleryStage& stage) {
+    stage.Engine().Frame();
+    stage.UI().Frame();
+}
+
 }  // namespace Pellagon::Bench

@@ -35,17 +35,14 @@ void TimeOpening(benchmark::State& timer, const GalleryState& shown) {
         stage.Advance(GalleryStage::SettleSeconds);
         timer.ResumeTiming();
         ui.OpenPanel(shown.screen);
-        stage.Engine().Frame();
-        stage.UI().Frame();  // headless frames draw only when read
+        Pellagon::Bench::DrawnFrame(stage);
     }
 }
 
 void TimeSteadyFrame(benchmark::State& timer, const GalleryState& shown) {
     GalleryStage& stage = Shown(shown);
-    for (auto _ : timer) {
-        stage.Engine().Frame();
-        stage.UI().Frame();
-    }
+    for (auto _ : timer)
+        Pellagon::Bench::DrawnFrame(stage);
 }
 
 const bool registered = [] {

@@ -28,8 +28,7 @@ void BM_PersonalTabOpen(benchmark::State& state) {
     Prepare(stage);
     for (auto _ : state) {
         UIController::Instance().OpenPanel(TabId);
-        stage.Engine().Frame();
-        stage.UI().Frame();  // headless frames draw only when read
+        Pellagon::Bench::DrawnFrame(stage);
         state.PauseTiming();
         UIController::Instance().HidePanel(TabId);
         stage.Advance(GalleryStage::SettleSeconds);
@@ -43,10 +42,8 @@ void BM_PersonalTabFrame(benchmark::State& state) {
     Prepare(stage);
     UIController::Instance().OpenPanel(TabId);
     stage.Advance(GalleryStage::SettleSeconds);
-    for (auto _ : state) {
-        stage.Engine().Frame();
-        stage.UI().Frame();
-    }
+    for (auto _ : state)
+        Pellagon::Bench::DrawnFrame(stage);
 }
 BENCHMARK(BM_PersonalTabFrame)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

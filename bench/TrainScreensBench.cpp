@@ -1,9 +1,8 @@
 // The training tab, the coach choice, the course screens and the ability screens over a seeded
 // career, headless at 720x1440: each should open within one frame at 60 Hz (16.7 ms) and then
 // draw its steady frame in under 4 ms.
-#include "GalleryStage.h"
+#include "GalleryBench.h"
 #include "career/popups/PopProperties.h"
-#include "platform/EngineLog.h"
 #include "state/FastLink.h"
 #include "state/RoleData.h"
 #include "ui/screens/career/train/TrainPersonalUIProperties.h"
@@ -13,35 +12,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace Pellagon;
 using Gallery::GalleryStage;
 
-struct BenchStage {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("pellagon-bench-train-" + std::to_string(::getpid()));
-    std::unique_ptr<GalleryStage> stage;
-    BenchStage() {
-        Platform::EngineLog::SetStderrEnabled(false);
-        std::filesystem::remove_all(data);
-        stage = std::make_unique<GalleryStage>(data);
-    }
-    ~BenchStage() {
-        stage.reset();
-        std::filesystem::remove_all(data);
-    }
-};
-
-GalleryStage& Stage() {
-    static BenchStage bench;
-    return *bench.stage;
-}
+GalleryStage& Stage() { return Bench::SharedGalleryStage(); }
 
 struct Screen {
     std::string id;
@@ -76,7 +56,7 @@ void BM_TrainScreenOpen(benchmark::State& state) {
     const Screen& screen = ScreenAt(int(state.range(0)));
     for (auto _ : state) {
         UIController::Instance().OpenPanel(screen.id, screen.record());
-        stage.Engine().Frame();
+        Bench::DrawnFrame(stage);
         state.PauseTiming();
         UIController::Instance().HidePanel(screen.id);
         stage.Advance(GalleryStage::SettleSeconds);
@@ -92,7 +72,7 @@ void BM_TrainScreenFrame(benchmark::State& state) {
     UIController::Instance().OpenPanel(screen.id, screen.record());
     stage.Advance(GalleryStage::SettleSeconds);
     for (auto _ : state)
-        stage.Engine().Frame();
+        Bench::DrawnFrame(stage);
     UIController::Instance().HidePanel(screen.id);
 }
 BENCHMARK(BM_TrainScreenFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
