@@ -76,7 +76,7 @@ TEST_F(ClubScreensTest, FiveGamesAroundTodayAreShown) {
 }
 
 TEST_F(ClubScreensTest, BetweenSeasonsTheTabShowsTheEmptyScheduleAndTheLinesOfWhatItKnows) {
-    ShowHub(EnumValue(PanelIndex::Club));
+    ShowBar(EnumValue(PanelIndex::Club));
     errors_ = Platform::EngineLog::ErrorCount();  // the hub's own, opening on another tab than the main one
     ClubUI& tab = *controller_.GetPanel<ClubUI>();
     EXPECT_FALSE(tab.myScheduleLayout->ActiveSelf());

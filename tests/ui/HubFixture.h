@@ -122,10 +122,13 @@ protected:
         RoleRulesTest::TearDown();
     }
 
-    // The hub as the game shows it, on the main tab unless told otherwise.
-    MainUI& ShowHub(int tab = NavigationUIProperties::MainTab) {
+    // The hub as the game shows it on that tab.
+    void ShowBar(int tab) {
         controller_.ShowPanel<NavigationUI>(std::make_shared<NavigationUIProperties>(tab));
         engine_.Frame();
+    }
+    MainUI& ShowHub() {
+        ShowBar(NavigationUIProperties::MainTab);
         return *controller_.GetPanel<MainUI>();
     }
     NavigationUI& Bar() { return *controller_.GetPanel<NavigationUI>(); }

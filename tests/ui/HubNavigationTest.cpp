@@ -59,7 +59,7 @@ TEST_F(HubTest, AShowingWithoutARecordKeepsThePreviousTabAndTheFirstOneIsTheMain
     engine_.Frame();
     EXPECT_EQ(Bar().SelectedPanel(), PanelIndex::Main);
     EXPECT_TRUE(IsOpen("MainUI"));
-    ShowHub(EnumValue(PanelIndex::Club));
+    ShowBar(EnumValue(PanelIndex::Club));
     controller_.CloseAll();
     controller_.ShowPanel<NavigationUI>();
     engine_.Frame();

@@ -244,10 +244,12 @@ void ServerValidator::CheckEmail(std::function<void(bool)> checkCallback) {
         return;
     }
     const DateTime now = TimeBase::UtcNow();
-    const auto since = std::chrono::duration_cast<std::chrono::seconds>(now - lastCheckEmailTime).count();
-    if (lastCheckEmailTime != DateTime::min() && since < CHECK_TIME_GAP) {
-        Platform::EngineLog::Info(fmt::format(ServicesTexts::LogMailGap, since, CHECK_TIME_GAP - since));
-        return;
+    if (lastCheckEmailTime) {
+        const auto since = std::chrono::duration_cast<std::chrono::seconds>(now - *lastCheckEmailTime).count();
+        if (since < CHECK_TIME_GAP) {
+            Platform::EngineLog::Info(fmt::format(ServicesTexts::LogMailGap, since, CHECK_TIME_GAP - since));
+            return;
+        }
     }
     lastCheckEmailTime = now;
     Send(UserCommand(CommandMessageID::MailList), [checkCallback](const Json& data) {

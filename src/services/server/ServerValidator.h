@@ -81,7 +81,7 @@ private:
 
     bool channelRead_ = false;
     std::optional<Channel> channel_;
-    DateTime lastCheckEmailTime = DateTime::min();
+    std::optional<DateTime> lastCheckEmailTime;  // none before the first list
     int timeoutSeconds_ = HttpService::kChannelTimeoutSeconds;
 };
 
