@@ -91,10 +91,8 @@ protected:
         Platform::AppPaths::SetResourcesDir(resources_.Path());
         AppSettings::Reload();
         ServerValidator::Destroy();
-        if (loop_) {
+        if (loop_)
             ServicesLoop::InstallTransport();
-            ServerValidator::Instance().SetTimeout(1);
-        }
     }
 
     // Runs frames until every request has been answered and the answers have run.

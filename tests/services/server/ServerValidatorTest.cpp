@@ -139,9 +139,11 @@ TEST_F(ServerValidatorTest, EachBrokenReplyEndsEveryMailCommandInOneFailureAndKe
     GetList(kept);
     Settle();
     ASSERT_EQ(Ids(EmailManager::Instance().GetEmailDatas()), std::vector<int>{9});
+    // A time-out short enough for a test, long enough for the other replies under a sanitizer.
+    ServerValidator::Instance().SetTimeout(2);
     const FakeGameServer::Scripted breaks[] = {
         {500, R"({"data":{"code":0,"mails":[]}})"},
-        {200, R"({"data":{"code":0,"mails":[]}})", 1500ms},
+        {200, R"({"data":{"code":0,"mails":[]}})", 4000ms},
         {200, "mails: none"},
         {200, R"({"code":0})"},
         {200, R"({"data":{}})"},
