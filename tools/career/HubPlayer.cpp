@@ -177,6 +177,7 @@ HubPlayer::~HubPlayer() {
 
 std::optional<int> HubPlayer::CreateRole(const std::string& name, PlayerDuty duty, const Pick& pick, Fault& fault) {
     const std::string_view step = DriverTexts::CreatingRole;
+    claimedTargetYears_.clear();  // a new career
     controller_->CloseAll();
     controller_->ShowPanel<CreateUI>(std::make_shared<CreateUIProperties>(UIController::ScreenIdOf<LoadingUI>()));
     engine_.Frame();
@@ -671,10 +672,18 @@ bool HubPlayer::HireCoach(TrainUI& tab, int coachId, Fault& fault) {
 }
 
 // The target's one shown button: its start, its claimed success or its failure.
+// A met target is claimed at most once a season.
 bool HubPlayer::PressClubTarget(Fault& fault) {
-    for (std::string_view button : {"startButton", "successButton", "failButton"})
-        if (const std::string path = PathOf<ClubTargetUI>("panel/" + std::string(button)); IsShown(path))
-            return Press(path, DriverTexts::ChainStalled, fault);
+    for (std::string_view button : {"startButton", "successButton", "failButton"}) {
+        const std::string path = PathOf<ClubTargetUI>("panel/" + std::string(button));
+        if (!IsShown(path))
+            continue;
+        if (button == "successButton" && !claimedTargetYears_.insert(FastLink::Today().Year()).second) {
+            fault = {DriverTexts::TargetPaidOnce, fmt::format("a second met target to claim in {}", FastLink::Today().Year())};
+            return false;
+        }
+        return Press(path, DriverTexts::ChainStalled, fault);
+    }
     fault = {DriverTexts::ChainStalled, "the club target shows none of its buttons"};
     return false;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -129,6 +130,7 @@ private:
 
     Platform::Engine& engine_;
     std::function<void()> onVideoRefused_;
+    std::set<int> claimedTargetYears_;
     std::filesystem::path resources_;
     Platform::UI::UISystem ui_;
     Platform::UI::UIDriver driver_;
