@@ -49,7 +49,8 @@ void TrainUI::DeclareFields(Platform::FieldList& fields) {
     APanelController::DeclareFields(fields);
     const std::string content = "safeArea/scrollView/Viewport/Content/";
     const std::string special = content + "special/";
-    fields.Bind("safeArea/scrollView", &TrainUI::scrollView)
+    fields.Bind(".", &TrainUI::showAnim)
+        .Bind("safeArea/scrollView", &TrainUI::scrollView)
         .Bind(content + "normal/leftpPointText", &TrainUI::leftpPointText)
         .Bind(content + "normal/talentList", &TrainUI::talentList)
         .Bind(content + "special", &TrainUI::specialTrain)
@@ -68,11 +69,13 @@ void TrainUI::DeclareFields(Platform::FieldList& fields) {
         .Bind(content + "coaches/personalTrain_2", &TrainUI::personalTrain_2);
 }
 
-// One slot template serves both coach types: the tab says which slot shows which.
+// One slot template serves both coach types: the tab says which slot shows which, and its
+// entrance runs both.
 void TrainUI::Awake() {
     personalTrain_1->type = static_cast<int>(Data::PersonalCoachType::EnergyCoach);
     personalTrain_2->type = static_cast<int>(Data::PersonalCoachType::SkillCoach);
     talentAddPointItems = RowsUnder<TalentAddPointItem>(*talentList);
+    showAnim->personTrainItem = {personalTrain_1, personalTrain_2};
 }
 
 Date TrainUI::GameToday() { return FastLink::Today(); }
@@ -91,6 +94,7 @@ void TrainUI::OnPropertiesSet() {
     InitPersonalTrainItem();
     scrollView->SetVerticalNormalizedPosition(1);
     RefreshRedDot();
+    showAnim->PlayShowAnim();
 }
 
 void TrainUI::InitTalentAddPointItems() {

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "state/Date.h"
 #include "state/SkillTrainData.h"
+#include "ui/shell/anim/screens/TrainUIAnim.h"
 #include "ui/shell/frame/APanelController.h"
 
 #include <memory>
@@ -41,6 +42,7 @@ public:
     PersonalTrainItem* personalTrain_1 = nullptr;
     PersonalTrainItem* personalTrain_2 = nullptr;
     Platform::UI::ScrollRect* scrollView = nullptr;
+    TrainUIAnim* showAnim = nullptr;  // the entrance, played each time the tab shows
 
     static void DeclareFields(Platform::FieldList& fields);
 
