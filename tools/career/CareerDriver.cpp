@@ -62,6 +62,7 @@ constexpr float MaxFatigue = 10.0f;
 constexpr int EquipUpgradesPerRound = 3;
 constexpr int CoachWeeksInHand = 8;  // an energy coach is hired only with this many weeks' fees in hand
 constexpr int OfferTakenOneIn = 3;    // one round in this many, in a transfer month, takes an offer
+constexpr int RewardsClaimedOneIn = 8;  // one round in this many looks for achievements and days to claim
 
 // The one engine of the process: the press routine runs on its frames and the round's posts
 // reach the main thread through its queue.
@@ -520,7 +521,21 @@ void CareerDriver::DevelopRole() {
         if (!*raised)
             break;
     }
+    if (Pick(RewardsClaimedOneIn) == 0)
+        ClaimRewards();
     AnswerOffers();
+}
+
+void CareerDriver::ClaimRewards() {
+    HubPlayer::Fault fault;
+    HubPlayer::Claims claims;
+    if (!HubPlayer::On(TheEngine()).ClaimRewards([this](int count) { return Pick(count); }, claims, fault)) {
+        Fail(fault.invariant, std::move(fault.detail));
+        return;
+    }
+    report_.achievementsClaimed += claims.achievements;
+    report_.pointRewardsClaimed += claims.pointRewards;
+    report_.daysClaimed += claims.days;
 }
 
 // In the months that take a transfer, a player takes another club's offer now and then.

@@ -85,6 +85,7 @@ struct CareerReport {
     Data::RoleStatData totals;
     int rounds = 0, games = 0, reloads = 0;
     int videosRefused = 0;  // with ads off: cool-downs waited out and energy bought back
+    int achievementsClaimed = 0, pointRewardsClaimed = 0, daysClaimed = 0;  // on their screens
     bool retired = false;
     int retireAge = 0;
     int retireYear = 0;
@@ -125,6 +126,7 @@ private:
     void CloseSeason();
     void DevelopRole();
     void AnswerOffers();
+    void ClaimRewards();
     int WantedEnergyCoach() const;
     void Reload();
     bool CheckFilesDecode();

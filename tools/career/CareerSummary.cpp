@@ -140,6 +140,8 @@ void PrintSummary(std::ostream& out, const CareerReport& report) {
     if (report.retired)
         fmt::print(out, "retired at {} ({})\n", report.retireAge, report.retireYear);
     PrintHallOfFame(out, report);
+    fmt::print(out, "claimed on their screens: {} achievements, {} point rewards, {} seven-day rewards\n",
+               report.achievementsClaimed, report.pointRewardsClaimed, report.daysClaimed);
     fmt::print(out, "{} rounds, {} games, {} reloads, {:.2f} s ({:.2f} ms a round), peak memory {} MB\n", report.rounds,
                report.games, report.reloads, report.seconds,
                report.rounds > 0 ? 1000.0 * report.seconds / report.rounds : 0.0, report.peakKb / 1024);

@@ -41,6 +41,7 @@ inline constexpr std::string_view EquipmentLevel =
 inline constexpr std::string_view ChainStalled = "chain stalled: the screens after a round reach the hub";
 inline constexpr std::string_view TargetPaidOnce = "a met club target is paid once a season";
 inline constexpr std::string_view FreeExpAllotted = "the four allotments empty the free experience";
+inline constexpr std::string_view StarTotal = "the star total equals the points of the achievements claimed";
 inline constexpr std::string_view TalentBound = "no bonus holds more than its maximum of talent points";
 inline constexpr std::string_view BoxScoreLines =
     "the box score's two tabs list every player line once under its team, the role's exactly when it played";

@@ -14,7 +14,17 @@
 #include "standins/ChainStandIns.h"
 #include "ui/screens/career/ability/AllotExpUI.h"
 #include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
+#include "ui/screens/career/achv/AchvItem.h"
+#include "ui/screens/career/achv/AchvListView.h"
+#include "ui/screens/career/achv/AchvPointRewardItem.h"
+#include "ui/screens/career/achv/AchvRewardScrollView.h"
+#include "ui/screens/career/achv/AchvUI.h"
 #include "ui/screens/career/contract/ContractUI.h"
+#include "ui/screens/career/day7/Day7PrivilegeRewardItem.h"
+#include "ui/screens/career/day7/Day7PrivilegeUI.h"
+#include "foundation/config/records/ConfAchv.h"
+#include "state/GameData.h"
+#include "state/IAchvManager.h"
 #include "ui/screens/career/train/TrainPersonalUI.h"
 #include "ui/screens/career/train/TrainSpecialDoubleUI.h"
 #include "ui/screens/career/train/TrainSpecialListView.h"
@@ -120,13 +130,26 @@ std::string PathFrom(const Platform::GameObject& widget, const Platform::GameObj
     return root.Name() + "/" + path;
 }
 
-// Whether the widget lies wholly inside the view, as the finger sees it.
+// Whether the widget lies wholly inside the view, as the finger sees it, across and down.
 bool InView(const Platform::GameObject& widget, const Platform::GameObject& view) {
+    constexpr float Slack = 0.01f;
     const auto inner = Platform::UI::RectOf(const_cast<Platform::GameObject&>(widget)).WorldCorners();
     const auto outer = Platform::UI::RectOf(const_cast<Platform::GameObject&>(view)).WorldCorners();
-    auto low = [](const auto& corners) { return std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y}); };
-    auto high = [](const auto& corners) { return std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y}); };
-    return low(inner) >= low(outer) && high(inner) <= high(outer);
+    auto within = [&](auto coordinate) {
+        auto low = [&](const auto& c) { return std::min({coordinate(c[0]), coordinate(c[1]), coordinate(c[2]), coordinate(c[3])}); };
+        auto high = [&](const auto& c) { return std::max({coordinate(c[0]), coordinate(c[1]), coordinate(c[2]), coordinate(c[3])}); };
+        return low(inner) >= low(outer) - Slack && high(inner) <= high(outer) + Slack;
+    };
+    return within([](const auto& corner) { return corner.x; }) && within([](const auto& corner) { return corner.y; });
+}
+
+// The number a counter shows, its separators skipped.
+int ShownNumber(const std::string& text) {
+    int value = 0;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            value = value * 10 + (c - '0');
+    return value;
 }
 
 template <class Screen>
@@ -178,6 +201,7 @@ HubPlayer::~HubPlayer() {
 std::optional<int> HubPlayer::CreateRole(const std::string& name, PlayerDuty duty, const Pick& pick, Fault& fault) {
     const std::string_view step = DriverTexts::CreatingRole;
     claimedTargetYears_.clear();  // a new career
+    claimedPoints_ = 0;
     controller_->CloseAll();
     controller_->ShowPanel<CreateUI>(std::make_shared<CreateUIProperties>(UIController::ScreenIdOf<LoadingUI>()));
     engine_.Frame();
@@ -287,10 +311,20 @@ std::string HubPlayer::WaitingScreen() const {
 // The store's review prompt comes by itself some frames after a promotion: a player closes it
 // before pressing anything under it.
 bool HubPlayer::Press(const std::string& path, std::string_view invariant, Fault& fault) {
+    return PressNode(Find(path), path, invariant, fault);
+}
+
+// Rows of a list share their names: the row's own widget, pressed where it lies.
+bool HubPlayer::PressWidget(const Platform::GameObject& widget, const Platform::GameObject& screen,
+                            std::string_view invariant, Fault& fault) {
+    return PressNode(const_cast<Platform::GameObject*>(&widget), PathFrom(widget, screen), invariant, fault);
+}
+
+bool HubPlayer::PressNode(Platform::GameObject* node, const std::string& path, std::string_view invariant, Fault& fault) {
     const std::string review = UIController::ScreenIdOf<ReviewRateUI>();
     if (path.rfind(review, 0) != 0 && IsOpen(review) && !Press(PathOf<ReviewRateUI>("Panel/closeBtn"), invariant, fault))
         return false;
-    Platform::UI::UIDriver::Click click = driver_.ClickOn(Find(path), path);
+    Platform::UI::UIDriver::Click click = driver_.ClickOn(node, path);
     if (!click.done)
         fault = {invariant, click.message};
     return click.done;
@@ -401,13 +435,25 @@ std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault&
 bool HubPlayer::WatchVideo(const std::string& screenId, const std::string& button, Fault& fault) {
     if (!Press(button, DriverTexts::BetweenRounds, fault))
         return false;
+    WaitForReward([&] { return !IsOpen(screenId); });
+    return true;
+}
+
+bool HubPlayer::WatchVideoOn(const Platform::GameObject& button, const Platform::GameObject& screen,
+                             const std::function<bool()>& earned, Fault& fault) {
+    if (!PressWidget(button, screen, DriverTexts::BetweenRounds, fault))
+        return false;
+    WaitForReward(earned);
+    return true;
+}
+
+void HubPlayer::WaitForReward(const std::function<bool()>& earned) {
     // Past the ads' tap guard too, so that the next video's press is taken.
     const int guardFrames = static_cast<int>(AdManager::TAKT_TIME * 10) + 1;
-    for (int frame = 0; frame < VideoFrameBound && (frame < guardFrames || IsOpen(screenId)); ++frame)
+    for (int frame = 0; frame < VideoFrameBound && (frame < guardFrames || !earned()); ++frame)
         engine_.Frame();
-    if (IsOpen(screenId) && onVideoRefused_)
+    if (!earned() && onVideoRefused_)
         onVideoRefused_();
-    return true;
 }
 
 bool HubPlayer::ClearCoolDown(Platform::FixedClock& clock, Fault& fault) {
@@ -584,6 +630,8 @@ bool HubPlayer::Train(const Pick& pick, int energyCoachId, Fault& fault) {
         fault = {step, "the training tab does not open"};
         return false;
     }
+    // A finger waits for the entrance, whose pop-ins start from nothing.
+    driver_.Advance(TrainEntranceSeconds);
     if (!PlaceTalentPoints(*tab, pick, fault) || !StartCourse(*tab, pick, fault))
         return false;
     return energyCoachId == 0 || HireCoach(*tab, energyCoachId, fault);
@@ -630,10 +678,13 @@ bool HubPlayer::StartCourse(TrainUI& tab, const Pick& pick, Fault& fault) {
             if (button->Object().ActiveInHierarchy() && InView(button->Object(), list->trainSpecialListView->Object()))
                 startable.push_back(&button->Object());
     const Platform::GameObject* chosen = startable.empty() ? nullptr : startable[std::size_t(pick(int(startable.size())))];
-    const std::string press = chosen == nullptr ? PathOf<TrainSpecialUI>("panel/closeBtn") : PathFrom(*chosen, list->Object());
     const std::string listId = UIController::ScreenIdOf<TrainSpecialUI>();
     const bool video = chosen != nullptr && chosen->GetComponent<VideoBtn>() != nullptr;
-    if (!(video ? WatchVideo(listId, press, fault) : Press(press, DriverTexts::BetweenRounds, fault)))
+    const std::string press = chosen == nullptr ? PathOf<TrainSpecialUI>("panel/closeBtn") : PathFrom(*chosen, list->Object());
+    const bool pressed = chosen == nullptr ? Press(press, DriverTexts::BetweenRounds, fault)
+                         : video ? WatchVideoOn(*chosen, list->Object(), [&] { return !IsOpen(listId); }, fault)
+                                 : PressWidget(*chosen, list->Object(), DriverTexts::BetweenRounds, fault);
+    if (!pressed)
         return false;
     // A refused video (ads off) leaves the list as it was, and the player closes it.
     if (video && IsOpen(listId) && !Press(PathOf<TrainSpecialUI>("panel/closeBtn"), DriverTexts::BetweenRounds, fault))
@@ -669,6 +720,141 @@ bool HubPlayer::HireCoach(TrainUI& tab, int coachId, Fault& fault) {
         !Press(PathOf<TrainPersonalUI>("panel/closeBtn"), DriverTexts::BetweenRounds, fault))
         return false;
     return true;
+}
+
+bool HubPlayer::ClaimRewards(const Pick& pick, Claims& claims, Fault& fault) {
+    return ClaimAchievements(pick, claims, fault) && ClaimOpenDay(claims, fault);
+}
+
+// The main screen's button, when it shows, opens its screen; a hidden one opens nothing.
+bool HubPlayer::OpenFromMain(const std::string& button, const std::string& screenId, Fault& fault) {
+    ShowMain();
+    const std::string path = PathOf<MainUI>("topBar/" + button);
+    if (!IsShown(path))
+        return true;
+    if (!DismissReview(DriverTexts::BetweenRounds, fault) || !Press(path, DriverTexts::BetweenRounds, fault))
+        return false;
+    engine_.Frame();
+    if (IsOpen(screenId))
+        return true;
+    fault = {DriverTexts::BetweenRounds, fmt::format("{} opens no {}: {}", button, screenId, LastTip())};
+    return false;
+}
+
+// One group whose red dot shows is unfolded and each met achievement in it claimed by its button,
+// scrolled to as a finger would; once the medals have landed the star total must show the points
+// of every achievement claimed so far.
+bool HubPlayer::ClaimAchievements(const Pick& pick, Claims& claims, Fault& fault) {
+    const std::string_view step = DriverTexts::BetweenRounds;
+    const std::string screenId = UIController::ScreenIdOf<AchvUI>();
+    if (!OpenFromMain("achvBtn", screenId, fault))
+        return false;
+    AchvUI* screen = controller_->GetPanel<AchvUI>();
+    if (screen == nullptr || !IsOpen(screenId))
+        return true;
+    IAchvManager& achievements = GameLogic::AchvMgr();
+    AchvListView& list = *screen->achvListView;
+    const auto& rows = list.params.flattenedVisibleHierarchy;
+    std::vector<int> due;
+    for (int row = 0; row < int(rows.size()); ++row)
+        if (!rows[std::size_t(row)]->confAchv && achievements.IsAchvPointGroupCanGet(rows[std::size_t(row)]->groupId))
+            due.push_back(row);
+    if (!due.empty()) {
+        const int header = due[std::size_t(pick(int(due.size())))];
+        const int group = rows[std::size_t(header)]->groupId;
+        const int count = int(rows[std::size_t(header)]->children.size());
+        list.ScrollTo(header);
+        engine_.Frame();
+        auto* holder = static_cast<AchvItemViewsHolder*>(list.VisibleHolder(header));
+        if (holder == nullptr || holder->item == nullptr || !holder->item->redDot->ActiveInHierarchy()) {
+            fault = {step, fmt::format("group {} holds a met achievement, yet its red dot does not show", group)};
+            return false;
+        }
+        if (!PressWidget(holder->item->titleItem->Object(), screen->Object(), step, fault))
+            return false;
+        for (int frame = 0; frame < FoldFrameBound && list.BusyWithAnimation; ++frame)
+            engine_.Frame();
+        for (int row = header + 1; row <= header + count && row < list.ItemsCount(); ++row) {
+            list.ScrollTo(row);
+            engine_.Frame();
+            auto* shown = static_cast<AchvItemViewsHolder*>(list.VisibleHolder(row));
+            if (shown == nullptr || shown->item == nullptr || !shown->item->data || !shown->item->data->confAchv)
+                continue;
+            const ConfAchv& achv = *shown->item->data->confAchv;
+            const Platform::GameObject& button = shown->item->receiveBtn->Object();
+            if (!button.ActiveInHierarchy() || !InView(button, list.Object()))
+                continue;
+            if (!PressWidget(button, screen->Object(), step, fault))
+                return false;
+            if (!achievements.IsAchvClaimed(achv.Id)) {
+                fault = {step, fmt::format("achievement {} offered its claim, yet is not claimed: {}", achv.Id, LastTip())};
+                return false;
+            }
+            claimedPoints_ += achv.Points;
+            ++claims.achievements;
+        }
+    }
+    driver_.Advance(MedalLandsAfter);
+    const std::string shown = screen->starNum->GetText();
+    const int total = achievements.NowAchvPointsSum();
+    if (ShownNumber(shown) != claimedPoints_ || total != claimedPoints_) {
+        fault = {DriverTexts::StarTotal, fmt::format("'{}' shown, {} by the manager, {} claimed", shown, total, claimedPoints_)};
+        return false;
+    }
+    return ClaimPointReward(claims, fault) && Press(PathOf<AchvUI>("safeArea/returnBtn"), step, fault);
+}
+
+// The track scrolls itself to the lowest reward reached: that one, when in view, is claimed.
+bool HubPlayer::ClaimPointReward(Claims& claims, Fault& fault) {
+    AchvRewardScrollView& track = *controller_->GetPanel<AchvUI>()->achvRewardScrollView;
+    for (const AchvPointRewardPoolItem& pooled : track.items) {
+        const AchvPointRewardItem* item = pooled.item;
+        if (!pooled.isUsed || item == nullptr || !item->conf || !item->claimFigure->ActiveInHierarchy())
+            continue;
+        const Platform::GameObject& button = item->receiveBtn->Object();
+        if (!button.ActiveInHierarchy() || !InView(button, track.scrollView->Object()))
+            continue;
+        if (!PressWidget(button, controller_->GetPanel<AchvUI>()->Object(), DriverTexts::BetweenRounds, fault))
+            return false;
+        if (!GameLogic::AchvMgr().IsPointRewardClaimed(item->conf->Id)) {
+            fault = {DriverTexts::BetweenRounds, fmt::format("point reward {} offered its claim, yet is not claimed: {}",
+                                                             item->conf->Id, LastTip())};
+            return false;
+        }
+        ++claims.pointRewards;
+        return CloseRewards(fault);
+    }
+    return true;
+}
+
+// The first open day not yet claimed, by its video.
+bool HubPlayer::ClaimOpenDay(Claims& claims, Fault& fault) {
+    const std::string screenId = UIController::ScreenIdOf<Day7PrivilegeUI>();
+    if (!OpenFromMain("day7Btn", screenId, fault))
+        return false;
+    Day7PrivilegeUI* track = controller_->GetPanel<Day7PrivilegeUI>();
+    if (track == nullptr || !IsOpen(screenId))
+        return true;
+    auto claimed = [](int day) { return FastLink::GameData()->HasClaimedDay7Reward(day, true); };
+    for (const Day7PrivilegeRewardItem* item : track->rewardItems) {
+        const int day = item->day;
+        if (!item->fitDayBg->ActiveInHierarchy() || claimed(day) || !item->freeButton->Object().ActiveInHierarchy())
+            continue;
+        if (!WatchVideoOn(item->freeButton->Object(), track->Object(), [&] { return claimed(day); }, fault))
+            return false;
+        if (!claimed(day))
+            break;  // the video refused (ads off)
+        ++claims.days;
+        if (!CloseRewards(fault))
+            return false;
+        break;
+    }
+    return Press(PathOf<Day7PrivilegeUI>("safeArea/closeBtn"), DriverTexts::BetweenRounds, fault);
+}
+
+bool HubPlayer::CloseRewards(Fault& fault) {
+    return !IsOpen(UIController::ScreenIdOf<ObtainItemsUI>()) ||
+           Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::BetweenRounds, fault);
 }
 
 // The target's one shown button: its start, its claimed success or its failure.

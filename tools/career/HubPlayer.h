@@ -74,6 +74,16 @@ public:
     // hires the energy coach of that id (none for 0); false with why in fault.
     bool Train(const Pick& pick, int energyCoachId, Fault& fault);
 
+    // Claims what the player sees is due, as a player does now and then: on the achievements
+    // screen the met achievements of a group whose red dot shows, then a reached point reward of
+    // the track; on the seven-day track an open day by its video. What was claimed is counted in
+    // claims; false with why in fault, also when the star total shown differs from the points of
+    // the achievements claimed or a claim was granted twice.
+    struct Claims {
+        int achievements = 0, pointRewards = 0, days = 0;
+    };
+    bool ClaimRewards(const Pick& pick, Claims& claims, Fault& fault);
+
     // Frames a chain may take to reach the hub, 0.1 s each: the All-Star game and the home-run
     // derby, about 35 s of show each at ShowTimeScale times the clock, may close the same chain
     // (the season MVP's show adds about 12 s).
@@ -97,9 +107,18 @@ private:
     // The chain's screen that waits for an answer; empty when none does.
     std::string WaitingScreen() const;
     bool Press(const std::string& path, std::string_view invariant, Fault& fault);
+    bool PressWidget(const Platform::GameObject& widget, const Platform::GameObject& screen, std::string_view invariant,
+                     Fault& fault);
+    bool PressNode(Platform::GameObject* node, const std::string& path, std::string_view invariant, Fault& fault);
     // Presses a video button and runs frames while the video plays, until its screen closes (and
     // the ads' tap guard has passed) or past the video's bound.
     bool WatchVideo(const std::string& screenId, const std::string& button, Fault& fault);
+    // The same for a row's video button, frames run until earned says the reward came.
+    bool WatchVideoOn(const Platform::GameObject& button, const Platform::GameObject& screen,
+                      const std::function<bool()>& earned, Fault& fault);
+    // Runs frames while the video plays, past the ads' tap guard; a video whose reward never came
+    // is told to the driver as refused.
+    void WaitForReward(const std::function<bool()>& earned);
     // Frames of 0.1 s a video may take: its load, its placeholder and the reward's frame.
     static constexpr int VideoFrameBound = 100;
     // A seeded one of the buttons, each on that screen.
@@ -113,6 +132,12 @@ private:
     bool StartCourse(TrainUI& tab, const Pick& pick, Fault& fault);
     bool HireCoach(TrainUI& tab, int coachId, Fault& fault);
     bool CloseDraftBoard(Fault& fault);
+    bool OpenFromMain(const std::string& button, const std::string& screenId, Fault& fault);
+    bool ClaimAchievements(const Pick& pick, Claims& claims, Fault& fault);
+    bool ClaimPointReward(Claims& claims, Fault& fault);
+    bool ClaimOpenDay(Claims& claims, Fault& fault);
+    // Closes the reward window a claim opened, if it shows.
+    bool CloseRewards(Fault& fault);
     bool AcceptMPBInvite(Fault& fault);
     bool AcceptNationalInvite(Fault& fault);
     // Closes the review prompt when it shows; false with why in fault when the press fails.
@@ -122,6 +147,10 @@ private:
 
     static constexpr double DraftClubsShownAfter = 3.5;  // the club choice's entry, with room to spare
     static constexpr int DraftBoardBoundSeconds = 300;
+    static constexpr double TrainEntranceSeconds = 1.0;  // the training tab's entrance, to its last fade
+    static constexpr int FoldFrameBound = 50;  // a group unfolds in at most seven steps of 0.01 s
+    // The medal's flight, the star roll-up and the track's fill, with room to spare.
+    static constexpr double MedalLandsAfter = 2.5;
     // The box score on screen lists what its record holds; false with what it lists in fault.
     bool CheckBoxScore(Fault& fault);
 
@@ -131,6 +160,7 @@ private:
     Platform::Engine& engine_;
     std::function<void()> onVideoRefused_;
     std::set<int> claimedTargetYears_;
+    int claimedPoints_ = 0;  // the points of the achievements this career claimed
     std::filesystem::path resources_;
     Platform::UI::UISystem ui_;
     Platform::UI::UIDriver driver_;
