@@ -9,6 +9,7 @@
 #include "state/IAbilityManager.h"
 #include "ui/screens/career/ability/AllotExpUI.h"
 #include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
+#include "ui/screens/career/widgets/ExpDotsItem.h"
 #include "state/IItemManager.h"
 #include "foundation/config/DecodeUtil.h"
 #include "foundation/config/records/ConfClubPlayerBonus.h"
@@ -19,16 +20,23 @@
 #include "foundation/config/records/ConfMainMsgType.h"
 #include "foundation/core/ActionManager.h"
 #include "ui/screens/career/train/rows/TalentAddPointItem.h"
+#include "ui/screens/career/train/rows/PersonalTrainItem.h"
+#include "ui/shell/layout/Extensions.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/screens/career/train/TrainSpecialDoubleUI.h"
 #include "ui/screens/career/train/rows/PersonlTrainSelectItem.h"
 #include "foundation/config/records/ConfMainMsg.h"
 #include "foundation/config/records/ConfPersonalTrian.h"
 #include "ui/screens/career/train/TrainSpecialFinishUI.h"
+#include "ui/screens/career/train/SpecialTrainResult.h"
+#include "state/MessageBase.h"
 #include "ui/screens/career/train/rows/TrainSpecialItem.h"
 #include "foundation/util/Utility.h"
 #include "ui/screens/career/train/TrainScreenTexts.h"
 #include "ui/shell/UIUtil.h"
 #include "ui/shell/dialogs/PopPanelProperties.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <map>
@@ -52,10 +60,12 @@ public:
             list.push_back(ability);
         return list;
     }
-    int AddAbilityExp(int, int exp, UserAbility&) override {
+    int AddAbilityExp(int, int exp, UserAbility& ability) override {
         grants.push_back(exp);
+        ability.Level += levelsPerGrant;
         return 0;
     }
+    int levelsPerGrant = 0;
 };
 
 UserAbility Ability(int id, bool top = false) {
@@ -163,6 +173,28 @@ ConfPersonalTrian Coach(int id, int type, int weekCost) {
 }
 
 // The energy coaches of every league, hired and stopped from their rows.
+// On the headless clock: dot i pops from 0 at i x 0.11 s; the count waits 0.8 s, then runs 0.5 s.
+TEST_F(TrainScreensTest, TheDotsPopInTurnAndTheCountRunsAfterItsPause) {
+    ExpDotsItem& dots = *ShowAllotment(120).expDotsItem;
+    dots.SetData(3, 120, true);
+    auto lit = [&](std::size_t dot) -> Platform::GameObject& { return *dots.expDots[dot]->FindChild(ExpDotsItem::LitChild); };
+    auto scale = [&](std::size_t dot) { return Platform::UI::RectOf(lit(dot)).LocalScale().x; };
+    EXPECT_EQ(scale(0), 0);
+    EXPECT_FALSE(lit(3).ActiveSelf());
+    driver_.Advance(0.18);
+    EXPECT_GT(scale(0), scale(1));
+    EXPECT_GT(scale(1), 0);
+    EXPECT_EQ(scale(2), 0);
+    driver_.Advance(0.4);
+    for (std::size_t dot : {0u, 1u, 2u})
+        EXPECT_FLOAT_EQ(scale(dot), 1) << dot;
+    EXPECT_EQ(dots.expText->GetText(), UIUtil::Local(ExpDotsItem::KeyExpCounting)) << "the count waits";
+    driver_.Advance(0.3);
+    EXPECT_NE(dots.expText->GetText(), UIUtil::Local(ExpDotsItem::KeyExpCounting)) << "and then runs";
+    driver_.Advance(0.5);
+    EXPECT_EQ(dots.expText->GetText(), Utility::SafeFormat(UIUtil::Local(ExpDotsItem::KeyExpFormat), 120));
+}
+
 TEST_F(TrainScreensTest, AHireTakesAWeekReportsItsSixValuesAndAStopKeepsTheListOpen) {
     ScopedFill<FakeScreenServices> services{UIPorts::ScreenServices};
     UseConfigRows<ConfPersonalTrian>({Coach(1, 1, 300), Coach(2, 1, 1000000), Coach(4, 2, 500)});
@@ -245,6 +277,29 @@ TEST_F(TrainTabTest, AHalvingOfOneDayOffersNoDaysTakesTheDiamondsOnceAndHidesIts
     tab.OnClickSpecialTrainSpeedUpBtn();  // a second halving meets the count
     engine_.Frame();
     EXPECT_EQ(Confirmation(), nullptr);
+}
+
+// Each showing starts the entrance from its first pose: the block faded, the pop-ins and the coach
+// slots at nothing, and after a second everything stands where the layout put it.
+TEST_F(TrainTabTest, TheEntranceRunsEachTimeTheTabShowsAndEndsOnTheLaidOutTab) {
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        TrainUI& tab = ShowTab();
+        Platform::GameObject& normal = *tab.leftpPointText->Object().Parent();
+        PersonalTrainItem& slot = *tab.personalTrain_2;
+        EXPECT_LT(Extensions::GetAlpha(normal), 0.5f);
+        EXPECT_LT(Platform::UI::RectOf(tab.sepcialTrainIconBg->Object()).LocalScale().x, 0.5f);
+        EXPECT_LT(Platform::UI::RectOf(slot.Object()).LocalScale().x, 0.5f);
+        EXPECT_EQ(slot.views->alpha, 0);
+        driver_.Advance(1.2);
+        EXPECT_EQ(Extensions::GetAlpha(normal), 1);
+        EXPECT_FLOAT_EQ(Platform::UI::RectOf(normal).AnchoredPosition().y, tab.showAnim->prestigePosY);
+        EXPECT_FLOAT_EQ(Platform::UI::RectOf(tab.sepcialTrainIconBg->Object()).LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(Platform::UI::RectOf(slot.Object()).LocalScale().x, 1);
+        EXPECT_EQ(slot.views->alpha, 1);
+        controller_.HidePanel<TrainUI>();
+        engine_.Frame();
+    }
 }
 
 TEST_F(TrainTabTest, ACourseEndingTodayOffersNoHalving) {
@@ -357,6 +412,34 @@ TEST_F(CourseListTest, OnlyTheDutysCoursesShowAndAVideoCourseStartsOnlyOnItsRewa
     EXPECT_EQ(role_->TrainData.GetSkillTrainData(1)->State, Data::SkillTrainSate::Init);
 }
 
+// The reminder comes last, after the tab and the red dots have heard of the start.
+TEST_F(CourseListTest, AStartClosesTheListTellsTheTabThenTheRedDotsThenAddsTheStartReminder) {
+    ConfMainMsgType kind;
+    kind.Id = EnumValue(ConfMainMsgTypeEnum::MSG_TRAIN_SKILL), kind.ExpireDays = 3;
+    UseConfigRows<ConfMainMsgType>({kind});
+    ConfMainMsg started;
+    started.Id = 1, started.MsgType = EnumToString(ConfMainMsgTypeEnum::MSG_TRAIN_SKILL), started.CompareType = "EQ",
+    started.TrigValue = 0, started._content = "{name} {time}";
+    UseConfigRows<ConfMainMsg>({started});
+    std::vector<std::string> heard;
+    auto note = [&](const char* what) { heard.push_back(fmt::format("{} with {} messages", what, role_->AllMessage().size())); };
+    const auto learn = ActionManager::Train::LearnSpecialTrain.Add([&] { note("tab"); });
+    const auto dots = ActionManager::Common::RefreshRedDot.Add([&] { note("dots"); });
+    TrainSpecialItem& row = *ShowList().front();
+    Press(*row.trainBtn);
+    ActionManager::Train::LearnSpecialTrain.Remove(learn);
+    ActionManager::Common::RefreshRedDot.Remove(dots);
+
+    EXPECT_FALSE(IsOpen("TrainSpecialUI"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"tab with 0 messages", "dots with 0 messages"}));
+    ASSERT_EQ(role_->AllMessage().size(), 1u);
+    const MessageBase& reminder = *role_->AllMessage().front();
+    EXPECT_EQ(EnumValue(reminder.MsgType), 1012);
+    EXPECT_EQ(reminder.Message, "Drill 3");
+    Press(*row.trainBtn);  // a second tap: the course runs, nothing more is added
+    EXPECT_EQ(role_->AllMessage().size(), 1u);
+}
+
 class FinishTest : public TrainScreensTest {
 protected:
     void SetUp() override {
@@ -394,6 +477,37 @@ TEST_F(FinishTest, ADoubleClaimWithoutAResultStillMovesTheChainOnce) {
     EXPECT_FALSE(IsOpen("TrainSpecialFinishUI"));
     EXPECT_FALSE(IsOpen("TrainSpecialDoubleUI"));
     EXPECT_EQ(chain_->steps, 1);
+}
+
+// On the game's training manager: the second grant is made once and the double screen, not the
+// finish screen, moves the chain, and only when it closes.
+TEST_F(FinishTest, ADoubleClaimGrantsAgainOnceAndTheDoubleScreenMovesTheChainOnce) {
+    GameLogic::Substitute<ITrainManager>(nullptr);
+    ScopedFill<FakeRewardAds> ads{UIPorts::RewardAds};
+    book_->book.at(1).Level = 4;
+    book_->levelsPerGrant = 1;
+    TrainSpecialFinishUI& finish = ShowFinish(std::make_shared<VOTrainSpecialFinishData>(7, 90, 3, 4));
+    Press(*finish.doubleClaimBtn);
+    ASSERT_EQ(ads->requests, std::vector<VideoAdPlacement>{VideoAdPlacement::TRAIN_DOUBLE});
+    EXPECT_TRUE(IsOpen("TrainSpecialFinishUI"));  // nothing before the video's reward
+    EXPECT_TRUE(book_->grants.empty());
+    ads->rewards.front()();
+    engine_.Frame();
+
+    EXPECT_EQ(book_->grants, std::vector<int>{90});
+    EXPECT_FALSE(IsOpen("TrainSpecialFinishUI"));
+    ASSERT_TRUE(IsOpen("TrainSpecialDoubleUI"));
+    EXPECT_EQ(chain_->steps, 0);
+    TrainSpecialDoubleUI& twice = *controller_.GetPanel<TrainSpecialDoubleUI>();
+    EXPECT_EQ(twice.abilityExp->GetText(), SpecialTrainResult::ExpText(180));
+    EXPECT_EQ(twice.lastLevel->GetText(), std::string(TrainScreenTexts::LevelPrefix) + "4");
+    EXPECT_EQ(twice.nowLevel->GetText(), std::string(TrainScreenTexts::LevelPrefix) + "5");
+    EXPECT_TRUE(twice.addLevelArrow->ActiveSelf());
+    Press(*twice.confirmBtn);
+    Press(*twice.closeBtn);
+    EXPECT_FALSE(IsOpen("TrainSpecialDoubleUI"));
+    EXPECT_EQ(chain_->steps, 1);
+    EXPECT_EQ(book_->grants.size(), 1u);
 }
 
 TEST_F(FinishTest, AFinishWithoutItsRecordLetsTheChainGoOn) {
