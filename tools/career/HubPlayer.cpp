@@ -852,9 +852,24 @@ bool HubPlayer::ClaimOpenDay(Claims& claims, Fault& fault) {
     return Press(PathOf<Day7PrivilegeUI>("safeArea/closeBtn"), DriverTexts::BetweenRounds, fault);
 }
 
+// The window opens on a later frame than the claim, and closes on the frame after its press.
 bool HubPlayer::CloseRewards(Fault& fault) {
-    return !IsOpen(UIController::ScreenIdOf<ObtainItemsUI>()) ||
-           Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::BetweenRounds, fault);
+    const std::string window = UIController::ScreenIdOf<ObtainItemsUI>();
+    bool seen = false;
+    for (int frame = 0; frame < RewardsFrameBound; ++frame) {
+        engine_.Frame();
+        if (!IsOpen(window)) {
+            if (seen || frame >= RewardsOpenFrames)
+                return true;
+            continue;
+        }
+        seen = true;
+        if (!Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::BetweenRounds, fault))
+            return false;
+        engine_.Frame();
+    }
+    fault = {DriverTexts::BetweenRounds, "the reward window of a claim does not close"};
+    return false;
 }
 
 // The target's one shown button: its start, its claimed success or its failure.

@@ -148,6 +148,8 @@ private:
     static constexpr double DraftClubsShownAfter = 3.5;  // the club choice's entry, with room to spare
     static constexpr int DraftBoardBoundSeconds = 300;
     static constexpr double TrainEntranceSeconds = 1.0;  // the training tab's entrance, to its last fade
+    static constexpr int RewardsOpenFrames = 5;   // a claim's reward window shows within these frames
+    static constexpr int RewardsFrameBound = 30;
     static constexpr int FoldFrameBound = 50;  // a group unfolds in at most seven steps of 0.01 s
     // The medal's flight, the star roll-up and the track's fill, with room to spare.
     static constexpr double MedalLandsAfter = 2.5;
