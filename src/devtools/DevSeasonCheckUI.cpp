@@ -129,11 +129,13 @@ void DevSeasonCheckUI::OnButton(std::string_view name, void (DevSeasonCheckUI::*
         (this->*handler)();
 }
 
+// The role joins the league before its rows are built, so that they show its club's games there.
 void DevSeasonCheckUI::ShowLeague(ConfMatchEnum league) {
+    const bool joined = JoinLeague(league);
     UpdateSeasonSchedule(league);
     matchNameText->SetText(UIUtil::Local(LeagueKey(league)));
     currentMatchEnum = league;
-    if (JoinLeague(league))
+    if (joined)
         InitMatch(league, MatchStage::REGULAR);
     RefreshStartMarkers();
 }
@@ -251,8 +253,13 @@ void DevSeasonCheckUI::OnClickNextBtn() {
     SortRowsByDate();
     for (const auto& row : scheduleDataList)
         BaseDebug::Log(fmt::format(DevToolsTexts::RowState, row.scheduleId, row.date.ToShortString(), row.IsFinish));
-    const auto next = std::find_if(scheduleDataList.begin(), scheduleDataList.end(),
-                                   [this](const auto& row) { return !row.IsFinish && row.date >= devToday; });
+    // Playoff rows are dated from the same day as the regular ones; they wait for the regular
+    // season to be played, else the first press would start the playoffs.
+    const bool regularPlayed = std::all_of(scheduleDataList.begin(), scheduleDataList.end(),
+                                           [](const auto& row) { return row.IsFinish || row.stage != Regular; });
+    const auto next = std::find_if(scheduleDataList.begin(), scheduleDataList.end(), [&](const auto& row) {
+        return !row.IsFinish && (row.stage == Regular ? row.date >= devToday : regularPlayed);
+    });
     if (next == scheduleDataList.end()) {
         BaseDebug::Log(fmt::format(DevToolsTexts::NoRowAhead, EnumToString(currentMatchEnum), devToday.ToShortString()));
         return;

@@ -88,7 +88,8 @@ void DevTimelineItem::OnClickJumpBtn() {
     Data::RoleDataExtensions::SaveData(role);
     ActionManager::Main::RefreshMainUI.Raise();
     UIController::Instance().HidePanel<DevTimelineUI>();
-    UIController::Instance().HidePanel(std::string(DevToolsTexts::DevUIId));
+    if (UIController::CanOpen(std::string(DevToolsTexts::DevUIId)))
+        UIController::Instance().HidePanel(std::string(DevToolsTexts::DevUIId));
 }
 
 }  // namespace Pellagon
