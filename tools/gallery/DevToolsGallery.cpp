@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "GalleryStage.h"
-#include "career/GameLogic.h"
 #include "devtools/DevBugTrackerUI.h"
 #include "devtools/DevItemsUI.h"
 #include "devtools/DevMatchCommentaryUI.h"
@@ -11,7 +10,6 @@
 #include "devtools/DevSeasonCheckUI.h"
 #include "devtools/DevTimelineUI.h"
 #include "state/FastLink.h"
-#include "state/ISeasonManager.h"
 #include "state/RoleData.h"
 #include "ui/shell/UIController.h"
 
@@ -48,20 +46,17 @@ void ShowSeasonCheck(GalleryStage& s, ConfMatchEnum league, int rows) {
     Press(s, "DevSeasonCheckUI/actions/nextBtn", rows);
 }
 
-// The league's playoff started over a fresh regular season, then that many presses of next (until
-// a champion is known, for a negative count).
+// The league's regular season played by the season checker, whose next row then starts the
+// playoff; then that many presses of next (until a champion is known, for a negative count).
 void ShowPlayoffCheck(GalleryStage& s, ConfMatchEnum league, int presses) {
-    s.LoginRole(league, PlayerDuty::BATTER);
-    GameLogic::SeasonMgr().SeasonStart(FastLink::Today(), league, MatchStage::REGULAR);
-    GameLogic::SeasonMgr().SeasonStart(FastLink::Today(), league, MatchStage::PLAYOFF);
-    auto record = std::make_shared<DevPlayoffCheckUIProperties>();
-    record->MatchId = league;
-    s.Show<DevPlayoffCheckUI>(record);
+    ShowSeasonCheck(s, league, 0);
+    Press(s, "DevSeasonCheckUI/actions/next2PlayoffBtn");
+    Press(s, "DevSeasonCheckUI/actions/nextBtn");
     DevPlayoffCheckUI* screen = UIController::Instance().GetPanel<DevPlayoffCheckUI>();
     for (int i = 0; screen && (presses < 0 ? i < BracketPressBound : i < presses); ++i) {
         if (presses < 0 && screen->playoffMatch && screen->playoffMatch->finalChampion != ConfTeamEnum::NONE)
             break;
-        screen->OnClickNextBtn();
+        s.Driver().ClickOn("DevPlayoffCheckUI/header/nextBtn");
     }
     s.Advance(1);
 }
