@@ -42,8 +42,22 @@ void Press(GalleryStage& s, const std::string& path, int times = 1) {
 void ShowSeasonCheck(GalleryStage& s, ConfMatchEnum league, int rows) {
     s.LoginRole(league, PlayerDuty::BATTER);
     s.Show<DevSeasonCheckUI>();
-    Press(s, LeagueButton(league));
+    if (league != ConfMatchEnum::CLB)
+        Press(s, LeagueButton(league));
     Press(s, "DevSeasonCheckUI/actions/nextBtn", rows);
+}
+
+// The days between rounds say only that they have no game; the pictures leave them out.
+void SkipToNextGameDay(DevPlayoffCheckUI& screen) {
+    std::optional<Date> next;
+    for (int i = 0; i < screen.playoffMatch->ScheduleCount(); ++i) {
+        const auto& schedule = screen.playoffMatch->ScheduleAt(i);
+        if (schedule->state != MatchScheduleState::END && schedule->startDate >= screen.today &&
+            (!next || schedule->startDate < *next))
+            next = schedule->startDate;
+    }
+    if (next)
+        screen.today = *next;
 }
 
 // The league's regular season played by the season checker, whose next row then starts the
@@ -54,8 +68,9 @@ void ShowPlayoffCheck(GalleryStage& s, ConfMatchEnum league, int presses) {
     Press(s, "DevSeasonCheckUI/actions/nextBtn");
     DevPlayoffCheckUI* screen = UIController::Instance().GetPanel<DevPlayoffCheckUI>();
     for (int i = 0; screen && (presses < 0 ? i < BracketPressBound : i < presses); ++i) {
-        if (presses < 0 && screen->playoffMatch && screen->playoffMatch->finalChampion != ConfTeamEnum::NONE)
+        if (!screen->playoffMatch || (presses < 0 && screen->playoffMatch->finalChampion != ConfTeamEnum::NONE))
             break;
+        SkipToNextGameDay(*screen);
         s.Driver().ClickOn("DevPlayoffCheckUI/header/nextBtn");
     }
     s.Advance(1);
