@@ -46,7 +46,6 @@ inline constexpr std::string_view ScorePlaceholder = "-";
 inline constexpr std::string_view DefaultScore = "-";
 inline constexpr std::string_view OvrFormat = "{:.1f}";
 inline constexpr std::string_view VSScoreFormat = "{} - {}";
-inline constexpr std::string_view MMDDFormat = "{:02}/{:02}";
 // The all-innings button is found by its object name in lower case.
 inline constexpr std::string_view AllInningsButton = "allinnings";
 // The two slots of an item row, and what a slot holds.
