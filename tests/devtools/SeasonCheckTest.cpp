@@ -3,6 +3,7 @@
 #include "DevToolsFixture.h"
 #include "devtools/DevPlayoffCheckUI.h"
 #include "devtools/DevSeasonCheckUI.h"
+#include "devtools/rows/DevScheduleItem.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfTeam.h"
 #include "foundation/util/RandUtil.h"
@@ -100,6 +101,36 @@ TEST_F(SeasonCheckTest, NextWorksAgainAfterTheCaseWithoutASeason) {
     Click("DevSeasonCheckUI/leagues/clbBtn");
     Click("DevSeasonCheckUI/actions/nextBtn");
     EXPECT_EQ(Finished(screen, 1), 1);
+}
+
+TEST_F(SeasonCheckTest, APlayedRowOpensItsGameAndAnUnplayedOneOnlyWarns) {
+    DevSeasonCheckUI& screen = Open(ConfMatchEnum::MiPB);
+    for (int press = 0; press < 3; ++press)
+        Click("DevSeasonCheckUI/actions/nextBtn");
+    Stage().Advance(1);
+    DevScheduleItem* played = nullptr;
+    DevScheduleItem* open = nullptr;
+    for (DevScheduleItem* item : screen.devScheduleListView->Object().GetComponentsInChildren<DevScheduleItem>()) {
+        if (item->data == nullptr)
+            continue;
+        if (item->data->IsFinish && item->data->awayScore != -1 && !played)
+            played = item;
+        if (!item->data->IsFinish && !open)
+            open = item;
+    }
+    ASSERT_NE(played, nullptr);
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(played->winImage->ActiveSelf() != played->loseImage->ActiveSelf());
+    EXPECT_FALSE(played->noMatchThisRound->ActiveSelf());
+    const int unplayed = open->data->scheduleId;
+    open->clickButton->onClick.Raise();
+    Stage().Advance(0.5);
+    EXPECT_TRUE(Logged({"DevSeasonCheckUI", "row " + std::to_string(unplayed), "no game"}));
+    EXPECT_FALSE(IsOpen("DevMatchCommentaryUI"));
+    played->clickButton->onClick.Raise();
+    Stage().Advance(1);
+    EXPECT_TRUE(IsOpen("DevMatchCommentaryUI"));
+    EXPECT_EQ(NewErrors(), 0u);
 }
 
 // Over seeds and leagues: the checker plays the whole regular season once, then the first
