@@ -29,6 +29,7 @@
 #include "standins/GameStandIns.h"
 #include "standins/StandInResources.h"
 #include "sim/TestGame.h"
+#include "devtools/DevToolsScreens.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
 #include "ui/shell/UIController.h"
@@ -63,6 +64,7 @@ void BuildStartScene(Platform::Engine& engine) {
     root.AddComponent<GameManager>();
     root.AddComponent<UpdateManager>();
     RegisterScreenTypes();
+    RegisterDevToolsScreenTypes();
     engine.ActiveScene().CreateObject("UIController").AddComponent<UIController>().defaultUISettings =
         UIFramework::UISettings::Load();
 }

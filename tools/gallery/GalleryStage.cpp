@@ -20,6 +20,7 @@
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "state/rules/GameUtil.h"
+#include "devtools/DevToolsScreens.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
 
@@ -46,6 +47,7 @@ GalleryStage::GalleryStage(std::filesystem::path dataDir)
     Platform::AppPaths::SetDataDir(dataDir_);
     Wiring::FillPorts();
     RegisterScreenTypes();
+    RegisterDevToolsScreenTypes();
     LoadConfiguration();
     MakeCareers();
     std::filesystem::remove_all(Pristine());

@@ -15,6 +15,7 @@
 #include "career/AllStarManager.h"
 #include "SeasonGalleryRecords.h"
 #include "SeasonEndGallery.h"
+#include "DevToolsGallery.h"
 #include "career/popups/PopProperties.h"
 #include "career/results/DraftResult.h"
 #include "foundation/config/records/ConfContract.h"
@@ -648,7 +649,7 @@ void ShowEquipUpgrade(GalleryStage& s, ConfArmorEnum kind, int level) {
 }
 
 const std::vector<GalleryState>& GalleryStates() {
-    static const std::vector<GalleryState> states = {
+    static const std::vector<GalleryState> states = WithDevToolsStates({
         {"LoadingUI", "rising", [](GalleryStage& s) { s.OpenLoading(false); s.Advance(1.5); }},
         {"LoadingUI", "ready", [](GalleryStage& s) { s.OpenLoading(true); s.Advance(3.5); }},
 
@@ -1256,7 +1257,7 @@ const std::vector<GalleryState>& GalleryStates() {
              UIController::Instance().GetPanel<AchvUI>()->achvListView->OnDirectoryFoldOutClicked(0);
              s.Advance(1);
          }},
-    };
+    });
     return states;
 }
 
