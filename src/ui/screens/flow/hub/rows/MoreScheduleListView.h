@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/screens/flow/hub/rows/MoreScheduleItem.h"
+#include "ui/screens/flow/season/rows/SeasonListView.h"
+
+namespace Pellagon {
+
+// The schedule list's rows, 64 or 50 high, unfolding one after another.
+class MoreScheduleListView : public SeasonListView<MoreScheduleItem, MoreScheduleItemData> {
+public:
+    // The last title row whose next row is a played game; row 0 without one.
+    int BestIndex() const;
+    // Stops the list and, on the next frame, puts the best row at the top; nothing for no rows.
+    void ScrollToBest();
+};
+
+}  // namespace Pellagon
