@@ -151,22 +151,10 @@ TEST_F(MoreScheduleTest, TheTabGroupFitsTheLeagueAndOpensOnTheRolesDivision) {
 
 TEST_F(MoreScheduleTest, DaysAreDatedFromTheSeasonStartWithATitleAndTheListJumpsToTheLastPlayedDay) {
     StartLeague(ConfMatchEnum::MPB);
-    const auto& rows = ConfigManger::Instance().GetConfSchedulesByMatchId(EnumValue(ConfMatchEnum::MPB), Regular);
-    const Date start = SeasonUtil::GetSeasonMatchStartDate(MatchStage::REGULAR);
-
-    MoreScheduleUI& unplayed = Open();
-    EXPECT_EQ(unplayed.listView->BestIndex(), 0) << "nothing played: the first row";
-    const auto& list = unplayed.moreScheduleItemDataList;
-    ASSERT_TRUE(list.front().IsTitle());
-    EXPECT_EQ(list.front().DateScheduleId, rows.front()->Id);
-    EXPECT_EQ(list.front().Date, start.AddDays(rows.front()->DaySinceStart));
-    for (std::size_t i = 1; i < list.size(); ++i)
-        EXPECT_LE(list[i - 1].Date, list[i].Date) << "by date";
-
     for (int day = 0; day < 3; ++day)
         Score(ConfMatchEnum::MPB, day);
     Score(ConfMatchEnum::MPB, 3, false);  // its first listed game unplayed: the day does not count
-    MoreScheduleUI& played = Open();
+    MoreScheduleUI& played = Open();  // the first showing: the list starts after its rows are set
     const auto& rowsShown = played.moreScheduleItemDataList;
     std::vector<int> titles;
     for (std::size_t i = 0; i < rowsShown.size(); ++i)
@@ -174,7 +162,20 @@ TEST_F(MoreScheduleTest, DaysAreDatedFromTheSeasonStartWithATitleAndTheListJumps
             titles.push_back(int(i));
     ASSERT_GE(titles.size(), 4u);
     EXPECT_EQ(played.listView->BestIndex(), titles[2]) << "the third day's title";
-    EXPECT_EQ(played.listView->ItemStart(titles[2]), played.listView->ScrollOffset()) << "at the top";
+    EXPECT_FLOAT_EQ(played.listView->ItemStart(titles[2]), played.listView->ScrollOffset()) << "at the top";
+
+    StartLeague(ConfMatchEnum::MPB);  // nothing played
+    const auto& rows = ConfigManger::Instance().GetConfSchedulesByMatchId(EnumValue(ConfMatchEnum::MPB), Regular);
+    const Date start = SeasonUtil::GetSeasonMatchStartDate(MatchStage::REGULAR);
+    MoreScheduleUI& unplayed = Open();
+    EXPECT_EQ(unplayed.listView->BestIndex(), 0) << "nothing played: the first row";
+    EXPECT_FLOAT_EQ(unplayed.listView->ScrollOffset(), 0);
+    const auto& list = unplayed.moreScheduleItemDataList;
+    ASSERT_TRUE(list.front().IsTitle());
+    EXPECT_EQ(list.front().DateScheduleId, rows.front()->Id);
+    EXPECT_EQ(list.front().Date, start.AddDays(rows.front()->DaySinceStart));
+    for (std::size_t i = 1; i < list.size(); ++i)
+        EXPECT_LE(list[i - 1].Date, list[i].Date) << "by date";
     EXPECT_EQ(NewErrors(), 0u);
 }
 

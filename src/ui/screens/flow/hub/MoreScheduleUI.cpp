@@ -177,7 +177,6 @@ void MoreScheduleUI::ShowData(const Groups& groups) {
             moreScheduleItemDataList.emplace_back(game);
     }
     listView->SetData(moreScheduleItemDataList);
-    listView->ScrollToBest();
 }
 
 void MoreScheduleUI::OnToggleChanged(bool isOn) {
