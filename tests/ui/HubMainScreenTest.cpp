@@ -8,6 +8,7 @@
 #include "foundation/FoundationPorts.h"
 #include "state/StatePorts.h"
 #include "state/IEquipManager.h"
+#include "ui/screens/career/equip/EquipItem.h"
 #include "ui/screens/career/equip/EquipUpgradeUI.h"
 #include "state/PlayoffMatch.h"
 #include "state/rules/GameUtil.h"
@@ -292,6 +293,43 @@ TEST_F(HubTest, TheBatOpensItsUpgradeFromTheSecondLeagueAndOtherPiecesTheirOwnWi
     summary_->leagueLevel = ConfMatchEnum::MiPB;
     ShowHub();
     Click("MainUI/armors/pitcherArmor");
+    EXPECT_TRUE(IsOpen("PitchBallUpgradeUI"));
+    GameLogic::Substitute<IEquipManager>(nullptr);
+}
+
+// A pitcher sees the pitch-type strip, a batter its three bats, each locked below the second league.
+TEST_F(HubTest, TheEquipmentRowShowsThePitchStripToPitchersAndTheBatsToBatters) {
+    auto equipment = std::make_shared<Testing::FakeEquipManager>();
+    GameLogic::Substitute<IEquipManager>(equipment);
+    Testing::ScopedFill<Testing::FakeItemManager> items{StatePorts::ItemMgr};
+    summary_->leagueLevel = ConfMatchEnum::CLB;
+    MainUI& hub = ShowHub();
+    ASSERT_TRUE(hub.batEquips->ActiveSelf());
+    EXPECT_FALSE(hub.pitchBallItem->Object().ActiveSelf());
+    std::vector<ConfArmorEnum> kinds;
+    for (const char* bat : {"batSpeed", "batHeavy", "batControl"}) {
+        const EquipItem* item = FindNamed(*hub.batEquips, bat)->GetComponent<EquipItem>();
+        kinds.push_back(item->ArmorId());
+        EXPECT_TRUE(item->lockBatPanel->Object().ActiveSelf()) << bat << " is locked in the first league";
+    }
+    EXPECT_EQ(kinds, (std::vector<ConfArmorEnum>{ConfArmorEnum::BAT_SPEED, ConfArmorEnum::BAT_HEAVY, ConfArmorEnum::BAT_CONTROL}));
+    Click("MainUI/armors/batEquips/batHeavy/lockBatPanel");
+    EXPECT_EQ(Tips().size(), 1u) << "the higher-league tip";
+
+    summary_->leagueLevel = ConfMatchEnum::MiPB;
+    ShowHub();
+    Click("MainUI/armors/batEquips/batHeavy/normalPanel");
+    EXPECT_TRUE(IsOpen("BatUpgradeUI"));
+    controller_.HidePanel("BatUpgradeUI");
+    errors_ = Platform::EngineLog::ErrorCount();  // the double's level 0 has no cost row
+
+    summary_->duty = EnumValue(PlayerDuty::PITCHER);
+    ShowHub();
+    EXPECT_FALSE(hub.batEquips->ActiveSelf());
+    ASSERT_TRUE(hub.pitchBallItem->Object().ActiveSelf());
+    EXPECT_FALSE(hub.pitchBallItem->lockPanel->ActiveSelf());
+    EXPECT_EQ(NewErrors(), 0u);
+    Click("MainUI/armors/pitchBallItem");
     EXPECT_TRUE(IsOpen("PitchBallUpgradeUI"));
     GameLogic::Substitute<IEquipManager>(nullptr);
 }

@@ -193,6 +193,27 @@ TEST_F(NextButtonTest, WhileTheRoundRunsTapsReachNoScreenAndTwoPressesStartOneRo
     EXPECT_TRUE(IsOpen("HonorUI")) << "taps work again after the hand-off";
 }
 
+// The chain port as the game fills it: a window that closes asks the round controller for the next.
+class RoundControllerChain : public IPopChain {
+public:
+    void NextPop() override { RoundController::Instance().CheckPopQueue(); }
+};
+
+// The recovery page steps the chain as it closes, with nothing queued; the next press still plays.
+TEST_F(NextButtonTest, AfterTheRecoveryPageClosesTheNextPressPlaysARound) {
+    Testing::ScopedFill<RoundControllerChain> gameChain{UIPorts::PopChain};
+    role_->energy = 20;
+    MainUI& hub = ShowHub();
+    Click("MainUI/role/energy/powerAddButton");
+    ASSERT_EQ(RecoverPage(), RecoverUIType::Energy);
+    Click("RecoverUI/panel/closeBtn");
+    round_->outcome = GameState::COMMON;
+    round_->days = 1;
+    PressAndWait(hub);
+    EXPECT_EQ(round_->nextCalls, 1) << "no round played";
+    EXPECT_TRUE(hub.nextBtn->interactable);
+}
+
 TEST_F(NextButtonTest, WithoutARoleAPressDoesNothing) {
     MainUI& hub = ShowHub();
     Manager().RoleData = nullptr;

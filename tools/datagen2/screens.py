@@ -443,6 +443,13 @@ SCREEN_KEYS = [
     ("setting_mail_subject", ("{0} feedback", "{0} 意見回饋", "{0} 意见反馈")),
     ("setting_mail_body", ("\\n\\n---\\n{0}\\nID: {1}\\nVersion: {2}\\nPlatform: {3}",
                            "\\n\\n---\\n{0}\\nID：{1}\\n版本：{2}\\n平台：{3}", "\\n\\n---\\n{0}\\nID：{1}\\n版本：{2}\\n平台：{3}")),
+    ("schedule_day", ("{0}", "{0}", "{0}")),
+    ("schedule_score", ("{0} - {1}", "{0} - {1}", "{0} - {1}")),
+    ("schedule_score_away_mine", ("<color=#6ee7a0>{0}</color> - {1}", "<color=#6ee7a0>{0}</color> - {1}",
+                                  "<color=#6ee7a0>{0}</color> - {1}")),
+    ("schedule_score_home_mine", ("{0} - <color=#6ee7a0>{1}</color>", "{0} - <color=#6ee7a0>{1}</color>",
+                                  "{0} - <color=#6ee7a0>{1}</color>")),
+    ("schedule_empty", ("No regular season is on the calendar yet.", "目前還沒有例行賽賽程。", "目前还没有常规赛赛程。")),
     # The club tab and its standings, recovery, the season cool-down and its table.
     ("club_no_target", ("No target this season", "本季沒有目標", "本季没有目标")),
     ("club_win_lose", ("{0}W {1}L", "{0}勝{1}敗", "{0}胜{1}负")),

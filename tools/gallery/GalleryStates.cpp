@@ -38,6 +38,7 @@
 #include "foundation/config/records/ConfExchange.h"
 #include "state/IItemManager.h"
 #include "state/LoadedRole.h"
+#include "state/MatchStage.h"
 #include "state/RoleData.h"
 #include "ui/screens/career/contract/ChangeClubUI.h"
 #include "ui/screens/career/ability/AllotExpUI.h"
@@ -85,6 +86,7 @@
 #include "foundation/core/ActionManager.h"
 #include "state/PlayoffMatch.h"
 #include "ui/screens/flow/hub/MainUI.h"
+#include "ui/screens/flow/hub/MoreScheduleUI.h"
 #include "ui/screens/flow/hub/NavigationUI.h"
 #include "ui/screens/events/allstar/AllStarPlayerUI.h"
 #include "ui/screens/events/allstar/AllStarUI.h"
@@ -583,6 +585,24 @@ std::shared_ptr<ClubRankUIProperties> GalleryStandings(GalleryStage& s, ConfMatc
         }
     const Data::RoleMiniData& summary = *FastLink::RoleMiniData();
     return std::make_shared<ClubRankUIProperties>(league, std::move(teams), summary.Division(), summary.Group());
+}
+
+// The schedule list of the seeded batter of that league after its first game and rounds more;
+// until the league's playoff runs when asked (within a season's rounds).
+void ShowSchedule(GalleryStage& s, ConfMatchEnum league, int rounds, bool untilPlayoff = false) {
+    auto playRound = [] {
+        GameLogic::RoundMgr().ResetNextResult();
+        GameLogic::RoundMgr().Next(FastLink::RoleMiniData()->leagueLevel, false);
+    };
+    if (!PlayRoleGame(s, league, PlayerDuty::BATTER))
+        return;
+    for (int round = 0; round < rounds; ++round)
+        playRound();
+    for (int round = 0; untilPlayoff && round < 200 &&
+                        FastLink::RoleData()->CurrentMatchStage() != static_cast<int>(MatchStage::PLAYOFF);
+         ++round)
+        playRound();
+    s.Show<MoreScheduleUI>();
 }
 
 // The recovery page of the seeded CLB batter after change has run on its record.
@@ -1100,6 +1120,13 @@ const std::vector<GalleryState>& GalleryStates() {
         {"ClubRankUI", "four-divisions", [](GalleryStage& s) { s.Show<ClubRankUI>(GalleryStandings(s, ConfMatchEnum::CLB)); }},
         {"ClubRankUI", "top-league", [](GalleryStage& s) { s.Show<ClubRankUI>(GalleryStandings(s, ConfMatchEnum::MPB)); }},
         {"ClubRankUI", "none", [](GalleryStage& s) { s.Show<ClubRankUI>(GalleryStandings(s, ConfMatchEnum::MPB, true)); }},
+        {"MoreScheduleUI", "empty", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+             s.Show<MoreScheduleUI>();
+         }},
+        {"MoreScheduleUI", "two-tabs", [](GalleryStage& s) { ShowSchedule(s, ConfMatchEnum::MiPB, 0); }},
+        {"MoreScheduleUI", "four-tabs-days-played", [](GalleryStage& s) { ShowSchedule(s, ConfMatchEnum::CLB, 4); }},
+        {"MoreScheduleUI", "playoff", [](GalleryStage& s) { ShowSchedule(s, ConfMatchEnum::MiPB, 0, true); }},
         {"RecoverUI", "energy", [](GalleryStage& s) {
              ShowRecover(s, RecoverUIType::Energy, [](Data::RoleData& role, Data::RoleMiniData&) { role.energy = 60; });
          }},

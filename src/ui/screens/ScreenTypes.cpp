@@ -96,8 +96,11 @@
 #include "ui/screens/events/national/NationalInviteUI.h"
 #include "ui/screens/events/national/WBCResultUI.h"
 #include "ui/screens/events/season/CalendarUI.h"
+#include "ui/screens/flow/hub/MoreScheduleUI.h"
 #include "ui/screens/flow/hub/SettingUI.h"
 #include "ui/screens/flow/hub/rows/SettingSubTitleItem.h"
+#include "ui/screens/flow/hub/rows/MoreScheduleItem.h"
+#include "ui/screens/flow/hub/rows/MoreScheduleListView.h"
 #include "ui/screens/flow/hub/rows/SwitchItem.h"
 #include "ui/shell/UIController.h"
 #include "ui/screens/career/ability/AllotExpUI.h"
@@ -164,6 +167,10 @@ void RegisterScreenTypes() {
     UIController::RegisterScreenType<SettingUI>();
     Platform::ComponentRegistry::Register<SwitchItem>("SwitchItem");
     Platform::ComponentRegistry::Register<SettingSubTitleItem>("SettingSubTitleItem");
+    // The schedule list of the club tab, with its row and list.
+    UIController::RegisterScreenType<MoreScheduleUI>();
+    Platform::ComponentRegistry::Register<MoreScheduleItem>("MoreScheduleItem");
+    Platform::ComponentRegistry::Register<MoreScheduleListView>("MoreScheduleListView");
     // The playoff brackets and the playoff teams, with the bracket's slot row.
     UIController::RegisterScreenType<MiPBPlayoffSpiderUI>();
     UIController::RegisterScreenType<CLBPlayoffSpiderUI>();

@@ -10,7 +10,6 @@ inline constexpr std::string_view ClubUIName = "ClubUI";
 inline constexpr std::string_view LeagueRankButtonName = "leagueRankButton";
 inline constexpr std::string_view TeamDetailButtonName = "teamDetailButton";
 inline constexpr std::string_view MoreScheduleButtonName = "moreScheduleButton";
-inline constexpr std::string_view MoreScheduleUIId = "MoreScheduleUI";
 inline constexpr std::string_view TeamDetailTip = "Team details are coming soon.";
 inline constexpr std::string_view DivisionGroupSeparator = " · ";
 inline constexpr std::string_view GamesBehindFormat = "{0:.1f}";

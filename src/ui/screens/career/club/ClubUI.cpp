@@ -41,7 +41,7 @@
 #include "ui/screens/career/club/ClubScreenTexts.h"
 #include "ui/screens/career/club/rows/ClubLineupItem.h"
 #include "ui/screens/career/club/rows/ClubScheduleItem.h"
-#include "ui/screens/flow/hub/ScreenGate.h"
+#include "ui/screens/flow/hub/MoreScheduleUI.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIController.h"
@@ -105,7 +105,6 @@ void ClubUI::AddListeners() {
     rank_ = leagueRankButton->onClick.Add([this] { OnClickLeagueRankButton(); });
     detail_ = teamDetailButton->onClick.Add([this] { OnClickTeamDetailButton(); });
     more_ = moreScheduleButton->onClick.Add([this] { OnClickMoreScheduleButton(); });
-    ScreenGate::Refresh(*moreScheduleButton, std::string(T::MoreScheduleUIId));
 }
 
 void ClubUI::RemoveListeners() {
@@ -346,10 +345,8 @@ void ClubUI::OnClickTeamDetailButton() {
 }
 
 void ClubUI::OnClickMoreScheduleButton() {
-    if (!UIController::CanOpen(std::string(T::MoreScheduleUIId)))
-        return;
     Tap(T::MoreScheduleButtonName);
-    ScreenGate::Open(std::string(T::MoreScheduleUIId));
+    UIController::Instance().ShowPanel<MoreScheduleUI>();
 }
 
 }  // namespace Pellagon

@@ -134,6 +134,8 @@ void MainUI::DeclareFields(Platform::FieldList& fields) {
         .Bind("armors/armor3", &MainUI::armor3)
         .Bind("armors/pitcherArmor", &MainUI::pitcherArmor)
         .Bind("armors/batterArmor", &MainUI::batterArmor)
+        .Bind("armors/pitchBallItem", &MainUI::pitchBallItem)
+        .Bind("armors/batEquips", &MainUI::batEquips)
         .Bind("game/teamPanel", &MainUI::teamPanel)
         .Bind("game/noMatchBg", &MainUI::noMatchBg)
         .Bind("game/teamPanel/vsAwayTeamLogo", &MainUI::vsAwayTeamLogo)
@@ -380,8 +382,12 @@ void MainUI::SetPlayerInfo() {
 
 void MainUI::SetArmors() {
     const int duty = FastLink::RoleMiniData()->duty;
-    pitcherArmor->Object().SetActive(duty == static_cast<int>(PlayerDuty::PITCHER));
-    batterArmor->Object().SetActive(duty == static_cast<int>(PlayerDuty::BATTER));
+    const bool pitcher = duty == static_cast<int>(PlayerDuty::PITCHER);
+    const bool batter = duty == static_cast<int>(PlayerDuty::BATTER);
+    pitcherArmor->Object().SetActive(pitcher);
+    pitchBallItem->Object().SetActive(pitcher);
+    batterArmor->Object().SetActive(batter);
+    batEquips->SetActive(batter);
     for (MainEquipItem* armor : {armor1, armor2, armor3})
         armor->Object().SetActive(true);
 }

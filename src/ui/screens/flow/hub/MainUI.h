@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "state/Date.h"
 #include "state/GameState.h"
+#include "ui/screens/career/equip/PitchBallItem.h"
 #include "ui/screens/career/widgets/MainEquipItem.h"
 #include "ui/screens/career/widgets/PropertyGraph.h"
 #include "ui/screens/flow/hub/rows/MainMessageListView.h"
@@ -73,6 +74,8 @@ public:
     MainEquipItem* armor3 = nullptr;
     MainEquipItem* pitcherArmor = nullptr;
     MainEquipItem* batterArmor = nullptr;
+    PitchBallItem* pitchBallItem = nullptr;  // a pitcher's strip of pitch types
+    Platform::GameObject* batEquips = nullptr;  // a batter's three bats (EquipItem)
     Platform::UI::Button* viewAbilityBtn = nullptr;
     Platform::UI::Button* switchRoleBtn = nullptr;
     Platform::UI::Button* sponsorBtn = nullptr;
