@@ -235,7 +235,7 @@ void FillPorts() {
     StatePorts::ManagerReset.Fill(std::make_shared<ResetOfGameLogic>());
     CompetitionsPorts::SeasonMgr.FillGetter(&GameLogic::SeasonMgr);
     StatePorts::MatchKinds.Fill(std::make_shared<CompetitionKinds>());
-    MessageKinds::Register();
+    StatePorts::MessageKinds.Fill(std::make_shared<MessageKinds>());
     StatePorts::IpCountry.Fill(std::make_shared<LookedUpIpCountry>());
 
     CompetitionsPorts::Messages.Fill(std::make_shared<MatchMessagesOfFactory>());

@@ -8,7 +8,7 @@
 
 namespace Pellagon {
 
-void MessageKinds::Register() {
+MessageKinds::MessageKinds() {
     using Kinds = Save::UnionTypes<MessageBase>;
     Kinds::Register<MainReminder>(0);
     Kinds::Register<RandEvtMessage>(1);

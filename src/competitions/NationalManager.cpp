@@ -73,7 +73,7 @@ void NationalManager::NationalMatchStart(const Date& nowDate, ConfMatchEnum matc
     if (match->IsPlaying()) {
         summary->SetMatchId(matchId);
         // The tournament's player honour goes only to a member of the team that plays it.
-        if (NationalUtil::HasUserAttendedToNational(role->NationalJoinDate, nowDate))
+        if (LoadedRole::IsNationalMember(nowDate))
             StatePorts::HonorMgr.Get()->EnterLeague(matchId, MatchStage::REGULAR,
                                                     static_cast<ConfDivisionEnum>(summary->Division()), true);
     }

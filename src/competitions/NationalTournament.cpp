@@ -6,7 +6,6 @@
 #include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/StatePorts.h"
-#include "state/rules/NationalUtil.h"
 
 namespace Pellagon {
 
@@ -16,7 +15,7 @@ constexpr int ChampionMessage = 100;
 
 void NationalTournament::SetChampion(ConfTeamEnum champion) {
     finalChampion = champion;
-    const ConfTeamEnum roleTeam = FastLink::RoleData()->NationalTeamCode;
+    const ConfTeamEnum roleTeam = LoadedRole::PlayerSide(MatchId);
     if (champion != ConfTeamEnum::NONE && champion == MemberTeam()) {
         const auto trigger =
             MatchId == ConfMatchEnum::CBC ? ConfAchvTriggerEnum::CBC_CHAMPION : ConfAchvTriggerEnum::WBC_CHAMPION;
@@ -27,7 +26,7 @@ void NationalTournament::SetChampion(ConfTeamEnum champion) {
 }
 
 void NationalTournament::SetNextVs(ConfTeamEnum away, ConfTeamEnum home) {
-    const ConfTeamEnum roleTeam = FastLink::RoleData()->NationalTeamCode;
+    const ConfTeamEnum roleTeam = LoadedRole::PlayerSide(MatchId);
     if (roleTeam != ConfTeamEnum::NONE && (away == roleTeam || home == roleTeam))
         nextVs = {away, home};
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "foundation/config/ConfConst.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "state/Date.h"
@@ -24,7 +25,7 @@ class LoadedRole {
 public:
     // Energy runs 0..MaxEnergy; only a granted item may carry it above the maximum.
     static constexpr int MinEnergy = 0;
-    static constexpr int MaxEnergy = 200;
+    static constexpr int MaxEnergy = ConfConst::INIT_MAX_HP;
     // The condition runs MinStatus..MaxStatus.
     static constexpr int MinStatus = 30;
     static constexpr int MaxStatus = 100;

@@ -36,6 +36,14 @@ public:
     virtual std::shared_ptr<MatchBase> Make(int unionKey, ConfMatchEnum matchId, int stage, int division) const = 0;
 };
 
+// The career logic's kinds of main-screen message, by their union keys in the career file. The
+// state asks nothing of them: filling the port registers the kinds with the save files, and the
+// start-up check names it when empty, since a saved message of no known kind reads as absent.
+class IMessageKinds {
+public:
+    virtual ~IMessageKinds() = default;
+};
+
 // The country the online services found from the device's IP address, for the crash snapshot.
 class IIpCountry {
 public:
@@ -55,6 +63,7 @@ inline Port<IEquipManager> EquipMgr{Layer, "EquipMgr"};
 inline Port<IAchvManager> AchvMgr{Layer, "AchvMgr"};
 inline Port<IManagerReset> ManagerReset{Layer, "ManagerReset"};
 inline Port<IMatchKinds> MatchKinds{Layer, "MatchKinds"};
+inline Port<IMessageKinds> MessageKinds{Layer, "MessageKinds"};
 inline Port<IIpCountry> IpCountry{Layer, "IpCountry"};
 
 }  // namespace StatePorts

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "career/MessageKinds.h"
+#include "fakes/ScopedFill.h"
 #include "career/MessageManager.h"
 #include "foundation/config/records/ConfMainMsg.h"
 #include "foundation/config/records/ConfMainMsgType.h"
@@ -16,9 +17,10 @@ namespace Pellagon::Testing {
 // "icon_<id>" and three days of life, the message kinds registered and no templates.
 class MessageTest : public CareerTest {
 protected:
+    ScopedFill<MessageKinds> messageKinds_{StatePorts::MessageKinds};
+
     void SetUp() override {
         CareerTest::SetUp();
-        MessageKinds::Register();
         summary_->name = "Kai";
         summary_->duty = EnumValue(PlayerDuty::BATTER);
         summary_->position = EnumValue(Sim::Position::SS);

@@ -50,6 +50,8 @@ namespace Pellagon::Testing {
 // screens' online calls counted.
 class CareerScreenTest : public RoleRulesTest {
 protected:
+    ScopedFill<MessageKinds> messageKinds_{StatePorts::MessageKinds};
+
     void SetUp() override {
         RoleRulesTest::SetUp();
         Platform::EngineLog::SetStderrEnabled(false);
@@ -57,7 +59,6 @@ protected:
         Platform::UI::UITemplates::ClearCache();
         textKeys_ = Platform::UI::UITemplates::SetTextKeyHandler([](Platform::GameObject&, const std::string&) {});
         RegisterScreenTypes();
-        MessageKinds::Register();
         ConfigManger& config = ConfigManger::Instance();
         config.LoadTable<ConfTeam>("ConfTeam");
         config.LoadTable<ConfDivision>("ConfDivision");

@@ -11,6 +11,7 @@
 #include "career/IRoundManager.h"
 #include "career/MessageFactory.h"
 #include "career/MessageKinds.h"
+#include "fakes/ScopedFill.h"
 #include "career/CareerPorts.h"
 #include "fakes/CareerFakes.h"
 #include "fakes/UIFakes.h"
@@ -34,11 +35,13 @@ using std::chrono::seconds;
 
 class RecoverScreensTest : public HubTest {
 protected:
+    // the messages a grant changes are saved with the career
+    Testing::ScopedFill<MessageKinds> messageKinds_{StatePorts::MessageKinds};
+
     void SetUp() override {
         HubTest::SetUp();
         Platform::Clock::SetSource(clock_);
         TimeUtils::Startup();
-        MessageKinds::Register();  // the messages a grant changes are saved with the career
         summary_->age = 20;
         SetDiamonds(0);
         RecordUtil::SaveAllData();  // every file on disk, as a played career has them

@@ -12,6 +12,7 @@
 #include "foundation/util/Utility.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
+#include "state/LoadedRole.h"
 #include "state/RecordUtil.h"
 #include "state/ResourceUtil.h"
 #include "state/RoleData.h"
@@ -87,7 +88,7 @@ void RecoverUI::OnPropertiesSet() {
     }
     switch (Page()) {
     case RecoverUIType::Energy: {
-        const int missing = FullEnergy - GameLogic::RoleMgr().GetEnergy();
+        const int missing = LoadedRole::MaxEnergy - GameLogic::RoleMgr().GetEnergy();
         energyPanel->SetActive(true);
         titleLabel->SetText(UIUtil::Local(T::KeyEnergyTitle));
         descLabel->SetText(Utility::SafeFormat(UIUtil::Local(T::KeyEnergyDesc), missing));
@@ -153,7 +154,7 @@ void RecoverUI::SetCostValue(int needDiamond) {
 
 std::optional<int> RecoverUI::PriceNow() const {
     if (Page() == RecoverUIType::Energy)
-        return FullEnergy - GameLogic::RoleMgr().GetEnergy();
+        return LoadedRole::MaxEnergy - GameLogic::RoleMgr().GetEnergy();
     if (Page() != RecoverUIType::Status)
         return std::nullopt;
     switch (Band()) {

@@ -21,7 +21,6 @@ class OwnPanel;
 // change and hide the screen; only closing steps the round's pop-up chain.
 class RecoverUI : public UIFramework::APanelController<RecoverUIProperties>, public IPopUI {
 public:
-    static constexpr int FullEnergy = 200;  // one diamond per missing point
     static constexpr int BadStatusPrice = 50;
     static constexpr int NormalStatusPrice = 20;
     static constexpr int FatigueLabelPrice = 30;

@@ -30,6 +30,7 @@
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "state/IAbilityManager.h"
+#include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "state/rules/GameUtil.h"
@@ -366,7 +367,7 @@ void MainUI::SetPlayerInfo() {
         injuredTimeText->SetText(fmt::format(fmt::runtime(UIUtil::Local(FlowTexts::KeyInjuryDays)), days.count()));
     }
 
-    const float energy = std::clamp(static_cast<float>(role->energy) / EnergyMax, 0.0f, 1.0f);
+    const float energy = std::clamp(static_cast<float>(role->energy) / LoadedRole::MaxEnergy, 0.0f, 1.0f);
     energyProgress->SetFillAmount(energy);
     const int percent = static_cast<int>(energy * 100.0f);
     energyPercentText->SetText(fmt::format(fmt::runtime(UIUtil::Local(FlowTexts::KeyWholePercent)), percent));
@@ -399,9 +400,9 @@ void MainUI::TryShowFatigue() {
     if (!shown)
         return;
     const float fatigue = FastLink::RoleData()->Fatigue;
-    fatigueText->SetText(fmt::format(FlowTexts::FatigueFormat, fatigue / FatigueMax * 100.0f));
+    fatigueText->SetText(fmt::format(FlowTexts::FatigueFormat, fatigue / LoadedRole::MaxFatigue * 100.0f));
     fatigueText->Object().SetActive(fatigue > 0);
-    fatigueProgress->SetFillAmount(std::clamp(fatigue / FatigueMax, 0.0f, 1.0f));
+    fatigueProgress->SetFillAmount(std::clamp(fatigue / LoadedRole::MaxFatigue, 0.0f, 1.0f));
 }
 
 void MainUI::SetMessageListView() {

@@ -28,10 +28,8 @@ namespace Pellagon {
 // the role, and the next button that plays a round.
 class MainUI : public UIFramework::APanelController<> {
 public:
-    static constexpr float EnergyMax = 200.0f;
     static constexpr int EnergyAddAtMost = 20;  // percent
     static constexpr int FatigueLevelFrom = 40;
-    static constexpr float FatigueMax = 10.0f;
     static constexpr float FatigueTreatFrom = 5.0f;
     static constexpr float PulseScale = 0.7f;
 
