@@ -12,6 +12,7 @@
 #include "app/AppTexts.h"
 #include "app/CommandLine.h"
 #include "app/Wiring.h"
+#include "devtools/DevToolsScreens.h"
 #include "foundation/config/ConfLoadReport.h"
 #include "foundation/config/ConfigTexts.h"
 #include "foundation/core/BaseDebug.h"
@@ -63,6 +64,7 @@ void BuildStartScene(Platform::Engine& engine) {
     root.AddComponent<GameManager>();
     root.AddComponent<UpdateManager>();
     RegisterScreenTypes();
+    RegisterDevToolsScreenTypes();
     engine.ActiveScene().CreateObject("UIController").AddComponent<UIController>().defaultUISettings =
         UIFramework::UISettings::Load();
 }

@@ -6,6 +6,7 @@
 #include "app/Wiring.h"
 #include "career/GameLogic.h"
 #include "career/RoleDataUtil.h"
+#include "devtools/DevToolsScreens.h"
 #include "foundation/config/AutoLoadConf.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfCountry.h"
@@ -46,6 +47,7 @@ GalleryStage::GalleryStage(std::filesystem::path dataDir)
     Platform::AppPaths::SetDataDir(dataDir_);
     Wiring::FillPorts();
     RegisterScreenTypes();
+    RegisterDevToolsScreenTypes();
     LoadConfiguration();
     MakeCareers();
     std::filesystem::remove_all(Pristine());
