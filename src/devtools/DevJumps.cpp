@@ -15,6 +15,7 @@
 #include "devtools/DevToolsTexts.h"
 #include "devtools/DevUI.h"
 #include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfEvent.h"
 #include "foundation/config/records/ConfTeam.h"
 #include "foundation/config/records/ConfTimeline.h"
 #include "foundation/core/ActionManager.h"
@@ -176,9 +177,13 @@ void DevJumps::ShowProgress(float value) {
 Platform::Routine DevJumps::HandleCLBPlayoffClick() {
     const auto role = FastLink::RoleData();
     if (!HasInitMatch(ConfMatchEnum::CLB, MatchStage::REGULAR)) {
-        const ConfRow<ConfTimeline> start = ConfigManger::Instance().GetTimelineByEventId(T::CLBStartEventId);
+        ConfigManger& config = ConfigManger::Instance();
+        const ConfRow<ConfEvent> event = config.GetEventByMatchAndType(
+            ConfEventTypeEnum::LeagueStart, EnumValue(ConfMatchEnum::CLB), static_cast<int>(MatchStage::REGULAR));
+        const ConfRow<ConfTimeline> start = event ? config.GetTimelineByEventId(event->Id) : nullptr;
         if (!start) {
-            BaseDebug::LogError(fmt::format(T::LogMissingRow, "cLBPlayoffBtn", "ConfTimeline", T::CLBStartEventId));
+            BaseDebug::LogError(fmt::format(T::LogMissingRow, "cLBPlayoffBtn", "ConfTimeline",
+                                            fmt::format(T::CLBStartEventKey, event ? event->Id : 0)));
             running_.reset();
             co_return;
         }

@@ -125,6 +125,6 @@ inline constexpr std::string_view LogUnknownNextLeague = "DevUI.jumpNextLeagueBt
 inline constexpr std::string_view LogJumpRunning = "DevUI.{}: a jump is running; the press is ignored";
 inline constexpr std::string_view LogMonthWithoutDay =
     "DevUI.jumpWbcYearBtn: {}/{} has no day {}; the month's last day is taken";
-inline constexpr int CLBStartEventId = 100101;
+inline constexpr std::string_view CLBStartEventKey = "the CLB season start (event {})";
 
 }  // namespace Pellagon::DevToolsTexts

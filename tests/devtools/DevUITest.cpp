@@ -223,7 +223,6 @@ TEST_F(DevUITest, TheMessageCheckAddsTwentySixMessages) {
     // The factory makes nothing for a kind and value the shipped templates lack, and says so, nor
     // a common training that levelled no ability.
     EXPECT_EQ(role_->AllMessage().size() - before + static_cast<std::size_t>(untemplated) + 1, 26u);
-    for (const auto& l : lines) if (l.find("arning") != std::string::npos) std::cerr << "LOG " << l << "\n";
     EXPECT_EQ(NewErrors(), 0u);
 }
 
