@@ -61,6 +61,20 @@ inline constexpr std::pair<std::string_view, std::string_view> Labels[] = {
     {"addAgeBtn", "Age +1"},
     {"jumpCbcYearBtn", "To a CBC year"},
     {"jumpWbcYearBtn", "To a WBC year"},
+    {"openingsGroup", "Test openings"},
+    {"startBannerBtnLeague", "League banner"},
+    {"startBannerBtnOthers", "Other banner"},
+    {"clubTargetBtnStart", "Club target start"},
+    {"clubTargetBtnEnd", "Club target end"},
+    {"openingDayRewardUIBtn", "Opening-day reward"},
+    {"nationInviteUIBtnCBC", "CBC invitation"},
+    {"nationInviteUIBtnWBC", "WBC invitation"},
+    {"draftTeamSelectUIBtn", "Draft club choice"},
+    {"mPBInviteUIBtn", "MPB invitation"},
+    {"honorGetUIBtn", "Honour"},
+    {"retireUIBtn", "Retirement"},
+    {"reviewRateUIBtn", "Review prompt"},
+    {"cBCResultUIBtn", "CBC result"},
 };
 
 // Logs.
@@ -83,6 +97,8 @@ inline constexpr std::string_view TipMessagesAdded = "One message of each kind a
 inline constexpr std::string_view TipRostersFull = "Every club has at least 30 players";
 inline constexpr std::string_view TipAwardFileWritten = "Written: ";
 inline constexpr std::string_view TipAwardFileFailed = "Could not write: ";
+inline constexpr std::string_view TipCBCResult = "The CBC result has no screen of its own";
+inline constexpr std::string_view LogControlMissing = "DevUI: the template has no {}; that button does nothing";
 inline constexpr std::string_view HelpTipTitle = "Help tip";
 inline constexpr std::string_view HelpTipContent = "A help tip from the developer panel.";
 

@@ -120,6 +120,18 @@ void DevUI::DeclareFields(Platform::FieldList& fields) {
 // The labels are the tools' fixed texts, so that the template holds no words of its own.
 void DevUI::Awake() {
     APanelController::Awake();
+    auto find = [this](std::string_view name) -> Button* {
+        const std::string path = std::string(ListPath) + std::string(name);
+        Platform::GameObject* node = Object().Find(path);
+        Button* button = node != nullptr ? node->GetComponent<Button>() : nullptr;
+        if (button == nullptr)
+            BaseDebug::LogError(fmt::format(T::LogControlMissing, path));
+        return button;
+    };
+    for (const DevTestOpenings::Opening& opening : DevTestOpenings::Openings())
+        if (Button* button = find(opening.button))
+            openings_.emplace_back(&opening, button);
+    cBCResultUIBtn_ = find("cBCResultUIBtn");
     if (Platform::GameObject* title = Object().Find(std::string(HeaderPath) + "titleText"))
         if (auto* text = title->GetComponent<Platform::UI::Text>())
             text->SetText(std::string(T::Title));
@@ -145,6 +157,10 @@ void DevUI::AddListeners() {
             (this->*control.handler)();
         }));
     }
+    for (const auto& [opening, button] : openings_)
+        clicks_.emplace_back(button, button->onClick.Add([opening = opening] { DevTestOpenings::Open(*opening); }));
+    if (cBCResultUIBtn_ != nullptr)
+        clicks_.emplace_back(cBCResultUIBtn_, cBCResultUIBtn_->onClick.Add([] { DevTestOpenings::ShowCBCResultTip(); }));
     for (const ToggleControl& control : Toggles()) {
         Toggle* toggle = this->*control.toggle;
         changes_.emplace_back(toggle, toggle->onValueChanged.Add([this, &control](bool on) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devtools/DevJumps.h"
+#include "devtools/DevTestOpenings.h"
 #include "devtools/DevToolsTexts.h"
 #include "platform/Event.h"
 #include "platform/ui/Selectable.h"
@@ -148,6 +149,8 @@ private:
     DevJumps jumps_{*this};
     std::vector<std::pair<Button*, Event<>::Handle>> clicks_;
     std::vector<std::pair<Toggle*, Event<bool>::Handle>> changes_;
+    std::vector<std::pair<const DevTestOpenings::Opening*, Button*>> openings_;
+    Button* cBCResultUIBtn_ = nullptr;
 };
 
 }  // namespace Pellagon

@@ -9,6 +9,8 @@
 #include "devtools/DevJumps.h"
 #include "devtools/DevToolsScreens.h"
 #include "devtools/DevUI.h"
+#include "devtools/DevTestOpenings.h"
+#include "ui/screens/career/draft/DraftTeamSelectUI.h"
 #include "foundation/core/DevData.h"
 #include "platform/ui/ScrollRect.h"
 #include "state/RecordUtil.h"
@@ -294,6 +296,55 @@ TEST_F(DevUITest, TournamentJumpsAreRefusedOutsideMPBAndInTheirOwnYear) {
     Press("jumpWbcYearBtn");
     EXPECT_EQ(role_->today, before);
     EXPECT_EQ(NewErrors(), 0u);
+}
+
+}  // namespace
+}  // namespace Pellagon::HubTests
+
+namespace Pellagon::HubTests {
+namespace {
+
+TEST_F(DevUITest, EveryTestOpeningOpensItsScreen) {
+    for (const DevTestOpenings::Opening& opening : DevTestOpenings::Openings()) {
+        ShowPanel();
+        const auto before = NewErrors();
+        Press(std::string(opening.button));
+        driver_.Advance(1);
+        // The fixture's bare role has no club record for the club target to read, and as an MPB role
+        // no parent club for the invitation to MPB: those screens say so themselves.
+        const bool screenRefuses = opening.screenId == "ClubTargetUI" || opening.screenId == "MPBInviteUI";
+        EXPECT_EQ(NewErrors() - before, screenRefuses ? 1u : 0u) << opening.button;
+        EXPECT_TRUE(IsOpen(std::string(opening.screenId))) << opening.button;
+        EXPECT_EQ(IsOpen("DevUI"), !opening.hideFirst) << opening.button;
+        controller_.CloseAll();
+        engine_.Frame();
+    }
+
+}
+
+TEST_F(DevUITest, TheDraftClubChoiceOffersItsThreeClubsInOrder) {
+    ShowPanel();
+    Press("draftTeamSelectUIBtn");
+    driver_.Advance(1);
+    const auto* screen = controller_.GetPanel<DraftTeamSelectUI>();
+    ASSERT_NE(screen, nullptr);
+    const auto* record = screen->Properties()->As<DraftTeamSelectUIProperties>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->teamList, (std::vector<ConfTeamEnum>{static_cast<ConfTeamEnum>(221), static_cast<ConfTeamEnum>(201),
+                                                           static_cast<ConfTeamEnum>(202)}));
+}
+
+TEST_F(DevUITest, TheCBCResultOpensNothingAndAnUnregisteredScreenIsAnErrorNamingIt) {
+    ShowPanel();
+    Press("cBCResultUIBtn");
+    EXPECT_TRUE(IsOpen("DevUI"));
+    EXPECT_FALSE(Tips().empty());
+    UIController::RegisterScreenType<DevUI>();  // still the panel's own registration
+    fs::remove(resources_ / "ui/screens/RetireUI.json");
+    Platform::UI::UITemplates::ClearCache();
+    Press("retireUIBtn");
+    EXPECT_EQ(NewErrors(), 1u);
+    EXPECT_TRUE(IsOpen("DevUI")) << "the panel stays usable";
 }
 
 }  // namespace
