@@ -9,6 +9,7 @@
 #include "devtools/DevUI.h"
 #include "platform/EngineLog.h"
 #include "state/FastLink.h"
+#include "state/ContractData.h"
 #include "state/ISeasonManager.h"
 #include "state/MatchBase.h"
 #include "state/MatchData.h"
@@ -86,6 +87,40 @@ TEST_F(DevJumpsCareerTest, ThePlayoffJumpLeavesTheLastScheduleAndASecondPressIsI
         EXPECT_EQ(Ended(*match), match->ScheduleCount() - 1);
         EXPECT_NE(match->ScheduleAt(match->ScheduleCount() - 1)->state, MatchScheduleState::END);
     }
+}
+
+}  // namespace
+}  // namespace Pellagon
+
+namespace Pellagon {
+namespace {
+
+TEST_F(DevJumpsCareerTest, NextLeagueMovesCLBToMiPBThenToMPBThenOnlyTips) {
+    stage_->Reopen();
+    stage_->LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+    stage_->Show<DevUI>();
+    const int year = FastLink::Today().Year();
+    const std::string path = "DevUI/" + std::string(DevUI::ListPath) + "jumpNextLeagueBtn";
+    auto press = [&] {
+        stage_->Driver().Find(path)->GetComponent<Platform::UI::Button>()->Press();
+        stage_->Advance(0.1);
+    };
+    press();
+    const auto summary = FastLink::RoleMiniData();
+    EXPECT_EQ(summary->leagueLevel, ConfMatchEnum::MiPB);
+    EXPECT_EQ(FastLink::Today(), Date(year + 1, 2, 1));
+    EXPECT_TRUE(FastLink::RoleData()->matchData().GetMatchList(ConfMatchEnum::CLB).empty());
+    ASSERT_NE(FastLink::RoleData()->CurrentContract, nullptr);
+    EXPECT_EQ(FastLink::RoleData()->CurrentContract->State, Data::ContractState::RUNNING);
+    EXPECT_EQ(FastLink::RoleData()->CurrentContract->ClubId, summary->clubId);
+    press();
+    EXPECT_EQ(summary->leagueLevel, ConfMatchEnum::MPB);
+    EXPECT_EQ(summary->matchId, ConfMatchEnum::MPB);
+    const int club = summary->clubId;
+    const Date today = FastLink::Today();
+    press();
+    EXPECT_EQ(summary->clubId, club);
+    EXPECT_EQ(FastLink::Today(), today);
 }
 
 }  // namespace
