@@ -125,3 +125,28 @@ TEST_F(DevJumpsCareerTest, NextLeagueMovesCLBToMiPBThenToMPBThenOnlyTips) {
 
 }  // namespace
 }  // namespace Pellagon
+
+namespace Pellagon {
+namespace {
+
+TEST_F(DevJumpsCareerTest, TheCLBRunPlaysEveryRunningScheduleAndHidesThePanel) {
+    stage_->Reopen();
+    stage_->LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+    FastLink::RoleData()->matchData().ClearMatches(ConfMatchEnum::CLB);
+    stage_->Show<DevUI>();
+    const auto errors = Platform::EngineLog::ErrorCount();
+    PressAndWait("cLBPlayoffBtn");  // the season starts first, since the role has none
+    const auto matches = FastLink::RoleData()->matchData().GetMatchList(ConfMatchEnum::CLB);
+    ASSERT_FALSE(matches.empty());
+    for (const auto& match : matches) {
+        Date earliest;
+        Date latest;
+        EXPECT_FALSE(match->GetMatchingMinMaxDate(earliest, latest)) << "a schedule was left running";
+        EXPECT_EQ(Ended(*match), match->ScheduleCount());
+    }
+    EXPECT_FALSE(UIController::Instance().GetPanel<DevUI>()->Object().ActiveInHierarchy());
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors);
+}
+
+}  // namespace
+}  // namespace Pellagon
