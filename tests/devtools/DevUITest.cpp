@@ -10,6 +10,7 @@
 #include "devtools/DevToolsScreens.h"
 #include "devtools/DevUI.h"
 #include "devtools/DevTestOpenings.h"
+#include "foundation/util/TimeUtils.h"
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
 #include "foundation/core/DevData.h"
 #include "platform/ui/ScrollRect.h"
@@ -345,6 +346,22 @@ TEST_F(DevUITest, TheCBCResultOpensNothingAndAnUnregisteredScreenIsAnErrorNaming
     Press("retireUIBtn");
     EXPECT_EQ(NewErrors(), 1u);
     EXPECT_TRUE(IsOpen("DevUI")) << "the panel stays usable";
+}
+
+}  // namespace
+}  // namespace Pellagon::HubTests
+
+namespace Pellagon::HubTests {
+namespace {
+
+TEST_F(DevUITest, ATimelineStepWithoutARowInTheWeekMovesTheCursorSevenDaysAndShowsTheCalendar) {
+    DevUI& panel = ShowPanel();
+    const Date today = role_->today;
+    Press("nextRoundBtn");
+    EXPECT_EQ(panel.startDate, Date(2025, 1, 8));
+    EXPECT_EQ(panel.dateText->GetText(), TimeUtils::FormatMMDDForUI(1, 8));
+    EXPECT_TRUE(IsOpen("CalendarUI"));
+    EXPECT_EQ(role_->today, today) << "the step walks the panel's cursor, not the role";
 }
 
 }  // namespace
