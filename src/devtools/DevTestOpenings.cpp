@@ -7,7 +7,12 @@
 
 #include "career/results/HonorResult.h"
 #include "devtools/DevToolsTexts.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/enums/ConfCountryEnum.h"
 #include "foundation/config/enums/ConfHonorEnum.h"
+#include "foundation/config/records/ConfDivision.h"
+#include "foundation/config/records/ConfTeam.h"
+#include "sim/Position.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
@@ -33,6 +38,30 @@ Record LeagueBanner() {
 Record OtherBanner() {
     static constexpr ConfMatchEnum others[] = {ConfMatchEnum::CBC, ConfMatchEnum::WBC, ConfMatchEnum::ALLSTAR};
     return std::make_shared<MatchStartBannerUIProperties>(EnumValue(others[Utility::GetRandomInt(0, 2)]), 1);
+}
+
+// Twenty MVP candidates of club 221; player 15 is the user and the winner.
+Record AwardPlayers() {
+    constexpr ConfTeamEnum club = static_cast<ConfTeamEnum>(221);
+    ConfigManger& config = ConfigManger::Instance();
+    const ConfRow<ConfTeam> team = config.GetConfTeamByID(club);
+    const ConfRow<ConfDivision> division = team ? config.GetConfMatchDivisionById(team->Division) : nullptr;
+    if (!division)
+        BaseDebug::LogError(fmt::format(T::LogMissingRow, "mvpUIBtn", team ? "ConfDivision" : "ConfTeam",
+                                        team ? team->Division : EnumValue(club)));
+    std::vector<AwardPlayer> players;
+    for (int n = 0; n < 20; ++n) {
+        AwardPlayer& player = players.emplace_back(n == 15, AwardTypeEnum::MVP);
+        player.Name = std::string(T::AwardPlayerName) + std::to_string(n);
+        player.Position = EnumValue(Sim::Position::SP);
+        player.teamCode = club;
+        player.Age = 24 + n;
+        player.divisionName = division ? division->Name : std::string();
+        player.ConfCountryEnum = ConfCountryEnum::AR;
+        if (n == 15)
+            player.SetWinner();
+    }
+    return std::make_shared<MvpUIProperties>(ConfMatchEnum::MPB, std::move(players));
 }
 
 }  // namespace
@@ -62,6 +91,7 @@ const std::vector<DevTestOpenings::Opening>& DevTestOpenings::Openings() {
          []() -> Record {
              return std::make_shared<HonorGetUIProperties>(std::make_shared<HonorResult>(ConfHonorEnum::ALLSTAR_MVP));
          }},
+        {"mvpUIBtn", "MvpUI", true, false, &AwardPlayers},
         {"retireUIBtn", "RetireUI", true, false, nullptr},
         {"reviewRateUIBtn", "ReviewRateUI", true, false, nullptr},
     };

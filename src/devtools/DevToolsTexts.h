@@ -72,6 +72,7 @@ inline constexpr std::pair<std::string_view, std::string_view> Labels[] = {
     {"draftTeamSelectUIBtn", "Draft club choice"},
     {"mPBInviteUIBtn", "MPB invitation"},
     {"honorGetUIBtn", "Honour"},
+    {"mvpUIBtn", "MVP ballot"},
     {"retireUIBtn", "Retirement"},
     {"reviewRateUIBtn", "Review prompt"},
     {"cBCResultUIBtn", "CBC result"},
@@ -97,6 +98,7 @@ inline constexpr std::string_view TipMessagesAdded = "One message of each kind a
 inline constexpr std::string_view TipRostersFull = "Every club has at least 30 players";
 inline constexpr std::string_view TipAwardFileWritten = "Written: ";
 inline constexpr std::string_view TipAwardFileFailed = "Could not write: ";
+inline constexpr std::string_view AwardPlayerName = "Test player ";
 inline constexpr std::string_view TipCBCResult = "The CBC result has no screen of its own";
 inline constexpr std::string_view LogControlMissing = "DevUI: the template has no {}; that button does nothing";
 inline constexpr std::string_view HelpTipTitle = "Help tip";

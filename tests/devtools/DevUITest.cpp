@@ -12,6 +12,7 @@
 #include "devtools/DevTestOpenings.h"
 #include "foundation/util/TimeUtils.h"
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
+#include "ui/screens/flow/season/MvpUI.h"
 #include "foundation/core/DevData.h"
 #include "platform/ui/ScrollRect.h"
 #include "state/RecordUtil.h"
@@ -362,6 +363,28 @@ TEST_F(DevUITest, ATimelineStepWithoutARowInTheWeekMovesTheCursorSevenDaysAndSho
     EXPECT_EQ(panel.dateText->GetText(), TimeUtils::FormatMMDDForUI(1, 8));
     EXPECT_TRUE(IsOpen("CalendarUI"));
     EXPECT_EQ(role_->today, today) << "the step walks the panel's cursor, not the role";
+}
+
+}  // namespace
+}  // namespace Pellagon::HubTests
+
+namespace Pellagon::HubTests {
+namespace {
+
+TEST_F(DevUITest, TheMvpBallotsWinnerIsPlayerFifteenTheUserAgedThirtyNine) {
+    ShowPanel();
+    Press("mvpUIBtn");
+    driver_.Advance(1);
+    ASSERT_TRUE(IsOpen("MvpUI"));
+    const auto* record = controller_.GetPanel<MvpUI>()->Properties()->As<MvpUIProperties>();
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->AwardPlayerList.size(), 20u);
+    ASSERT_TRUE(record->WinAwardPlayer.has_value());
+    EXPECT_TRUE(record->WinAwardPlayer->IsUser);
+    EXPECT_EQ(record->WinAwardPlayer->Age, 39);
+    EXPECT_EQ(record->WinAwardPlayer->Name, std::string(DevToolsTexts::AwardPlayerName) + "15");
+    EXPECT_FALSE(record->WinAwardPlayer->divisionName.empty());
+    EXPECT_EQ(NewErrors(), 0u);
 }
 
 }  // namespace
