@@ -13,6 +13,7 @@
 #include "foundation/config/records/ConfDivision.h"
 #include "foundation/config/records/ConfTeam.h"
 #include "sim/Position.h"
+#include "state/HOFManager.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
@@ -92,6 +93,8 @@ const std::vector<DevTestOpenings::Opening>& DevTestOpenings::Openings() {
              return std::make_shared<HonorGetUIProperties>(std::make_shared<HonorResult>(ConfHonorEnum::ALLSTAR_MVP));
          }},
         {"mvpUIBtn", "MvpUI", true, false, &AwardPlayers},
+        {"hOFUIBtn", "HOFUI", true, false,
+         []() -> Record { return std::make_shared<HOFUIProperties>(HOFManager::Instance().MakeHOF()); }},
         {"retireUIBtn", "RetireUI", true, false, nullptr},
         {"reviewRateUIBtn", "ReviewRateUI", true, false, nullptr},
     };

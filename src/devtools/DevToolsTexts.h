@@ -73,6 +73,7 @@ inline constexpr std::pair<std::string_view, std::string_view> Labels[] = {
     {"mPBInviteUIBtn", "MPB invitation"},
     {"honorGetUIBtn", "Honour"},
     {"mvpUIBtn", "MVP ballot"},
+    {"hOFUIBtn", "Hall of Fame"},
     {"retireUIBtn", "Retirement"},
     {"reviewRateUIBtn", "Review prompt"},
     {"cBCResultUIBtn", "CBC result"},
