@@ -6,12 +6,15 @@
 #include "devtools/DevPlayoffCheckUI.h"
 #include "devtools/DevSeasonCheckUI.h"
 #include "devtools/DevTimelineUI.h"
+#include "devtools/DevUI.h"
 #include "platform/ComponentRegistry.h"
 #include "ui/shell/UIController.h"
 
 namespace Pellagon {
 
 void RegisterDevToolsScreenTypes() {
+    // The developer panel.
+    UIController::RegisterScreenType<DevUI>();
     // The season and playoff checkers, the play-by-play viewer, and the timeline, item and
     // bug-tracker tools.
     UIController::RegisterScreenType<DevSeasonCheckUI>();

@@ -69,7 +69,6 @@ protected:
 };
 
 class EmailUI : public Recorder<EmailUIProperties> {};
-class DevUI : public Recorder<> {};
 class RandomChooseUI : public Recorder<PopPanelProperties> {};
 
 template <class... Screens>
@@ -104,7 +103,7 @@ protected:
         fs::remove(resources_ / "ui/screens/RandomChooseUI.json");
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterRecorders<EmailUI, DevUI, RandomChooseUI>(resources_ /
+        RegisterRecorders<EmailUI, RandomChooseUI>(resources_ /
                                                                                                      "ui/screens");
         ShownLog().clear();
         engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);

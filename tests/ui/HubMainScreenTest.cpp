@@ -1,6 +1,7 @@
 // The hub's main screen on the game's template: what it draws of the role, what each button
 // opens, the buttons to screens the game lacks, and its refresh and animation events.
 #include "HubFixture.h"
+#include "support/GameScreenTypes.h"
 #include "ui/screens/career/shop/LuckyBallUI.h"
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/CrashLogManager.h"
@@ -173,7 +174,7 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
 
 // The screens the game's own registration lacks; each screen that lands leaves this list.
 const std::vector<std::string> MissingTargets = {
-    "DevUI", "EmailUI", "RandomChooseUI"};
+    "EmailUI", "RandomChooseUI"};
 
 TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtonsAreDisabled) {
     MainUI& hub = ShowHub();
@@ -187,7 +188,7 @@ TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtons
 
     // The game as it ships: its own registration and its own templates, no recorder's.
     Platform::AppPaths::SetResourcesDir(Platform::AppPaths::SourceDir() / "resources");
-    RegisterScreenTypes();
+    Testing::RegisterGameScreenTypes();
     std::vector<std::string> missing;
     for (const std::string& target : targets)
         if (!UIController::CanOpen(target))

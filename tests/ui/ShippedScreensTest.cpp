@@ -1,5 +1,6 @@
 // The shipped frame and screen templates load with the game's types, and the shipped settings
 // register every screen they list.
+#include "support/GameScreenTypes.h"
 #include "platform/EngineLog.h"
 #include "platform/Engine.h"
 #include "platform/ui/UISystem.h"
@@ -23,7 +24,7 @@ TEST(ShippedScreensTest, EveryScreenTemplateBindsAndTheSettingsRegisterTheirScre
     UI::UISystem ui(engine, UI::UISystem::Options{});
     UI::UITemplates::ClearCache();
     UI::UITemplates::SetTextKeyHandler([](GameObject&, const std::string&) {});
-    RegisterScreenTypes();
+    Testing::RegisterGameScreenTypes();
     UIFramework::RegisterShellComponents();
     std::uint64_t errorsBefore = EngineLog::ErrorCount();
     for (const auto& id : UI::UITemplates::ScreenIds()) {

@@ -6,6 +6,7 @@
 #include "app/Wiring.h"
 #include "career/GameLogic.h"
 #include "career/RoleDataUtil.h"
+#include "devtools/DevToolsScreens.h"
 #include "foundation/config/AutoLoadConf.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfCountry.h"
@@ -20,7 +21,6 @@
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "state/rules/GameUtil.h"
-#include "devtools/DevToolsScreens.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
 

@@ -63,6 +63,8 @@
 #include "ui/screens/flow/boxscore/PlayStepUI.h"
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/flow/boxscore/SimDevUI.h"
+#include "devtools/DevUI.h"
+#include "platform/ui/ScrollRect.h"
 #include "ui/screens/career/personal/PersonalUI.h"
 #include "ui/screens/career/equip/BatUpgradeUI.h"
 #include "ui/screens/career/equip/EquipUpgradeUI.h"
@@ -658,6 +660,15 @@ void ShowAllotment(GalleryStage& s, int allotted) {
 // A screen issue adds its states here: the screen's id, a short state name, and how to reach the
 // state from a fresh frame with the configuration ready, no screen shown and no role logged in.
 // An upgrade screen of an MiPB pitcher (a batter for the bats) with the piece at that level.
+// The developer panel of that league's role with its list scrolled so far (1 the top, 0 the end).
+void ShowDevPanel(GalleryStage& s, ConfMatchEnum league, float scrolled) {
+    s.LoginRole(league, PlayerDuty::BATTER);
+    s.Show<DevUI>();
+    if (Platform::GameObject* list = s.Driver().Find("DevUI/list"))
+        list->GetComponent<Platform::UI::ScrollRect>()->SetVerticalNormalizedPosition(scrolled);
+    s.Advance(0.2);
+}
+
 template <class Screen>
 void ShowEquipUpgrade(GalleryStage& s, ConfArmorEnum kind, int level) {
     s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
@@ -893,6 +904,20 @@ const std::vector<GalleryState>& GalleryStates() {
          }},
         {"SimDevBattleUI", "reset-teams", [](GalleryStage& s) {
              ShowBattleView(s, {"controls/resetBtn", "controls/startBtn", "controls/startBtn", "tabs/teamTabBtn"});
+         }},
+        {"DevUI", "clb-top", [](GalleryStage& s) { ShowDevPanel(s, ConfMatchEnum::CLB, 1); }},
+        {"DevUI", "clb-upper", [](GalleryStage& s) { ShowDevPanel(s, ConfMatchEnum::CLB, 0.67f); }},
+        {"DevUI", "clb-lower", [](GalleryStage& s) { ShowDevPanel(s, ConfMatchEnum::CLB, 0.33f); }},
+        {"DevUI", "clb-end", [](GalleryStage& s) { ShowDevPanel(s, ConfMatchEnum::CLB, 0); }},
+        {"DevUI", "mpb-top", [](GalleryStage& s) { ShowDevPanel(s, ConfMatchEnum::MPB, 1); }},
+        {"DevUI", "mpb-end", [](GalleryStage& s) { ShowDevPanel(s, ConfMatchEnum::MPB, 0); }},
+        {"DevUI", "clb-run", [](GalleryStage& s) {
+             ShowDevPanel(s, ConfMatchEnum::CLB, 0);
+             if (DevUI* panel = UIController::Instance().GetPanel<DevUI>())
+                 panel->cLBPlayoffBtn->Press();
+             s.Advance(0.5);
+             UIController::Instance().HidePanel("MatchStartBannerUI");  // the season's banner, when it started one
+             s.Advance(1.0);
          }},
         {"SimDevUI", "mpb", [](GalleryStage& s) { s.Show<SimDevUI>(); }},
         {"SimDevUI", "mipb-chosen", [](GalleryStage& s) {
