@@ -14,6 +14,7 @@
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
 #include "fakes/SimFakes.h"
+#include "fakes/UIFakes.h"
 #include "foundation/FoundationPorts.h"
 #include "foundation/i18n/LocalText.h"
 #include "foundation/i18n/i18nManager.h"
@@ -37,6 +38,7 @@
 #include "state/rules/RulesFixture.h"
 #include "support/ShippedTables.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/career/mail/EmailUI.h"
 #include "ui/screens/career/recover/RecoverUI.h"
 #include "ui/screens/flow/hub/HubTargets.h"
 #include "ui/screens/flow/hub/MainUI.h"
@@ -68,9 +70,7 @@ protected:
     void OnPropertiesSet() override { ShownLog().push_back({this->ScreenId(), this->properties}); }
 };
 
-class EmailUI : public Recorder<EmailUIProperties> {};
 class DevUI : public Recorder<> {};
-class RandomChooseUI : public Recorder<PopPanelProperties> {};
 
 template <class... Screens>
 void RegisterRecorders(const fs::path& screens) {
@@ -101,11 +101,9 @@ protected:
         role_->status = 80;
         Manager().GameData->roleIds = {7};
         Platform::AppPaths::SetResourcesDir(resources_);
-        fs::remove(resources_ / "ui/screens/RandomChooseUI.json");
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterRecorders<EmailUI, DevUI, RandomChooseUI>(resources_ /
-                                                                                                     "ui/screens");
+        RegisterRecorders<DevUI>(resources_ / "ui/screens");
         ShownLog().clear();
         engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
         controller_.defaultUISettings = UIFramework::UISettings::Load();
@@ -175,6 +173,7 @@ protected:
     Testing::ScopedRole simRole_;
     Testing::ScopedFill<Testing::FakeLoadedRole> loadedRole_{FoundationPorts::LoadedRole};
     Testing::ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    Testing::ScopedFill<Testing::FakeScreenServices> mail_{UIPorts::ScreenServices};
     std::uint64_t errors_ = 0;
     Platform::UI::UITemplates::TextKeyHandler textKeys_;  // the handler before the test's, put back after it
 };

@@ -164,15 +164,16 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
     };
     const auto before = mailCrumbs();
     Click("MainUI/topBar/mailBtn");
-    EXPECT_EQ(ShownIds().back(), "EmailUI");
-    EXPECT_TRUE(LastRecord<EmailUIProperties>()->needSendRequest);
+    auto* mailbox = controller_.GetPanel<EmailUI>();
+    ASSERT_TRUE(mailbox != nullptr && mailbox->Object().ActiveSelf());
+    EXPECT_TRUE(mailbox->properties->needSendRequest);
     EXPECT_EQ(mailCrumbs() - before, 2);
     EXPECT_EQ(NewErrors(), 0u);
 }
 
 // The screens the game's own registration lacks; each screen that lands leaves this list.
 const std::vector<std::string> MissingTargets = {
-    "DevUI", "EmailUI", "RandomChooseUI"};
+    "DevUI"};
 
 TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtonsAreDisabled) {
     MainUI& hub = ShowHub();

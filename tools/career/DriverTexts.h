@@ -39,6 +39,7 @@ inline constexpr std::string_view BetweenRounds = "the screens' calls between ro
 inline constexpr std::string_view EquipmentLevel =
     "an upgrade press raises its piece one level at most, never past the maximum";
 inline constexpr std::string_view ChainStalled = "chain stalled: the screens after a round reach the hub";
+inline constexpr std::string_view RandomEventSettled = "a random event's choice settles its message";
 inline constexpr std::string_view TargetPaidOnce = "a met club target is paid once a season";
 inline constexpr std::string_view FreeExpAllotted = "the four allotments empty the free experience";
 inline constexpr std::string_view TalentBound = "no bonus holds more than its maximum of talent points";

@@ -615,6 +615,15 @@ SCREEN_KEYS = [
     ("day7_claim", ("Watch", "觀看", "观看")),
     ("tip_day7_not_open", ("This day is not open yet.", "這一天尚未開放。", "这一天尚未开放。")),
     ("tip_day7_claimed", ("You have claimed this day's gift.", "你已領取這天的禮物。", "你已领取这天的礼物。")),
+    ("mail_loading", ("Fetching your mail...", "正在取得郵件……", "正在获取邮件……")),
+    ("mail_empty", ("No mail right now.", "目前沒有郵件。", "目前没有邮件。")),
+    ("mail_expiry", ("Kept for {0} days", "保留 {0} 天", "保留 {0} 天")),
+    ("mail_greeting", ("Dear {0},\\n\\n", "親愛的{0}：\\n\\n", "亲爱的{0}：\\n\\n")),
+    ("mail_receive", ("Claim", "領取", "领取")),
+    ("mail_received", ("Claimed", "已領取", "已领取")),
+    ("tip_mail_received", ("You have already received these rewards.", "你已領取過這些獎勵。", "你已领取过这些奖励。")),
+    ("tip_mail_claim_failed", ("The rewards could not be claimed. Open the mail again later.",
+                               "無法領取獎勵，請稍後再開啟這封郵件。", "无法领取奖励，请稍后再打开这封邮件。")),
 ]
 
 
