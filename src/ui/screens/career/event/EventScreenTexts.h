@@ -6,7 +6,6 @@
 namespace Pellagon::EventScreenTexts {
 
 inline constexpr std::string_view ScreenName = "RandomChooseUI";
-inline constexpr std::string_view ChooseButtonPrefix = "choose";
 inline constexpr std::string_view ChoiceCountUnusual =
     "RandomChooseUI: ConfRandomEvent {} has {} choices, not two or three; only the first {} are offered";
 inline constexpr std::string_view NoChoices =
