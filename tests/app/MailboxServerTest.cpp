@@ -36,7 +36,7 @@ public:
 
 class MailboxServerTest : public GameServerFixture {
 protected:
-    static constexpr int kMailRead = 103;
+    static constexpr int kMailList = 102, kMailRead = 103;
 
     MailboxServerTest() {
         namespace fs = std::filesystem;
@@ -106,6 +106,35 @@ TEST_F(MailboxServerTest, AClosedUnreadMailIsClaimedOnceShowsReadAtOnceAndGrants
     Settle();
     EXPECT_EQ(Reads(), 1u);
     EXPECT_EQ(Money() - before, 300);
+}
+
+TEST_F(MailboxServerTest, AFailedListShowsTheEmptyTipAndAFailedClaimLeavesTheMailToClaimAgain) {
+    const long long now = 24LL * 3600 * 20000;
+    https_.AddMail(Mail(1, 0, now - 60, "1:1:300"));
+    https_.Script(kMailList, {.status = 500, .body = std::nullopt, .delay = {}});
+    controller_->OpenPanel("EmailUI", std::make_shared<EmailUIProperties>(true));
+    Settle();
+    auto* box = controller_->GetPanel<EmailUI>();
+    EXPECT_TRUE(box->emptyTip->ActiveSelf());
+    EXPECT_FALSE(box->listView->Object().ActiveSelf());
+    EXPECT_FALSE(box->loadingAnim->ActiveSelf());
+
+    // A server whose lists go through and whose claim answers a non-zero code.
+    controller_->HidePanel("EmailUI");
+    FakeGameServer plain{std::string(kKey), certificate_};
+    plain.AddMail(Mail(1, 0, now - 60, "1:1:300"));
+    plain.Script(kMailRead, {.status = 200, .body = R"({"data":{"code":7}})", .delay = {}});
+    UseServer(plain.Url());
+    controller_->OpenPanel("EmailUI", std::make_shared<EmailUIProperties>(true));
+    Settle();
+    Row(0).itemBtn->Press();
+    loop_->engine.Frame();
+    const std::int64_t before = Money();
+    controller_->GetPanel<EmailOpenUI>()->receiveBtn->Press();
+    Settle();
+    EXPECT_EQ(Money(), before);
+    EXPECT_TRUE(Row(0).giftIcon->ActiveSelf()) << "offered again";
+    EXPECT_TRUE(EmailManager::Instance().HasEmailUnread());
 }
 
 }  // namespace
