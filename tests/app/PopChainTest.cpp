@@ -1,5 +1,9 @@
 // The chain after a round, pressed through the real and stand-in screens by widget path.
 #include "PopChainFixture.h"
+#include "career/RandEvtMessage.h"
+#include "career/results/RandomEventResult.h"
+#include "foundation/config/records/ConfRandomEvent.h"
+#include "foundation/config/records/ConfRandomEventChoose.h"
 #include "state/DataManager.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/events/national/NationalTexts.h"
@@ -215,6 +219,27 @@ TEST_F(PopChainTest, AcceptingTheNationalInvitationMovesTheChainOnAndCallsTheRol
     EXPECT_EQ(role_->NationalJoinDate, role_->today);
     ASSERT_FALSE(Tips().empty());
     EXPECT_EQ(Tips().front(), UIUtil::Local(NationalTexts::KeyCBCAccepted));
+}
+
+TEST_F(PopChainTest, ARandomEventIsLeftOnlyByAChoiceThatSettlesItsMessageAndMovesTheChainOn) {
+    ConfigManger::Instance().LoadTable<ConfRandomEvent>("ConfRandomEvent");
+    ConfigManger::Instance().LoadTable<ConfRandomEventChoose>("ConfRandomEventChoose");
+    auto message = std::make_shared<RandEvtMessage>();
+    message->MsgType = ConfMainMsgTypeEnum::MSG_RAND_EVT;
+    message->SetConfEvt(*ConfigManger::Instance().GetRandomEventById(1));
+    AddResults({{ConfEventTypeEnum::RandomEventChoose, {}, 0, [message](ConfRow<ConfEvent>) {
+                     auto result = std::make_shared<RandomEventResult>();
+                     result->SetRandomEvent(message);
+                     return std::shared_ptr<EventResult>(result);
+                 }}});
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("RandomChooseUI"));
+    PressAt("RandomChooseUI/Panel/choose2Panel/choose2B");
+    EXPECT_FALSE(IsOpen("RandomChooseUI"));
+    EXPECT_TRUE(RoundController::Instance().PopQueue().empty());
+    EXPECT_EQ(message->MsgState, MessageState::Handled);
+    EXPECT_NE(std::find(role_->AllMessage().begin(), role_->AllMessage().end(), message), role_->AllMessage().end());
 }
 
 TEST_F(PopChainTest, ASecondStepFromOneShowingMovesTheChainOnceWithAWarning) {

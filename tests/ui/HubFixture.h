@@ -14,6 +14,7 @@
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
 #include "fakes/SimFakes.h"
+#include "fakes/UIFakes.h"
 #include "foundation/FoundationPorts.h"
 #include "foundation/i18n/LocalText.h"
 #include "foundation/i18n/i18nManager.h"
@@ -37,6 +38,7 @@
 #include "state/rules/RulesFixture.h"
 #include "support/ShippedTables.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/career/mail/EmailUI.h"
 #include "ui/screens/career/recover/RecoverUI.h"
 #include "ui/screens/flow/hub/HubTargets.h"
 #include "ui/screens/flow/hub/MainUI.h"
@@ -51,7 +53,7 @@ namespace Pellagon::HubTests {
 namespace fs = std::filesystem;
 using Platform::UI::RectOf;
 
-// One showing of a recording screen: its id and the record it holds then.
+// One thing a test records as it happens: its name and the record it holds then.
 struct Shown {
     std::string id;
     std::shared_ptr<const UIFramework::IScreenProperties> record;
@@ -61,26 +63,8 @@ inline std::vector<Shown>& ShownLog() {
     return log;
 }
 
-// Stands under the id of a screen the hub opens that the game does not have yet.
-template <class T = UIFramework::PanelProperties>
-class Recorder : public UIFramework::APanelController<T> {
-protected:
-    void OnPropertiesSet() override { ShownLog().push_back({this->ScreenId(), this->properties}); }
-};
-
-class EmailUI : public Recorder<EmailUIProperties> {};
-class RandomChooseUI : public Recorder<PopPanelProperties> {};
-
-template <class... Screens>
-void RegisterRecorders(const fs::path& screens) {
-    (UIController::RegisterScreenType<Screens>(), ...);
-    for (const std::string& id : {UIController::ScreenIdOf<Screens>()...})
-        std::ofstream(screens / (id + ".json")) << R"({ "controller": ")" << id << R"(", "rect": { "anchors": [0, 0, 1, 1] } })";
-}
-
 // The game's hub in the shell's frame, headless at 720x1440, over the rules fixture's MPB role (a
-// batter of NYY) with the shipped tables, and a recording screen under each id the hub opens that
-// the game lacks.
+// batter of NYY) with the shipped tables.
 class HubTest : public Testing::RoleRulesTest {
 protected:
     void SetUp() override {
@@ -100,11 +84,8 @@ protected:
         role_->status = 80;
         Manager().GameData->roleIds = {7};
         Platform::AppPaths::SetResourcesDir(resources_);
-        fs::remove(resources_ / "ui/screens/RandomChooseUI.json");
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterRecorders<EmailUI, RandomChooseUI>(resources_ /
-                                                                                                     "ui/screens");
         ShownLog().clear();
         engine_.ActiveScene().CreateObject("start").AddComponent<LoadManager>().SetEnabled(false);
         controller_.defaultUISettings = UIFramework::UISettings::Load();
@@ -174,6 +155,7 @@ protected:
     Testing::ScopedRole simRole_;
     Testing::ScopedFill<Testing::FakeLoadedRole> loadedRole_{FoundationPorts::LoadedRole};
     Testing::ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    Testing::ScopedFill<Testing::FakeScreenServices> mail_{UIPorts::ScreenServices};
     std::uint64_t errors_ = 0;
     Platform::UI::UITemplates::TextKeyHandler textKeys_;  // the handler before the test's, put back after it
 };

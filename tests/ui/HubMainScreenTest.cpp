@@ -79,12 +79,10 @@ TEST_F(HubTest, APitcherFromTheAverageLevelShowsFatigueWhichTreatsOnlyFromFive) 
     EXPECT_EQ(hub.fatigueText->GetText(), "40%");
     EXPECT_FLOAT_EQ(hub.fatigueProgress->FillAmount(), 0.4f);
     Click("MainUI/fatiguePanel/fatigueBtn");
-    EXPECT_TRUE(ShownLog().empty());
     EXPECT_EQ(Tips().size(), 1u);
 
     role_->Fatigue = 5;
     Click("MainUI/fatiguePanel/fatigueBtn");
-    EXPECT_TRUE(ShownLog().empty());
     EXPECT_EQ(RecoverPage(), RecoverUIType::Fatigue);
 
     summary_->duty = EnumValue(PlayerDuty::BATTER);
@@ -131,7 +129,6 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
                           Case{"topBar/sponsorBtn", "SponsorUI", {}},
                           Case{"topBar/achvBtn", "AchvUI", {}}, Case{"topBar/shopBtn", "ShopUI", {}},
                           Case{"topBar/day7Btn", "Day7PrivilegeUI", {}}}) {
-        ShownLog().clear();
         Button& button = *driver_.Find(std::string("MainUI/") + c.path)->GetComponent<Button>();
         button.onClick.Raise();
         button.onClick.Raise();  // a double tap
@@ -147,7 +144,6 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
     EXPECT_TRUE(IsOpen("MyAbilityUI"));
     controller_.HidePanel("MyAbilityUI");
 
-    ShownLog().clear();
     Click("MainUI/topBar/luckyBtn");
     ASSERT_TRUE(IsOpen("LuckyBallUI"));
     EXPECT_FALSE(controller_.GetPanel<LuckyBallUI>()->Properties()->needPopNext);
@@ -158,7 +154,6 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
     ShowHub();
     Click("MainUI/topBar/luckyBtn");
     EXPECT_TRUE(IsOpen("LuckyBallWorkingUI"));
-    ShownLog().clear();
 
     auto mailCrumbs = [] {
         const auto crumbs = CrashLogManager::Instance().LogList();
@@ -166,17 +161,14 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithItsRecordOnce) {
     };
     const auto before = mailCrumbs();
     Click("MainUI/topBar/mailBtn");
-    EXPECT_EQ(ShownIds().back(), "EmailUI");
-    EXPECT_TRUE(LastRecord<EmailUIProperties>()->needSendRequest);
+    auto* mailbox = controller_.GetPanel<EmailUI>();
+    ASSERT_TRUE(mailbox != nullptr && mailbox->Object().ActiveSelf());
+    EXPECT_TRUE(mailbox->properties->needSendRequest);
     EXPECT_EQ(mailCrumbs() - before, 2);
     EXPECT_EQ(NewErrors(), 0u);
 }
 
-// The screens the game's own registration lacks; each screen that lands leaves this list.
-const std::vector<std::string> MissingTargets = {
-    "EmailUI", "RandomChooseUI"};
-
-TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtonsAreDisabled) {
+TEST_F(HubTest, EveryScreenTheHubOpensIsInTheGamesRegistrationAndItsButtonIsLive) {
     MainUI& hub = ShowHub();
     std::vector<std::string> targets = {"CalendarUI", "MatchCdUI", "DraftSignUI", "RandomChooseUI", "PersonalUI",
                                         "TrainUI", "ClubUI", "HonorUI", "BatUpgradeUI", "PitchBallUpgradeUI",
@@ -193,20 +185,14 @@ TEST_F(HubTest, TheMissingTargetsAreWhatTheGamesRegistrationLacksAndTheirButtons
     for (const std::string& target : targets)
         if (!UIController::CanOpen(target))
             missing.push_back(target);
-    EXPECT_EQ(missing, MissingTargets);
+    EXPECT_EQ(missing, std::vector<std::string>{});
 
     ShowHub();
     for (const auto& [button, target] : hub.ButtonTargets()) {
-        const bool lacking = std::find(missing.begin(), missing.end(), target) != missing.end();
         const Platform::GameObject* node = FindNamed(hub.Object(), button);
         ASSERT_NE(node, nullptr) << button;
-        EXPECT_EQ(node->GetComponent<Button>()->interactable, !lacking) << button;
+        EXPECT_TRUE(node->GetComponent<Button>()->interactable) << button;
     }
-    ShownLog().clear();
-    Button& mail = *hub.mailBtn;
-    mail.onClick.Raise();
-    EXPECT_TRUE(ShownLog().empty());
-    EXPECT_EQ(NewErrors(), 0u) << "a disabled button logs nothing";
 }
 
 TEST_F(HubTest, WithNoRoleTheScreenNamesItselfDrawsNothingAndItsRefreshesDoNothing) {

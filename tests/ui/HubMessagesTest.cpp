@@ -2,6 +2,7 @@
 // backgrounds, the process actions and the unfold.
 #include "HubFixture.h"
 #include "career/RandEvtMessage.h"
+#include "ui/screens/career/event/RandomChooseUI.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/screens/flow/hub/rows/MainMessageListView.h"
 #include "foundation/config/records/ConfMainMsgType.h"
@@ -79,7 +80,7 @@ TEST_F(HubMessagesTest, ProcessOpensTheKindsScreenProcessedTipsAndAContractOpens
     Add(ConfMainMsgTypeEnum::MSG_ENERGY, MessageState::Handled);
     Add(ConfMainMsgTypeEnum::MSG_CONTRACT, MessageState::WaitingProcess);
     Add(ConfMainMsgTypeEnum::MSG_DRAFT, MessageState::WaitingProcess);
-    Add<RandEvtMessage>(ConfMainMsgTypeEnum::MSG_RAND_EVT, MessageState::WaitingProcess);
+    Add<RandEvtMessage>(ConfMainMsgTypeEnum::MSG_RAND_EVT, MessageState::WaitingProcess)->RandomEvtId = 1;
     Add(ConfMainMsgTypeEnum::MSG_NORMAL_TEXT, MessageState::OnlyRead);
     MainUI& hub = ShowList();
     EXPECT_TRUE(RowAt(hub, 5).bgEndBgLightImage->ActiveSelf()) << "the last row is odd";
@@ -97,11 +98,11 @@ TEST_F(HubMessagesTest, ProcessOpensTheKindsScreenProcessedTipsAndAContractOpens
     EXPECT_TRUE(controller_.uiFrame->IsPanelOpen("DraftSignUI"));
     controller_.HidePanel("DraftSignUI");
     RowAt(hub, 4).processButton->Press();
-    ASSERT_EQ(ShownIds().back(), "RandomChooseUI");
-    const auto* chosen = dynamic_cast<const PopPanelProperties*>(ShownLog().back().record.get());
-    ASSERT_NE(chosen, nullptr);
-    ASSERT_NE(chosen->As<RandomChooseUIProperties>(), nullptr);
-    EXPECT_EQ(chosen->As<RandomChooseUIProperties>()->msg.get(), role_->GetValidMessages(role_->today)[4].get());
+    auto* chosen = controller_.GetPanel<RandomChooseUI>();
+    ASSERT_TRUE(chosen != nullptr && chosen->Object().ActiveSelf());
+    ASSERT_NE(chosen->properties->As<RandomChooseUIProperties>(), nullptr);
+    EXPECT_EQ(chosen->properties->As<RandomChooseUIProperties>()->msg.get(),
+              role_->GetValidMessages(role_->today)[4].get());
     EXPECT_EQ(NewErrors(), 0u);
 }
 

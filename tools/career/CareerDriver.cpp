@@ -57,7 +57,6 @@
 namespace Pellagon::CareerRun {
 namespace {
 
-constexpr int MaxEnergy = 200;
 constexpr float MaxFatigue = 10.0f;
 constexpr int EquipUpgradesPerRound = 3;
 constexpr int CoachWeeksInHand = 8;  // an energy coach is hired only with this many weeks' fees in hand
@@ -378,7 +377,8 @@ bool CareerDriver::CheckRound(GameState outcome, const Date& before) {
         Fail(DriverTexts::MoneyNegative, std::to_string(money));
     if (auto diamonds = GameLogic::ItemMgr().GetCount(ConfResourceEnum::DIAMOND); diamonds < 0)
         Fail(DriverTexts::DiamondNegative, std::to_string(diamonds));
-    if (role->energy < 0 || role->energy > MaxEnergy)
+    // Full is 200, but granted energy (a random event's reward) may carry it past full.
+    if (role->energy < 0)
         Fail(DriverTexts::EnergyRange, std::to_string(role->energy));
     if (role->Fatigue < 0 || role->Fatigue > MaxFatigue)
         Fail(DriverTexts::FatigueRange, fmt::format("{}", role->Fatigue));

@@ -22,7 +22,7 @@ inline constexpr std::string_view DateBack = "the date never moves back";
 inline constexpr std::string_view DateStill = "a COMMON round moves the date on";
 inline constexpr std::string_view MoneyNegative = "money never below 0";
 inline constexpr std::string_view DiamondNegative = "diamonds never below 0";
-inline constexpr std::string_view EnergyRange = "energy within 0..200";
+inline constexpr std::string_view EnergyRange = "energy never below 0";
 inline constexpr std::string_view FatigueRange = "fatigue within 0..10";
 inline constexpr std::string_view FileDecodes = "every save file decodes";
 inline constexpr std::string_view RewrittenEqual = "records written again after a reload equal their files";
@@ -39,6 +39,7 @@ inline constexpr std::string_view BetweenRounds = "the screens' calls between ro
 inline constexpr std::string_view EquipmentLevel =
     "an upgrade press raises its piece one level at most, never past the maximum";
 inline constexpr std::string_view ChainStalled = "chain stalled: the screens after a round reach the hub";
+inline constexpr std::string_view RandomEventSettled = "a random event's choice settles its message";
 inline constexpr std::string_view TargetPaidOnce = "a met club target is paid once a season";
 inline constexpr std::string_view FreeExpAllotted = "the four allotments empty the free experience";
 inline constexpr std::string_view StarTotal = "the star total equals the points of the achievements claimed";

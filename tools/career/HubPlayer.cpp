@@ -90,6 +90,7 @@
 #include "ui/screens/career/equip/EquipUpgradeUI.h"
 #include "ui/screens/career/equip/PitchBallUpgradeUI.h"
 #include "ui/screens/career/draft/DraftSignUI.h"
+#include "ui/screens/career/event/RandomChooseUI.h"
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
 #include "ui/screens/career/draft/DraftUI.h"
 #include "ui/screens/events/national/CBCResultUI.h"
@@ -533,6 +534,8 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
         return Press(PathOf<DraftSignUI>("panel/signBtn"), DriverTexts::ChainStalled, fault);
     } else if (screen == UIController::ScreenIdOf<DraftUI>()) {
         return CloseDraftBoard(fault);
+    } else if (screen == UIController::ScreenIdOf<RandomChooseUI>()) {
+        return ChooseRandomEvent(pick, fault);
     }
     // A show plays on a faster clock, as nobody watches it; its close button is pressed once the
     // show ends.
@@ -914,6 +917,29 @@ bool HubPlayer::ChooseDraftClub(const Pick& pick, Fault& fault) {
         !Press(PathOf<DraftTeamSelectUI>("teamList/team" + std::to_string(pick(offered))), DriverTexts::ChainStalled, fault))
         return false;
     return Press(PathOf<DraftTeamSelectUI>("enterBtn"), DriverTexts::ChainStalled, fault);
+}
+
+bool HubPlayer::ChooseRandomEvent(const Pick& pick, Fault& fault) {
+    auto* event = controller_->GetPanel<RandomChooseUI>();
+    if (event == nullptr)
+        return true;
+    std::vector<const Platform::GameObject*> offered;
+    for (const Platform::UI::Button* button :
+         {event->choose2A, event->choose2B, event->choose3A, event->choose3B, event->choose3C})
+        if (button->Object().ActiveInHierarchy())
+            offered.push_back(&button->Object());
+    if (offered.empty()) {
+        fault = {DriverTexts::ChainStalled, "the random event offers no choice"};
+        return false;
+    }
+    if (!PressOneOf(offered, event->Object(), pick, DriverTexts::ChainStalled, fault))
+        return false;
+    for (const auto& message : FastLink::RoleData()->AllMessage())
+        if (message->MsgType == ConfMainMsgTypeEnum::MSG_RAND_EVT && message->MsgState == MessageState::WaitingProcess) {
+            fault = {DriverTexts::RandomEventSettled, message->Message};
+            return false;
+        }
+    return true;
 }
 
 // The board announces every pick before its close button shows: waited for on the screen's clock.

@@ -127,6 +127,8 @@ private:
     bool Answer(const std::string& screenId, const Pick& pick, Fault& fault);
     bool PressClubTarget(Fault& fault);
     bool ChooseDraftClub(const Pick& pick, Fault& fault);
+    // A seeded one of the offered choices; no random-event message may wait after it.
+    bool ChooseRandomEvent(const Pick& pick, Fault& fault);
     bool AllotExp(const Pick& pick, Fault& fault);
     bool PlaceTalentPoints(TrainUI& tab, const Pick& pick, Fault& fault);
     bool StartCourse(TrainUI& tab, const Pick& pick, Fault& fault);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/core/RoundGate.h"
 #include "GalleryTexts.h"
 #include "app/Wiring.h"
 #include "career/GameLogic.h"
@@ -150,6 +151,9 @@ void GalleryStage::DropFrame() {
     engine_.ActiveScene().Destroy(*uiObject_);
     uiObject_ = nullptr;
     engine_.Frame();
+    // A state may hold the main thread's answers as a round does; they find no screen now.
+    if (RoundGate::IsClosed())
+        RoundGate::Open();
 }
 
 void GalleryStage::Reopen() {

@@ -79,6 +79,16 @@
 #include "foundation/util/TimeUtils.h"
 #include "state/GameData.h"
 #include "ui/screens/career/achv/AchvUI.h"
+#include "career/RandEvtMessage.h"
+#include "foundation/config/records/ConfRandomEvent.h"
+#include "foundation/config/records/ConfRandomEventChoose.h"
+#include "foundation/core/RoundGate.h"
+#include "services/ServicesTexts.h"
+#include "services/server/EmailManager.h"
+#include "ui/screens/career/event/RandomChooseUI.h"
+#include "ui/screens/career/mail/EmailOpenUI.h"
+#include "ui/screens/career/mail/EmailUI.h"
+#include <nlohmann/json.hpp>
 #include "ui/screens/career/day7/Day7PrivilegeUI.h"
 #include "ui/screens/career/shop/LuckyBallUI.h"
 #include "ui/screens/career/shop/LuckyBallWorkingUI.h"
@@ -162,6 +172,50 @@ std::string LongText() { return UIUtil::Local("tip_role_unreadable"); }
 template <class Screen>
 void ShowChained(GalleryStage& s, std::shared_ptr<const PopProperties> record) {
     s.Show<Screen>(PopPanelProperties::Wrap(std::move(record)));
+}
+
+// The first random event of the table waiting for the logged-in role's choice; with extraChoice,
+// a third choice is offered as a table may configure one (the row goes again once shown).
+void ShowRandomEvent(GalleryStage& s, PlayerDuty duty, bool extraChoice) {
+    s.LoginRole(ConfMatchEnum::MPB, duty);
+    ConfigManger& config = ConfigManger::Instance();
+    auto message = std::make_shared<RandEvtMessage>();
+    message->Init(FastLink::Today());
+    message->SetConfEvt(*config.GetRandomEventById(1));
+    auto& choices = config.GetTable<ConfRandomEventChoose>()->GetList();
+    if (extraChoice) {
+        auto third = std::make_shared<ConfRandomEventChoose>(*config.GetRandomEventChooseList(1).back());
+        third->Id = 1000;
+        third->_chooseText = config.GetRandomEventChooseList(2).front()->_chooseText;
+        choices.push_back(third);
+    }
+    ShowChained<RandomChooseUI>(s, std::make_shared<RandomChooseUIProperties>(message));
+    if (extraChoice)
+        choices.pop_back();
+}
+
+// One mail of each icon, listed by the game server's channel and kept for the mailbox.
+void KeepMails() {
+    namespace Key = ServicesTexts::MailKey;
+    const long long now = TimeUtils::GetNowUtcSeconds();
+    nlohmann::json list = nlohmann::json::array();
+    const std::vector<std::pair<int, bool>> kinds = {{0, true}, {0, false}, {1, true}, {1, false}};
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        list.push_back({{Key::Id, int(i) + 1}, {Key::Title, GalleryTexts::MailTitle},
+                        {ServicesTexts::ReplyKey::Content, GalleryTexts::MailContent}, {Key::State, kinds[i].first},
+                        {ServicesTexts::ReplyKey::Reward, kinds[i].second ? GalleryTexts::MailReward : ""},
+                        {Key::SendTime, now - 3600 * (long long)(i + 1)}, {Key::ExpireTime, now + 7 * 86'400}});
+    EmailManager::Instance().PaserEmailDatas(list);
+}
+
+void ShowMail(GalleryStage& s, int state, bool rewards) {
+    s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
+    KeepMails();
+    for (const EmailData& mail : EmailManager::Instance().GetEmailDatas())
+        if (mail.state == state && mail.itemDatas.empty() != rewards) {
+            s.Show<EmailOpenUI>(std::make_shared<EmailOpenUIProperties>(mail));
+            return;
+        }
 }
 
 // Rewards of count kinds in the reward window, as a grant hands them over; the queue of an earlier
@@ -1297,6 +1351,27 @@ const std::vector<GalleryState>& GalleryStates() {
                  FastLink::GameData()->ClaimDay7Reward(day, true);
              s.Show<Day7PrivilegeUI>();
          }},
+        {"RandomChooseUI", "two-choices", [](GalleryStage& s) { ShowRandomEvent(s, PlayerDuty::PITCHER, false); }},
+        {"RandomChooseUI", "three-choices", [](GalleryStage& s) { ShowRandomEvent(s, PlayerDuty::BATTER, true); }},
+        {"EmailUI", "loading", [](GalleryStage& s) {
+             // The list's answer is held, as the main thread holds answers while a round runs.
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+             RoundGate::Close();
+             s.Show<EmailUI>(std::make_shared<EmailUIProperties>(true));
+         }},
+        {"EmailUI", "one-of-each", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+             KeepMails();
+             s.Show<EmailUI>(std::make_shared<EmailUIProperties>(false));
+         }},
+        {"EmailUI", "empty", [](GalleryStage& s) {
+             s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+             EmailManager::Instance().PaserEmailDatas(nlohmann::json::array());
+             s.Show<EmailUI>(std::make_shared<EmailUIProperties>(false));
+         }},
+        {"EmailOpenUI", "rewards-unread", [](GalleryStage& s) { ShowMail(s, 0, true); }},
+        {"EmailOpenUI", "rewards-read", [](GalleryStage& s) { ShowMail(s, 1, true); }},
+        {"EmailOpenUI", "no-rewards", [](GalleryStage& s) { ShowMail(s, 0, false); }},
         {"AchvUI", "collapsed", [](GalleryStage& s) {
              s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
              s.Show<AchvUI>();

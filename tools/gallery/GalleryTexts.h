@@ -37,4 +37,10 @@ inline constexpr std::string_view IndexFigure =
 inline constexpr std::string_view IndexFinding = "<li class=\"bad\">{}</li>\n";
 inline constexpr std::string_view IndexTail = "</body></html>\n";
 
+// The mailbox's mails, as a game server might send them.
+inline constexpr std::string_view MailTitle = "Welcome to the new season";
+inline constexpr std::string_view MailContent =
+    "The new season starts soon. Thank you for playing! Here is a small gift to help your training.";
+inline constexpr std::string_view MailReward = "1:1:500|1:2:20|3:300001:3";
+
 }  // namespace Pellagon::Gallery::GalleryTexts

@@ -64,6 +64,12 @@
 #include "ui/screens/career/contract/ContractUI.h"
 #include "ui/screens/career/create/CreateUI.h"
 #include "ui/screens/career/draft/DraftSignUI.h"
+#include "ui/screens/career/event/RandomChooseUI.h"
+#include "ui/screens/career/mail/EmailListView.h"
+#include "ui/screens/career/mail/EmailOpenUI.h"
+#include "ui/screens/career/mail/EmailRewardListView.h"
+#include "ui/screens/career/mail/EmailUI.h"
+#include "ui/screens/career/mail/rows/EmailItem.h"
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
 #include "ui/screens/career/draft/DraftUI.h"
 #include "ui/screens/career/equip/BatUpgradeUI.h"
@@ -253,6 +259,7 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<ContractListItem>("ContractListItem");
     ComponentRegistry::Register<ContractGoalItem>("ContractGoalItem");
     UIController::RegisterScreenType<DraftSignUI>();
+    UIController::RegisterScreenType<RandomChooseUI>();
     UIController::RegisterScreenType<DraftTeamSelectUI>();
     UIController::RegisterScreenType<DraftUI>();
     ComponentRegistry::Register<DraftTeamSelectItem>("DraftTeamSelectItem");
@@ -357,6 +364,11 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<AchvItem>("AchvItem");
     ComponentRegistry::Register<AchvRewardScrollView>("AchvRewardScrollView");
     ComponentRegistry::Register<AchvPointRewardItem>("AchvPointRewardItem");
+    UIController::RegisterScreenType<EmailUI>();
+    UIController::RegisterScreenType<EmailOpenUI>();
+    ComponentRegistry::Register<EmailListView>("EmailListView");
+    ComponentRegistry::Register<EmailRewardListView>("EmailRewardListView");
+    ComponentRegistry::Register<EmailItem>("EmailItem");
 }
 
 }  // namespace Pellagon

@@ -88,7 +88,6 @@ void ClutchBallUI::Play(bool own) {
 void RegisterChainStandIns() {
     UIController::RegisterScreenType<ClutchBallUI>();
     UIController::RegisterScreenType<HOFUI>();
-    UIController::RegisterScreenType<RandomChooseUI>();
 }
 
 }  // namespace Pellagon::Testing

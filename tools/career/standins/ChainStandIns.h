@@ -12,7 +12,6 @@
 namespace Pellagon::Testing {
 
 class HOFUI : public PopStandIn<HOFUIProperties> {};
-class RandomChooseUI : public PopStandIn<RandomChooseUIProperties> {};
 
 // The clutch duel of a level game: played by the coach, or by the role itself for the duel's cost
 // (pitching usePitch or batting with useBat); the outcome goes into the day's record and the

@@ -21,13 +21,4 @@ public:
         : needPopNext(needPopNext), callback(std::move(callback)) {}
 };
 
-// The mailbox; needSendRequest fetches the list from the server on opening.
-class EmailUIProperties : public UIFramework::PanelProperties {
-public:
-    bool needSendRequest = false;
-
-    EmailUIProperties() = default;
-    explicit EmailUIProperties(bool needSendRequest) : needSendRequest(needSendRequest) {}
-};
-
 }  // namespace Pellagon

@@ -38,6 +38,7 @@
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/flow/FlowTexts.h"
 #include "ui/screens/events/season/CalendarUI.h"
+#include "ui/screens/career/mail/EmailUIProperties.h"
 #include "ui/screens/flow/hub/HubTargets.h"
 #include "ui/screens/flow/hub/RoundInputBlocker.h"
 #include "ui/screens/flow/hub/ScreenGate.h"
