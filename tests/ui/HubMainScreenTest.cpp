@@ -16,6 +16,7 @@
 #include "ui/screens/career/CareerScreenTexts.h"
 #include "ui/screens/flow/FlowTexts.h"
 #include "ui/shell/icons/IconUtil.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 
@@ -244,6 +245,49 @@ TEST_F(HubTest, TheClubAndLeagueAnimationsPlayOncePerScreenAndAGoneScreenLeavesT
     EXPECT_EQ(MainUI::ShownClubRect(), std::nullopt);
     EXPECT_EQ(ActionManager::Main::PlayNewClubAnim.Count(), 0u);
     ActionManager::Main::PlayNewClubAnim.Raise();
+}
+
+// The ticker starts over on every showing: a message wider than its strip scrolls in from the
+// right edge to past the left one and again; a narrower one stands at the strip's start.
+TEST_F(HubTest, EachShowingRestartsTheTickerWhichScrollsAWideMessageEndlesslyAndRestsANarrowOne) {
+    MainUI& hub = ShowHub();
+    ASSERT_NE(hub.anim, nullptr);
+    ASSERT_NE(hub.anim->message, nullptr);
+    Platform::UI::RectTransform& message = *hub.anim->message;
+    auto* label = message.Object().GetComponent<Platform::UI::Text>();
+    ASSERT_NE(label, nullptr);
+    // Without its key the label keeps the texts written here on every showing.
+    message.Object().GetComponent<I18n::LocalText>()->i18nKeyStr = I18nTexts::BlankText;
+    const auto x = [&] { return message.AnchoredPosition().x; };
+    const auto reshow = [&](const std::string& text) {
+        label->SetText(text);
+        controller_.HidePanel<MainUI>();
+        ShowHub();
+    };
+
+    std::string wide;
+    while (wide.size() < 150)
+        wide += "The pennant race tightens. ";
+    reshow(wide);
+    const float width = message.Size().x;
+    ASSERT_GT(width, MainUIAnim::MESSAGE_MIN_WIDTH);
+    const float start = MainUIAnim::MESSAGE_MIN_WIDTH;
+    const float seconds = std::max(5.0f, 0.4f * static_cast<float>(wide.size()));
+    const float speed = (start + width) / seconds;
+    const float slack = speed * 0.05f;
+    EXPECT_NEAR(x(), start, slack) << "it enters from the strip's right edge";
+    driver_.Advance(seconds / 2);
+    EXPECT_NEAR(x(), start - speed * seconds / 2, slack) << "linearly";
+    driver_.Advance(seconds * 3 / 4);
+    EXPECT_NEAR(x(), start - speed * seconds / 4, slack) << "past the end it begins again from the right";
+    reshow(wide);
+    EXPECT_NEAR(x(), start, slack) << "a new showing starts it over";
+
+    reshow("Rain delay");
+    ASSERT_LT(message.Size().x, MainUIAnim::MESSAGE_MIN_WIDTH);
+    EXPECT_FLOAT_EQ(x(), 0);
+    driver_.Advance(seconds);
+    EXPECT_FLOAT_EQ(x(), 0) << "the wide message's run was stopped, not left to move the narrow one";
 }
 
 TEST_F(HubTest, TheBatOpensItsUpgradeFromTheSecondLeagueAndOtherPiecesTheirOwnWithTheirLevel) {

@@ -443,6 +443,10 @@ void GiveOffers() {
     }
 }
 
+// The ticker enters from the right edge of its strip: this long after (with the stage's settling)
+// the shipped English message begins at the strip's left edge.
+constexpr double HubTickerSeconds = 10.8;
+
 // The hub as the game shows it, on a tab, for the seeded role of that league and duty after
 // change has run on its records.
 void ShowHub(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty, const std::function<void(Data::RoleData&, Data::RoleMiniData&)>& change = {},
@@ -451,6 +455,8 @@ void ShowHub(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty, const std::
     if (change)
         change(*FastLink::RoleData(), *FastLink::RoleMiniData());
     s.Show<NavigationUI>(std::make_shared<NavigationUIProperties>(tab));
+    if (tab == NavigationUIProperties::MainTab)
+        s.Advance(HubTickerSeconds);
 }
 
 // The settings over the hub in that language, both switches on or off; the choice stays for the

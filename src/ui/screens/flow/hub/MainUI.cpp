@@ -147,7 +147,8 @@ void MainUI::DeclareFields(Platform::FieldList& fields) {
         .Bind("game/currnetMatchLogo", &MainUI::currnetMatchLogo)
         .Bind("msgListView", &MainUI::msgListView)
         .Bind("debugPanel", &MainUI::debugPanel)
-        .Bind("debugPanel/debugBtn", &MainUI::debugBtn);
+        .Bind("debugPanel/debugBtn", &MainUI::debugBtn)
+        .Bind(".", &MainUI::anim);
 }
 
 // The buttons and the screen each opens: a button is enabled exactly while that screen can open.
