@@ -3,6 +3,7 @@
 #include "devtools/DevMatchCommentaryUI.h"
 #include "devtools/DevSeasonCheckUI.h"
 #include "devtools/DevTimelineUI.h"
+#include "devtools/DevUI.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/ConfEventTypeEnum.h"
 #include "foundation/config/records/ConfEvent.h"
@@ -118,6 +119,7 @@ TEST_F(DevToolsTest, TheJumpGoesToTheDayBeforeTheEntrysNextDate) {
 
 TEST_F(DevToolsTest, TheTimelineListsEveryEntryAndItsJumpSavesTheCareerAndHidesTheTools) {
     Stage().LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+    Stage().Show<DevUI>();
     Stage().Show<DevTimelineUI>();
     DevTimelineUI& screen = *UIController::Instance().GetPanel<DevTimelineUI>();
     const auto& entries = ConfigManger::Instance().GetAllTimeline();
@@ -135,6 +137,23 @@ TEST_F(DevToolsTest, TheTimelineListsEveryEntryAndItsJumpSavesTheCareerAndHidesT
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->today, expected);
     EXPECT_FALSE(IsOpen("DevTimelineUI"));
+    EXPECT_FALSE(IsOpen("DevUI"));
+    EXPECT_EQ(NewErrors(), 0u);
+}
+
+TEST_F(DevToolsTest, ThePanelsToolButtonsOpenTheirTools) {
+    for (const auto& [button, tool] : {std::pair{"seasonCheckBtn", "DevSeasonCheckUI"},
+                                       std::pair{"timelineBtn", "DevTimelineUI"}, std::pair{"itemToolBtn", "DevItemsUI"}}) {
+        Stage().Reopen();
+        Stage().LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+        Stage().Show<DevUI>();
+        const std::string path = "DevUI/" + std::string(DevUI::ListPath) + button;
+        Platform::GameObject* node = Stage().Driver().Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        node->GetComponent<Platform::UI::Button>()->onClick.Raise();
+        Stage().Advance(0.1);
+        EXPECT_TRUE(IsOpen(tool)) << button;
+    }
     EXPECT_EQ(NewErrors(), 0u);
 }
 

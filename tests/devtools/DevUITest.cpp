@@ -250,13 +250,6 @@ TEST_F(DevUITest, WithoutARoleEachActionNamesItsButtonAndChangesNothing) {
     EXPECT_EQ(role_->energy, 200);
 }
 
-TEST_F(DevUITest, TheToolsNotBuiltYetShowTheDisabledLookAndOpenNothing) {
-    DevUI& panel = ShowPanel();
-    for (Platform::UI::Button* tool : {panel.seasonCheckBtn, panel.timelineBtn, panel.itemToolBtn})
-        EXPECT_EQ(tool->interactable, UIController::CanOpen("DevSeasonCheckUI") && tool == panel.seasonCheckBtn);
-    EXPECT_EQ(NewErrors(), 0u);
-}
-
 TEST(DevJumpsTest, TheTournamentYearsFollowTheTable) {
     struct Case {
         int year;

@@ -48,7 +48,7 @@ TEST(ShippedScreensTest, EveryRowTemplateBindsWithTheGamesComponents) {
     UI::UITemplates::ClearCache();
     UI::UITemplates::SetTextKeyHandler([](GameObject&, const std::string&) {});
     UIFramework::RegisterShellComponents();
-    RegisterScreenTypes();
+    Testing::RegisterGameScreenTypes();
     std::uint64_t errorsBefore = EngineLog::ErrorCount();
     std::vector<std::string> ids = UI::UITemplates::RowIds();
     for (std::string_view shipped :

@@ -6,6 +6,7 @@
 #include "career/popups/PopProperties.h"
 #include "devtools/DevTimelineUI.h"
 #include "devtools/DevToolsTexts.h"
+#include "devtools/DevUI.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/ConfEventTypeEnum.h"
 #include "foundation/config/records/ConfEvent.h"
@@ -88,8 +89,9 @@ void DevTimelineItem::OnClickJumpBtn() {
     Data::RoleDataExtensions::SaveData(role);
     ActionManager::Main::RefreshMainUI.Raise();
     UIController::Instance().HidePanel<DevTimelineUI>();
-    if (UIController::CanOpen(std::string(DevToolsTexts::DevUIId)))
-        UIController::Instance().HidePanel(std::string(DevToolsTexts::DevUIId));
+    // The tools open from the panel in the game, and alone in tests.
+    if (UIController::Instance().IsPanelShow<DevUI>())
+        UIController::Instance().HidePanel<DevUI>();
 }
 
 }  // namespace Pellagon
