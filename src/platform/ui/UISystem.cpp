@@ -1,5 +1,6 @@
 #include "platform/ui/UISystem.h"
 
+#include "platform/ComponentCast.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/effects/ClipAnimation.h"
 #include "platform/effects/MaterialTint.h"
@@ -65,7 +66,7 @@ struct Walk {
         effect = CanvasGroup::Apply(object, effect);
         if (batch >= 0)
             for (const auto& component : object.Components())
-                if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->Enabled())
+                if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic != nullptr && graphic->Enabled())
                     batches[std::size_t(batch)].items.push_back({graphic, canvas, effect, clip, clipWorld});
         if (auto* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->Enabled())
             if (auto* rect = object.GetComponent<RectTransform>()) {
