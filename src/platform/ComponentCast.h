@@ -33,4 +33,14 @@ const T* ComponentCast(const Component* component) {
     return ComponentCast<const T>(const_cast<Component*>(component));
 }
 
+// The first T of the object, as GameObject::GetComponent gives it, through the remembered casts:
+// for the walks that ask every object of a screen for a part it seldom has (a canvas, a mask).
+template <typename T>
+T* FirstComponent(const GameObject& object) {
+    for (const auto& component : object.Components())
+        if (T* typed = ComponentCast<T>(component.get()))
+            return typed;
+    return nullptr;
+}
+
 }  // namespace Pellagon::Platform
