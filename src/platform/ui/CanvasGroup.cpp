@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/ComponentCast.h"
+
 #include <algorithm>
 
 namespace Pellagon::Platform::UI {
@@ -13,7 +15,7 @@ void CanvasGroup::DeclareFields(FieldList& fields) {
 
 CanvasGroup::Effect CanvasGroup::Apply(const GameObject& object, Effect parent) {
     for (const auto& component : object.Components()) {
-        auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        auto* group = ComponentCast<CanvasGroup>(component.get());
         if (group == nullptr || !group->Enabled())
             continue;
         if (group->ignoreParentGroups)

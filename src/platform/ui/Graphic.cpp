@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/ComponentCast.h"
+
 #include <cmath>
 
 namespace Pellagon::Platform::UI {
@@ -52,7 +54,7 @@ void Graphic::AddVisualState(FrameSignature& signature) const {
 ColorTransform Graphic::ColorEffects() const {
     ColorTransform effects;
     for (const auto& component : Object().Components()) {
-        auto* effect = dynamic_cast<const IColorEffect*>(component.get());
+        auto* effect = ComponentCast<IColorEffect>(component.get());
         if (effect != nullptr && component->Enabled())
             effects = effect->Effect() * effects;
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutRebuilder.h"
 
+#include "platform/ComponentCast.h"
 #include "platform/ui/LayoutUtility.h"
 
 #include <algorithm>
@@ -49,9 +50,9 @@ void LayoutRebuilder::RebuildMarked() {
 void LayoutRebuilder::Rebuild(RectTransform& rect, int axis) {
     for (bool self : {true, false})
         for (const auto& component : rect.Object().Components())
-            if (auto* controller = dynamic_cast<ILayoutController*>(component.get());
+            if (auto* controller = ComponentCast<ILayoutController>(component.get());
                 controller != nullptr && component->IsActiveAndEnabled() &&
-                (dynamic_cast<ILayoutSelfController*>(controller) != nullptr) == self)
+                (ComponentCast<ILayoutSelfController>(component.get()) != nullptr) == self)
                 controller->SetLayout(axis);
     for (const auto& child : rect.Object().Children())
         if (child->ActiveSelf() && !child->IsDestroyed())

@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutUtility.h"
 
+#include "platform/ComponentCast.h"
 #include "platform/ui/LayoutElement.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace {
 template <typename I>
 bool HasActive(const GameObject& object) {
     for (const auto& component : object.Components())
-        if (dynamic_cast<I*>(component.get()) != nullptr && component->IsActiveAndEnabled())
+        if (ComponentCast<I>(component.get()) != nullptr && component->IsActiveAndEnabled())
             return true;
     return false;
 }
@@ -22,7 +23,7 @@ LayoutSizes LayoutUtility::SizesOf(const RectTransform& rect, int axis) {
     LayoutSizes sizes;
     int priority[3] = {-1 << 30, -1 << 30, -1 << 30};
     for (const auto& component : rect.Object().Components()) {
-        auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        auto* element = ComponentCast<ILayoutElement>(component.get());
         if (element == nullptr || !component->IsActiveAndEnabled())
             continue;
         LayoutSizes s = element->LayoutSizesFor(axis);

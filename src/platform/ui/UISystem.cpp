@@ -1,5 +1,6 @@
 #include "platform/ui/UISystem.h"
 
+#include "platform/ComponentCast.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/effects/ClipAnimation.h"
 #include "platform/effects/MaterialTint.h"
@@ -54,7 +55,7 @@ struct Walk {
                std::optional<UI::Rect> clipWorld) {
         if (object.IsDestroyed() || !object.ActiveSelf())
             return;
-        Canvas* own = object.GetComponent<Canvas>();
+        Canvas* own = FirstComponent<Canvas>(object);
         if (own != nullptr && own->Enabled()) {
             if (batch < 0 || own->overrideSorting) {
                 batches.push_back({own->sortingOrder, {}});
@@ -65,10 +66,10 @@ struct Walk {
         effect = CanvasGroup::Apply(object, effect);
         if (batch >= 0)
             for (const auto& component : object.Components())
-                if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->Enabled())
+                if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic != nullptr && graphic->Enabled())
                     batches[std::size_t(batch)].items.push_back({graphic, canvas, effect, clip, clipWorld});
-        if (auto* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->Enabled())
-            if (auto* rect = object.GetComponent<RectTransform>()) {
+        if (auto* mask = FirstComponent<RectMask>(object); mask != nullptr && mask->Enabled())
+            if (auto* rect = FirstComponent<RectTransform>(object)) {
                 UI::Rect bounds = rect->WorldBounds();
                 clipWorld = clipWorld ? clipWorld->Intersect(bounds) : bounds;
                 clip = clip.Intersect(ToPixels(bounds));
@@ -81,7 +82,7 @@ struct Walk {
 bool HasActiveRaycaster(const Canvas* canvas) {
     if (canvas == nullptr)
         return false;
-    auto* raycaster = canvas->Object().GetComponent<GraphicRaycaster>();
+    auto* raycaster = FirstComponent<GraphicRaycaster>(canvas->Object());
     return raycaster != nullptr && raycaster->Enabled();
 }
 
@@ -174,7 +175,7 @@ bool UISystem::OpenWindow(int width, int height) {
 void UISystem::LayoutPass() {
     Engine::ScreenSize screen = engine_.Screen();
     for (const auto& root : engine_.ActiveScene().Roots())
-        if (auto* canvas = root->GetComponent<Canvas>())
+        if (auto* canvas = FirstComponent<Canvas>(*root))
             canvas->FitToScreen(screen);
     LayoutRebuilder::RebuildMarked();
 }
