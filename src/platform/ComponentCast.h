@@ -2,23 +2,24 @@
 
 #include "platform/Scene.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
-#include <utility>
-#include <vector>
 
 namespace Pellagon::Platform {
 
 // Where T's part lies in each dynamic type met so far: an open-addressed table keyed by the
-// address of the type's type_info, which no other type shares.
+// address of the type's type_info, which no other type shares. It owns no memory, so that it
+// outlives nothing it needs: the objects torn down by static destructors at exit still cast after
+// the thread's own thread_local objects are gone.
 class CastOffsets {
 public:
     static constexpr std::ptrdiff_t NotAT = PTRDIFF_MIN;
 
     const std::ptrdiff_t* Find(const std::type_info* type) const {
-        for (std::size_t i = Home(type);; i = (i + 1) & (slots_.size() - 1)) {
+        for (std::size_t i = Home(type);; i = (i + 1) & (Slots - 1)) {
             if (slots_[i].type == type)
                 return &slots_[i].offset;
             if (slots_[i].type == nullptr)
@@ -26,32 +27,30 @@ public:
         }
     }
 
+    // Past half full a new type is not remembered: its casts stay real ones.
     void Add(const std::type_info* type, std::ptrdiff_t offset) {
-        if (2 * (used_ + 1) > slots_.size()) {
-            std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
-            used_ = 0;
-            for (const Slot& slot : old)
-                if (slot.type != nullptr)
-                    Add(slot.type, slot.offset);
-        }
+        if (2 * (used_ + 1) > Slots)
+            return;
         std::size_t i = Home(type);
         while (slots_[i].type != nullptr)
-            i = (i + 1) & (slots_.size() - 1);
+            i = (i + 1) & (Slots - 1);
         slots_[i] = {type, offset};
         ++used_;
     }
 
 private:
+    static constexpr std::size_t Slots = 1024;  // a power of two, kept at most half full
     struct Slot {
         const std::type_info* type = nullptr;
         std::ptrdiff_t offset = NotAT;
     };
-    std::size_t Home(const std::type_info* type) const {
-        return (reinterpret_cast<std::uintptr_t>(type) >> 4) & (slots_.size() - 1);
+    static std::size_t Home(const std::type_info* type) {
+        return (reinterpret_cast<std::uintptr_t>(type) >> 4) & (Slots - 1);
     }
-    std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two, at most half full
+    std::array<Slot, Slots> slots_{};
     std::size_t used_ = 0;
 };
+static_assert(std::is_trivially_destructible_v<CastOffsets>);
 
 // dynamic_cast<T*> of a component, remembered per dynamic type: in a complete object the T part
 // lies at a fixed distance from its Component part, so each type pays one real cast per thread

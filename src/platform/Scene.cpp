@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace Pellagon::Platform {
 namespace {
@@ -370,18 +369,14 @@ void Scene::ForEachComponent(const std::function<void(Component&)>& visit) {
 }
 
 // Hidden screens hold most of the scene's components and none of them can run, so their
-// subtrees are not collected at all. The list is made every frame, so it keeps its room from one
-// frame to the next; a visit that comes back here takes a list of its own.
+// subtrees are not collected at all.
 void Scene::ForEachActiveComponent(const std::function<void(Component&)>& visit) {
-    thread_local std::vector<std::shared_ptr<Component>> kept;
-    std::vector<std::shared_ptr<Component>> active = std::exchange(kept, {});
+    std::vector<std::shared_ptr<Component>> active;
     for (std::size_t i = 0; i < roots_.size(); ++i)
         roots_[i]->CollectComponents(active, true);
     for (const auto& component : active)
         if (!component->IsDestroyed() && component->awoken_ && component->IsActiveAndEnabled())
             visit(*component);
-    active.clear();
-    kept = std::move(active);
 }
 
 void Scene::Sweep() {
