@@ -60,7 +60,7 @@ void PopChainTest::TearDown() {
     Platform::AppPaths::SetResourcesDir(std::nullopt);
     Platform::UI::UITemplates::ClearCache();
     fs::remove_all(resources_);
-    Platform::EngineLog::SetStderrEnabled(true);
+    Platform::EngineLog::SetStderrEnabled(false);
     RoleRulesTest::TearDown();
 }
 

@@ -68,6 +68,8 @@
 #include "ui/screens/flow/season/SeasonEndPersonalUI.h"
 #include "ui/screens/flow/season/SeasonEndTeamUI.h"
 #include "ui/screens/events/season/ClubTargetUI.h"
+#include "ui/screens/events/season/ClutchBallUI.h"
+#include "ui/screens/events/season/HOFUI.h"
 #include "ui/screens/events/season/CoachEvalUI.h"
 #include "ui/screens/events/season/HonorGetUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
@@ -478,9 +480,7 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     if (screen == UIController::ScreenIdOf<LRegular::LRegularResultUI>() && !CheckBoxScore(fault))
         return false;
     if (screen == UIController::ScreenIdOf<ClutchBallUI>()) {
-        const bool own = pick(2) == 1 && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0;
-        if (!Press(PathOf<ClutchBallUI>(own ? "ownBtn" : "coachBtn"), DriverTexts::ChainStalled, fault))
-            return false;
+        return PlayClutch(pick, fault);
     } else if (screen == UIController::ScreenIdOf<DraftTeamSelectUI>()) {
         return ChooseDraftClub(pick, fault);
     } else if (screen == UIController::ScreenIdOf<DraftSignUI>()) {
@@ -491,7 +491,7 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     // A show plays on a faster clock, as nobody watches it; its close button is pressed once the
     // show ends.
     if (screen == UIController::ScreenIdOf<HomeRunUI>() || screen == UIController::ScreenIdOf<AllStarUI>() ||
-        screen == UIController::ScreenIdOf<MvpUI>()) {
+        screen == UIController::ScreenIdOf<MvpUI>() || screen == UIController::ScreenIdOf<HOFUI>()) {
         const bool ended = IsShown(screen + "/closeButton");
         engine_.SetTimeScale(ended ? 1 : ShowTimeScale);
         return !ended || Press(screen + "/closeButton", DriverTexts::ChainStalled, fault);
@@ -534,6 +534,23 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     if (screen == UIController::ScreenIdOf<NationalInviteUI>())
         return AcceptNationalInvite(fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
+}
+
+// One step of the duel a frame: the choice (the role itself when the seed says so and a card is
+// in hand), its pitch or swing, then the next button once the result has played on the fast clock.
+bool HubPlayer::PlayClutch(const Pick& pick, Fault& fault) {
+    const std::string result = PathOf<ClutchBallUI>("resultButtonPanel/resultNextBtn");
+    if (IsShown(PathOf<ClutchBallUI>("scrollView/content/resultPanel"))) {
+        const bool ended = IsShown(result);
+        engine_.SetTimeScale(ended ? 1 : ShowTimeScale);
+        return !ended || Press(result, DriverTexts::ChainStalled, fault);
+    }
+    for (const char* duel : {"pitchIDoButtonPanel/doPitchedBtn", "batIDoButtonPanel/doBattedBtn"})
+        if (IsShown(PathOf<ClutchBallUI>(duel)))
+            return Press(PathOf<ClutchBallUI>(duel), DriverTexts::ChainStalled, fault);
+    const bool own = pick(2) == 1 && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0;
+    return Press(PathOf<ClutchBallUI>(own ? "selectButtonPanel/IDoBtn" : "selectButtonPanel/coachDoBtn"),
+                 DriverTexts::ChainStalled, fault);
 }
 
 bool HubPlayer::PressOneOf(const std::vector<const Platform::GameObject*>& buttons, const Platform::GameObject& screen,

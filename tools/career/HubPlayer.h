@@ -109,6 +109,7 @@ private:
     bool PressClubTarget(Fault& fault);
     bool ChooseDraftClub(const Pick& pick, Fault& fault);
     bool AllotExp(const Pick& pick, Fault& fault);
+    bool PlayClutch(const Pick& pick, Fault& fault);
     bool PlaceTalentPoints(TrainUI& tab, const Pick& pick, Fault& fault);
     bool StartCourse(TrainUI& tab, const Pick& pick, Fault& fault);
     bool HireCoach(TrainUI& tab, int coachId, Fault& fault);
