@@ -32,9 +32,9 @@ void HOFUI::DeclareFields(Platform::FieldList& fields) {
     APanelController::DeclareFields(fields);
     fields.Bind("titleText", &HOFUI::titleText)
         .Bind("hofPlayerListRoot", &HOFUI::hofPlayerListRoot)
-        .Bind("hofPlayerListRoot/hofPlayerListPanelRect", &HOFUI::hofPlayerListPanelRect)
-        .Bind("hofPlayerListRoot/hofPlayerListPanelRect", &HOFUI::hofPlayerListPanelLayout)
-        .Bind("hofPlayerListRoot/hofPlayerListPanelRect", &HOFUI::hofPlayerItemRoot)
+        .Bind("hofPlayerListRoot/track/hofPlayerListPanelRect", &HOFUI::hofPlayerListPanelRect)
+        .Bind("hofPlayerListRoot/track/hofPlayerListPanelRect", &HOFUI::hofPlayerListPanelLayout)
+        .Bind("hofPlayerListRoot/track/hofPlayerListPanelRect", &HOFUI::hofPlayerItemRoot)
         .Bind("hofPlayerItemTemplate", &HOFUI::hofPlayerItemTemplate)
         .Bind("closeButton", &HOFUI::closeButton)
         .Bind("cheeringSkeleton", &HOFUI::cheeringSkeleton)
