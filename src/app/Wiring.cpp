@@ -141,6 +141,9 @@ public:
     void LogMatch(ConfMatchEnum league, int year, bool played, bool won) override {
         ReportLogManager::Instance().LogMatch(EnumValue(league), year, played, won);
     }
+    void LogClutch(int awayScore, int homeScore, int duty, bool isWin) override {
+        ReportLogManager::Instance().LogClutch(awayScore, homeScore, duty, isWin);
+    }
     void LogContract(int goalId) override { ReportLogManager::Instance().LogContract(goalId); }
     void LogSignCoach(int age, int matchId, int level, int type, int moneyCost, std::int64_t moneyLeft) override {
         ReportLogManager::Instance().LogSignCoach(age, matchId, level, type, moneyCost, moneyLeft);

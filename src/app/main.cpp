@@ -27,8 +27,6 @@
 #include "platform/Settings.h"
 #include "platform/ui/UISystem.h"
 #include "services/http/ServicesTransport.h"
-#include "standins/GameStandIns.h"
-#include "standins/StandInResources.h"
 #include "sim/TestGame.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/flow/startup/LoadingUI.h"
@@ -36,8 +34,6 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -84,27 +80,6 @@ std::unique_ptr<Platform::UI::UISystem> StartUI(Platform::Engine& engine, bool w
     return ui;
 }
 
-// The hub and the windows that are not built yet are their stand-ins of the tests, with their
-// templates in a folder of links beside the game's own screens, for as long as the game runs.
-class HubStandIns {
-public:
-    HubStandIns()
-        : folder_(Testing::LinkStandInResources(std::filesystem::temp_directory_path() /
-                                                fmt::format("pellagon-screens-{}", ::getpid()))) {
-        Platform::AppPaths::SetResourcesDir(folder_);
-        Testing::RegisterGameStandIns();
-    }
-    ~HubStandIns() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    HubStandIns(const HubStandIns&) = delete;
-    HubStandIns& operator=(const HubStandIns&) = delete;
-
-private:
-    std::filesystem::path folder_;
-};
-
 // Logs the ready line; the names of the tables the game cannot run without that loaded no row,
 // or nothing.
 std::optional<std::string> ReportConfigurationReady() {
@@ -149,9 +124,6 @@ int Run(const CommandLine& options) {
         ~TransportStop() { ServicesTransport::Shutdown(); }
     } transportStop;
     auto ui = StartUI(engine, windowless);
-    std::optional<HubStandIns> hub;
-    if (!options.testGame)
-        hub.emplace();
     std::optional<std::string> failure;
     EndRunOnException(engine, failure);
     engine.AddPhaseHook(Engine::Phase::Input, [&engine] {

@@ -273,6 +273,8 @@ inline constexpr std::string_view KeyAbsenceOther = "box_not_play_other";
 inline constexpr std::string_view KeyUnknownPlayer = "box_player_unknown";
 inline constexpr std::string_view LogBoxScoreWithoutPair =
     "LRegularResultUIProperties: the day's record of schedule {} has no pairing with side {}; an empty box score";
+inline constexpr std::string_view LogClutchWithoutPair =
+    "ClutchBallUIProperties: the day's record has no pairing with side {} (schedule {}); a 0:0 game is shown";
 inline constexpr std::string_view LogBoxScorePlayerWithoutRow =
     "LRegularResultUIProperties: ConfPlayer has no row {}; a placeholder name is shown";
 

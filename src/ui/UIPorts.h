@@ -68,6 +68,8 @@ public:
     // The record of one game of the role's side: its league, the year, whether the role played
     // and whether its side won.
     virtual void LogMatch(ConfMatchEnum league, int year, bool played, bool won) = 0;
+    // Reports the role's own clutch duel: the tied score, the role's duty and whether its side won.
+    virtual void LogClutch(int awayScore, int homeScore, int duty, bool isWin) = 0;
     // Reports a claimed contract goal.
     virtual void LogContract(int goalId) = 0;
     // Reports a hired personal coach: the role's age, the coach's league, tier, type and week

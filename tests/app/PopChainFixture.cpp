@@ -17,7 +17,6 @@
 #include "sim/GameSim.h"
 #include "sim/SimFixtures.h"
 #include "sim/Team.h"
-#include "standins/ChainStandIns.h"
 #include "standins/ShownTips.h"
 #include "standins/StandInResources.h"
 #include "ui/screens/ScreenTypes.h"
@@ -41,7 +40,6 @@ void PopChainTest::SetUp() {
     Platform::AppPaths::SetResourcesDir(resources_);
     Platform::UI::UITemplates::ClearCache();
     RegisterScreenTypes();
-    RegisterChainStandIns();
     // As the game's wiring does: a template's text key becomes a localised text, which list rows copy.
     Platform::ComponentRegistry::Register<I18n::LocalText>("LocalText");
     textKeys_ = Platform::UI::UITemplates::SetTextKeyHandler(
@@ -60,7 +58,7 @@ void PopChainTest::TearDown() {
     Platform::AppPaths::SetResourcesDir(std::nullopt);
     Platform::UI::UITemplates::ClearCache();
     fs::remove_all(resources_);
-    Platform::EngineLog::SetStderrEnabled(true);
+    Platform::EngineLog::SetStderrEnabled(false);
     RoleRulesTest::TearDown();
 }
 

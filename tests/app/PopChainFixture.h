@@ -44,7 +44,6 @@
 #include "fakes/ManagerFakes.h"
 #include "fakes/ScopedFill.h"
 #include "fakes/UIFakes.h"
-#include "standins/ChainStandIns.h"
 #include "ui/screens/flow/hub/MainUI.h"
 #include "fakes/SimFakes.h"
 #include "fakes/UIFakes.h"

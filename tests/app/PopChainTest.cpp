@@ -8,6 +8,7 @@
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/events/national/NationalTexts.h"
 #include "ui/screens/events/season/CalendarUI.h"
+#include "ui/screens/events/season/ClutchBallUI.h"
 #include "ui/shell/UIUtil.h"
 
 namespace Pellagon::Testing {
@@ -36,20 +37,21 @@ TEST_F(PopChainTest, EachNextButtonOpensTheNextDueScreenUntilTheHub) {
 }
 
 TEST_F(PopChainTest, TheCoachPlaysTheClutchDuelOfALevelGameIntoTheDaysRecordBeforeTheGameIsShown) {
+    ScopedGetter<IItemManager> items{StatePorts::ItemMgr, &GameLogic::ItemMgr};
     std::shared_ptr<BattleResult> battle = PlayLevelGame();
     RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
     engine_.Frame();
     ASSERT_TRUE(IsOpen("ClutchBallUI"));
-    engine_.Frame();
-    auto click = driver_.ClickOn("ClutchBallUI/coachBtn");
-    ASSERT_TRUE(click.done) << click.message;
-    EXPECT_TRUE(battle->IsClutchDone());
+    EXPECT_TRUE(battle->IsClutchDone());  // marked when shown: the box score enters as after a duel
+    const int cards = GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD);
+    PressAt("ClutchBallUI/selectButtonPanel/coachDoBtn");
     EXPECT_FALSE(ClutchManager::Instance().InClutch(*battle->Simulator));
     const auto& lines = battle->BattleData->_teams;
     EXPECT_NE(lines.Find(EnumValue(ConfTeamEnum::NYY))->CurrentRoundScore,
               lines.Find(EnumValue(ConfTeamEnum::BOS))->CurrentRoundScore);
-
-    Press("ClutchBallUI");
+    EXPECT_EQ(GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD), cards);
+    EXPECT_TRUE(services_->clutches.empty());
+    EXPECT_FALSE(IsOpen("ClutchBallUI"));
     EXPECT_TRUE(IsOpen("LRegularResultUI"));
 }
 
@@ -62,6 +64,7 @@ protected:
         return RecordUtil::LoadData<GameData>(StateTexts::RecordDir, Data::SaveFiles::Account());
     }
     int Cards() { return GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD); }
+    bool Pitcher() const { return GetParam() == PlayerDuty::PITCHER; }
     std::shared_ptr<BattleResult> ShowLevelGame() {
         std::shared_ptr<BattleResult> battle = PlayLevelGame(GetParam());
         RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
@@ -69,10 +72,10 @@ protected:
         EXPECT_TRUE(IsOpen("ClutchBallUI"));
         return battle;
     }
-    void PressOwn() {
-        engine_.Frame();
-        auto click = driver_.ClickOn("ClutchBallUI/ownBtn");
-        ASSERT_TRUE(click.done) << click.message;
+    ClutchBallUI& Screen() { return *controller_.GetPanel<ClutchBallUI>(); }
+    void PressOwn() { PressAt("ClutchBallUI/selectButtonPanel/IDoBtn"); }
+    void PressDuel() {
+        PressAt(Pitcher() ? "ClutchBallUI/pitchIDoButtonPanel/doPitchedBtn" : "ClutchBallUI/batIDoButtonPanel/doBattedBtn");
     }
 };
 
@@ -83,17 +86,51 @@ TEST_P(ClutchDuelTest, TheAccountsFirstShowingGivesTheCardThatTheRolesOwnDuelTak
     EXPECT_EQ(SavedAccount()->SystemFreePitchCardGive, 1);
     EXPECT_EQ(SavedAccount()->GetGoodsCount(EnumValue(ConfGoodsEnum::CLUTCH_CARD)), 1);
 
+    // The choice only checks the card: a reloaded account in the duel step still holds it.
     PressOwn();
+    EXPECT_EQ(Screen().state, ClutchStepState::IDo);
+    EXPECT_EQ(Cards(), 1);
+    EXPECT_EQ(SavedAccount()->GetGoodsCount(EnumValue(ConfGoodsEnum::CLUTCH_CARD)), 1);
+    if (Pitcher()) {
+        EXPECT_EQ(Screen().pitcherSelectedPitchType, ConfPitchBallEnum::FOUR);
+    } else {
+        EXPECT_EQ(Screen().batterSelectedBatType, ConfArmorEnum::BAT_SPEED);
+    }
+    const int tiedAway = Screen().Shown().AwayTeamScore;
+    const int tiedHome = Screen().Shown().HomeTeamScore;
+    EXPECT_EQ(tiedAway, tiedHome);
+
+    PressDuel();
     EXPECT_EQ(Cards(), 0);
-    EXPECT_TRUE(battle->IsClutchDone());
+    EXPECT_EQ(SavedAccount()->GetGoodsCount(EnumValue(ConfGoodsEnum::CLUTCH_CARD)), 0);
+    EXPECT_EQ(Screen().state, ClutchStepState::ResultShow);
     EXPECT_FALSE(ClutchManager::Instance().InClutch(*battle->Simulator));
     const auto& lines = battle->BattleData->_teams;
-    EXPECT_NE(lines.Find(EnumValue(ConfTeamEnum::NYY))->CurrentRoundScore,
-              lines.Find(EnumValue(ConfTeamEnum::BOS))->CurrentRoundScore);
+    const int away = lines.Find(EnumValue(ConfTeamEnum::NYY))->CurrentRoundScore;
+    const int home = lines.Find(EnumValue(ConfTeamEnum::BOS))->CurrentRoundScore;
+    EXPECT_NE(away, home);
+    EXPECT_EQ(Screen().Shown().AwayTeamScore, away);  // the panel shows the final score
     ASSERT_NE(RecordUtil::LoadData<Data::RoleData>(StateTexts::RecordDir, Data::SaveFiles::Career(7)), nullptr);
+    // The role's side is the away club: its report carries the tied score and whether it won.
+    ASSERT_EQ(services_->clutches.size(), 1u);
+    EXPECT_EQ(services_->clutches[0].awayScore, tiedAway);
+    EXPECT_EQ(services_->clutches[0].homeScore, tiedHome);
+    EXPECT_EQ(services_->clutches[0].duty, EnumValue(GetParam()));
+    EXPECT_EQ(services_->clutches[0].isWin, away > home);
+    // The away batter acts in the first half, the away pitcher in the second: that row waits.
+    const bool first = !Pitcher();
+    EXPECT_EQ(Platform::UI::RectOf(*Screen().resultPanelInfoItem1->resultImagePanel).LocalScale().x, first ? 0 : 1);
+    EXPECT_EQ(Platform::UI::RectOf(*Screen().resultPanelInfoItem2->resultImagePanel).LocalScale().x, first ? 1 : 0);
+
+    driver_.Advance(8);
+    if (Pitcher()) {
+        EXPECT_FLOAT_EQ(Screen().pitcherFigure->Speed(), 1.5f);
+    }
+    PressAt("ClutchBallUI/resultButtonPanel/resultNextBtn");
+    EXPECT_FALSE(IsOpen("ClutchBallUI"));
+    EXPECT_TRUE(IsOpen("LRegularResultUI"));
 
     // The account's card was given once: a later showing, for this role or another, gives none.
-    Press("ClutchBallUI");
     summary_->roleId = 8;
     controller_.CloseAll();
     controller_.OpenPanel("ClutchBallUI", PopPanelProperties::Wrap(std::make_shared<ClutchBallUIProperties>(battle)));
@@ -108,15 +145,44 @@ TEST_P(ClutchDuelTest, WithoutACardTheOwnDuelShowsTheMissingItemAndTakesNothing)
     std::shared_ptr<BattleResult> battle = ShowLevelGame();
     EXPECT_EQ(Cards(), 0);
     PressOwn();
-    EXPECT_FALSE(battle->IsClutchDone());
-    EXPECT_TRUE(ClutchManager::Instance().InClutch(*battle->Simulator));
+    EXPECT_TRUE(ClutchManager::Instance().InClutch(*battle->Simulator));  // still level, nothing taken
     EXPECT_EQ(Tips(), std::vector<std::string>{
                           GameLogic::ItemMgr().GetLackOfStr(ClutchManager::Instance().GetClutchCostItems().front())});
+    EXPECT_EQ(Screen().state, ClutchStepState::Select);
     EXPECT_TRUE(IsOpen("ClutchBallUI"));
+}
+
+TEST_P(ClutchDuelTest, ADuelOfAGameNoLongerLevelTakesNothingAndTheChainGoesOn) {
+    std::shared_ptr<BattleResult> battle = ShowLevelGame();
+    PressOwn();
+    battle->Simulator->GetHomeTeam().Stat().Add(Sim::TeamStatEnum::pts, 1);
+    const auto errors = Platform::EngineLog::ErrorCount();
+    PressDuel();
+    EXPECT_EQ(Cards(), 1);
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 1);
+    EXPECT_TRUE(services_->clutches.empty());
+    EXPECT_FALSE(IsOpen("ClutchBallUI"));
+    EXPECT_TRUE(IsOpen("LRegularResultUI"));
 }
 
 INSTANTIATE_TEST_SUITE_P(PitcherAndBatter, ClutchDuelTest, ::testing::Values(PlayerDuty::PITCHER, PlayerDuty::BATTER),
                          [](const auto& info) { return std::string(EnumToString(info.param)); });
+
+TEST_F(PopChainTest, TheHallOfFameOffersItsCloseButtonOnlyAfterItsShow) {
+    UseShippedTables();
+    std::vector<HOFPlayer> hall(3);
+    for (int i = 0; i < 3; ++i) {
+        hall[std::size_t(i)].Name = "P" + std::to_string(i);
+        hall[std::size_t(i)].Year = 2030 - i / 2;
+    }
+    controller_.OpenPanel("HOFUI", PopPanelProperties::Wrap(std::make_shared<HOFUIProperties>(hall)));
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("HOFUI"));
+    EXPECT_EQ(driver_.ClickOn("HOFUI/closeButton").done, false);  // hidden until the show ends
+    driver_.Advance(20);
+    PressAt("HOFUI/closeButton");
+    EXPECT_FALSE(IsOpen("HOFUI"));
+}
 
 TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOnlyAfterTheVideo) {
     UseShippedTables();

@@ -11,7 +11,6 @@
 #include "fakes/ScopedFill.h"
 #include "fakes/UIFakes.h"
 #include "ui/screens/career/contract/ContractUI.h"
-#include "standins/GameStandIns.h"
 #include "support/ShippedConfiguration.h"
 #include "standins/StandInResources.h"
 #include "foundation/config/ConfigManger.h"
@@ -47,7 +46,6 @@ public:
         Platform::AppPaths::SetResourcesDir(resources);
         Platform::UI::UITemplates::ClearCache();
         RegisterScreenTypes();
-        RegisterGameStandIns();
         LoadConfigurationOnce();
         GameUtil::ClearAllManager();
         Data::DataManager::Destroy();

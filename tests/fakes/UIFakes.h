@@ -104,6 +104,14 @@ public:
     void LogMatch(ConfMatchEnum league, int year, bool played, bool won) override {
         matches.push_back({league, year, played, won});
     }
+    struct Clutch {
+        int awayScore, homeScore, duty;
+        bool isWin;
+    };
+    std::vector<Clutch> clutches;  // each own duel reported
+    void LogClutch(int awayScore, int homeScore, int duty, bool isWin) override {
+        clutches.push_back({awayScore, homeScore, duty, isWin});
+    }
     std::vector<int> contractGoals;  // each claimed goal reported
     std::vector<int> abilityLevelDuties;  // each ability-level report, by duty
     void LogContract(int goalId) override { contractGoals.push_back(goalId); }

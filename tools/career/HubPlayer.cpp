@@ -11,7 +11,6 @@
 #include "career/GameLogic.h"
 #include "career/IRoundManager.h"
 #include "career/popups/RoundController.h"
-#include "standins/ChainStandIns.h"
 #include "ui/screens/career/ability/AllotExpUI.h"
 #include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
 #include "ui/screens/career/achv/AchvItem.h"
@@ -34,7 +33,6 @@
 #include "ui/screens/career/train/rows/PersonlTrainSelectItem.h"
 #include "ui/screens/career/train/rows/TalentAddPointItem.h"
 #include "ui/screens/career/train/TrainSpecialFinishUI.h"
-#include "standins/GameStandIns.h"
 #include "standins/ShownTips.h"
 #include "standins/StandInResources.h"
 #include "foundation/config/ConfigManger.h"
@@ -78,6 +76,8 @@
 #include "ui/screens/flow/season/SeasonEndPersonalUI.h"
 #include "ui/screens/flow/season/SeasonEndTeamUI.h"
 #include "ui/screens/events/season/ClubTargetUI.h"
+#include "ui/screens/events/season/ClutchBallUI.h"
+#include "ui/screens/events/season/HOFUI.h"
 #include "ui/screens/events/season/CoachEvalUI.h"
 #include "ui/screens/events/season/HonorGetUI.h"
 #include "ui/screens/flow/season/OpeningDayRewardUI.h"
@@ -175,7 +175,6 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
     Platform::AppPaths::SetResourcesDir(resources_);
     Platform::UI::UITemplates::ClearCache();
     RegisterScreenTypes();
-    RegisterGameStandIns();
     // The videos play through the game's ad flow over the ads SDK's stand-in, their errors as tips.
     LoadManager& start = engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>();
     start.SetEnabled(false);
@@ -525,9 +524,7 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     if (screen == UIController::ScreenIdOf<LRegular::LRegularResultUI>() && !CheckBoxScore(fault))
         return false;
     if (screen == UIController::ScreenIdOf<ClutchBallUI>()) {
-        const bool own = pick(2) == 1 && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0;
-        if (!Press(PathOf<ClutchBallUI>(own ? "ownBtn" : "coachBtn"), DriverTexts::ChainStalled, fault))
-            return false;
+        return PlayClutch(pick, fault);
     } else if (screen == UIController::ScreenIdOf<DraftTeamSelectUI>()) {
         return ChooseDraftClub(pick, fault);
     } else if (screen == UIController::ScreenIdOf<DraftSignUI>()) {
@@ -540,7 +537,7 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     // A show plays on a faster clock, as nobody watches it; its close button is pressed once the
     // show ends.
     if (screen == UIController::ScreenIdOf<HomeRunUI>() || screen == UIController::ScreenIdOf<AllStarUI>() ||
-        screen == UIController::ScreenIdOf<MvpUI>()) {
+        screen == UIController::ScreenIdOf<MvpUI>() || screen == UIController::ScreenIdOf<HOFUI>()) {
         const bool ended = IsShown(screen + "/closeButton");
         engine_.SetTimeScale(ended ? 1 : ShowTimeScale);
         return !ended || Press(screen + "/closeButton", DriverTexts::ChainStalled, fault);
@@ -583,6 +580,23 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     if (screen == UIController::ScreenIdOf<NationalInviteUI>())
         return AcceptNationalInvite(fault);
     return Press(screen + "/nextBtn", DriverTexts::ChainStalled, fault);
+}
+
+// One step of the duel a frame: the choice (the role itself when the seed says so and a card is
+// in hand), its pitch or swing, then the next button once the result has played on the fast clock.
+bool HubPlayer::PlayClutch(const Pick& pick, Fault& fault) {
+    const std::string result = PathOf<ClutchBallUI>("resultButtonPanel/resultNextBtn");
+    if (IsShown(PathOf<ClutchBallUI>("scrollView/content/resultPanel"))) {
+        const bool ended = IsShown(result);
+        engine_.SetTimeScale(ended ? 1 : ShowTimeScale);
+        return !ended || Press(result, DriverTexts::ChainStalled, fault);
+    }
+    for (const char* duel : {"pitchIDoButtonPanel/doPitchedBtn", "batIDoButtonPanel/doBattedBtn"})
+        if (IsShown(PathOf<ClutchBallUI>(duel)))
+            return Press(PathOf<ClutchBallUI>(duel), DriverTexts::ChainStalled, fault);
+    const bool own = pick(2) == 1 && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0;
+    return Press(PathOf<ClutchBallUI>(own ? "selectButtonPanel/IDoBtn" : "selectButtonPanel/coachDoBtn"),
+                 DriverTexts::ChainStalled, fault);
 }
 
 bool HubPlayer::PressOneOf(const std::vector<const Platform::GameObject*>& buttons, const Platform::GameObject& screen,

@@ -130,6 +130,7 @@ private:
     // A seeded one of the offered choices; no random-event message may wait after it.
     bool ChooseRandomEvent(const Pick& pick, Fault& fault);
     bool AllotExp(const Pick& pick, Fault& fault);
+    bool PlayClutch(const Pick& pick, Fault& fault);
     bool PlaceTalentPoints(TrainUI& tab, const Pick& pick, Fault& fault);
     bool StartCourse(TrainUI& tab, const Pick& pick, Fault& fault);
     bool HireCoach(TrainUI& tab, int coachId, Fault& fault);

@@ -669,6 +669,26 @@ SCREEN_KEYS = [
     ("dev_grant", ("Grant", "發放", "发放")),
     ("dev_bug_title", ("Bug tracker", "問題追蹤", "问题追踪")),
     ("dev_bug_header", ("Reports", "回報", "回报")),
+    # The clutch duel and the Hall-of-Fame induction.
+    ("clutch_title", ("Clutch duel", "關鍵對決", "关键对决")),
+    ("clutch_games", ("Tied game", "平手", "平手")),
+    ("clutch_choose", ("The game is tied. Who settles it?", "比賽平手，由誰來決勝負？", "比赛平手，由谁来决胜负？")),
+    ("clutch_coach_do", ("Let the coach", "交給教練", "交给教练")),
+    ("clutch_i_do", ("Do it myself", "親自上陣", "亲自上阵")),
+    ("clutch_help_title", ("Clutch duel", "關鍵對決", "关键对决")),
+    ("clutch_help_text", ("A tied game ends in one duel. Let the coach play it for free, or play it yourself for "
+                          "one Clutch Card: a pitcher picks a pitch, a batter picks a bat.",
+                          "平手的比賽以一次對決結束。可以免費交給教練，或花一張關鍵卡親自上陣：投手選球種，打者選球棒。",
+                          "平手的比赛以一次对决结束。可以免费交给教练，或花一张关键卡亲自上阵：投手选球种，打者选球棒。")),
+    ("clutch_pick_pitch", ("Pick your pitch", "選擇球種", "选择球种")),
+    ("clutch_pick_bat", ("Pick your bat", "選擇球棒", "选择球棒")),
+    ("clutch_ball_level", ("Ball grade", "球具等級", "球具等级")),
+    ("clutch_do_pitch", ("Pitch", "投球", "投球")),
+    ("clutch_do_bat", ("Swing", "揮棒", "挥棒")),
+    ("clutch_result_title", ("Duel result", "對決結果", "对决结果")),
+    ("clutch_next", ("Next", "下一步", "下一步")),
+    ("hof_title_word", ("Hall of Fame", "名人堂", "名人堂")),
+    ("hof_close", ("Close", "關閉", "关闭")),
 ]
 
 

@@ -28,6 +28,7 @@
 #include "state/RoleMiniData.h"
 #include "foundation/config/records/ConfPlayer.h"
 #include "sim/SimHelper.h"
+#include "sim/GameSim.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "state/ShopManager.h"
@@ -60,6 +61,8 @@
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
 #include "ui/screens/career/draft/DraftUI.h"
 #include "ui/screens/flow/boxscore/LRegularResultUI.h"
+#include "ui/screens/events/season/ClutchBallUI.h"
+#include "ui/screens/events/season/HOFUI.h"
 #include "ui/screens/flow/boxscore/PlayStepUI.h"
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/flow/boxscore/SimDevUI.h"
@@ -402,6 +405,58 @@ void ShowBoxScore(GalleryStage& s, const std::shared_ptr<BattleResult>& game,
         changed(*game, *record);
     ShowChained<LRegular::LRegularResultUI>(s, record);
     s.Advance(2);
+}
+
+// The role's next game made level (3:3 in the simulation and the day's record), shown in the
+// clutch duel after the given presses; withCard false spends the account's free card first.
+void ShowClutch(GalleryStage& s, PlayerDuty duty, bool withCard, const std::vector<std::string>& presses,
+                double seconds) {
+    std::shared_ptr<BattleResult> game = PlayRoleGame(s, ConfMatchEnum::MPB, duty);
+    if (!game || !game->Simulator || !game->BattleData)
+        return;
+    for (Sim::Team* side : {&game->Simulator->GetAwayTeam(), &game->Simulator->GetHomeTeam()})
+        side->Stat().Add(Sim::TeamStatEnum::pts, 3 - side->Stat().Item(Sim::TeamStatEnum::pts));
+    const auto [away, home] = game->BattleData->GetPlayerVsTeamPair(EnumValue(game->BattleData->myBattleClubId));
+    if (away && home)
+        away->CurrentRoundScore = home->CurrentRoundScore = 3;
+    const std::shared_ptr<GameData> account = FastLink::GameData();
+    if (account && !withCard && account->SystemFreePitchCardGive <= 0)
+        account->AddSystemFreePitchCardGive();
+    if (!withCard && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0)
+        GameLogic::ItemMgr().ReduceItem({ItemData(ConfResTypeEnum::GOODS, EnumValue(ConfGoodsEnum::CLUTCH_CARD),
+                                                  GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD))},
+                                        ItemChangeReason::ClutchIDo, false);
+    ShowChained<ClutchBallUI>(s, std::make_shared<ClutchBallUIProperties>(game));
+    s.Advance(0.5);
+    for (const std::string& press : presses) {
+        s.Driver().ClickOn("ClutchBallUI/" + press);
+        s.Advance(0.3);
+    }
+    s.Advance(seconds);
+}
+
+// A hall of three years, this year's three first; the role among them when inducted.
+void ShowHall(GalleryStage& s, bool roleInducted, double seconds) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    const int year = FastLink::Today().Year();
+    const std::vector<ConfTeamEnum> clubs{ConfTeamEnum::NYY, ConfTeamEnum::BOS, ConfTeamEnum::LAD};
+    std::vector<HOFPlayer> hall;
+    for (int i = 0; i < 7; ++i) {
+        HOFPlayer player;
+        player.Name = i == 1 && roleInducted ? std::string("Alex Rivera") : "Inductee " + std::to_string(i + 1);
+        player.IsUser = i == 1 && roleInducted;
+        player.TeamCode = clubs[std::size_t(i) % clubs.size()];
+        player.Year = year - (i < 3 ? 0 : 1 + (i - 3) / 2);
+        player.Number = i * 7 % 60;
+        player.Country = 840;
+        player.Icon = "player_0" + std::to_string(1 + i % 8);
+        player.Position = 1 + i % 9;
+        player.NumberColor = Color{1, 1, 1, 1};
+        player.BorderColor = Color{0, 0, 0, 1};
+        hall.push_back(player);
+    }
+    ShowChained<HOFUI>(s, std::make_shared<HOFUIProperties>(hall));
+    s.Advance(seconds);
 }
 
 // The step-by-step view of the MPB pitcher's next game; then the presses given, by widget path.
@@ -947,6 +1002,20 @@ const std::vector<GalleryState>& GalleryStates() {
         {"PlayoffPlayerUI", "mpb-in", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MPB, true); }},
         {"PlayoffPlayerUI", "mpb-out", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MPB, false); }},
         // The box score and the screens it opens.
+        {"ClutchBallUI", "select-pitcher-card", [](GalleryStage& s) { ShowClutch(s, PlayerDuty::PITCHER, true, {}, 6); }},
+        {"ClutchBallUI", "select-batter-no-card", [](GalleryStage& s) { ShowClutch(s, PlayerDuty::BATTER, false, {}, 6); }},
+        {"ClutchBallUI", "ido-pitcher", [](GalleryStage& s) { ShowClutch(s, PlayerDuty::PITCHER, true, {"selectButtonPanel/IDoBtn"}, 1); }},
+        {"ClutchBallUI", "ido-batter", [](GalleryStage& s) { ShowClutch(s, PlayerDuty::BATTER, true, {"selectButtonPanel/IDoBtn"}, 1); }},
+        {"ClutchBallUI", "result-pitcher", [](GalleryStage& s) {
+             ShowClutch(s, PlayerDuty::PITCHER, true, {"selectButtonPanel/IDoBtn", "pitchIDoButtonPanel/doPitchedBtn"}, 6);
+         }},
+        {"ClutchBallUI", "result-batter", [](GalleryStage& s) {
+             ShowClutch(s, PlayerDuty::BATTER, true, {"selectButtonPanel/IDoBtn", "batIDoButtonPanel/doBattedBtn"}, 6);
+         }},
+        {"HOFUI", "first-frame", [](GalleryStage& s) { ShowHall(s, true, 0); }},
+        {"HOFUI", "mid-way", [](GalleryStage& s) { ShowHall(s, true, 6); }},
+        {"HOFUI", "end-role-inducted", [](GalleryStage& s) { ShowHall(s, true, 20); }},
+        {"HOFUI", "end-role-not-inducted", [](GalleryStage& s) { ShowHall(s, false, 20); }},
         {"LRegularResultUI", "pitcher", [](GalleryStage& s) { ShowBoxScore(s, PlayRoleGame(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER)); }},
         {"LRegularResultUI", "batter", [](GalleryStage& s) { ShowBoxScore(s, PlayRoleGame(s, ConfMatchEnum::CLB, PlayerDuty::BATTER)); }},
         {"LRegularResultUI", "not-played", [](GalleryStage& s) {

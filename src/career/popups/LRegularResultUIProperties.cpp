@@ -16,10 +16,9 @@
 #include "state/RoleMiniData.h"
 
 namespace Pellagon::LRegular {
-namespace {
 
 // The role plays under its own id, which no configured player has.
-std::string PlayerName(int playerId) {
+std::string LRegularResultUIProperties::PlayerName(int playerId) {
     const auto role = FastLink::RoleData();
     if (role && playerId == role->RoleId) {
         const auto summary = FastLink::RoleMiniData();
@@ -30,8 +29,6 @@ std::string PlayerName(int playerId) {
     BaseDebug::LogError(fmt::format(CareerTexts::LogBoxScorePlayerWithoutRow, playerId));
     return i18nManager::Instance().i18n(CareerTexts::KeyUnknownPlayer);
 }
-
-}  // namespace
 
 PlayerShowInfo::PlayerShowInfo(bool isAway, ConfTeamEnum teamCode, bool isMvp, int id, std::string name,
                                Sim::Position position, bool isStarter, float rateScore,

@@ -76,6 +76,8 @@ public:
     // The line score of two team lines: their innings, -1 past a side's own count, (0, 0) up to
     // padTo entries, then the shoot-out when either side scored in it.
     static std::vector<DTOs::AwayHomeValue> LineScore(const TeamData& away, const TeamData& home, int padTo = 0);
+    // The name of a player of a game: the role's own, else the configured one, else a placeholder.
+    static std::string PlayerName(int playerId);
     // The localised reason of an absence; empty for none.
     static std::string AbsenceText(PlayerAbsenceReason reason);
 

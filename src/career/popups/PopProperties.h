@@ -33,6 +33,7 @@
 #include "state/dtos/AllStarUIDto.h"
 #include "state/dtos/AllStartPlayerUIDto.h"
 #include "state/dtos/CBCResultUIDto.h"
+#include "state/dtos/MatchInfoDTO.h"
 #include "state/dtos/WBCGroupDataDto.h"
 #include "state/dtos/SeasonEndPersonalUIDto.h"
 
@@ -55,8 +56,37 @@ public:
     explicit BattlePopProperties(std::shared_ptr<BattleResult> result) : result(std::move(result)) {}
 };
 
+// The level game of the role's side that the clutch duel settles: both teams, their scores and
+// records, and the line score. Built once from the result (marked played for the box score that
+// follows), and read again after the duel.
 class ClutchBallUIProperties : public BattlePopProperties {
-    using BattlePopProperties::BattlePopProperties;
+public:
+    ConfTeamEnum AwayTeam = ConfTeamEnum::NONE;
+    ConfTeamEnum HomeTeam = ConfTeamEnum::NONE;
+    bool IsOutDivision = false;
+    int AwayTeamScore = 0;
+    int HomeTeamScore = 0;
+    int AwayTeamGamePlayed = 0;
+    int AwayTeamGPWin = 0;
+    int AwayTeamGPLose = 0;
+    int HomeTeamGamePlayed = 0;
+    int HomeTeamGPWin = 0;
+    int HomeTeamGPLose = 0;
+    std::vector<DTOs::AwayHomeValue> InningsScoreList;  // -1 for an inning a side did not bat
+    DTOs::AwayHomeValue H{0, 0};
+    DTOs::AwayHomeValue R{0, 0};
+    DTOs::AwayHomeValue E{0, 0};
+    int MatchStage = 0;
+    int MatchId = 0;
+
+    explicit ClutchBallUIProperties(std::shared_ptr<BattleResult> result);
+
+    // Without the pair of the role's side, an error naming side and schedule; the fields keep
+    // what they held.
+    void SetData(const BattleResult& battle);
+    // An empty 0:0 game of nine innings.
+    void Init();
+    void UpdateData() { SetData(*result); }
 };
 // The whole running WBC, read from the tournament when built; the battle result is kept only.
 class WBCResultUIProperties : public BattlePopProperties {
@@ -237,10 +267,18 @@ public:
     explicit HomeRunUIProperties(const std::shared_ptr<HomeRunResult>& result);
 };
 
+// The Hall of Fame, newest year first, the role first among this year's inductees.
 class HOFUIProperties : public PopProperties {
 public:
-    std::vector<HOFPlayer> hOFPlayers;
-    explicit HOFUIProperties(std::vector<HOFPlayer> hOFPlayers) : hOFPlayers(std::move(hOFPlayers)) {}
+    explicit HOFUIProperties(std::vector<HOFPlayer> players);
+
+    // The first index of an earlier year: indexes below it are this induction's.
+    int OldIndex() const { return oldIndex; }
+    const std::vector<HOFPlayer>& HOFPlayerList() const { return hOFPlayerList; }
+
+private:
+    int oldIndex = 0;
+    std::vector<HOFPlayer> hOFPlayerList;
 };
 
 class MatchStartBannerUIProperties : public PopProperties {

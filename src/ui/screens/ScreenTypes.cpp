@@ -131,6 +131,9 @@
 #include "ui/shell/dialogs/NpcSay.h"
 #include "ui/shell/widgets/RegularPolygonDraw.h"
 #include "ui/screens/events/season/ClubTargetUI.h"
+#include "ui/screens/events/season/ClutchBallUI.h"
+#include "ui/screens/events/season/HOFUI.h"
+#include "ui/screens/events/season/rows/HofPlayerItem.h"
 #include "ui/screens/events/season/CoachEvalUI.h"
 #include "ui/screens/events/season/HonorGetUI.h"
 #include "ui/screens/events/season/HonorUI.h"
@@ -348,6 +351,9 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<HonorRoomListView>("HonorRoomListView");
     ComponentRegistry::Register<HonorLineItem>("HonorLineItem");
     ComponentRegistry::Register<HonorItem>("HonorItem");
+    UIController::RegisterScreenType<ClutchBallUI>();
+    UIController::RegisterScreenType<HOFUI>();
+    ComponentRegistry::Register<HofPlayerItem>("HofPlayerItem");
     // The shop, the sponsors and the lucky ball, the achievements and the seven-day track.
     UIController::RegisterScreenType<ShopUI>();
     ComponentRegistry::Register<ShopDailyItem>("ShopDailyItem");

@@ -85,9 +85,9 @@ void LRegularResultUI::DeclareFields(Platform::FieldList& fields) {
         .Bind("buttons/playStepMoreDetailBtn", &LRegularResultUI::playStepMoreDetailBtn);
 }
 
-ConfTeamEnum LRegularResultUI::RoleSide(const LRegularResultUIProperties& shown) {
-    if (shown.BattleData && shown.BattleData->myBattleClubId != ConfTeamEnum::NONE)
-        return shown.BattleData->myBattleClubId;
+ConfTeamEnum LRegularResultUI::RoleSide(const Data::BattleData* day) {
+    if (day && day->myBattleClubId != ConfTeamEnum::NONE)
+        return day->myBattleClubId;
     return FastLink::RoleMiniData()->TeamCode();
 }
 

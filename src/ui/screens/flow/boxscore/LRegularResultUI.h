@@ -83,7 +83,8 @@ public:
     // without one.
     static int ScrollTarget(const std::vector<LRResultItemData>& rows);
     // The side the role plays for in this game: its club, or its national team.
-    static ConfTeamEnum RoleSide(const LRegularResultUIProperties& shown);
+    static ConfTeamEnum RoleSide(const LRegularResultUIProperties& shown) { return RoleSide(shown.BattleData.get()); }
+    static ConfTeamEnum RoleSide(const Data::BattleData* day);
 
 protected:
     void OnRecord(const LRegularResultUIProperties& shown) override;
