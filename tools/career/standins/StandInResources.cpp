@@ -8,8 +8,10 @@ std::filesystem::path LinkStandInResources(const std::filesystem::path& folder) 
     namespace fs = std::filesystem;
     const fs::path source = Platform::AppPaths::SourceDir();
     fs::remove_all(folder);
-    fs::create_directories(folder / "ui");
-    for (const char* part : {"screens", "rows", "sprites"})
+    fs::create_directories(folder / "ui/screens");
+    for (const auto& entry : fs::directory_iterator(source / "resources/ui/screens"))
+        fs::create_symlink(entry.path(), folder / "ui/screens" / entry.path().filename());
+    for (const char* part : {"rows", "sprites"})
         fs::create_directory_symlink(source / "resources/ui" / part, folder / "ui" / part);
     fs::create_symlink(source / "tests/ui/resources/ui/TestFrame.json", folder / "ui/TestFrame.json");
     fs::create_symlink(source / "tools/career/standins/resources/ui/UISettings.json", folder / "ui/UISettings.json");
