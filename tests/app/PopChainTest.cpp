@@ -184,27 +184,44 @@ TEST_F(PopChainTest, TheHallOfFameOffersItsCloseButtonOnlyAfterItsShow) {
     EXPECT_FALSE(IsOpen("HOFUI"));
 }
 
-TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOnlyAfterTheVideo) {
-    UseShippedTables();
-    auto roles = std::make_shared<EnergyRoles>();
-    GameLogic::Substitute<IRoleManager>(roles);
-    auto rounds = std::make_shared<FakeRoundManager>();
-    GameLogic::Substitute<IRoundManager>(rounds);
+// The hub over a role whose club plays tomorrow, with the energy and rounds of doubles; the cost of
+// that game in the shipped tables.
+class EnergyGuardTest : public PopChainTest {
+protected:
+    void SetUp() override {
+        PopChainTest::SetUp();
+        UseShippedTables();
+        GameLogic::Substitute<IRoleManager>(roles);
+        GameLogic::Substitute<IRoundManager>(rounds);
+        auto season = std::make_shared<TomorrowsGame>();
+        season->state = MatchScheduleState::PLAYING;
+        auto tomorrow = std::make_shared<MatchSchedule>();
+        tomorrow->Init(1003101, role_->today.AddDays(1), role_->today.AddDays(1), MatchScheduleState::INIT);
+        season->_schedules.push_back(tomorrow);
+        role_->matchData().seasons[ConfMatchEnum::MPB].push_back(season);
+        const auto row = tomorrow->CfgSchedule();
+        ASSERT_NE(row, nullptr);
+        cost = ConfigManger::Instance().GetHpCost(row->MatchId, row->Stage);
+        ASSERT_GT(cost, 0);
+        roles->energy = cost - 1;
+        controller_.ShowPanel<MainUI>();
+    }
+    // The round plays on a worker thread; headless frames draw nothing and pass faster than a
+    // loaded machine starts it, so the wait is bounded by time, not by a count of frames.
+    void WaitForTheHub() {
+        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             !IsOpen("NavigationUI") && std::chrono::steady_clock::now() < deadline;)
+            engine_.Frame();
+    }
+
+    std::shared_ptr<EnergyRoles> roles = std::make_shared<EnergyRoles>();
+    std::shared_ptr<FakeRoundManager> rounds = std::make_shared<FakeRoundManager>();
     ScopedFill<FakeRewardAds> ads{UIPorts::RewardAds};
     ScopedGetter<IItemManager> items{StatePorts::ItemMgr, &GameLogic::ItemMgr};  // the page shows the diamonds held
-    auto season = std::make_shared<TomorrowsGame>();
-    season->state = MatchScheduleState::PLAYING;
-    auto tomorrow = std::make_shared<MatchSchedule>();
-    tomorrow->Init(1003101, role_->today.AddDays(1), role_->today.AddDays(1), MatchScheduleState::INIT);
-    season->_schedules.push_back(tomorrow);
-    role_->matchData().seasons[ConfMatchEnum::MPB].push_back(season);
-    const auto row = tomorrow->CfgSchedule();
-    ASSERT_NE(row, nullptr);
-    const int cost = ConfigManger::Instance().GetHpCost(row->MatchId, row->Stage);
-    ASSERT_GT(cost, 0);
-    roles->energy = cost - 1;
+    int cost = 0;
+};
 
-    controller_.ShowPanel<MainUI>();
+TEST_F(EnergyGuardTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOnlyAfterTheVideo) {
     PressNext();
     EXPECT_TRUE(IsOpen("RecoverUI"));
     EXPECT_EQ(Tips().size(), 1u);
@@ -222,13 +239,36 @@ TEST_F(PopChainTest, BelowTheNextGamesEnergyTheHubOpensTheRecoveryPageAndPlaysOn
     EXPECT_FALSE(IsOpen("RecoverUI"));
 
     PressNext();
-    // The round plays on a worker thread; headless frames draw nothing and pass faster than a
-    // loaded machine starts it, so the wait is bounded by time, not by a count of frames.
-    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-         !IsOpen("NavigationUI") && std::chrono::steady_clock::now() < deadline;)
-        engine_.Frame();
+    WaitForTheHub();
     EXPECT_EQ(rounds->nextCalls, 1);
     EXPECT_TRUE(IsOpen("NavigationUI"));
+}
+
+// The page the guard opened steps the round controller as it closes, outside any chain: that
+// step must leave the hub's next button free, short of energy or not.
+TEST_F(EnergyGuardTest, ThePageTheGuardOpenedClosesByItsButtonAndTheNextPressPlaysOnceTheEnergyIsThere) {
+    const auto errors = Platform::EngineLog::ErrorCount();
+    PressNext();
+    ASSERT_TRUE(IsOpen("RecoverUI"));
+    PressAt("RecoverUI/panel/closeBtn");
+    EXPECT_FALSE(IsOpen("RecoverUI"));
+    EXPECT_TRUE(RoundController::Instance().PopQueue().empty());
+    EXPECT_TRUE(IsOpen("MainUI"));
+
+    PressNext();  // still short: the page and the tip again
+    EXPECT_TRUE(IsOpen("RecoverUI"));
+    EXPECT_EQ(Tips().size(), 2u);
+    PressAt("RecoverUI/panel/closeBtn");
+    EXPECT_EQ(rounds->nextCalls, 0);
+
+    roles->energy = cost;  // exactly the game's cost plays
+    PressNext();
+    WaitForTheHub();
+    EXPECT_EQ(rounds->nextCalls, 1) << "no round played";
+    EXPECT_TRUE(IsOpen("NavigationUI"));
+    EXPECT_FALSE(IsOpen("RecoverUI"));
+    EXPECT_TRUE(controller_.GetPanel<MainUI>()->nextBtn->interactable);
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors);
 }
 
 TEST_F(PopChainTest, TheDraftClubChoiceKeepsTheFirstClubWhenShownAndPromotesToTheClubChosenOnEnter) {
