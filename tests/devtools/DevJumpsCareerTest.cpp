@@ -15,6 +15,7 @@
 #include "state/MatchData.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
+#include "ui/screens/flow/season/SeasonEndTeamUI.h"
 #include "ui/shell/UIController.h"
 
 namespace Pellagon {
@@ -145,6 +146,35 @@ TEST_F(DevJumpsCareerTest, TheCLBRunPlaysEveryRunningScheduleAndHidesThePanel) {
         EXPECT_EQ(Ended(*match), match->ScheduleCount());
     }
     EXPECT_FALSE(UIController::Instance().GetPanel<DevUI>()->Object().ActiveInHierarchy());
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors);
+}
+
+}  // namespace
+}  // namespace Pellagon
+
+namespace Pellagon {
+namespace {
+
+TEST_F(DevJumpsCareerTest, TheClubSeasonEndCrownsTheFirstClubLineOfTheCLBCompetition) {
+    stage_->Reopen();
+    stage_->LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+    FastLink::RoleData()->matchData().ClearMatches(ConfMatchEnum::CLB);
+    stage_->Show<DevUI>();
+    PressAndWait("cLBPlayoffBtn");  // a played season has its club lines
+    const auto clb = FastLink::RoleData()->matchData().GetMatchList(ConfMatchEnum::CLB);
+    ASSERT_FALSE(clb.empty());
+    ASSERT_FALSE(clb.front()->GetTeamDatas().empty());
+    stage_->Show<DevUI>();
+    const auto errors = Platform::EngineLog::ErrorCount();
+    stage_->Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "seasonEndTeamUIBtn")
+        ->GetComponent<Platform::UI::Button>()->Press();
+    stage_->Advance(0.1);
+    const auto* screen = UIController::Instance().GetPanel<SeasonEndTeamUI>();
+    ASSERT_NE(screen, nullptr);
+    const auto* record = screen->Properties()->As<SeasonEndTeamUIProperties>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->ChampionTeamData, clb.front()->GetTeamDatas().front());
+    EXPECT_TRUE(record->AwardPlayerList.empty());
     EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors);
 }
 
