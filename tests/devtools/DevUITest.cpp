@@ -27,7 +27,9 @@
 #include "ui/HubFixture.h"
 #include "ui/shell/UIUtil.h"
 #include "state/StateTestSupport.h"
+#include "foundation/config/records/ConfPlayer.h"
 #include "foundation/config/records/ConfSkillTrain.h"
+#include "foundation/config/records/ConfTeam.h"
 #include "devtools/DevToolsTexts.h"
 
 namespace Pellagon::HubTests {
@@ -501,6 +503,44 @@ TEST_F(DevUITest, TheSeasonEndRecordAndTheAllStarGameCarryTheTestData) {
         controller_.CloseAll();
     }
     EXPECT_EQ(NewErrors(), 0u);
+}
+
+}  // namespace
+}  // namespace Pellagon::HubTests
+
+namespace Pellagon::HubTests {
+namespace {
+
+TEST_F(DevUITest, TheRosterCheckStopsAtTwentyNineConfiguredPlayersAndPassesThirty) {
+    struct Case {
+        int club;
+        int players;
+        bool passes;
+    };
+    for (const Case c : {Case{201, 29, false}, Case{202, 30, true}}) {
+        ConfTeam team;
+        team.Id = c.club;
+        team.Code = "T" + std::to_string(c.club);
+        team.ShortName = "Club" + std::to_string(c.club);
+        Testing::UseConfigRows<ConfTeam>({team});
+        std::vector<ConfPlayer> players(static_cast<std::size_t>(c.players));
+        for (std::size_t n = 0; n < players.size(); ++n) {
+            players[n].Id = static_cast<int>(n) + 1;
+            players[n].TeamCode = EnumToString(static_cast<ConfTeamEnum>(c.club));
+        }
+        Testing::UseConfigRows<ConfPlayer>(players);
+        ShowPanel();  // the hub finds no row for the role's club in the one-club table: not counted
+        const auto errors = NewErrors();
+        const std::size_t tips = Tips().size();
+        Press("teamDataCheckBtn");
+        driver_.Advance(0.1);
+        EXPECT_EQ(IsOpen("ConfirmUI"), !c.passes) << c.players;
+        const auto shown = Tips();
+        EXPECT_EQ(shown.size() > tips && shown.back() == DevToolsTexts::TipRostersFull, c.passes) << c.players;
+        EXPECT_EQ(NewErrors(), errors);
+        controller_.CloseAll();
+        engine_.Frame();
+    }
 }
 
 }  // namespace
