@@ -282,3 +282,31 @@ TEST_F(DevJumpsCareerTest, TheCLBRunFromTheEarliestOrTheLatestDayPlaysFromTomorr
 
 }  // namespace
 }  // namespace Pellagon
+
+namespace Pellagon {
+namespace {
+
+// The jumps one after another on one career: the playoff jump goes on from the half's stop, and
+// the next league leaves the season behind; nothing logs an error.
+TEST_F(DevJumpsCareerTest, HalfThenPlayoffThenNextLeagueComposeWithoutAnError) {
+    const auto matches = RegularSeason();
+    ASSERT_FALSE(matches.empty());
+    const auto errors = Platform::EngineLog::ErrorCount();
+    PressAndWait("jumpHalfBtn");
+    stage_->Show<DevUI>();
+    PressAndWait("jumpPlayoffBtn");
+    for (const auto& match : matches) {
+        EXPECT_EQ(Ended(*match), match->ScheduleCount() - 1);
+        EXPECT_NE(match->ScheduleAt(match->ScheduleCount() - 1)->state, MatchScheduleState::END);
+    }
+    stage_->Show<DevUI>();
+    stage_->Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "jumpNextLeagueBtn")
+        ->GetComponent<Platform::UI::Button>()->Press();
+    stage_->Advance(0.1);
+    EXPECT_EQ(FastLink::RoleMiniData()->leagueLevel, ConfMatchEnum::MPB);
+    EXPECT_TRUE(FastLink::RoleData()->matchData().GetMatchList(ConfMatchEnum::MiPB).empty());
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors);
+}
+
+}  // namespace
+}  // namespace Pellagon
