@@ -14,9 +14,10 @@ public:
     struct Opening {
         std::string_view button;
         std::string_view screenId;
-        bool crumb;       // most record their breadcrumb; the banners, targets and invitations do not
+        bool crumb;       // most record their breadcrumb; the banners, targets, opening days and invitations do not
         bool hideFirst;   // the panel hides before the screen opens
-        std::shared_ptr<const PopProperties> (*record)();  // none: the screen opens without a record
+        // None: the screen opens without a record. A builder that returns none has logged why.
+    std::shared_ptr<const PopProperties> (*record)();
     };
     static const std::vector<Opening>& Openings();
 

@@ -59,6 +59,16 @@ inline constexpr std::pair<std::string_view, std::string_view> Labels[] = {
     {"jumpCbcYearBtn", "To a CBC year"},
     {"jumpWbcYearBtn", "To a WBC year"},
     {"openingsGroup", "Test openings"},
+    {"cLBPlayoffSpiderUIBtn", "CLB bracket"},
+    {"miPBPlayoffSpiderUIBtn", "MiPB bracket"},
+    {"mPBPlayoffSpiderUIBtn", "MPB bracket"},
+    {"openingDayUIBtn", "Opening day"},
+    {"allStarPlayerUIBtn", "All-Star rosters"},
+    {"homeRunUIBtn", "Home-run derby"},
+    {"seasonEndTeamUIBtn", "Season end: club"},
+    {"seasonEndPersonalUIBtn", "Season end: player"},
+    {"draftUIBtn", "Draft board"},
+    {"allStarUIBtn", "All-Star game"},
     {"startBannerBtnLeague", "League banner"},
     {"startBannerBtnOthers", "Other banner"},
     {"clubTargetBtnStart", "Club target start"},
@@ -87,6 +97,9 @@ inline constexpr std::string_view LogDivisionWithoutClubs =
 inline constexpr std::string_view LogMissingRow = "DevUI.{}: {} has no row {}; nothing changed";
 inline constexpr std::string_view LogNoClubs = "DevUI.teamDataCheckBtn: the club table ConfTeam is empty";
 inline constexpr std::string_view LogAwardFileFailed = "DevUI.mvpStatBtn: cannot write {}: {}";
+inline constexpr std::string_view LogNoCLBCompetition =
+    "DevUI.seasonEndTeamUIBtn: the role's save has no CLB competition with a club; no screen";
+inline constexpr std::string_view LogDraftBoard = "DevUI.draftUIBtn: the draft board has {} players";
 inline constexpr std::string_view LogScreenMissing = "DevUI.{}: screen {} is not registered or does not open";
 
 // Tips.
@@ -97,6 +110,10 @@ inline constexpr std::string_view TipRostersFull = "Every club has at least 30 p
 inline constexpr std::string_view TipAwardFileWritten = "Written: ";
 inline constexpr std::string_view TipAwardFileFailed = "Could not write: ";
 inline constexpr std::string_view AwardPlayerName = "Test player ";
+inline constexpr std::string_view TestYear = "2025";
+inline constexpr std::string_view TestInnings = "12.1";
+inline constexpr std::string_view AllStarALName = "AL player ";
+inline constexpr std::string_view AllStarNLName = "NL player ";
 inline constexpr std::string_view TipCBCResult = "The CBC result has no screen of its own";
 inline constexpr std::string_view LogControlMissing = "DevUI: the template has no {}; that button does nothing";
 inline constexpr std::string_view HelpTipTitle = "Help tip";

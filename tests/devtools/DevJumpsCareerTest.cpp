@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "GalleryStage.h"
 #include "career/GameLogic.h"
+#include "devtools/DevJumps.h"
 #include "devtools/DevUI.h"
+#include "foundation/config/ConfigManger.h"
+#include "foundation/config/records/ConfAbilityLevel.h"
+#include "foundation/config/records/ConfTimeline.h"
+#include "state/UserAbility.h"
+#include "state/rules/GameUtil.h"
 #include "platform/EngineLog.h"
 #include "state/FastLink.h"
 #include "state/ContractData.h"
@@ -15,6 +23,7 @@
 #include "state/MatchData.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
+#include "ui/screens/flow/season/SeasonEndTeamUI.h"
 #include "ui/shell/UIController.h"
 
 namespace Pellagon {
@@ -145,6 +154,157 @@ TEST_F(DevJumpsCareerTest, TheCLBRunPlaysEveryRunningScheduleAndHidesThePanel) {
         EXPECT_EQ(Ended(*match), match->ScheduleCount());
     }
     EXPECT_FALSE(UIController::Instance().GetPanel<DevUI>()->Object().ActiveInHierarchy());
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors);
+}
+
+}  // namespace
+}  // namespace Pellagon
+
+namespace Pellagon {
+namespace {
+
+TEST_F(DevJumpsCareerTest, TheClubSeasonEndCrownsTheFirstClubLineOfTheCLBCompetition) {
+    stage_->Reopen();
+    stage_->LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+    FastLink::RoleData()->matchData().ClearMatches(ConfMatchEnum::CLB);
+    stage_->Show<DevUI>();
+    PressAndWait("cLBPlayoffBtn");  // a played season has its club lines
+    const auto clb = FastLink::RoleData()->matchData().GetMatchList(ConfMatchEnum::CLB);
+    ASSERT_FALSE(clb.empty());
+    ASSERT_FALSE(clb.front()->GetTeamDatas().empty());
+    stage_->Show<DevUI>();
+    const auto errors = Platform::EngineLog::ErrorCount();
+    stage_->Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "seasonEndTeamUIBtn")
+        ->GetComponent<Platform::UI::Button>()->Press();
+    stage_->Advance(0.1);
+    const auto* screen = UIController::Instance().GetPanel<SeasonEndTeamUI>();
+    ASSERT_NE(screen, nullptr);
+    const auto* record = screen->Properties()->As<SeasonEndTeamUIProperties>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->ChampionTeamData, clb.front()->GetTeamDatas().front());
+    EXPECT_TRUE(record->AwardPlayerList.empty());
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors);
+}
+
+}  // namespace
+}  // namespace Pellagon
+
+namespace Pellagon {
+namespace {
+
+TEST_F(DevJumpsCareerTest, TheAbilityRaiseLeavesAnAbilityNearTheTopOfTheLevelTableAsItIs) {
+    stage_->Reopen();
+    stage_->LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    stage_->Show<DevUI>();
+    int top = 0;
+    for (const auto& row : ConfigManger::Instance().GetTable<ConfAbilityLevel>()->GetList())
+        top = std::max(top, row->Level);
+    auto role = FastLink::RoleData();
+    const auto before = role->GetAbilityList();
+    ASSERT_GE(before.size(), 2u);
+    const ConfAbilityEnum nearTop = before.front().Id;
+    role->AddAbility(nearTop, UserAbility(nearTop, ConfigManger::Instance().GetConfAbilityLevelByLevel(top - 5)->TotalExp));
+    const int nearLevel = role->GetAbility(nearTop)->Level;
+    ASSERT_TRUE(nearLevel < top && nearLevel + 10 > top) << nearLevel << " of " << top;
+    const int total = FastLink::RoleMiniData()->abilityTotalLevel;
+    stage_->Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "addAbilityLevelBtn")
+        ->GetComponent<Platform::UI::Button>()->Press();
+    stage_->Advance(0.1);
+    EXPECT_EQ(role->GetAbility(nearTop)->Level, nearLevel);
+    int raised = 0;
+    for (const UserAbility& old : before) {
+        if (old.Id == nearTop)
+            continue;
+        const int now = role->GetAbility(old.Id)->Level;
+        EXPECT_EQ(now, old.Level + 10) << EnumValue(old.Id);
+        raised += now - old.Level;
+    }
+    EXPECT_EQ(FastLink::RoleMiniData()->abilityTotalLevel, total + raised);
+}
+
+TEST_F(DevJumpsCareerTest, TheCBCJumpGoesTwoWeeksBeforeTheInvitationOfTheTargetYear) {
+    stage_->Reopen();
+    stage_->LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+    stage_->Show<DevUI>();
+    const int year = FastLink::Today().Year();
+    const std::optional<int> target = DevJumps::CbcTargetYear(year);
+    const auto invite = GameUtil::GetTimelineByEvent(ConfEventTypeEnum::NationalInvite);
+    ASSERT_NE(invite, nullptr);
+    const auto errors = Platform::EngineLog::ErrorCount();
+    stage_->Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "jumpCbcYearBtn")
+        ->GetComponent<Platform::UI::Button>()->Press();
+    stage_->Advance(0.1);
+    if (target)
+        EXPECT_EQ(FastLink::Today(), Date(*target, invite->Month, invite->Day).AddDays(-14)) << year;
+    else
+        EXPECT_EQ(FastLink::Today().Year(), year) << "refused in a CBC year";
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors);
+}
+
+}  // namespace
+}  // namespace Pellagon
+
+namespace Pellagon {
+namespace {
+
+// A CLB run from the earliest running day plays from tomorrow on; from the latest day it only
+// moves the date one day on, plays nothing, and the bar shows the whole.
+TEST_F(DevJumpsCareerTest, TheCLBRunFromTheEarliestOrTheLatestDayPlaysFromTomorrow) {
+    for (const bool fromLatest : {false, true}) {
+        stage_->Reopen();
+        stage_->LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+        auto role = FastLink::RoleData();
+        role->matchData().ClearMatches(ConfMatchEnum::CLB);
+        GameLogic::SeasonMgr().SeasonStart(FastLink::Today(), ConfMatchEnum::CLB, MatchStage::REGULAR);
+        const auto matches = role->matchData().GetMatchList(ConfMatchEnum::CLB);
+        ASSERT_FALSE(matches.empty());
+        Date earliest;
+        Date latest;
+        ASSERT_TRUE(matches.front()->GetMatchingMinMaxDate(earliest, latest));
+        const Date start = fromLatest ? latest : earliest;
+        role->SetToday(start);
+        stage_->Show<DevUI>();
+        const auto errors = Platform::EngineLog::ErrorCount();
+        PressAndWait("cLBPlayoffBtn");
+        for (const auto& match : matches)
+            for (int i = 0; i < match->ScheduleCount(); ++i) {
+                const auto& schedule = *match->ScheduleAt(i);
+                EXPECT_EQ(schedule.state == MatchScheduleState::END, start < schedule.startDate)
+                    << fromLatest << " schedule " << i;
+            }
+        if (fromLatest) {
+            EXPECT_EQ(FastLink::Today(), latest.AddDays(1));
+            EXPECT_EQ(UIController::Instance().GetPanel<DevUI>()->progressText->GetText(), "100%");
+        }
+        EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors) << fromLatest;
+    }
+}
+
+}  // namespace
+}  // namespace Pellagon
+
+namespace Pellagon {
+namespace {
+
+// The jumps one after another on one career: the playoff jump goes on from the half's stop, and
+// the next league leaves the season behind; nothing logs an error.
+TEST_F(DevJumpsCareerTest, HalfThenPlayoffThenNextLeagueComposeWithoutAnError) {
+    const auto matches = RegularSeason();
+    ASSERT_FALSE(matches.empty());
+    const auto errors = Platform::EngineLog::ErrorCount();
+    PressAndWait("jumpHalfBtn");
+    stage_->Show<DevUI>();
+    PressAndWait("jumpPlayoffBtn");
+    for (const auto& match : matches) {
+        EXPECT_EQ(Ended(*match), match->ScheduleCount() - 1);
+        EXPECT_NE(match->ScheduleAt(match->ScheduleCount() - 1)->state, MatchScheduleState::END);
+    }
+    stage_->Show<DevUI>();
+    stage_->Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "jumpNextLeagueBtn")
+        ->GetComponent<Platform::UI::Button>()->Press();
+    stage_->Advance(0.1);
+    EXPECT_EQ(FastLink::RoleMiniData()->leagueLevel, ConfMatchEnum::MPB);
+    EXPECT_TRUE(FastLink::RoleData()->matchData().GetMatchList(ConfMatchEnum::MiPB).empty());
     EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors);
 }
 

@@ -12,16 +12,24 @@
 #include "devtools/DevTestOpenings.h"
 #include "foundation/util/TimeUtils.h"
 #include "ui/screens/career/draft/DraftTeamSelectUI.h"
+#include "ui/screens/events/allstar/AllStarUI.h"
+#include "ui/screens/events/playoff/CLBPlayoffSpiderUI.h"
+#include "ui/screens/events/playoff/MPBPlayoffSpiderUI.h"
 #include "ui/screens/flow/season/MvpUI.h"
+#include "ui/screens/flow/season/SeasonEndPersonalUI.h"
 #include "foundation/core/DevData.h"
 #include "platform/ui/ScrollRect.h"
+#include "state/FastLink.h"
 #include "state/RecordUtil.h"
+#include "state/RoleMiniData.h"
 #include "state/SaveFiles.h"
 #include "state/StateTexts.h"
 #include "ui/HubFixture.h"
 #include "ui/shell/UIUtil.h"
 #include "state/StateTestSupport.h"
+#include "foundation/config/records/ConfPlayer.h"
 #include "foundation/config/records/ConfSkillTrain.h"
+#include "foundation/config/records/ConfTeam.h"
 #include "devtools/DevToolsTexts.h"
 
 namespace Pellagon::HubTests {
@@ -305,13 +313,16 @@ TEST_F(DevUITest, EveryTestOpeningOpensItsScreen) {
         const auto before = NewErrors();
         Press(std::string(opening.button));
         driver_.Advance(1);
-        // The fixture's bare role has no club record for the club target to read, and as an MPB role
-        // no parent club for the invitation to MPB: those screens say so themselves.
-        // A screen the game does not have yet opens nothing and is named in one error.
-        const bool screenRefuses = opening.screenId == "ClubTargetUI" || opening.screenId == "MPBInviteUI";
+        // The fixture's bare role has no club record for the club target to read, as an MPB role no
+        // parent club for the invitation to MPB, and no CLB competition for the club season end:
+        // each says so in one error. A screen the game does not have yet opens nothing and is
+        // named in one error.
+        const bool screenRefuses = opening.screenId == "ClubTargetUI" || opening.screenId == "MPBInviteUI" ||
+                                   opening.screenId == "SeasonEndTeamUI";
         const bool registered = UIController::CanOpen(std::string(opening.screenId));
         EXPECT_EQ(NewErrors() - before, screenRefuses || !registered ? 1u : 0u) << opening.button;
-        EXPECT_EQ(IsOpen(std::string(opening.screenId)), registered) << opening.button;
+        EXPECT_EQ(IsOpen(std::string(opening.screenId)), registered && opening.screenId != "SeasonEndTeamUI")
+            << opening.button;
         EXPECT_EQ(IsOpen("DevUI"), !opening.hideFirst) << opening.button;
         controller_.CloseAll();
         engine_.Frame();
@@ -380,6 +391,156 @@ TEST_F(DevUITest, TheMvpBallotsWinnerIsPlayerFifteenTheUserAgedThirtyNine) {
     EXPECT_EQ(record->WinAwardPlayer->Name, std::string(DevToolsTexts::AwardPlayerName) + "15");
     EXPECT_FALSE(record->WinAwardPlayer->divisionName.empty());
     EXPECT_EQ(NewErrors(), 0u);
+}
+
+}  // namespace
+}  // namespace Pellagon::HubTests
+
+namespace Pellagon::HubTests {
+namespace {
+
+template <typename Screen, typename Record>
+const Record* Opened(const char* screenId) {
+    const Screen* screen = UIController::Instance().GetPanel<Screen>();
+    EXPECT_NE(screen, nullptr) << screenId;
+    return screen != nullptr ? screen->Properties()->template As<Record>() : nullptr;
+}
+
+TEST_F(DevUITest, TheBracketsShow308Beating325AndOneOwnClubRowInTheTopLeague) {
+    ShowPanel();
+    Press("cLBPlayoffSpiderUIBtn");
+    driver_.Advance(1);
+    const auto* clb = Opened<CLBPlayoffSpiderUI, CLBPlayoffSpiderUIProperties>("CLBPlayoffSpiderUI");
+    ASSERT_NE(clb, nullptr);
+    const auto& bracket = clb->cLBPlayoffSpiderUIDto;
+    ASSERT_EQ(bracket.r1Datas.size(), 16u);
+    for (std::size_t i = 0; i < 16; i += 2) {
+        const auto& winner = bracket.r1Datas[i];
+        const auto& loser = bracket.r1Datas[i + 1];
+        EXPECT_EQ(winner.TeamCode(), static_cast<ConfTeamEnum>(308));
+        EXPECT_EQ(loser.TeamCode(), static_cast<ConfTeamEnum>(325));
+        EXPECT_EQ(std::pair(winner.TeamScore(), loser.TeamScore()), std::pair(3, 2));
+        EXPECT_TRUE(winner.IsWin() && !loser.IsWin());
+        EXPECT_FALSE(winner.IsMyTeam() || loser.IsMyTeam());
+    }
+    for (const auto* round : {&bracket.r2Datas, &bracket.r3Datas, &bracket.r4Datas, &bracket.loser1Datas,
+                              &bracket.loser2Datas, &bracket.r6Datas})
+        for (const auto& cell : *round)
+            EXPECT_EQ(cell.TeamCode(), ConfTeamEnum::NONE) << "every later round is empty";
+    EXPECT_EQ(std::pair(bracket.r2Datas.size(), bracket.r6Datas.size()), std::pair(std::size_t{8}, std::size_t{2}));
+    controller_.CloseAll();
+
+    ShowPanel();
+    Press("mPBPlayoffSpiderUIBtn");
+    driver_.Advance(1);
+    const auto* mpb = Opened<MPBPlayoffSpiderUI, MPBPlayoffSpiderUIProperties>("MPBPlayoffSpiderUI");
+    ASSERT_NE(mpb, nullptr);
+    const auto& top = mpb->mPBPlayoffSpiderUIDto;
+    std::vector<std::pair<ConfTeamEnum, int>> own;
+    for (const auto* round : {&top.l1groups, &top.l2groups, &top.l3groups, &top.r1groups, &top.r2groups,
+                              &top.r3groups, &top.m1groups})
+        for (const auto& pair : *round)
+            for (const auto* side : {&pair.leftData, &pair.rightData})
+                if (side->IsMyTeam())
+                    own.emplace_back(side->TeamCode(), side->Seed());
+    EXPECT_EQ(own, (std::vector<std::pair<ConfTeamEnum, int>>{{static_cast<ConfTeamEnum>(325), 1}}));
+    ASSERT_EQ(top.l2groups.size(), 2u);
+    EXPECT_TRUE(top.l2groups[1].rightData.IsMyTeam()) << "seed 1 of the left half's second pairing";
+    EXPECT_EQ(top.l1groups[0].leftData.Seed(), 6);
+    EXPECT_EQ(NewErrors(), 0u);
+}
+
+TEST_F(DevUITest, TheSeasonEndRecordAndTheAllStarGameCarryTheTestData) {
+    ShowPanel();
+    Press("seasonEndPersonalUIBtn");
+    driver_.Advance(1);
+    const auto* personal = Opened<SeasonEndPersonalUI, SeasonEndPersonalUIProperties>("SeasonEndPersonalUI");
+    ASSERT_NE(personal, nullptr);
+    const auto& season = personal->Data;
+    EXPECT_FLOAT_EQ(season.PersonalPitcherERA, 2.5f);
+    EXPECT_EQ(std::tuple(season.PersonalPitcherWinCount, season.PersonalPitcherLoseCount, season.PersonalPitcherSO),
+              std::tuple(8, 7, 25));
+    EXPECT_FLOAT_EQ(season.PersonalBatterAVG, 0.658f);
+    EXPECT_EQ(std::tuple(season.PersonalBatterHR, season.PersonalBatterRBI, season.PersonalBatterSB, season.PersonalBatterH),
+              std::tuple(12, 25, 15, 20));
+    EXPECT_EQ(std::tuple(season.PeakAwayTeam, season.PeakHomeTeam, season.PeakAwayTeamScore, season.PeakHomeTeamScore),
+              std::tuple(static_cast<ConfTeamEnum>(221), static_cast<ConfTeamEnum>(221), 1, 2));
+    EXPECT_EQ(std::pair(season.OvrOldNum, season.OvrNewNum), std::pair(666, 999));
+    ASSERT_EQ(season.SeasonEndPersonalItemDtoList().size(), 10u);
+    for (const auto& row : season.SeasonEndPersonalItemDtoList())
+        EXPECT_EQ(std::tuple(row.ConfAbilityEnum, row.OldLevel, row.NewLevel), std::tuple(ConfAbilityEnum::ARM, 666, 999));
+    controller_.CloseAll();
+
+    // Over a few presses only the first fight ever shows a selected row.
+    for (int press = 0; press < 4; ++press) {
+        ShowPanel();
+        Press("allStarUIBtn");
+        driver_.Advance(1);
+        const auto* game = Opened<AllStarUI, AllStarUIProperties>("AllStarUI");
+        ASSERT_NE(game, nullptr);
+        const auto& fights = game->Data.Screen2OneFightDtoList();
+        ASSERT_EQ(fights.size(), 2u);
+        EXPECT_EQ(std::pair(fights[0].Screen2PlayerItemDtoListAL.size(), fights[0].Screen2PlayerItemDtoListNL.size()),
+                  std::pair(std::size_t{10}, std::size_t{9}));
+        EXPECT_EQ(std::pair(fights[1].Screen2PlayerItemDtoListAL.size(), fights[1].Screen2PlayerItemDtoListNL.size()),
+                  std::pair(std::size_t{9}, std::size_t{10}));
+        EXPECT_TRUE(fights[0].Screen2TeamItemDtoAL.IsOffense && fights[1].Screen2TeamItemDtoNL.IsOffense);
+        for (const auto& fight : fights) {
+            for (std::size_t j = 0; j < fight.Screen2PlayerItemDtoListNL.size(); ++j)
+                EXPECT_EQ(fight.Screen2PlayerItemDtoListNL[j].IsUser, j == 2);
+            for (const auto& row : fight.Screen2PlayerItemDtoListAL)
+                EXPECT_FALSE(row.IsUser);
+        }
+        for (const auto& row : fights[1].Screen2PlayerItemDtoListAL)
+            EXPECT_FALSE(row.IsSelect);
+        for (const auto& row : fights[1].Screen2PlayerItemDtoListNL)
+            EXPECT_FALSE(row.IsSelect);
+        ASSERT_TRUE(game->Data.FlyItemDto.has_value());
+        EXPECT_TRUE(game->Data.FlyItemDto->IsMeMvp);
+        EXPECT_FALSE(game->Data.FlyItemDto->IsWinAL);
+        EXPECT_EQ(game->Data.FlyItemDto->MvpTeam, FastLink::RoleMiniData()->TeamCode());
+        EXPECT_EQ(std::pair(game->Data.Screen3TeamItemDtoAL->Score, game->Data.Screen3TeamItemDtoNL->Score), std::pair(4, 5));
+        controller_.CloseAll();
+    }
+    EXPECT_EQ(NewErrors(), 0u);
+}
+
+}  // namespace
+}  // namespace Pellagon::HubTests
+
+namespace Pellagon::HubTests {
+namespace {
+
+TEST_F(DevUITest, TheRosterCheckStopsAtTwentyNineConfiguredPlayersAndPassesThirty) {
+    struct Case {
+        int club;
+        int players;
+        bool passes;
+    };
+    for (const Case c : {Case{201, 29, false}, Case{202, 30, true}}) {
+        ConfTeam team;
+        team.Id = c.club;
+        team.Code = "T" + std::to_string(c.club);
+        team.ShortName = "Club" + std::to_string(c.club);
+        Testing::UseConfigRows<ConfTeam>({team});
+        std::vector<ConfPlayer> players(static_cast<std::size_t>(c.players));
+        for (std::size_t n = 0; n < players.size(); ++n) {
+            players[n].Id = static_cast<int>(n) + 1;
+            players[n].TeamCode = EnumToString(static_cast<ConfTeamEnum>(c.club));
+        }
+        Testing::UseConfigRows<ConfPlayer>(players);
+        ShowPanel();  // the hub finds no row for the role's club in the one-club table: not counted
+        const auto errors = NewErrors();
+        const std::size_t tips = Tips().size();
+        Press("teamDataCheckBtn");
+        driver_.Advance(0.1);
+        EXPECT_EQ(IsOpen("ConfirmUI"), !c.passes) << c.players;
+        const auto shown = Tips();
+        EXPECT_EQ(shown.size() > tips && shown.back() == DevToolsTexts::TipRostersFull, c.passes) << c.players;
+        EXPECT_EQ(NewErrors(), errors);
+        controller_.CloseAll();
+        engine_.Frame();
+    }
 }
 
 }  // namespace
