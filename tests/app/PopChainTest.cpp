@@ -167,8 +167,112 @@ TEST_P(ClutchDuelTest, ADuelOfAGameNoLongerLevelTakesNothingAndTheChainGoesOn) {
     EXPECT_TRUE(IsOpen("LRegularResultUI"));
 }
 
+// Only a batter's duel can be refused in a level game (a chosen type that is no bat); only the
+// pitcher's panel shows the ball's grade.
+class ClutchBatterDuelTest : public ClutchDuelTest {};
+class ClutchPitcherDuelTest : public ClutchDuelTest {};
+
+TEST_P(ClutchBatterDuelTest, ADuelWithNoOutcomeTakesNothingAndTheChainGoesOn) {
+    ShowLevelGame();
+    PressOwn();
+    Screen().batterSelectedBatType = ConfArmorEnum::BALL;  // no bat: the duel is refused
+    const auto errors = Platform::EngineLog::ErrorCount();
+    PressDuel();
+    EXPECT_EQ(Cards(), 1);
+    EXPECT_EQ(SavedAccount()->GetGoodsCount(EnumValue(ConfGoodsEnum::CLUTCH_CARD)), 1);
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 1);
+    EXPECT_TRUE(services_->clutches.empty());
+    EXPECT_FALSE(IsOpen("ClutchBallUI"));
+    EXPECT_TRUE(IsOpen("LRegularResultUI"));
+}
+
+TEST_P(ClutchPitcherDuelTest, ABallLevelWithNoGradeRowShowsAPlaceholderAndNamesTableAndLevel) {
+    ShowLevelGame();
+    FastLink::RoleData()->SetEquipLevel(ConfArmorEnum::BALL, 987);
+    Platform::EngineLog::ClearRecent();
+    PressOwn();
+    EXPECT_EQ(Screen().nowBallLevelText->GetText(), "-");
+    const auto lines = Platform::EngineLog::RecentLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("ConfPitchBallLevel") != std::string::npos && line.find("987") != std::string::npos;
+    }));
+}
+
 INSTANTIATE_TEST_SUITE_P(PitcherAndBatter, ClutchDuelTest, ::testing::Values(PlayerDuty::PITCHER, PlayerDuty::BATTER),
                          [](const auto& info) { return std::string(EnumToString(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Batter, ClutchBatterDuelTest, ::testing::Values(PlayerDuty::BATTER));
+INSTANTIATE_TEST_SUITE_P(Pitcher, ClutchPitcherDuelTest, ::testing::Values(PlayerDuty::PITCHER));
+
+// A game the duel cannot be played in, for either way and duty: the record names what is missing,
+// nothing is played or taken, and the chain goes on.
+struct BrokenGame {
+    const char* name;
+    bool beforeShowing;
+    std::function<void(BattleResult&)> breakIt;
+};
+
+class ClutchBrokenGameTest : public PopChainTest,
+                             public ::testing::WithParamInterface<std::tuple<PlayerDuty, BrokenGame, bool>> {
+protected:
+    ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    int Cards() { return GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD); }
+};
+
+TEST_P(ClutchBrokenGameTest, NothingIsPlayedOrTakenAndTheChainGoesOn) {
+    const auto& [duty, broken, own] = GetParam();
+    std::shared_ptr<BattleResult> battle = PlayLevelGame(duty);
+    if (broken.beforeShowing)
+        broken.breakIt(*battle);
+    Platform::EngineLog::ClearRecent();
+    const auto errors = Platform::EngineLog::ErrorCount();
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("ClutchBallUI"));
+    ClutchBallUI& screen = *controller_.GetPanel<ClutchBallUI>();
+    if (broken.beforeShowing) {
+        // The record was made empty first: a 0:0 game, and an error naming the side and the schedule.
+        EXPECT_EQ(screen.Shown().AwayTeamScore, 0);
+        EXPECT_EQ(screen.Shown().HomeTeamScore, 0);
+        EXPECT_EQ(screen.Shown().InningsScoreList.size(), 9u);
+        for (const DTOs::AwayHomeValue& inning : screen.Shown().InningsScoreList)
+            EXPECT_EQ(std::pair(inning.Away, inning.Home), std::pair(0, 0));
+        const auto lines = Platform::EngineLog::RecentLines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find("TOR") != std::string::npos &&
+                   line.find(std::to_string(battle->MatchSchedule->scheduleId)) != std::string::npos;
+        })) << ::testing::PrintToString(lines);
+    } else {
+        broken.breakIt(*battle);
+    }
+    const int cards = Cards();
+    if (own) {
+        PressAt("ClutchBallUI/selectButtonPanel/IDoBtn");
+        PressAt(duty == PlayerDuty::PITCHER ? "ClutchBallUI/pitchIDoButtonPanel/doPitchedBtn"
+                                            : "ClutchBallUI/batIDoButtonPanel/doBattedBtn");
+    } else {
+        PressAt("ClutchBallUI/selectButtonPanel/coachDoBtn");
+    }
+    EXPECT_EQ(Cards(), cards);
+    if (battle->Simulator) {
+        EXPECT_TRUE(ClutchManager::Instance().InClutch(*battle->Simulator));  // still level: nothing was played
+    }
+    EXPECT_GT(Platform::EngineLog::ErrorCount(), errors);
+    EXPECT_TRUE(services_->clutches.empty());
+    EXPECT_FALSE(IsOpen("ClutchBallUI"));
+    EXPECT_TRUE(IsOpen("LRegularResultUI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenGames, ClutchBrokenGameTest,
+    ::testing::Combine(::testing::Values(PlayerDuty::PITCHER, PlayerDuty::BATTER),
+                       ::testing::Values(BrokenGame{"NoPairing", true,
+                                                    [](BattleResult& b) { b.BattleData->myBattleClubId = ConfTeamEnum::TOR; }},
+                                         BrokenGame{"NoSimulation", false, [](BattleResult& b) { b.SetGameSim(nullptr); }}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(EnumToString(std::get<0>(info.param))) + std::get<1>(info.param).name +
+               (std::get<2>(info.param) ? "OwnDuel" : "Coach");
+    });
 
 TEST_F(PopChainTest, TheHallOfFameOffersItsCloseButtonOnlyAfterItsShow) {
     UseShippedTables();
