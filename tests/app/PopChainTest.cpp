@@ -8,6 +8,7 @@
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/events/national/NationalTexts.h"
 #include "ui/screens/events/season/CalendarUI.h"
+#include "foundation/config/extensions/ConfCountryExtensions.h"
 #include "ui/screens/events/season/ClutchBallUI.h"
 #include "ui/screens/events/season/HOFUI.h"
 #include "ui/shell/layout/Extensions.h"
@@ -57,6 +58,29 @@ TEST_F(PopChainTest, TheCoachPlaysTheClutchDuelOfALevelGameIntoTheDaysRecordBefo
     EXPECT_TRUE(IsOpen("LRegularResultUI"));
 }
 
+TEST_F(PopChainTest, TheClutchTeamPanelShowsFlagsInTheWorldTournamentAndClubLogosElsewhere) {
+    ScopedGetter<IItemManager> items{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    std::shared_ptr<BattleResult> battle = PlayLevelGame();
+    for (const int scheduleId : {1003101, 2002101}) {
+        battle->MatchSchedule->scheduleId = scheduleId;
+        controller_.CloseAll();
+        controller_.OpenPanel("ClutchBallUI",
+                              PopPanelProperties::Wrap(std::make_shared<ClutchBallUIProperties>(battle)));
+        engine_.Frame();
+        ASSERT_TRUE(IsOpen("ClutchBallUI"));
+        ClutchBallUI& screen = *controller_.GetPanel<ClutchBallUI>();
+        const bool flags = battle->MatchId() == ConfMatchEnum::WBC;
+        EXPECT_EQ(flags, scheduleId == 2002101);
+        for (const auto& [image, team] : {std::pair{screen.awayTeamLogo, ConfTeamEnum::NYY},
+                                          std::pair{screen.homeTeamLogo, ConfTeamEnum::BOS},
+                                          std::pair{screen.inningsAwayTeamLogo, ConfTeamEnum::NYY}}) {
+            const std::string expected = flags ? ConfCountryExtensions::Logo(ConfClubExtensions::Country(team)).name
+                                               : ConfClubExtensions::Logo(team).name;
+            EXPECT_EQ(image->sprite, expected) << scheduleId;
+        }
+    }
+}
+
 // The duel's cost is counted and taken through the game's item manager.
 class ClutchDuelTest : public PopChainTest, public ::testing::WithParamInterface<PlayerDuty> {
 protected:
@@ -98,6 +122,7 @@ TEST_P(ClutchDuelTest, TheAccountsFirstShowingGivesTheCardThatTheRolesOwnDuelTak
     } else {
         EXPECT_EQ(Screen().batterSelectedBatType, ConfArmorEnum::BAT_SPEED);
     }
+    const std::size_t tiedInnings = Screen().Shown().InningsScoreList.size();
     const int tiedAway = Screen().Shown().AwayTeamScore;
     const int tiedHome = Screen().Shown().HomeTeamScore;
     EXPECT_EQ(tiedAway, tiedHome);
@@ -128,6 +153,11 @@ TEST_P(ClutchDuelTest, TheAccountsFirstShowingGivesTheCardThatTheRolesOwnDuelTak
     if (Pitcher()) {
         EXPECT_FLOAT_EQ(Screen().pitcherFigure->Speed(), 1.5f);
     }
+    // The duel's runs stand in one column past the played innings, on the panel as in the record.
+    const auto& innings = Screen().Shown().InningsScoreList;
+    ASSERT_EQ(innings.size(), tiedInnings + 1);
+    EXPECT_EQ(std::pair(innings.back().Away, innings.back().Home), std::pair(away - 3, home - 3));  // from 3:3
+    EXPECT_EQ(Screen().lRegularResultUIScoreItemList.size(), std::max<std::size_t>(innings.size(), 9));
     PressAt("ClutchBallUI/resultButtonPanel/resultNextBtn");
     EXPECT_FALSE(IsOpen("ClutchBallUI"));
     EXPECT_TRUE(IsOpen("LRegularResultUI"));
