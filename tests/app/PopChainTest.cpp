@@ -8,7 +8,10 @@
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/events/national/NationalTexts.h"
 #include "ui/screens/events/season/CalendarUI.h"
+#include "foundation/config/extensions/ConfCountryExtensions.h"
 #include "ui/screens/events/season/ClutchBallUI.h"
+#include "ui/screens/events/season/HOFUI.h"
+#include "ui/shell/layout/Extensions.h"
 #include "ui/shell/UIUtil.h"
 
 namespace Pellagon::Testing {
@@ -55,6 +58,29 @@ TEST_F(PopChainTest, TheCoachPlaysTheClutchDuelOfALevelGameIntoTheDaysRecordBefo
     EXPECT_TRUE(IsOpen("LRegularResultUI"));
 }
 
+TEST_F(PopChainTest, TheClutchTeamPanelShowsFlagsInTheWorldTournamentAndClubLogosElsewhere) {
+    ScopedGetter<IItemManager> items{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    std::shared_ptr<BattleResult> battle = PlayLevelGame();
+    for (const int scheduleId : {1003101, 2002101}) {
+        battle->MatchSchedule->scheduleId = scheduleId;
+        controller_.CloseAll();
+        controller_.OpenPanel("ClutchBallUI",
+                              PopPanelProperties::Wrap(std::make_shared<ClutchBallUIProperties>(battle)));
+        engine_.Frame();
+        ASSERT_TRUE(IsOpen("ClutchBallUI"));
+        ClutchBallUI& screen = *controller_.GetPanel<ClutchBallUI>();
+        const bool flags = battle->MatchId() == ConfMatchEnum::WBC;
+        EXPECT_EQ(flags, scheduleId == 2002101);
+        for (const auto& [image, team] : {std::pair{screen.awayTeamLogo, ConfTeamEnum::NYY},
+                                          std::pair{screen.homeTeamLogo, ConfTeamEnum::BOS},
+                                          std::pair{screen.inningsAwayTeamLogo, ConfTeamEnum::NYY}}) {
+            const std::string expected = flags ? ConfCountryExtensions::Logo(ConfClubExtensions::Country(team)).name
+                                               : ConfClubExtensions::Logo(team).name;
+            EXPECT_EQ(image->sprite, expected) << scheduleId;
+        }
+    }
+}
+
 // The duel's cost is counted and taken through the game's item manager.
 class ClutchDuelTest : public PopChainTest, public ::testing::WithParamInterface<PlayerDuty> {
 protected:
@@ -96,6 +122,7 @@ TEST_P(ClutchDuelTest, TheAccountsFirstShowingGivesTheCardThatTheRolesOwnDuelTak
     } else {
         EXPECT_EQ(Screen().batterSelectedBatType, ConfArmorEnum::BAT_SPEED);
     }
+    const std::size_t tiedInnings = Screen().Shown().InningsScoreList.size();
     const int tiedAway = Screen().Shown().AwayTeamScore;
     const int tiedHome = Screen().Shown().HomeTeamScore;
     EXPECT_EQ(tiedAway, tiedHome);
@@ -126,6 +153,11 @@ TEST_P(ClutchDuelTest, TheAccountsFirstShowingGivesTheCardThatTheRolesOwnDuelTak
     if (Pitcher()) {
         EXPECT_FLOAT_EQ(Screen().pitcherFigure->Speed(), 1.5f);
     }
+    // The duel's runs stand in one column past the played innings, on the panel as in the record.
+    const auto& innings = Screen().Shown().InningsScoreList;
+    ASSERT_EQ(innings.size(), tiedInnings + 1);
+    EXPECT_EQ(std::pair(innings.back().Away, innings.back().Home), std::pair(away - 3, home - 3));  // from 3:3
+    EXPECT_EQ(Screen().lRegularResultUIScoreItemList.size(), std::max<std::size_t>(innings.size(), 9));
     PressAt("ClutchBallUI/resultButtonPanel/resultNextBtn");
     EXPECT_FALSE(IsOpen("ClutchBallUI"));
     EXPECT_TRUE(IsOpen("LRegularResultUI"));
@@ -165,8 +197,112 @@ TEST_P(ClutchDuelTest, ADuelOfAGameNoLongerLevelTakesNothingAndTheChainGoesOn) {
     EXPECT_TRUE(IsOpen("LRegularResultUI"));
 }
 
+// Only a batter's duel can be refused in a level game (a chosen type that is no bat); only the
+// pitcher's panel shows the ball's grade.
+class ClutchBatterDuelTest : public ClutchDuelTest {};
+class ClutchPitcherDuelTest : public ClutchDuelTest {};
+
+TEST_P(ClutchBatterDuelTest, ADuelWithNoOutcomeTakesNothingAndTheChainGoesOn) {
+    ShowLevelGame();
+    PressOwn();
+    Screen().batterSelectedBatType = ConfArmorEnum::BALL;  // no bat: the duel is refused
+    const auto errors = Platform::EngineLog::ErrorCount();
+    PressDuel();
+    EXPECT_EQ(Cards(), 1);
+    EXPECT_EQ(SavedAccount()->GetGoodsCount(EnumValue(ConfGoodsEnum::CLUTCH_CARD)), 1);
+    EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors + 1);
+    EXPECT_TRUE(services_->clutches.empty());
+    EXPECT_FALSE(IsOpen("ClutchBallUI"));
+    EXPECT_TRUE(IsOpen("LRegularResultUI"));
+}
+
+TEST_P(ClutchPitcherDuelTest, ABallLevelWithNoGradeRowShowsAPlaceholderAndNamesTableAndLevel) {
+    ShowLevelGame();
+    FastLink::RoleData()->SetEquipLevel(ConfArmorEnum::BALL, 987);
+    Platform::EngineLog::ClearRecent();
+    PressOwn();
+    EXPECT_EQ(Screen().nowBallLevelText->GetText(), "-");
+    const auto lines = Platform::EngineLog::RecentLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("ConfPitchBallLevel") != std::string::npos && line.find("987") != std::string::npos;
+    }));
+}
+
 INSTANTIATE_TEST_SUITE_P(PitcherAndBatter, ClutchDuelTest, ::testing::Values(PlayerDuty::PITCHER, PlayerDuty::BATTER),
                          [](const auto& info) { return std::string(EnumToString(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Batter, ClutchBatterDuelTest, ::testing::Values(PlayerDuty::BATTER));
+INSTANTIATE_TEST_SUITE_P(Pitcher, ClutchPitcherDuelTest, ::testing::Values(PlayerDuty::PITCHER));
+
+// A game the duel cannot be played in, for either way and duty: the record names what is missing,
+// nothing is played or taken, and the chain goes on.
+struct BrokenGame {
+    const char* name;
+    bool beforeShowing;
+    std::function<void(BattleResult&)> breakIt;
+};
+
+class ClutchBrokenGameTest : public PopChainTest,
+                             public ::testing::WithParamInterface<std::tuple<PlayerDuty, BrokenGame, bool>> {
+protected:
+    ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    int Cards() { return GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD); }
+};
+
+TEST_P(ClutchBrokenGameTest, NothingIsPlayedOrTakenAndTheChainGoesOn) {
+    const auto& [duty, broken, own] = GetParam();
+    std::shared_ptr<BattleResult> battle = PlayLevelGame(duty);
+    if (broken.beforeShowing)
+        broken.breakIt(*battle);
+    Platform::EngineLog::ClearRecent();
+    const auto errors = Platform::EngineLog::ErrorCount();
+    RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("ClutchBallUI"));
+    ClutchBallUI& screen = *controller_.GetPanel<ClutchBallUI>();
+    if (broken.beforeShowing) {
+        // The record was made empty first: a 0:0 game, and an error naming the side and the schedule.
+        EXPECT_EQ(screen.Shown().AwayTeamScore, 0);
+        EXPECT_EQ(screen.Shown().HomeTeamScore, 0);
+        EXPECT_EQ(screen.Shown().InningsScoreList.size(), 9u);
+        for (const DTOs::AwayHomeValue& inning : screen.Shown().InningsScoreList)
+            EXPECT_EQ(std::pair(inning.Away, inning.Home), std::pair(0, 0));
+        const auto lines = Platform::EngineLog::RecentLines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find("TOR") != std::string::npos &&
+                   line.find(std::to_string(battle->MatchSchedule->scheduleId)) != std::string::npos;
+        })) << ::testing::PrintToString(lines);
+    } else {
+        broken.breakIt(*battle);
+    }
+    const int cards = Cards();
+    if (own) {
+        PressAt("ClutchBallUI/selectButtonPanel/IDoBtn");
+        PressAt(duty == PlayerDuty::PITCHER ? "ClutchBallUI/pitchIDoButtonPanel/doPitchedBtn"
+                                            : "ClutchBallUI/batIDoButtonPanel/doBattedBtn");
+    } else {
+        PressAt("ClutchBallUI/selectButtonPanel/coachDoBtn");
+    }
+    EXPECT_EQ(Cards(), cards);
+    if (battle->Simulator) {
+        EXPECT_TRUE(ClutchManager::Instance().InClutch(*battle->Simulator));  // still level: nothing was played
+    }
+    EXPECT_GT(Platform::EngineLog::ErrorCount(), errors);
+    EXPECT_TRUE(services_->clutches.empty());
+    EXPECT_FALSE(IsOpen("ClutchBallUI"));
+    EXPECT_TRUE(IsOpen("LRegularResultUI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenGames, ClutchBrokenGameTest,
+    ::testing::Combine(::testing::Values(PlayerDuty::PITCHER, PlayerDuty::BATTER),
+                       ::testing::Values(BrokenGame{"NoPairing", true,
+                                                    [](BattleResult& b) { b.BattleData->myBattleClubId = ConfTeamEnum::TOR; }},
+                                         BrokenGame{"NoSimulation", false, [](BattleResult& b) { b.SetGameSim(nullptr); }}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(EnumToString(std::get<0>(info.param))) + std::get<1>(info.param).name +
+               (std::get<2>(info.param) ? "OwnDuel" : "Coach");
+    });
 
 TEST_F(PopChainTest, TheHallOfFameOffersItsCloseButtonOnlyAfterItsShow) {
     UseShippedTables();
@@ -183,6 +319,70 @@ TEST_F(PopChainTest, TheHallOfFameOffersItsCloseButtonOnlyAfterItsShow) {
     PressAt("HOFUI/closeButton");
     EXPECT_FALSE(IsOpen("HOFUI"));
 }
+
+// One induction: the hall as listed, the cards in the order they were revealed, and the banners
+// and confetti left when the close button came.
+struct Induction {
+    const char* name;
+    std::vector<std::pair<const char*, int>> hall;  // name and year; "Role" is the user
+    std::vector<std::string> revealed;
+    std::vector<std::string> bannersLeft;
+};
+
+class HallOfFameShowTest : public PopChainTest, public ::testing::WithParamInterface<Induction> {};
+
+TEST_P(HallOfFameShowTest, AnnouncesThisYearsCardsFromTheLastToTheFirstAndKeepsOnlyTheRolesBanner) {
+    UseShippedTables();
+    std::vector<HOFPlayer> hall;
+    for (const auto& [name, year] : GetParam().hall) {
+        HOFPlayer& player = hall.emplace_back();
+        player.Name = name;
+        player.IsUser = std::string(name) == "Role";
+        player.Year = year;
+    }
+    const auto record = std::make_shared<HOFUIProperties>(hall);
+    controller_.OpenPanel("HOFUI", PopPanelProperties::Wrap(record));
+    engine_.Frame();
+    ASSERT_TRUE(IsOpen("HOFUI"));
+    HOFUI& screen = *controller_.GetPanel<HOFUI>();
+
+    std::vector<std::string> revealed;
+    std::vector<bool> shown(screen.hofPlayerItemList.size(), false);
+    for (int step = 0; step < 400 && !screen.closeButton->Object().ActiveSelf(); ++step) {
+        driver_.Advance(0.1);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            HofPlayerItem& card = *screen.hofPlayerItemList[i];
+            if (!shown[i] && Extensions::GetAlpha(card.Object()) == 1 && card.moveNode->LocalPosition().y == 0) {
+                shown[i] = true;
+                if (i < std::size_t(record->OldIndex()))
+                    revealed.push_back(card.nameText->GetText());
+            }
+        }
+    }
+    ASSERT_TRUE(screen.closeButton->Object().ActiveSelf());
+    EXPECT_EQ(revealed, GetParam().revealed);
+    std::vector<std::string> banners;
+    for (HOFUIFlyItem* banner : screen.playerParent->GetComponentsInChildren<HOFUIFlyItem>())
+        banners.push_back(banner->nameText->GetText());
+    EXPECT_EQ(banners, GetParam().bannersLeft);
+    EXPECT_EQ(screen.paperParticle->Object().ActiveSelf(), !GetParam().bannersLeft.empty());  // confetti for the role
+
+    driver_.Advance(1);
+    PressAt("HOFUI/closeButton");
+    EXPECT_FALSE(IsOpen("HOFUI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inductions, HallOfFameShowTest,
+    ::testing::Values(
+        Induction{"RoleListedLastOfThisYear",
+                  {{"A", 2030}, {"B", 2030}, {"Role", 2030}, {"C", 2029}, {"D", 2028}},
+                  {"A", "B", "Role"},
+                  {"Role"}},
+        Induction{"RoleOfAnEarlierYear", {{"A", 2030}, {"B", 2030}, {"Role", 2029}}, {"B", "A"}, {}},
+        Induction{"AllOfOneYear", {{"A", 2030}, {"B", 2030}}, {"B", "A"}, {}},
+        Induction{"EmptyHall", {}, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The hub over a role whose club plays tomorrow, with the energy and rounds of doubles; the cost of
 // that game in the shipped tables.

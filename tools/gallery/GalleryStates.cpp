@@ -1003,6 +1003,8 @@ const std::vector<GalleryState>& GalleryStates() {
         {"PlayoffPlayerUI", "mpb-out", [](GalleryStage& s) { ShowPlayoffTeams(s, ConfMatchEnum::MPB, false); }},
         // The box score and the screens it opens.
         {"ClutchBallUI", "select-pitcher-card", [](GalleryStage& s) { ShowClutch(s, PlayerDuty::PITCHER, true, {}, 6); }},
+        {"ClutchBallUI", "select-pitcher-no-card", [](GalleryStage& s) { ShowClutch(s, PlayerDuty::PITCHER, false, {}, 6); }},
+        {"ClutchBallUI", "select-batter-card", [](GalleryStage& s) { ShowClutch(s, PlayerDuty::BATTER, true, {}, 6); }},
         {"ClutchBallUI", "select-batter-no-card", [](GalleryStage& s) { ShowClutch(s, PlayerDuty::BATTER, false, {}, 6); }},
         {"ClutchBallUI", "ido-pitcher", [](GalleryStage& s) { ShowClutch(s, PlayerDuty::PITCHER, true, {"selectButtonPanel/IDoBtn"}, 1); }},
         {"ClutchBallUI", "ido-batter", [](GalleryStage& s) { ShowClutch(s, PlayerDuty::BATTER, true, {"selectButtonPanel/IDoBtn"}, 1); }},

@@ -87,6 +87,8 @@ public:
     // An empty 0:0 game of nine innings.
     void Init();
     void UpdateData() { SetData(*result); }
+    // False when the day's record had no pairing with the role's side: a 0:0 game with no duel.
+    bool Paired() const { return AwayTeam != ConfTeamEnum::NONE && HomeTeam != ConfTeamEnum::NONE; }
 };
 // The whole running WBC, read from the tournament when built; the battle result is kept only.
 class WBCResultUIProperties : public BattlePopProperties {

@@ -301,9 +301,14 @@ void ClutchBallUI::SelectBatType(ConfArmorEnum type) {
     batterSelectedBatType = type;
 }
 
+bool ClutchBallUI::Playable() const {
+    const BattleResult& battle = *shown_->result;
+    return battle.Simulator && battle.BattleData && shown_->Paired();
+}
+
 void ClutchBallUI::CoachDo() {
     BattleResult& battle = *shown_->result;
-    if (battle.Simulator && battle.BattleData) {
+    if (Playable()) {
         if (auto outcome = ClutchManager::Instance().CoachDo(battle, *battle.Simulator))
             Record(*outcome);
     } else {
@@ -537,12 +542,13 @@ void ClutchBallUI::OnClickDuel(bool pitched) {
         return;
     BattleResult& battle = *shown_->result;
     const std::vector<ItemData> cost = ClutchManager::Instance().GetClutchCostItems();
-    const bool playable = battle.Simulator && battle.BattleData && ClutchManager::Instance().InClutch(*battle.Simulator);
-    if (playable && FirstLacking(cost) == nullptr) {
-        GameLogic::ItemMgr().ReduceItem(cost, ItemChangeReason::ClutchIDo, true);
+    if (Playable() && ClutchManager::Instance().InClutch(*battle.Simulator) && FirstLacking(cost) == nullptr) {
         userOpResult = pitched
                            ? ClutchManager::Instance().IDoPitched(battle, *battle.Simulator, pitcherSelectedPitchType)
                            : ClutchManager::Instance().IDoBatted(battle, *battle.Simulator, batterSelectedBatType);
+        // Taken with the outcome: a refused duel costs nothing.
+        if (userOpResult)
+            GameLogic::ItemMgr().ReduceItem(cost, ItemChangeReason::ClutchIDo, true);
     }
     if (!userOpResult) {
         BaseDebug::LogError(fmt::format(T::LogNoOutcome, pitched ? T::DoPitchedBtn : T::DoBattedBtn, ScheduleOf(battle)));

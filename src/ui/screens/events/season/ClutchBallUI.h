@@ -123,6 +123,8 @@ private:
     void RunState();
     void ShowSelect(bool pitcher);
     void ShowIDo(bool pitcher);
+    // Simulated, recorded and paired with the role's side: a game whose duel can be played.
+    bool Playable() const;
     void CoachDo();
     void ShowResult(bool pitcher);
     void GiveFreeCardOnce();

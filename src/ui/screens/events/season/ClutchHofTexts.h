@@ -29,7 +29,7 @@ inline constexpr std::string_view KeyHelpTitle = "clutch_help_title";
 inline constexpr std::string_view KeyHelpText = "clutch_help_text";
 
 inline constexpr std::string_view LogNoGame =
-    "ClutchBallUI: the game of schedule {} has no simulation or no day's record; nothing is played";
+    "ClutchBallUI: the game of schedule {} has no simulation, no day's record or no pairing; nothing is played";
 inline constexpr std::string_view LogNoOutcome =
     "ClutchBallUI: the {} duel of schedule {} gave no outcome; nothing is taken and the screen closes";
 inline constexpr std::string_view LogNoBallLevel = "ClutchBallUI: ConfPitchBallLevel has no row of level {}";
