@@ -188,12 +188,14 @@ void CareerDriver::StartRun() {
     clock_ = std::make_shared<Platform::FixedClock>(std::chrono::sys_days{std::chrono::year{2031} / 1 / 1});
     Platform::Clock::SetSource(clock_);
     TimeUtils::Startup();
+    // The platform's seeds last: a generator made at its first use, in the first career of the
+    // process only, takes one of them, and every career then draws them from the same start.
     RandUtil::SetSeed(settings_.seed);
-    Platform::Random::SetTestSeed(settings_.seed * 7919u + 1u);
     Hollin::RandomUtils::SetSeed(settings_.seed * 104729u + 3u);
     Battle::BattleManager::SeedForTest(settings_.seed * 15485863u + 5u);
     Sim::SimHelper::SetSeed(settings_.seed + 11u);
     Sim::GaussianUtils::SetSeed(settings_.seed + 13u);
+    Platform::Random::SetTestSeed(settings_.seed * 7919u + 1u);
     {
         std::lock_guard lock(workerSeedMutex);
         workerSeed = settings_.seed * 2654435761u;

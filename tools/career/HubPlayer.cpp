@@ -690,10 +690,16 @@ bool HubPlayer::StartCourse(TrainUI& tab, const Pick& pick, Fault& fault) {
     if (list == nullptr)
         return true;
     std::vector<const Platform::GameObject*> startable;
-    for (const TrainSpecialItem* row : list->trainSpecialListView->Object().GetComponentsInChildren<TrainSpecialItem>())
+    // The rows in the list's order: the scene's order of its recycled rows is the history of
+    // the list's use, which a career that follows another in the process would inherit.
+    for (const auto& holder : list->trainSpecialListView->VisibleHolders()) {
+        const TrainSpecialItem* row = static_cast<const ItemViewsHolder<TrainSpecialItem, TrainSpecialItemData>&>(*holder).item;
+        if (row == nullptr)
+            continue;
         for (const Platform::UI::Button* button : {static_cast<const Platform::UI::Button*>(row->trainBtn), static_cast<const Platform::UI::Button*>(row->videoBtn)})
             if (button->Object().ActiveInHierarchy() && InView(button->Object(), list->trainSpecialListView->Object()))
                 startable.push_back(&button->Object());
+    }
     const Platform::GameObject* chosen = startable.empty() ? nullptr : startable[std::size_t(pick(int(startable.size())))];
     const std::string listId = UIController::ScreenIdOf<TrainSpecialUI>();
     const bool video = chosen != nullptr && chosen->GetComponent<VideoBtn>() != nullptr;

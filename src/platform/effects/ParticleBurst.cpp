@@ -20,11 +20,10 @@ void ParticleBurst::DeclareFields(FieldList& fields) {
         .Add("dotSize", &ParticleBurst::dotSize);
 }
 
-void ParticleBurst::Awake() { random_.seed(Random::NewSeed()); }
-
 void ParticleBurst::Play() {
-    if (seed)
-        random_.seed(*seed);
+    // A seed drawn at each play, not when the burst is made: a screen is made once per process,
+    // so a draw then would shift every later seed of a second career in the process.
+    random_.seed(seed ? *seed : Random::NewSeed());
     std::uniform_real_distribution<float> angle(-spread, spread);
     std::uniform_real_distribution<float> force(0.5f, 1.0f);
     for (int i = 0; i < count; ++i) {

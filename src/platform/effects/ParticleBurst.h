@@ -42,7 +42,6 @@ public:
     bool IsPlaying() const { return !dots_.empty(); }
     const std::vector<Dot>& Dots() const { return dots_; }
 
-    void Awake() override;
     void Update() override;
     void Draw(UI::DrawContext& context) override;
 
