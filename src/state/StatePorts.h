@@ -18,6 +18,7 @@
 namespace Pellagon {
 
 class MatchBase;
+class MatchSchedule;
 
 // The career logic's own order of dropping its manager instances, so that the next use of each
 // makes a fresh one.
@@ -27,13 +28,15 @@ public:
     virtual void ClearAllManagers() = 0;
 };
 
-// The eight kinds of competition, by their union keys (MatchKinds). Filling the port also makes
-// the save files read and write the kinds.
+// The eight kinds of competition, by their union keys (MatchKinds), and their match day. Filling
+// the port also makes the save files read and write the kinds.
 class IMatchKinds {
 public:
     virtual ~IMatchKinds() = default;
     // A new competition of the key's kind; std::logic_error naming the key when it has no kind.
     virtual std::shared_ptr<MatchBase> Make(int unionKey, ConfMatchEnum matchId, int stage, int division) const = 0;
+    // Plays the competition's schedule on its day: the match day, then the after-battle step.
+    virtual void DoBattle(MatchBase& match, MatchSchedule& schedule) const = 0;
 };
 
 // The career logic's kinds of main-screen message, by their union keys in the career file. The
