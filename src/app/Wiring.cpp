@@ -231,7 +231,7 @@ void FillPorts() {
     StatePorts::HonorMgr.FillGetter(&GameLogic::HonorMgr);
     StatePorts::AbilityMgr.FillGetter(&GameLogic::AbilityMgr);
     StatePorts::EquipMgr.FillGetter(&GameLogic::EquipMgr);
-    StatePorts::AchvMgr.FillGetter(&GameLogic::AchvMgr);
+    StatePorts::AchvMgr.FillGetter(+[]() -> IAchvProgress& { return GameLogic::AchvMgr(); });
     StatePorts::ManagerReset.Fill(std::make_shared<ResetOfGameLogic>());
     CompetitionsPorts::SeasonMgr.FillGetter(&GameLogic::SeasonMgr);
     StatePorts::MatchKinds.Fill(std::make_shared<CompetitionKinds>());

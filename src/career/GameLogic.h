@@ -4,7 +4,7 @@
 
 #include "state/GameData.h"
 #include "state/IAbilityManager.h"
-#include "state/IAchvManager.h"
+#include "career/IAchvManager.h"
 #include "career/IClubManager.h"
 #include "career/IContractManager.h"
 #include "state/IEquipManager.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/config/enums/ConfAchvTriggerEnum.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/core/Port.h"
 #include "state/IAbilityManager.h"
-#include "state/IAchvManager.h"
 #include "state/IEquipManager.h"
 #include "state/IHonorManager.h"
 #include "state/IItemManager.h"
@@ -47,6 +47,15 @@ public:
     virtual ~IMessageKinds() = default;
 };
 
+// The role's achievement progress by trigger (the career's achievement manager).
+class IAchvProgress {
+public:
+    virtual ~IAchvProgress() = default;
+    // Nothing for a delta of 0; else the trigger's progress becomes max(stored, delta) with saveMax,
+    // otherwise stored + delta (not below 0).
+    virtual void UpdateProgress(ConfAchvTriggerEnum triggerId, int deltaValue, bool saveMax) = 0;
+};
+
 // The country the online services found from the device's IP address, for the crash snapshot.
 class IIpCountry {
 public:
@@ -63,7 +72,7 @@ inline Port<IItemManager> ItemMgr{Layer, "ItemMgr"};
 inline Port<IHonorManager> HonorMgr{Layer, "HonorMgr"};
 inline Port<IAbilityManager> AbilityMgr{Layer, "AbilityMgr"};
 inline Port<IEquipManager> EquipMgr{Layer, "EquipMgr"};
-inline Port<IAchvManager> AchvMgr{Layer, "AchvMgr"};
+inline Port<IAchvProgress> AchvMgr{Layer, "AchvMgr"};
 inline Port<IManagerReset> ManagerReset{Layer, "ManagerReset"};
 inline Port<IMatchKinds> MatchKinds{Layer, "MatchKinds"};
 inline Port<IMessageKinds> MessageKinds{Layer, "MessageKinds"};

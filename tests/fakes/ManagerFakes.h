@@ -10,7 +10,7 @@
 #include "fakes/CallJournal.h"
 #include "state/FastLink.h"
 #include "state/IAbilityManager.h"
-#include "state/IAchvManager.h"
+#include "career/IAchvManager.h"
 #include "career/IClubManager.h"
 #include "career/IContractManager.h"
 #include "state/IEquipManager.h"

@@ -24,7 +24,7 @@
 #include "ui/screens/career/day7/Day7PrivilegeUI.h"
 #include "foundation/config/records/ConfAchv.h"
 #include "state/GameData.h"
-#include "state/IAchvManager.h"
+#include "career/IAchvManager.h"
 #include "ui/screens/career/train/TrainPersonalUI.h"
 #include "ui/screens/career/train/TrainSpecialDoubleUI.h"
 #include "ui/screens/career/train/TrainSpecialListView.h"
