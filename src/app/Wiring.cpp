@@ -230,7 +230,7 @@ void FillPorts() {
     StatePorts::ItemMgr.FillGetter(&GameLogic::ItemMgr);
     StatePorts::HonorMgr.FillGetter(&GameLogic::HonorMgr);
     StatePorts::AbilityMgr.FillGetter(&GameLogic::AbilityMgr);
-    StatePorts::EquipMgr.FillGetter(&GameLogic::EquipMgr);
+    StatePorts::EquipMgr.FillGetter(+[]() -> IEquipAddon& { return GameLogic::EquipMgr(); });
     StatePorts::AchvMgr.FillGetter(+[]() -> IAchvProgress& { return GameLogic::AchvMgr(); });
     StatePorts::ManagerReset.Fill(std::make_shared<ResetOfGameLogic>());
     CompetitionsPorts::SeasonMgr.FillGetter(&GameLogic::SeasonMgr);

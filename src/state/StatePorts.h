@@ -8,7 +8,6 @@
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/core/Port.h"
 #include "state/IAbilityManager.h"
-#include "state/IEquipManager.h"
 #include "state/IHonorManager.h"
 #include "state/IItemManager.h"
 
@@ -56,6 +55,14 @@ public:
     virtual void UpdateProgress(ConfAchvTriggerEnum triggerId, int deltaValue, bool saveMax) = 0;
 };
 
+// The ability addon of the role's equipment (the career's equipment manager).
+class IEquipAddon {
+public:
+    virtual ~IEquipAddon() = default;
+    // The ability addon of all the role's equipment, a whole number.
+    virtual int GetAllEquipAbilityAddon() = 0;
+};
+
 // The country the online services found from the device's IP address, for the crash snapshot.
 class IIpCountry {
 public:
@@ -71,7 +78,7 @@ inline constexpr std::string_view Layer = "state";
 inline Port<IItemManager> ItemMgr{Layer, "ItemMgr"};
 inline Port<IHonorManager> HonorMgr{Layer, "HonorMgr"};
 inline Port<IAbilityManager> AbilityMgr{Layer, "AbilityMgr"};
-inline Port<IEquipManager> EquipMgr{Layer, "EquipMgr"};
+inline Port<IEquipAddon> EquipMgr{Layer, "EquipMgr"};
 inline Port<IAchvProgress> AchvMgr{Layer, "AchvMgr"};
 inline Port<IManagerReset> ManagerReset{Layer, "ManagerReset"};
 inline Port<IMatchKinds> MatchKinds{Layer, "MatchKinds"};

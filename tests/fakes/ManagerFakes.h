@@ -13,7 +13,7 @@
 #include "career/IAchvManager.h"
 #include "career/IClubManager.h"
 #include "career/IContractManager.h"
-#include "state/IEquipManager.h"
+#include "career/IEquipManager.h"
 #include "career/IGameManager.h"
 #include "career/IGuideManager.h"
 #include "state/IHonorManager.h"

@@ -45,7 +45,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UITemplates.h"
-#include "state/IEquipManager.h"
+#include "career/IEquipManager.h"
 #include "foundation/util/TimeUtils.h"
 #include "services/ads/AdManager.h"
 #include "state/IItemManager.h"
