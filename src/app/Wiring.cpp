@@ -228,7 +228,7 @@ void FillPorts() {
     // The career managers of the moment: each use reaches GameLogic's current one, so a manager
     // that ClearAllManager dropped is made afresh on its next use.
     StatePorts::ItemMgr.FillGetter(&GameLogic::ItemMgr);
-    StatePorts::HonorMgr.FillGetter(&GameLogic::HonorMgr);
+    StatePorts::HonorMgr.FillGetter(+[]() -> ILeagueHonors& { return GameLogic::HonorMgr(); });
     StatePorts::AbilityMgr.FillGetter(&GameLogic::AbilityMgr);
     StatePorts::EquipMgr.FillGetter(+[]() -> IEquipAddon& { return GameLogic::EquipMgr(); });
     StatePorts::AchvMgr.FillGetter(+[]() -> IAchvProgress& { return GameLogic::AchvMgr(); });

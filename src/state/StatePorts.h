@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "foundation/config/enums/ConfAchvTriggerEnum.h"
+#include "foundation/config/enums/ConfDivisionEnum.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/core/Port.h"
 #include "state/IAbilityManager.h"
-#include "state/IHonorManager.h"
 #include "state/IItemManager.h"
+#include "state/MatchStage.h"
 
 // The doors of the saved state and the game rules to the layers above them: the career logic's
 // managers, the competitions' kinds and the online services' IP country. The executable's wiring
@@ -63,6 +64,17 @@ public:
     virtual int GetAllEquipAbilityAddon() = 0;
 };
 
+// The honours the competitions grant the role, and the start of the honour records of a role just
+// loaded (the career's honour manager).
+class ILeagueHonors {
+public:
+    virtual ~ILeagueHonors() = default;
+    virtual void EnterLeague(ConfMatchEnum matchId, MatchStage stage, ConfDivisionEnum div, bool hasMeAttend) = 0;
+    virtual void GetFinalChampion(ConfMatchEnum matchId, MatchStage stage) = 0;
+    // Prepares the manager for the role just logged in.
+    virtual void Initialize() = 0;
+};
+
 // The country the online services found from the device's IP address, for the crash snapshot.
 class IIpCountry {
 public:
@@ -76,7 +88,7 @@ namespace StatePorts {
 inline constexpr std::string_view Layer = "state";
 
 inline Port<IItemManager> ItemMgr{Layer, "ItemMgr"};
-inline Port<IHonorManager> HonorMgr{Layer, "HonorMgr"};
+inline Port<ILeagueHonors> HonorMgr{Layer, "HonorMgr"};
 inline Port<IAbilityManager> AbilityMgr{Layer, "AbilityMgr"};
 inline Port<IEquipAddon> EquipMgr{Layer, "EquipMgr"};
 inline Port<IAchvProgress> AchvMgr{Layer, "AchvMgr"};

@@ -16,7 +16,7 @@
 #include "career/IEquipManager.h"
 #include "career/IGameManager.h"
 #include "career/IGuideManager.h"
-#include "state/IHonorManager.h"
+#include "career/IHonorManager.h"
 #include "state/IItemManager.h"
 #include "career/IMatchCdManager.h"
 #include "career/IRoleManager.h"
