@@ -233,7 +233,7 @@ void FillPorts() {
     StatePorts::EquipMgr.FillGetter(+[]() -> IEquipAddon& { return GameLogic::EquipMgr(); });
     StatePorts::AchvMgr.FillGetter(+[]() -> IAchvProgress& { return GameLogic::AchvMgr(); });
     StatePorts::ManagerReset.Fill(std::make_shared<ResetOfGameLogic>());
-    CompetitionsPorts::SeasonMgr.FillGetter(&GameLogic::SeasonMgr);
+    CompetitionsPorts::SeasonMgr.FillGetter(+[]() -> ISeasonFlow& { return GameLogic::SeasonMgr(); });
     StatePorts::MatchKinds.Fill(std::make_shared<CompetitionKinds>());
     StatePorts::MessageKinds.Fill(std::make_shared<MessageKinds>());
     StatePorts::IpCountry.Fill(std::make_shared<LookedUpIpCountry>());

@@ -15,7 +15,7 @@
 #include "career/IMatchCdManager.h"
 #include "career/IRoleManager.h"
 #include "career/IRoundManager.h"
-#include "state/ISeasonManager.h"
+#include "career/ISeasonManager.h"
 #include "career/ITrainManager.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
