@@ -2,7 +2,7 @@
 
 #include "state/MatchBase.h"
 #include "state/FastLink.h"
-#include "state/ISeasonManager.h"
+#include "career/ISeasonManager.h"
 #include "state/RoleData.h"
 
 #include <memory>

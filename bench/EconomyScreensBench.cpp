@@ -10,7 +10,7 @@
 #include "foundation/util/TimeUtils.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
-#include "state/IAchvManager.h"
+#include "career/IAchvManager.h"
 #include "state/IItemManager.h"
 #include "state/ItemChangeReason.h"
 #include "state/ItemData.h"

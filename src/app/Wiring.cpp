@@ -231,12 +231,12 @@ void FillPorts() {
     // The career managers of the moment: each use reaches GameLogic's current one, so a manager
     // that ClearAllManager dropped is made afresh on its next use.
     StatePorts::ItemMgr.FillGetter(&GameLogic::ItemMgr);
-    StatePorts::HonorMgr.FillGetter(&GameLogic::HonorMgr);
+    StatePorts::HonorMgr.FillGetter(+[]() -> ILeagueHonors& { return GameLogic::HonorMgr(); });
     StatePorts::AbilityMgr.FillGetter(&GameLogic::AbilityMgr);
-    StatePorts::EquipMgr.FillGetter(&GameLogic::EquipMgr);
-    StatePorts::AchvMgr.FillGetter(&GameLogic::AchvMgr);
+    StatePorts::EquipMgr.FillGetter(+[]() -> IEquipAddon& { return GameLogic::EquipMgr(); });
+    StatePorts::AchvMgr.FillGetter(+[]() -> IAchvProgress& { return GameLogic::AchvMgr(); });
     StatePorts::ManagerReset.Fill(std::make_shared<ResetOfGameLogic>());
-    CompetitionsPorts::SeasonMgr.FillGetter(&GameLogic::SeasonMgr);
+    CompetitionsPorts::SeasonMgr.FillGetter(+[]() -> ISeasonFlow& { return GameLogic::SeasonMgr(); });
     StatePorts::MatchKinds.Fill(std::make_shared<CompetitionKinds>());
     StatePorts::MessageKinds.Fill(std::make_shared<MessageKinds>());
     StatePorts::IpCountry.Fill(std::make_shared<LookedUpIpCountry>());

@@ -6,7 +6,7 @@
 #include "foundation/config/ConfRow.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/util/OrderedMap.h"
-#include "state/IAchvManager.h"
+#include "career/IAchvManager.h"
 
 namespace Pellagon {
 

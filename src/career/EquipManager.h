@@ -6,7 +6,7 @@
 
 #include "career/GameLogic.h"
 #include "foundation/core/Singleton.h"
-#include "state/IEquipManager.h"
+#include "career/IEquipManager.h"
 #include "state/ItemData.h"
 
 namespace Pellagon {

@@ -6,7 +6,7 @@
 
 #include "career/GameLogic.h"
 #include "foundation/core/Singleton.h"
-#include "state/IHonorManager.h"
+#include "career/IHonorManager.h"
 
 namespace Pellagon {
 

@@ -7,7 +7,7 @@
 #include "career/GameLogic.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/util/OrderedMap.h"
-#include "state/ISeasonManager.h"
+#include "career/ISeasonManager.h"
 #include "state/TeamVs.h"
 
 namespace Pellagon {

@@ -3,6 +3,7 @@
 #include "competitions/CBCMatch.h"
 #include "competitions/CLBPlayoffMatch.h"
 #include "competitions/CLBRegularMatch.h"
+#include "competitions/CompetitionPlay.h"
 #include "competitions/CompetitionsTexts.h"
 #include "competitions/MPBPlayoffMatch.h"
 #include "competitions/MPBRegularMatch.h"
@@ -50,6 +51,10 @@ std::shared_ptr<MatchBase> CompetitionKinds::Make(int unionKey, ConfMatchEnum ma
     if (unionKey < 0 || unionKey >= MatchKinds::Count)
         throw std::logic_error(fmt::format(CompetitionsTexts::NoKindForKey, unionKey));
     return Kinds::Makers[static_cast<std::size_t>(unionKey)](matchId, stage, division);
+}
+
+void CompetitionKinds::DoBattle(MatchBase& match, MatchSchedule& schedule) const {
+    CompetitionPlay::DoBattle(match, schedule);
 }
 
 }  // namespace Pellagon

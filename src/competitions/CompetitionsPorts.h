@@ -1,16 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "foundation/config/enums/ConfMainMsgTypeEnum.h"
 #include "foundation/core/Port.h"
 #include "state/Date.h"
+#include "foundation/config/enums/ConfDivisionEnum.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/config/enums/ConfPersonalGoalTypeEnum.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "state/AwardPlayer.h"
-#include "state/ISeasonManager.h"
+#include "state/MatchBase.h"
+#include "state/MatchStage.h"
 #include "state/MatchSchedule.h"
 #include "state/NationalMatch.h"
 #include "state/PlayoffMatch.h"
@@ -28,6 +31,21 @@ class BattleData;
 namespace Sim {
 class GameSim;
 }
+
+// The season flow of the career logic as the match day meets it: the ends of a season and of its
+// first half, and the role's competitions (the career's season manager).
+class ISeasonFlow {
+public:
+    virtual ~ISeasonFlow() = default;
+    virtual void SeasonEnd(std::shared_ptr<MatchBase> match, ConfMatchEnum matchId, MatchStage stage,
+                           int matchDivision, Date date) = 0;
+    virtual void SeasonHalfEnd(ConfMatchEnum matchId, int matchDivision, Date date) = 0;
+    // The first of the role's competitions of that id in that division; nullptr when none.
+    virtual std::shared_ptr<MatchBase> GetMatchByDivision(ConfMatchEnum matchId, ConfDivisionEnum div) = 0;
+    // Before any game of the day: every running playoff whose schedules have all ended goes
+    // through its season end, also one that ended away from the match day.
+    virtual void EndFinishedPlayoffs(const Date& today) = 0;
+};
 
 // The main-screen messages a game leaves (the career's message manager and factory).
 class IMatchMessages {
@@ -74,7 +92,7 @@ namespace CompetitionsPorts {
 
 inline constexpr std::string_view Layer = "competitions";
 
-inline Port<ISeasonManager> SeasonMgr{Layer, "SeasonMgr"};
+inline Port<ISeasonFlow> SeasonMgr{Layer, "SeasonMgr"};
 inline Port<IMatchMessages> Messages{Layer, "Messages"};
 inline Port<IContractGoals> ContractGoals{Layer, "ContractGoals"};
 inline Port<ITeamWinHistory> WinHistory{Layer, "WinHistory"};

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "competitions/Competition.h"
 #include "state/MatchBase.h"
 
 namespace Pellagon {
 
 // The regular season of one MPB division; saved with the base layout of a competition.
-class MPBRegularMatch : public Competition<MatchBase> {
+class MPBRegularMatch : public MatchBase {
 public:
     MPBRegularMatch() = default;
-    MPBRegularMatch(ConfMatchEnum matchId, int stage, int division) : Competition(matchId, stage, division) {}
+    MPBRegularMatch(ConfMatchEnum matchId, int stage, int division) : MatchBase(matchId, stage, division) {}
 };
 
 }  // namespace Pellagon

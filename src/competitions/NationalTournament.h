@@ -1,6 +1,5 @@
 #pragma once
 
-#include "competitions/Competition.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
 #include "state/NationalMatch.h"
 
@@ -8,9 +7,9 @@ namespace Pellagon {
 
 // What the CBC and the WBC share beyond the saved record: the champion, the role's next pairing
 // and the membership test of the role.
-class NationalTournament : public Competition<NationalMatch> {
+class NationalTournament : public NationalMatch {
 public:
-    using Competition::Competition;
+    using NationalMatch::NationalMatch;
 
     // Records the winner. The tournament's achievement is the role's only when the winner is its
     // national team and it is a member today; the champion message follows its national team.

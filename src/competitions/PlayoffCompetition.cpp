@@ -98,7 +98,7 @@ void PlayoffCompetition::DoBattle(MatchSchedule& schedule) {
         Abandon(fmt::format(CompetitionsTexts::PlayoffRoundNotPlayable, row ? row->Round : 0, schedule.scheduleId));
         return;
     }
-    Competition::DoBattle(schedule);
+    PlayoffMatch::DoBattle(schedule);
 }
 
 void PlayoffCompetition::CreateVsListForR1() {

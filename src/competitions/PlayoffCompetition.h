@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "competitions/Competition.h"
 #include "state/PlayoffMatch.h"
 
 namespace Pellagon {
@@ -12,7 +11,7 @@ namespace Pellagon {
 // of one day per round, the series rule, closing or moving a round, the champions and the role's
 // elimination. Each bracket adds its seeding and rounds. The start and the game days run on the
 // round's worker thread; the clutch duel and the queries on the main thread between rounds.
-class PlayoffCompetition : public Competition<PlayoffMatch> {
+class PlayoffCompetition : public PlayoffMatch {
 public:
     // The pairings of the schedule's round whose series are open.
     std::vector<TeamVs> GetBattleTeams(const MatchSchedule& schedule) const override;
@@ -49,7 +48,7 @@ public:
 
 protected:
     PlayoffCompetition() = default;
-    PlayoffCompetition(ConfMatchEnum matchId, int stage, int division) : Competition(matchId, stage, division) {}
+    PlayoffCompetition(ConfMatchEnum matchId, int stage, int division) : PlayoffMatch(matchId, stage, division) {}
 
     // A round's winner with the seed it carries and the pairing it won.
     struct Winner {

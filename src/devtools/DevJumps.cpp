@@ -24,7 +24,7 @@
 #include "foundation/util/Utility.h"
 #include "state/ContractData.h"
 #include "state/FastLink.h"
-#include "state/ISeasonManager.h"
+#include "career/ISeasonManager.h"
 #include "state/MatchBase.h"
 #include "state/MatchData.h"
 #include "state/RoleData.h"

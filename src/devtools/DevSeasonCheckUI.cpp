@@ -18,7 +18,7 @@
 #include "platform/Clock.h"
 #include "state/FastLink.h"
 #include "state/IAbilityManager.h"
-#include "state/ISeasonManager.h"
+#include "career/ISeasonManager.h"
 #include "state/MatchBase.h"
 #include "state/MatchData.h"
 #include "state/RoleData.h"

@@ -12,6 +12,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
+#include "state/StatePorts.h"
 #include "state/StateTexts.h"
 #include "state/rules/TeamUtil.h"
 
@@ -120,6 +121,8 @@ void MatchBase::CreateSchedule() {
     std::stable_sort(_schedules.begin(), _schedules.end(),
                      [](const auto& a, const auto& b) { return a->startDate < b->startDate; });
 }
+
+void MatchBase::DoBattle(MatchSchedule& schedule) { StatePorts::MatchKinds.Get()->DoBattle(*this, schedule); }
 
 void MatchBase::StartSeason(const Date& startSeasonDate) {
     startDate = startSeasonDate;

@@ -21,8 +21,8 @@ namespace Pellagon {
 
 // One competition the role takes part in or watches: a league's regular season of one division,
 // a league playoff or a national tournament. This is the saved record with everything the saved
-// state and the rules can do by themselves; the competitions derive the eight kinds (made through
-// MatchKinds) and give them their match day.
+// state and the rules can do by themselves; the competitions derive the eight kinds and give them
+// their match day, both through the MatchKinds port.
 class MatchBase {
 public:
     static constexpr std::string_view UnionName = "MatchBase";
@@ -57,8 +57,9 @@ public:
     // day lies after today and no two share a day: a row that would fall on today or on a day
     // taken already takes the next free day, so each configured game is played.
     virtual void CreateSchedule();
-    // Plays the schedule on its day: the match day, then the after-battle step.
-    virtual void DoBattle(MatchSchedule& schedule) = 0;
+    // Plays the schedule on its day: the match day, then the after-battle step (the MatchKinds
+    // port's); a kind may check first whether the day can be played.
+    virtual void DoBattle(MatchSchedule& schedule);
     // Starts the competition on that day and creates its schedules.
     virtual void StartSeason(const Date& startSeasonDate);
 

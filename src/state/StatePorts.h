@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/config/enums/ConfAchvTriggerEnum.h"
+#include "foundation/config/enums/ConfDivisionEnum.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/core/Port.h"
 #include "state/IAbilityManager.h"
-#include "state/IAchvManager.h"
-#include "state/IEquipManager.h"
-#include "state/IHonorManager.h"
 #include "state/IItemManager.h"
+#include "state/MatchStage.h"
 
 // The doors of the saved state and the game rules to the layers above them: the career logic's
 // managers, the competitions' kinds and the online services' IP country. The executable's wiring
@@ -18,6 +18,7 @@
 namespace Pellagon {
 
 class MatchBase;
+class MatchSchedule;
 
 // The career logic's own order of dropping its manager instances, so that the next use of each
 // makes a fresh one.
@@ -27,13 +28,15 @@ public:
     virtual void ClearAllManagers() = 0;
 };
 
-// The eight kinds of competition, by their union keys (MatchKinds). Filling the port also makes
-// the save files read and write the kinds.
+// The eight kinds of competition, by their union keys (MatchKinds), and their match day. Filling
+// the port also makes the save files read and write the kinds.
 class IMatchKinds {
 public:
     virtual ~IMatchKinds() = default;
     // A new competition of the key's kind; std::logic_error naming the key when it has no kind.
     virtual std::shared_ptr<MatchBase> Make(int unionKey, ConfMatchEnum matchId, int stage, int division) const = 0;
+    // Plays the competition's schedule on its day: the match day, then the after-battle step.
+    virtual void DoBattle(MatchBase& match, MatchSchedule& schedule) const = 0;
 };
 
 // The career logic's kinds of main-screen message, by their union keys in the career file. The
@@ -42,6 +45,34 @@ public:
 class IMessageKinds {
 public:
     virtual ~IMessageKinds() = default;
+};
+
+// The role's achievement progress by trigger (the career's achievement manager).
+class IAchvProgress {
+public:
+    virtual ~IAchvProgress() = default;
+    // Nothing for a delta of 0; else the trigger's progress becomes max(stored, delta) with saveMax,
+    // otherwise stored + delta (not below 0).
+    virtual void UpdateProgress(ConfAchvTriggerEnum triggerId, int deltaValue, bool saveMax) = 0;
+};
+
+// The ability addon of the role's equipment (the career's equipment manager).
+class IEquipAddon {
+public:
+    virtual ~IEquipAddon() = default;
+    // The ability addon of all the role's equipment, a whole number.
+    virtual int GetAllEquipAbilityAddon() = 0;
+};
+
+// The honours the competitions grant the role, and the start of the honour records of a role just
+// loaded (the career's honour manager).
+class ILeagueHonors {
+public:
+    virtual ~ILeagueHonors() = default;
+    virtual void EnterLeague(ConfMatchEnum matchId, MatchStage stage, ConfDivisionEnum div, bool hasMeAttend) = 0;
+    virtual void GetFinalChampion(ConfMatchEnum matchId, MatchStage stage) = 0;
+    // Prepares the manager for the role just logged in.
+    virtual void Initialize() = 0;
 };
 
 // The country the online services found from the device's IP address, for the crash snapshot.
@@ -57,10 +88,10 @@ namespace StatePorts {
 inline constexpr std::string_view Layer = "state";
 
 inline Port<IItemManager> ItemMgr{Layer, "ItemMgr"};
-inline Port<IHonorManager> HonorMgr{Layer, "HonorMgr"};
+inline Port<ILeagueHonors> HonorMgr{Layer, "HonorMgr"};
 inline Port<IAbilityManager> AbilityMgr{Layer, "AbilityMgr"};
-inline Port<IEquipManager> EquipMgr{Layer, "EquipMgr"};
-inline Port<IAchvManager> AchvMgr{Layer, "AchvMgr"};
+inline Port<IEquipAddon> EquipMgr{Layer, "EquipMgr"};
+inline Port<IAchvProgress> AchvMgr{Layer, "AchvMgr"};
 inline Port<IManagerReset> ManagerReset{Layer, "ManagerReset"};
 inline Port<IMatchKinds> MatchKinds{Layer, "MatchKinds"};
 inline Port<IMessageKinds> MessageKinds{Layer, "MessageKinds"};

@@ -30,7 +30,8 @@ protected:
     }
     int Progress(ConfAchvTriggerEnum trigger) const { return Account().achievementData.GetProgressValue(trigger); }
 
-    Testing::ScopedGetter<IAchvManager> achievements_{StatePorts::AchvMgr, &GameLogic::AchvMgr};
+    Testing::ScopedGetter<IAchvProgress> achievements_{
+        StatePorts::AchvMgr, +[]() -> IAchvProgress& { return GameLogic::AchvMgr(); }};
     Testing::ScopedFill<Testing::FakeMatchMessages> messages_{CompetitionsPorts::Messages};
 };
 

@@ -47,6 +47,9 @@ public:
             return std::make_shared<Playoff>(matchId, stage, division);
         return std::make_shared<Regular>(matchId, stage, division);
     }
+
+    // The stand-in kinds play their own match day.
+    void DoBattle(MatchBase&, MatchSchedule&) const override {}
 };
 
 }  // namespace Pellagon::Testing

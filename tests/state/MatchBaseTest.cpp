@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "foundation/config/CellText.h"
 #include "state/MatchBase.h"
 #include "state/MatchData.h"
 #include "state/SavedRoleSource.h"
+#include "state/StatePorts.h"
 #include "state/rules/RulesFixture.h"
 
 namespace Pellagon {
@@ -19,15 +22,24 @@ using Testing::UseConfigRows;
 constexpr int East = 100201, West = 100202;
 constexpr ConfMatchEnum League = ConfMatchEnum::MiPB;
 
-// A season whose match day ends each schedule it is given and remembers the order.
+// A season of the east division; its match day is the MatchKinds port's.
 class ScriptedSeason : public MatchBase {
 public:
     ScriptedSeason() : MatchBase(League, 1, East) {}
-    void DoBattle(MatchSchedule& schedule) override {
+};
+
+// In the competitions' place: a match day that ends each schedule it is given and remembers the
+// order; it makes no kind.
+class ScriptedMatchDay : public IMatchKinds {
+public:
+    std::shared_ptr<MatchBase> Make(int unionKey, ConfMatchEnum, int, int) const override {
+        throw std::logic_error(std::to_string(unionKey));
+    }
+    void DoBattle(MatchBase&, MatchSchedule& schedule) const override {
         played.push_back(schedule.scheduleId);
         schedule.SetState(MatchScheduleState::END);
     }
-    std::vector<int> played;
+    mutable std::vector<int> played;
 };
 
 ConfSchedule Row(int id, int day, std::string matchups = "1:2|3:4", int stage = 1) {
@@ -80,6 +92,7 @@ protected:
     }
 
     Testing::ScopedFill<SavedRoleSource> savedRole_{FoundationPorts::LoadedRole};
+    Testing::ScopedFill<ScriptedMatchDay> matchDay_{StatePorts::MatchKinds};
     ScriptedSeason season_;
 };
 
@@ -166,17 +179,18 @@ TEST_F(MatchBaseTest, EndingPlaysWhatIsLeftInDayOrderAndThenEnds) {
     season_.StartSeason(Today());
     season_._schedules[0]->SetState(MatchScheduleState::END);
     season_.EndSeason();
-    EXPECT_EQ(season_.played, (std::vector<int>{2, 3}));
+    EXPECT_EQ(matchDay_->played, (std::vector<int>{2, 3}));
     EXPECT_TRUE(season_.IsAllEnd());
     EXPECT_EQ(season_.state, MatchScheduleState::END);
 
     // A schedule more than a year ahead stays open; the competition ends all the same.
     ScriptedSeason late;
+    matchDay_->played.clear();
     ConfigManger::Destroy();  // the schedule lists are cached per competition
     UseConfigRows<ConfSchedule>({Row(7, 400)});
     late.StartSeason(Today());
     late.EndSeason();
-    EXPECT_TRUE(late.played.empty());
+    EXPECT_TRUE(matchDay_->played.empty());
     EXPECT_EQ(late.state, MatchScheduleState::END);
 }
 

@@ -8,7 +8,7 @@
 #include "fakes/StateFakes.h"
 #include "foundation/FoundationPorts.h"
 #include "state/StatePorts.h"
-#include "state/IEquipManager.h"
+#include "career/IEquipManager.h"
 #include "ui/screens/career/equip/EquipItem.h"
 #include "ui/screens/career/equip/EquipUpgradeUI.h"
 #include "state/PlayoffMatch.h"

@@ -33,7 +33,7 @@
 #include "state/GameData.h"
 #include "state/ShopManager.h"
 #include "foundation/config/records/ConfAchv.h"
-#include "state/IAchvManager.h"
+#include "career/IAchvManager.h"
 #include "foundation/util/TimeUtils.h"
 #include "foundation/config/GameConst.h"
 #include "foundation/config/records/ConfExchange.h"

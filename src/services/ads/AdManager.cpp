@@ -10,7 +10,6 @@
 #include "services/ads/AdSdkManager.h"
 #include "state/FastLink.h"
 #include "state/GameDataExtensions.h"
-#include "state/IAchvManager.h"
 #include "state/StatePorts.h"
 
 #include <fmt/format.h>

@@ -10,7 +10,7 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
-#include "state/IAchvManager.h"
+#include "career/IAchvManager.h"
 #include "state/RoleData.h"
 #include "ui/UIPorts.h"
 #include "ui/screens/career/achv/AchvScreenTexts.h"

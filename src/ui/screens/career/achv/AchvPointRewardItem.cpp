@@ -3,7 +3,7 @@
 #include "career/GameLogic.h"
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/CrashLogManager.h"
-#include "state/IAchvManager.h"
+#include "career/IAchvManager.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/career/achv/AchvScreenTexts.h"
 #include "ui/screens/career/widgets/ItemCell.h"

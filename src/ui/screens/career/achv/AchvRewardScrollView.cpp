@@ -5,7 +5,7 @@
 #include "foundation/util/Utility.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenShortcuts.h"
-#include "state/IAchvManager.h"
+#include "career/IAchvManager.h"
 #include "ui/shell/anim/AnimationExtensions.h"
 
 #include <algorithm>

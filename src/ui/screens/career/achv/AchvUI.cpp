@@ -9,7 +9,7 @@
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Canvas.h"
-#include "state/IAchvManager.h"
+#include "career/IAchvManager.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/career/achv/AchvScreenTexts.h"
 #include "ui/screens/flow/hub/NavigationUI.h"

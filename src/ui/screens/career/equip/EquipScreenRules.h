@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/config/enums/ConfArmorEnum.h"
-#include "state/IEquipManager.h"
+#include "career/IEquipManager.h"
 #include "state/ItemData.h"
 
 namespace Pellagon {

@@ -4,7 +4,7 @@
 
 #include "career/GameLogic.h"
 #include "foundation/core/CrashLogManager.h"
-#include "state/IEquipManager.h"
+#include "career/IEquipManager.h"
 #include "ui/screens/career/CareerScreenTexts.h"
 #include "ui/screens/career/equip/EquipScreenRules.h"
 #include "ui/screens/career/equip/EquipUpgradeUIProperties.h"

@@ -4,7 +4,7 @@
 
 #include "career/GameLogic.h"
 #include "platform/ui/SpriteLibrary.h"
-#include "state/IHonorManager.h"
+#include "career/IHonorManager.h"
 #include "ui/screens/events/season/SeasonEventTexts.h"
 #include "ui/shell/icons/IconUtil.h"
 

@@ -7,16 +7,15 @@
 #include "foundation/config/enums/ConfHonorEnum.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "state/MatchStage.h"
+#include "state/StatePorts.h"
 
 namespace Pellagon {
 
-// The honour manager of the career logic: honours granted for leagues, titles and awards.
-class IHonorManager {
+// The honour manager of the career logic: honours granted for leagues, titles and awards. Entering
+// a league, a final's champion and the preparing for a role are what the lower layers reach through
+// the state's port.
+class IHonorManager : public ILeagueHonors {
 public:
-    virtual ~IHonorManager() = default;
-
-    virtual void EnterLeague(ConfMatchEnum matchId, MatchStage stage, ConfDivisionEnum div, bool hasMeAttend) = 0;
-    virtual void GetFinalChampion(ConfMatchEnum matchId, MatchStage stage) = 0;
     virtual void GetDivChampion(ConfMatchEnum matchId, ConfDivisionEnum div) = 0;
     virtual void GetSeasonMvp(ConfMatchEnum matchId, int enterLeagueYears) = 0;
     virtual void GetSingleMvp() = 0;
@@ -25,8 +24,6 @@ public:
     virtual void GetSeasonRunKing(int runs) = 0;
     virtual int GetHonorCount(ConfHonorEnum honorId) = 0;
     virtual bool HasHonor(ConfHonorEnum honorId) = 0;
-    // Prepares the manager for the role just logged in.
-    virtual void Initialize() = 0;
     virtual std::vector<ConfHonorEnum> GetNewCompletedHonors() = 0;
     virtual void ClearNewCompletedHonors() = 0;
 };

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "foundation/config/enums/ConfAchvTriggerEnum.h"
+#include "state/StatePorts.h"
 
 namespace Pellagon {
 
-// The achievement manager of the career logic: progress by trigger, claims and point rewards.
-class IAchvManager {
+// The achievement manager of the career logic: progress by trigger (the part the lower layers
+// reach through the state's port), claims and point rewards.
+class IAchvManager : public IAchvProgress {
 public:
-    virtual ~IAchvManager() = default;
-
-    // Nothing for a delta of 0; else the trigger's progress becomes max(stored, delta) with saveMax,
-    // otherwise stored + delta (not below 0).
-    virtual void UpdateProgress(ConfAchvTriggerEnum triggerId, int deltaValue, bool saveMax) = 0;
     virtual void CheckCompleteAchv(ConfAchvTriggerEnum triggerId, int newValue) = 0;
     virtual bool IsAchvFinish(int confAchvId) = 0;
     virtual bool IsAchvClaimed(int id) = 0;
