@@ -9,6 +9,8 @@
 
 #include "BenchPorts.h"
 #include "BenchSeasons.h"
+#include "career/IAchvManager.h"
+#include "career/IEquipManager.h"
 #include "competitions/BattleManager.h"
 #include "competitions/CompetitionsPorts.h"
 #include "foundation/config/ConfigManger.h"
