@@ -78,14 +78,7 @@ void BM_EconomyScreenOpen(benchmark::State& state) {
     GalleryStage& stage = Stage();
     Prepare(stage, state);
     const Screen& screen = ScreenAt(int(state.range(0)));
-    for (auto _ : state) {
-        UIController::Instance().OpenPanel(screen.id, screen.record());
-        Bench::DrawnFrame(stage);
-        state.PauseTiming();
-        UIController::Instance().HidePanel(screen.id);
-        stage.Advance(GalleryStage::SettleSeconds);
-        state.ResumeTiming();
-    }
+    Bench::TimeOpening(stage, state, screen.id, screen.record);
 }
 BENCHMARK(BM_EconomyScreenOpen)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -93,11 +86,7 @@ void BM_EconomyScreenFrame(benchmark::State& state) {
     GalleryStage& stage = Stage();
     Prepare(stage, state);
     const Screen& screen = ScreenAt(int(state.range(0)));
-    UIController::Instance().OpenPanel(screen.id, screen.record());
-    stage.Advance(GalleryStage::SettleSeconds);
-    for (auto _ : state)
-        Bench::DrawnFrame(stage);
-    UIController::Instance().HidePanel(screen.id);
+    Bench::TimeSteadyFrame(stage, state, screen.id, screen.record);
 }
 BENCHMARK(BM_EconomyScreenFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

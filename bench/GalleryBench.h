@@ -1,9 +1,13 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include "GalleryStage.h"
 #include "platform/EngineLog.h"
+#include "ui/shell/UIController.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -35,6 +39,30 @@ inline Gallery::GalleryStage& SharedGalleryStage() {
 inline void DrawnFrame(Gallery::GalleryStage& stage) {
     stage.Engine().Frame();
     stage.UI().Frame();
+}
+
+// Times opening the screen to its first drawn frame; hiding it and letting the frame settle between
+// openings is left out.
+inline void TimeOpening(Gallery::GalleryStage& stage, benchmark::State& state, const std::string& id,
+                        const std::function<std::shared_ptr<UIFramework::IScreenProperties>()>& record) {
+    for (auto _ : state) {
+        UIController::Instance().OpenPanel(id, record());
+        DrawnFrame(stage);
+        state.PauseTiming();
+        UIController::Instance().HidePanel(id);
+        stage.Advance(Gallery::GalleryStage::SettleSeconds);
+        state.ResumeTiming();
+    }
+}
+
+// Times the settled screen's steady frame.
+inline void TimeSteadyFrame(Gallery::GalleryStage& stage, benchmark::State& state, const std::string& id,
+                            const std::function<std::shared_ptr<UIFramework::IScreenProperties>()>& record) {
+    UIController::Instance().OpenPanel(id, record());
+    stage.Advance(Gallery::GalleryStage::SettleSeconds);
+    for (auto _ : state)
+        DrawnFrame(stage);
+    UIController::Instance().HidePanel(id);
 }
 
 }  // namespace Pellagon::Bench

@@ -54,14 +54,7 @@ void BM_TrainScreenOpen(benchmark::State& state) {
     GalleryStage& stage = Stage();
     Prepare(stage, state);
     const Screen& screen = ScreenAt(int(state.range(0)));
-    for (auto _ : state) {
-        UIController::Instance().OpenPanel(screen.id, screen.record());
-        Bench::DrawnFrame(stage);
-        state.PauseTiming();
-        UIController::Instance().HidePanel(screen.id);
-        stage.Advance(GalleryStage::SettleSeconds);
-        state.ResumeTiming();
-    }
+    Bench::TimeOpening(stage, state, screen.id, screen.record);
 }
 BENCHMARK(BM_TrainScreenOpen)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -69,11 +62,7 @@ void BM_TrainScreenFrame(benchmark::State& state) {
     GalleryStage& stage = Stage();
     Prepare(stage, state);
     const Screen& screen = ScreenAt(int(state.range(0)));
-    UIController::Instance().OpenPanel(screen.id, screen.record());
-    stage.Advance(GalleryStage::SettleSeconds);
-    for (auto _ : state)
-        Bench::DrawnFrame(stage);
-    UIController::Instance().HidePanel(screen.id);
+    Bench::TimeSteadyFrame(stage, state, screen.id, screen.record);
 }
 BENCHMARK(BM_TrainScreenFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
