@@ -6,7 +6,7 @@
 #include "state/FastLink.h"
 #include "state/RoleData.h"
 #include "ui/screens/career/train/TrainPersonalUIProperties.h"
-#include "ui/screens/career/train/TrainSpecialDoubleUIProperties.h"
+#include "ui/screens/career/train/TrainCourseDoubleUIProperties.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/dialogs/PopPanelProperties.h"
 
@@ -32,9 +32,9 @@ const Screen& ScreenAt(int index) {
     static const std::vector<Screen> screens = {
         {"TrainUI", [] { return nullptr; }},
         {"TrainPersonalUI", [] { return std::make_shared<TrainPersonalUIProperties>(Data::PersonalCoachType::SkillCoach); }},
-        {"TrainSpecialUI", [] { return nullptr; }},
-        {"TrainSpecialFinishUI", [] { return PopPanelProperties::Wrap(std::make_shared<VOTrainSpecialFinishData>(1, 90, 3, 4)); }},
-        {"TrainSpecialDoubleUI", [] { return std::make_shared<TrainSpecialDoubleUIProperties>(1, 180, 4, 5); }},
+        {"TrainCourseUI", [] { return nullptr; }},
+        {"TrainCourseFinishUI", [] { return PopPanelProperties::Wrap(std::make_shared<VOTrainSpecialFinishData>(1, 90, 3, 4)); }},
+        {"TrainCourseDoubleUI", [] { return std::make_shared<TrainCourseDoubleUIProperties>(1, 180, 4, 5); }},
         {"MyAbilityUI", [] { return nullptr; }},
         {"AllotExpUI", [] { return nullptr; }},
     };

@@ -14,8 +14,8 @@
 #include "foundation/config/DecodeUtil.h"
 #include "foundation/config/records/ConfClubPlayerBonus.h"
 #include "ui/screens/career/train/TrainPersonalUI.h"
-#include "ui/screens/career/train/TrainSpecialListView.h"
-#include "ui/screens/career/train/TrainSpecialUI.h"
+#include "ui/screens/career/train/TrainCourseListView.h"
+#include "ui/screens/career/train/TrainCourseUI.h"
 #include "ui/screens/career/train/TrainUI.h"
 #include "foundation/config/records/ConfMainMsgType.h"
 #include "foundation/core/ActionManager.h"
@@ -23,14 +23,14 @@
 #include "ui/screens/career/train/rows/PersonalTrainItem.h"
 #include "ui/shell/layout/Extensions.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/screens/career/train/TrainSpecialDoubleUI.h"
+#include "ui/screens/career/train/TrainCourseDoubleUI.h"
 #include "ui/screens/career/train/rows/PersonlTrainSelectItem.h"
 #include "foundation/config/records/ConfMainMsg.h"
 #include "foundation/config/records/ConfPersonalTrian.h"
-#include "ui/screens/career/train/TrainSpecialFinishUI.h"
-#include "ui/screens/career/train/SpecialTrainResult.h"
+#include "ui/screens/career/train/TrainCourseFinishUI.h"
+#include "ui/screens/career/train/TrainCourseResult.h"
 #include "state/MessageBase.h"
-#include "ui/screens/career/train/rows/TrainSpecialItem.h"
+#include "ui/screens/career/train/rows/TrainCourseItem.h"
 #include "foundation/util/Utility.h"
 #include "ui/screens/career/train/TrainScreenTexts.h"
 #include "ui/shell/UIUtil.h"
@@ -371,16 +371,16 @@ protected:
         record.Id = id;
         return record;
     }
-    std::vector<TrainSpecialItem*> ShowList() {
-        controller_.ShowPanel<TrainSpecialUI>();
+    std::vector<TrainCourseItem*> ShowList() {
+        controller_.ShowPanel<TrainCourseUI>();
         engine_.Frame();
-        return controller_.GetPanel<TrainSpecialUI>()->trainSpecialListView->Object().GetComponentsInChildren<TrainSpecialItem>();
+        return controller_.GetPanel<TrainCourseUI>()->trainSpecialListView->Object().GetComponentsInChildren<TrainCourseItem>();
     }
     ScopedFill<FakeRewardAds> ads_{UIPorts::RewardAds};
 };
 
 TEST_F(CourseListTest, OnlyTheDutysCoursesShowAndAVideoCourseStartsOnlyOnItsReward) {
-    std::vector<TrainSpecialItem*> rows = ShowList();
+    std::vector<TrainCourseItem*> rows = ShowList();
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_EQ(rows[0]->conf->Id, 1);
     EXPECT_TRUE(rows[0]->trainBtn->Object().ActiveSelf());
@@ -398,17 +398,17 @@ TEST_F(CourseListTest, OnlyTheDutysCoursesShowAndAVideoCourseStartsOnlyOnItsRewa
     engine_.Frame();
     ActionManager::Train::LearnSpecialTrain.Remove(handle);
     EXPECT_EQ(role_->TrainData.GetSkillTrainData(2)->State, Data::SkillTrainSate::TRAINING);
-    EXPECT_FALSE(IsOpen("TrainSpecialUI"));
+    EXPECT_FALSE(IsOpen("TrainCourseUI"));
     EXPECT_EQ(redrawn, 1);
 
     rows = ShowList();
     auto row = [&rows](int course) {
-        return *std::find_if(rows.begin(), rows.end(), [course](const TrainSpecialItem* r) { return r->conf->Id == course; });
+        return *std::find_if(rows.begin(), rows.end(), [course](const TrainCourseItem* r) { return r->conf->Id == course; });
     };
     EXPECT_TRUE(row(2)->trainning->ActiveSelf());
     EXPECT_FALSE(row(2)->desc->Object().ActiveSelf());
     Press(*row(1)->trainBtn);  // another course runs: refused, the list stays
-    EXPECT_TRUE(IsOpen("TrainSpecialUI"));
+    EXPECT_TRUE(IsOpen("TrainCourseUI"));
     EXPECT_EQ(role_->TrainData.GetSkillTrainData(1)->State, Data::SkillTrainSate::Init);
 }
 
@@ -425,12 +425,12 @@ TEST_F(CourseListTest, AStartClosesTheListTellsTheTabThenTheRedDotsThenAddsTheSt
     auto note = [&](const char* what) { heard.push_back(fmt::format("{} with {} messages", what, role_->AllMessage().size())); };
     const auto learn = ActionManager::Train::LearnSpecialTrain.Add([&] { note("tab"); });
     const auto dots = ActionManager::Common::RefreshRedDot.Add([&] { note("dots"); });
-    TrainSpecialItem& row = *ShowList().front();
+    TrainCourseItem& row = *ShowList().front();
     Press(*row.trainBtn);
     ActionManager::Train::LearnSpecialTrain.Remove(learn);
     ActionManager::Common::RefreshRedDot.Remove(dots);
 
-    EXPECT_FALSE(IsOpen("TrainSpecialUI"));
+    EXPECT_FALSE(IsOpen("TrainCourseUI"));
     EXPECT_EQ(heard, (std::vector<std::string>{"tab with 0 messages", "dots with 0 messages"}));
     ASSERT_EQ(role_->AllMessage().size(), 1u);
     const MessageBase& reminder = *role_->AllMessage().front();
@@ -450,32 +450,32 @@ protected:
         UseConfigRows<ConfSkillTrain>({course});
         GameLogic::Substitute<ITrainManager>(training_);
     }
-    TrainSpecialFinishUI& ShowFinish(std::shared_ptr<const PopProperties> record) {
-        controller_.ShowPanel<TrainSpecialFinishUI>(PopPanelProperties::Wrap(std::move(record)));
+    TrainCourseFinishUI& ShowFinish(std::shared_ptr<const PopProperties> record) {
+        controller_.ShowPanel<TrainCourseFinishUI>(PopPanelProperties::Wrap(std::move(record)));
         engine_.Frame();
-        return *controller_.GetPanel<TrainSpecialFinishUI>();
+        return *controller_.GetPanel<TrainCourseFinishUI>();
     }
     std::shared_ptr<FakeTrainManager> training_ = std::make_shared<FakeTrainManager>();
 };
 
 TEST_F(FinishTest, EqualLevelsHideTheArrowAndTheNewLevelAndCloseMovesTheChainOnce) {
-    TrainSpecialFinishUI& finish = ShowFinish(std::make_shared<VOTrainSpecialFinishData>(7, 90, 4, 4));
+    TrainCourseFinishUI& finish = ShowFinish(std::make_shared<VOTrainSpecialFinishData>(7, 90, 4, 4));
     EXPECT_FALSE(finish.addLevelArrow->ActiveSelf());
     EXPECT_FALSE(finish.nowLevel->Object().ActiveSelf());
     Press(*finish.confirmBtn);
     Press(*finish.closeBtn);
-    EXPECT_FALSE(IsOpen("TrainSpecialFinishUI"));
+    EXPECT_FALSE(IsOpen("TrainCourseFinishUI"));
     EXPECT_EQ(chain_->steps, 1);
 }
 
 // A double claim whose grant gives nothing has no screen to hand over to: the chain goes on here.
 TEST_F(FinishTest, ADoubleClaimWithoutAResultStillMovesTheChainOnce) {
-    TrainSpecialFinishUI& finish = ShowFinish(std::make_shared<VOTrainSpecialFinishData>(7, 90, 3, 4));
+    TrainCourseFinishUI& finish = ShowFinish(std::make_shared<VOTrainSpecialFinishData>(7, 90, 3, 4));
     EXPECT_TRUE(finish.addLevelArrow->ActiveSelf());
     finish.OnClickDoubleClaim();
     engine_.Frame();
-    EXPECT_FALSE(IsOpen("TrainSpecialFinishUI"));
-    EXPECT_FALSE(IsOpen("TrainSpecialDoubleUI"));
+    EXPECT_FALSE(IsOpen("TrainCourseFinishUI"));
+    EXPECT_FALSE(IsOpen("TrainCourseDoubleUI"));
     EXPECT_EQ(chain_->steps, 1);
 }
 
@@ -486,26 +486,26 @@ TEST_F(FinishTest, ADoubleClaimGrantsAgainOnceAndTheDoubleScreenMovesTheChainOnc
     ScopedFill<FakeRewardAds> ads{UIPorts::RewardAds};
     book_->book.at(1).Level = 4;
     book_->levelsPerGrant = 1;
-    TrainSpecialFinishUI& finish = ShowFinish(std::make_shared<VOTrainSpecialFinishData>(7, 90, 3, 4));
+    TrainCourseFinishUI& finish = ShowFinish(std::make_shared<VOTrainSpecialFinishData>(7, 90, 3, 4));
     Press(*finish.doubleClaimBtn);
     ASSERT_EQ(ads->requests, std::vector<VideoAdPlacement>{VideoAdPlacement::TRAIN_DOUBLE});
-    EXPECT_TRUE(IsOpen("TrainSpecialFinishUI"));  // nothing before the video's reward
+    EXPECT_TRUE(IsOpen("TrainCourseFinishUI"));  // nothing before the video's reward
     EXPECT_TRUE(book_->grants.empty());
     ads->rewards.front()();
     engine_.Frame();
 
     EXPECT_EQ(book_->grants, std::vector<int>{90});
-    EXPECT_FALSE(IsOpen("TrainSpecialFinishUI"));
-    ASSERT_TRUE(IsOpen("TrainSpecialDoubleUI"));
+    EXPECT_FALSE(IsOpen("TrainCourseFinishUI"));
+    ASSERT_TRUE(IsOpen("TrainCourseDoubleUI"));
     EXPECT_EQ(chain_->steps, 0);
-    TrainSpecialDoubleUI& twice = *controller_.GetPanel<TrainSpecialDoubleUI>();
-    EXPECT_EQ(twice.abilityExp->GetText(), SpecialTrainResult::ExpText(180));
+    TrainCourseDoubleUI& twice = *controller_.GetPanel<TrainCourseDoubleUI>();
+    EXPECT_EQ(twice.abilityExp->GetText(), TrainCourseResult::ExpText(180));
     EXPECT_EQ(twice.lastLevel->GetText(), std::string(TrainScreenTexts::LevelPrefix) + "4");
     EXPECT_EQ(twice.nowLevel->GetText(), std::string(TrainScreenTexts::LevelPrefix) + "5");
     EXPECT_TRUE(twice.addLevelArrow->ActiveSelf());
     Press(*twice.confirmBtn);
     Press(*twice.closeBtn);
-    EXPECT_FALSE(IsOpen("TrainSpecialDoubleUI"));
+    EXPECT_FALSE(IsOpen("TrainCourseDoubleUI"));
     EXPECT_EQ(chain_->steps, 1);
     EXPECT_EQ(book_->grants.size(), 1u);
 }
@@ -513,7 +513,7 @@ TEST_F(FinishTest, ADoubleClaimGrantsAgainOnceAndTheDoubleScreenMovesTheChainOnc
 TEST_F(FinishTest, AFinishWithoutItsRecordLetsTheChainGoOn) {
     ShowFinish(std::make_shared<HOFUIProperties>(std::vector<HOFPlayer>{}));
     engine_.Frame();
-    EXPECT_FALSE(IsOpen("TrainSpecialFinishUI"));
+    EXPECT_FALSE(IsOpen("TrainCourseFinishUI"));
     EXPECT_EQ(chain_->steps, 1);
 }
 
@@ -528,7 +528,7 @@ TEST_F(FinishTest, TheRequirementReadsOnlyTheFirstPairAndMalformedOnesShowNothin
     for (const Case& c : {Case{"1:60|2:5", true}, Case{"", false}, Case{"1", false}, Case{"x:3", false}, Case{"9:3", false}}) {
         ConfSkillTrain course;
         course.Id = 8, course.Requires = c.text;
-        const std::optional<std::string> text = TrainSpecialItem::RequirementText(course);
+        const std::optional<std::string> text = TrainCourseItem::RequirementText(course);
         EXPECT_EQ(text.has_value(), c.shown) << c.text;
         if (text) {
             EXPECT_EQ(*text, Utility::SafeFormat(UIUtil::Local(TrainScreenTexts::KeyRequirement), "Contact", "60"));

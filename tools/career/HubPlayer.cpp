@@ -25,14 +25,14 @@
 #include "state/GameData.h"
 #include "career/IAchvManager.h"
 #include "ui/screens/career/train/TrainPersonalUI.h"
-#include "ui/screens/career/train/TrainSpecialDoubleUI.h"
-#include "ui/screens/career/train/TrainSpecialListView.h"
-#include "ui/screens/career/train/TrainSpecialUI.h"
+#include "ui/screens/career/train/TrainCourseDoubleUI.h"
+#include "ui/screens/career/train/TrainCourseListView.h"
+#include "ui/screens/career/train/TrainCourseUI.h"
 #include "ui/screens/career/train/TrainUI.h"
 #include "ui/screens/career/train/rows/PersonalTrainItem.h"
 #include "ui/screens/career/train/rows/PersonlTrainSelectItem.h"
 #include "ui/screens/career/train/rows/TalentAddPointItem.h"
-#include "ui/screens/career/train/TrainSpecialFinishUI.h"
+#include "ui/screens/career/train/TrainCourseFinishUI.h"
 #include "standins/ShownTips.h"
 #include "standins/StandInResources.h"
 #include "foundation/config/ConfigManger.h"
@@ -189,7 +189,7 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
               LRegularRoundResultUI, LPlayoffRoundResultUI, CLBPlayoffSpiderUI, MiPBPlayoffSpiderUI, MPBPlayoffSpiderUI,
               LRegularRoundRankUI, LRegularEndCLBUI, LRegularEndMiPBUI, LRegularEndMPBUI, SeasonEndTeamUI,
               SeasonEndPersonalUI, PlayoffPlayerUI, MvpUI, DraftTeamSelectUI, DraftUI, AllStarPlayerUI, HomeRunUI,
-              AllStarUI, HOFUI, OpeningDayRewardUI, TrainSpecialFinishUI, TrainSpecialDoubleUI, HonorGetUI, ClubTargetUI,
+              AllStarUI, HOFUI, OpeningDayRewardUI, TrainCourseFinishUI, TrainCourseDoubleUI, HonorGetUI, ClubTargetUI,
               DraftSignUI, CoachEvalUI, RandomChooseUI, NationalInviteUI, MPBInviteUI>();
 }
 
@@ -548,11 +548,11 @@ bool HubPlayer::Answer(const std::string& screen, const Pick& pick, Fault& fault
     }
     if (screen == UIController::ScreenIdOf<AllotExpUI>())
         return AllotExp(pick, fault);
-    if (screen == UIController::ScreenIdOf<TrainSpecialFinishUI>())
-        return Press(PathOf<TrainSpecialFinishUI>(pick(2) == 1 ? "panel/doubleClaimBtn" : "panel/confirmBtn"),
+    if (screen == UIController::ScreenIdOf<TrainCourseFinishUI>())
+        return Press(PathOf<TrainCourseFinishUI>(pick(2) == 1 ? "panel/doubleClaimBtn" : "panel/confirmBtn"),
                      DriverTexts::ChainStalled, fault);
-    if (screen == UIController::ScreenIdOf<TrainSpecialDoubleUI>())
-        return Press(PathOf<TrainSpecialDoubleUI>("panel/confirmBtn"), DriverTexts::ChainStalled, fault);
+    if (screen == UIController::ScreenIdOf<TrainCourseDoubleUI>())
+        return Press(PathOf<TrainCourseDoubleUI>("panel/confirmBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<ObtainItemsUI>())
         return Press(PathOf<ObtainItemsUI>("Panel/closeBtn"), DriverTexts::ChainStalled, fault);
     if (screen == UIController::ScreenIdOf<SecondaryConfirmUI>())
@@ -686,14 +686,14 @@ bool HubPlayer::StartCourse(TrainUI& tab, const Pick& pick, Fault& fault) {
     if (!Press(PathFrom(tab.specialTrainAddBtn->Object(), tab.Object()), DriverTexts::BetweenRounds, fault))
         return false;
     engine_.Frame();
-    auto* list = controller_->GetPanel<TrainSpecialUI>();
+    auto* list = controller_->GetPanel<TrainCourseUI>();
     if (list == nullptr)
         return true;
     std::vector<const Platform::GameObject*> startable;
     // The rows in the list's order: the scene's order of its recycled rows is the history of
     // the list's use, which a career that follows another in the process would inherit.
     for (const auto& holder : list->trainSpecialListView->VisibleHolders()) {
-        const TrainSpecialItem* row = static_cast<const ItemViewsHolder<TrainSpecialItem, TrainSpecialItemData>&>(*holder).item;
+        const TrainCourseItem* row = static_cast<const ItemViewsHolder<TrainCourseItem, TrainCourseItemData>&>(*holder).item;
         if (row == nullptr)
             continue;
         for (const Platform::UI::Button* button : {static_cast<const Platform::UI::Button*>(row->trainBtn), static_cast<const Platform::UI::Button*>(row->videoBtn)})
@@ -701,16 +701,16 @@ bool HubPlayer::StartCourse(TrainUI& tab, const Pick& pick, Fault& fault) {
                 startable.push_back(&button->Object());
     }
     const Platform::GameObject* chosen = startable.empty() ? nullptr : startable[std::size_t(pick(int(startable.size())))];
-    const std::string listId = UIController::ScreenIdOf<TrainSpecialUI>();
+    const std::string listId = UIController::ScreenIdOf<TrainCourseUI>();
     const bool video = chosen != nullptr && chosen->GetComponent<VideoBtn>() != nullptr;
-    const std::string press = chosen == nullptr ? PathOf<TrainSpecialUI>("panel/closeBtn") : PathFrom(*chosen, list->Object());
+    const std::string press = chosen == nullptr ? PathOf<TrainCourseUI>("panel/closeBtn") : PathFrom(*chosen, list->Object());
     const bool pressed = chosen == nullptr ? Press(press, DriverTexts::BetweenRounds, fault)
                          : video ? WatchVideoOn(*chosen, list->Object(), [&] { return !IsOpen(listId); }, fault)
                                  : PressWidget(*chosen, list->Object(), DriverTexts::BetweenRounds, fault);
     if (!pressed)
         return false;
     // A refused video (ads off) leaves the list as it was, and the player closes it.
-    if (video && IsOpen(listId) && !Press(PathOf<TrainSpecialUI>("panel/closeBtn"), DriverTexts::BetweenRounds, fault))
+    if (video && IsOpen(listId) && !Press(PathOf<TrainCourseUI>("panel/closeBtn"), DriverTexts::BetweenRounds, fault))
         return false;
     if (IsOpen(listId)) {
         fault = {DriverTexts::BetweenRounds, fmt::format("the course list stays open after {}: {}", press, LastTip())};

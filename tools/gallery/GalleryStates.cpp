@@ -46,9 +46,9 @@
 #include "ui/screens/career/ability/MyAbilityUI.h"
 #include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
 #include "ui/screens/career/train/TrainPersonalUI.h"
-#include "ui/screens/career/train/TrainSpecialDoubleUI.h"
-#include "ui/screens/career/train/TrainSpecialFinishUI.h"
-#include "ui/screens/career/train/TrainSpecialUI.h"
+#include "ui/screens/career/train/TrainCourseDoubleUI.h"
+#include "ui/screens/career/train/TrainCourseFinishUI.h"
+#include "ui/screens/career/train/TrainCourseUI.h"
 #include "ui/screens/career/train/TrainUI.h"
 #include "career/ITrainManager.h"
 #include "state/DataManager.h"
@@ -1334,29 +1334,29 @@ const std::vector<GalleryState>& GalleryStates() {
              GameLogic::ItemMgr().ReduceResource(ConfResourceEnum::MONEY, money - 1000, ItemChangeReason::DevUI, false);
              s.Show<TrainPersonalUI>(std::make_shared<TrainPersonalUIProperties>(Data::PersonalCoachType::EnergyCoach));
          }},
-        {"TrainSpecialUI", "rows", [](GalleryStage& s) {
+        {"TrainCourseUI", "rows", [](GalleryStage& s) {
              s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
              if (Data::SkillTrainData* done = FastLink::RoleData()->TrainData.GetSkillTrainData(3))
                  done->SetState(Data::SkillTrainSate::COMPLETE);
              GameLogic::AbilityMgr().AddAbilityLevel(2, 60);  // the second masterclass opens, by video
-             s.Show<TrainSpecialUI>();
+             s.Show<TrainCourseUI>();
          }},
-        {"TrainSpecialUI", "running", [](GalleryStage& s) {
+        {"TrainCourseUI", "running", [](GalleryStage& s) {
              s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
              StartFirstCourse();
-             s.Show<TrainSpecialUI>();
+             s.Show<TrainCourseUI>();
          }},
-        {"TrainSpecialFinishUI", "level-up", [](GalleryStage& s) {
+        {"TrainCourseFinishUI", "level-up", [](GalleryStage& s) {
              s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
-             ShowChained<TrainSpecialFinishUI>(s, std::make_shared<VOTrainSpecialFinishData>(1, 90, 3, 4));
+             ShowChained<TrainCourseFinishUI>(s, std::make_shared<VOTrainSpecialFinishData>(1, 90, 3, 4));
          }},
-        {"TrainSpecialFinishUI", "same-level", [](GalleryStage& s) {
+        {"TrainCourseFinishUI", "same-level", [](GalleryStage& s) {
              s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
-             ShowChained<TrainSpecialFinishUI>(s, std::make_shared<VOTrainSpecialFinishData>(1, 90, 4, 4));
+             ShowChained<TrainCourseFinishUI>(s, std::make_shared<VOTrainSpecialFinishData>(1, 90, 4, 4));
          }},
-        {"TrainSpecialDoubleUI", "double", [](GalleryStage& s) {
+        {"TrainCourseDoubleUI", "double", [](GalleryStage& s) {
              s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
-             s.Show<TrainSpecialDoubleUI>(std::make_shared<TrainSpecialDoubleUIProperties>(1, 180, 4, 5));
+             s.Show<TrainCourseDoubleUI>(std::make_shared<TrainCourseDoubleUIProperties>(1, 180, 4, 5));
          }},
         {"AllotExpUI", "fresh", [](GalleryStage& s) { ShowAllotment(s, 0); }},
         {"AllotExpUI", "half-used", [](GalleryStage& s) { ShowAllotment(s, 2); }},

@@ -182,7 +182,7 @@ std::string RoundController::ScreenOf(NextPopId popId, const PopProperties* prop
         case NextPopId::ShowMain: return "NavigationUI";
         case NextPopId::LgPlayoffStart:
         case NextPopId::LgStart: return "MatchStartBannerUI";
-        case NextPopId::SpecialTrainComplete: return "TrainSpecialFinishUI";
+        case NextPopId::SpecialTrainComplete: return "TrainCourseFinishUI";
         case NextPopId::LgStartClubTarget:
         case NextPopId::LgEndClubTarget: return "ClubTargetUI";
         case NextPopId::DraftInvite: return "DraftSignUI";

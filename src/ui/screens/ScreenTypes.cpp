@@ -114,10 +114,10 @@
 #include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
 #include "ui/screens/career/ability/rows/MyAbilityUIItem.h"
 #include "ui/screens/career/train/TrainPersonalUI.h"
-#include "ui/screens/career/train/TrainSpecialDoubleUI.h"
-#include "ui/screens/career/train/TrainSpecialFinishUI.h"
-#include "ui/screens/career/train/TrainSpecialListView.h"
-#include "ui/screens/career/train/TrainSpecialUI.h"
+#include "ui/screens/career/train/TrainCourseDoubleUI.h"
+#include "ui/screens/career/train/TrainCourseFinishUI.h"
+#include "ui/screens/career/train/TrainCourseListView.h"
+#include "ui/screens/career/train/TrainCourseUI.h"
 #include "ui/screens/career/train/TrainUI.h"
 #include "ui/screens/career/train/rows/ClubBonusItem.h"
 #include "ui/screens/career/train/rows/PersonalTrainItem.h"
@@ -323,9 +323,9 @@ void RegisterScreenTypes() {
     // The training tab, the coach choice, special training, the abilities and the allotment.
     UIController::RegisterScreenType<TrainUI>();
     UIController::RegisterScreenType<TrainPersonalUI>();
-    UIController::RegisterScreenType<TrainSpecialUI>();
-    UIController::RegisterScreenType<TrainSpecialFinishUI>();
-    UIController::RegisterScreenType<TrainSpecialDoubleUI>();
+    UIController::RegisterScreenType<TrainCourseUI>();
+    UIController::RegisterScreenType<TrainCourseFinishUI>();
+    UIController::RegisterScreenType<TrainCourseDoubleUI>();
     UIController::RegisterScreenType<MyAbilityUI>();
     UIController::RegisterScreenType<AllotExpUI>();
     ComponentRegistry::Register<TalentAddPointItem>("TalentAddPointItem");
@@ -333,8 +333,8 @@ void RegisterScreenTypes() {
     ComponentRegistry::Register<ClubBonusPointItem>("ClubBonusPointItem");
     ComponentRegistry::Register<PersonalTrainItem>("PersonalTrainItem");
     ComponentRegistry::Register<PersonlTrainSelectItem>("PersonlTrainSelectItem");
-    ComponentRegistry::Register<TrainSpecialItem>("TrainSpecialItem");
-    ComponentRegistry::Register<TrainSpecialListView>("TrainSpecialListView");
+    ComponentRegistry::Register<TrainCourseItem>("TrainCourseItem");
+    ComponentRegistry::Register<TrainCourseListView>("TrainCourseListView");
     ComponentRegistry::Register<MyAbilityUIItem>("MyAbilityUIItem");
     ComponentRegistry::Register<AddAbilityExpItem>("AddAbilityExpItem");
     // The season-end summaries, the season MVP, the honours, the club target and the coach.

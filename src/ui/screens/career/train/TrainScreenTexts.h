@@ -12,10 +12,10 @@ inline constexpr std::string_view TrainPersonalUIName = "TrainPersonalUI";
 inline constexpr std::string_view TalentRowName = "TalentAddPointItem";
 inline constexpr std::string_view CoachSlotName = "PersonalTrainItem";
 inline constexpr std::string_view CoachRowName = "PersonlTrainSelectItem";
-inline constexpr std::string_view TrainSpecialUIName = "TrainSpecialUI";
-inline constexpr std::string_view TrainSpecialItemName = "TrainSpecialItem";
-inline constexpr std::string_view TrainSpecialFinishUIName = "TrainSpecialFinishUI";
-inline constexpr std::string_view TrainSpecialDoubleUIName = "TrainSpecialDoubleUI";
+inline constexpr std::string_view TrainCourseUIName = "TrainCourseUI";
+inline constexpr std::string_view TrainCourseItemName = "TrainCourseItem";
+inline constexpr std::string_view TrainCourseFinishUIName = "TrainCourseFinishUI";
+inline constexpr std::string_view TrainCourseDoubleUIName = "TrainCourseDoubleUI";
 inline constexpr std::string_view VideoAdName = "VideoAd";
 inline constexpr std::string_view MyAbilityUIName = "MyAbilityUI";
 inline constexpr std::string_view AllotExpUIName = "AllotExpUI";
@@ -65,14 +65,14 @@ inline constexpr std::string_view BonusBeyondRows =
     "TrainUI: ConfClubPlayerBonus row {} of the duty has no talent row; it and those after it are not shown";
 inline constexpr std::string_view CoachWithoutRow = "PersonalTrainItem: the coach {} has no row in ConfPersonalTrian; the slot is left unfilled";
 inline constexpr std::string_view RequirementUnreadable =
-    "TrainSpecialItem: ConfSkillTrain {} has the requirement \"{}\", which names no ConfAbility row; no requirement is shown";
+    "TrainCourseItem: ConfSkillTrain {} has the requirement \"{}\", which names no ConfAbility row; no requirement is shown";
 inline constexpr std::string_view FinishWithoutRecord =
-    "TrainSpecialFinishUI: shown without a VOTrainSpecialFinishData record ({}); the chain goes on";
+    "TrainCourseFinishUI: shown without a VOTrainSpecialFinishData record ({}); the chain goes on";
 inline constexpr std::string_view FinishWithoutRow =
-    "TrainSpecialFinishUI: the course {} has no row in ConfSkillTrain or its ability is not the role's; the chain goes on";
-inline constexpr std::string_view DoubleWithoutResult = "TrainSpecialFinishUI: the double grant of course {} gave no result";
+    "TrainCourseFinishUI: the course {} has no row in ConfSkillTrain or its ability is not the role's; the chain goes on";
+inline constexpr std::string_view DoubleWithoutResult = "TrainCourseFinishUI: the double grant of course {} gave no result";
 inline constexpr std::string_view DoubleWithoutRow =
-    "TrainSpecialDoubleUI: the course {} has no row in ConfSkillTrain or its ability is not the role's";
+    "TrainCourseDoubleUI: the course {} has no row in ConfSkillTrain or its ability is not the role's";
 inline constexpr std::string_view AbilityGone = "{}: the ability {} is not the role's; its row is not filled";
 inline constexpr std::string_view NoRecordName = "none";
 

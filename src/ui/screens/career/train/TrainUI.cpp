@@ -14,7 +14,7 @@
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "ui/screens/career/train/TrainScreenTexts.h"
-#include "ui/screens/career/train/TrainSpecialUI.h"
+#include "ui/screens/career/train/TrainCourseUI.h"
 #include "ui/screens/career/train/rows/PersonalTrainItem.h"
 #include "ui/screens/career/train/rows/TalentAddPointItem.h"
 #include "ui/screens/flow/windows/SecondaryConfirmUI.h"
@@ -153,7 +153,7 @@ void TrainUI::RefreshRedDot() { specialTrainRedDot->SetActive(GameLogic::TrainMg
 
 void TrainUI::OnClickSpecialTrainAddBtn() {
     Click("specialTrainAddBtn");
-    UIController::Instance().ShowPanel<TrainSpecialUI>();
+    UIController::Instance().ShowPanel<TrainCourseUI>();
 }
 
 void TrainUI::OnClickSpecialTrainSpeedUpBtn() {

@@ -1,4 +1,4 @@
-#include "ui/screens/career/train/SpecialTrainResult.h"
+#include "ui/screens/career/train/TrainCourseResult.h"
 
 #include "career/GameLogic.h"
 #include "foundation/config/ConfigManger.h"
@@ -6,7 +6,7 @@
 #include "state/IAbilityManager.h"
 #include "ui/screens/career/train/TrainScreenTexts.h"
 
-namespace Pellagon::SpecialTrainResult {
+namespace Pellagon::TrainCourseResult {
 
 namespace T = TrainScreenTexts;
 
@@ -40,4 +40,4 @@ void ShowLevels(const LevelWidgets& widgets, int lastLevel, int nowLevel) {
     widgets.nowLevel.SetText(std::string(T::LevelPrefix) + std::to_string(nowLevel));
 }
 
-}  // namespace Pellagon::SpecialTrainResult
+}  // namespace Pellagon::TrainCourseResult

@@ -12,7 +12,7 @@ namespace Pellagon {
 
 // The end of a special-training course in the chain after a round: the course, the experience it
 // gave and the ability's level change, with a video that grants the experience once more.
-class TrainSpecialFinishUI : public ChainPanel<VOTrainSpecialFinishData> {
+class TrainCourseFinishUI : public ChainPanel<VOTrainSpecialFinishData> {
 public:
     Platform::UI::Button* closeBtn = nullptr;
     Platform::UI::Image* trainIcon = nullptr;

@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "ui/screens/career/train/TrainSpecialItemData.h"
+#include "ui/screens/career/train/TrainCourseItemData.h"
 #include "ui/shell/list/MyListViewItemBase.h"
 #include "ui/shell/widgets/VideoBtn.h"
 
@@ -17,7 +17,7 @@ namespace Pellagon {
 
 // One course of the course list: start it (after a video when it asks for one), or see why it
 // can't start, that it runs, or that it is done.
-class TrainSpecialItem : public MyListViewItemBase<TrainSpecialItemData> {
+class TrainCourseItem : public MyListViewItemBase<TrainCourseItemData> {
 public:
     Platform::UI::Image* icon = nullptr;
     Platform::UI::Text* title = nullptr;
@@ -33,7 +33,7 @@ public:
 
     static void DeclareFields(Platform::FieldList& fields);
 
-    void SetData(int index, const TrainSpecialItemData& data) override;
+    void SetData(int index, const TrainCourseItemData& data) override;
     void LearnSpecialSkill();
     void OnClickGrayBtn();
 

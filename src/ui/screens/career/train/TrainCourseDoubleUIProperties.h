@@ -6,12 +6,12 @@ namespace Pellagon {
 
 // The second grant of a finished course: the course, the experience of both grants, and the
 // ability's level before and after the second one.
-class TrainSpecialDoubleUIProperties : public UIFramework::PanelProperties {
+class TrainCourseDoubleUIProperties : public UIFramework::PanelProperties {
 public:
     int skillId = 0, totalExp = 0, lastLevel = 0, nowLevel = 0;
 
-    TrainSpecialDoubleUIProperties() = default;
-    TrainSpecialDoubleUIProperties(int skillId, int totalExp, int lastLevel, int nowLevel)
+    TrainCourseDoubleUIProperties() = default;
+    TrainCourseDoubleUIProperties(int skillId, int totalExp, int lastLevel, int nowLevel)
         : skillId(skillId), totalExp(totalExp), lastLevel(lastLevel), nowLevel(nowLevel) {}
 };
 

@@ -6,12 +6,12 @@
 
 namespace Pellagon {
 
-class TrainSpecialListView;
+class TrainCourseListView;
 
 // The special-training courses of the role's duty, in table order; closes itself when one starts.
-class TrainSpecialUI : public UIFramework::APanelController<> {
+class TrainCourseUI : public UIFramework::APanelController<> {
 public:
-    TrainSpecialListView* trainSpecialListView = nullptr;
+    TrainCourseListView* trainSpecialListView = nullptr;
     Platform::UI::Button* closeBtn = nullptr;
 
     static void DeclareFields(Platform::FieldList& fields);

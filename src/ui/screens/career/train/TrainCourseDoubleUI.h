@@ -3,7 +3,7 @@
 #include "platform/Event.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "ui/screens/career/train/TrainSpecialDoubleUIProperties.h"
+#include "ui/screens/career/train/TrainCourseDoubleUIProperties.h"
 #include "ui/shell/dialogs/IPopUI.h"
 #include "ui/shell/frame/APanelController.h"
 
@@ -11,7 +11,7 @@ namespace Pellagon {
 
 // The second grant of a finished course, opened by the finish screen's video; closing it moves
 // the chain on in the finish screen's stead.
-class TrainSpecialDoubleUI : public UIFramework::APanelController<TrainSpecialDoubleUIProperties>, public IPopUI {
+class TrainCourseDoubleUI : public UIFramework::APanelController<TrainCourseDoubleUIProperties>, public IPopUI {
 public:
     Platform::UI::Button* closeBtn = nullptr;
     Platform::GameObject* addLevelBg = nullptr;

@@ -1,12 +1,12 @@
-#include "ui/screens/career/train/TrainSpecialFinishUI.h"
+#include "ui/screens/career/train/TrainCourseFinishUI.h"
 
 #include "career/GameLogic.h"
 #include "career/ITrainManager.h"
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/CrashLogManager.h"
-#include "ui/screens/career/train/SpecialTrainResult.h"
+#include "ui/screens/career/train/TrainCourseResult.h"
 #include "ui/screens/career/train/TrainScreenTexts.h"
-#include "ui/screens/career/train/TrainSpecialDoubleUI.h"
+#include "ui/screens/career/train/TrainCourseDoubleUI.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIUtil.h"
@@ -16,25 +16,25 @@ namespace Pellagon {
 
 namespace T = TrainScreenTexts;
 
-void TrainSpecialFinishUI::DeclareFields(Platform::FieldList& fields) {
+void TrainCourseFinishUI::DeclareFields(Platform::FieldList& fields) {
     APanelController::DeclareFields(fields);
-    fields.Bind("panel/closeBtn", &TrainSpecialFinishUI::closeBtn)
-        .Bind("panel/trainIcon", &TrainSpecialFinishUI::trainIcon)
-        .Bind("panel/trainName", &TrainSpecialFinishUI::trainName)
-        .Bind("panel/abilityName", &TrainSpecialFinishUI::abilityName)
-        .Bind("panel/abilityExp", &TrainSpecialFinishUI::abilityExp)
-        .Bind("panel/bar/expBar", &TrainSpecialFinishUI::expBar)
-        .Bind("panel/addLevel", &TrainSpecialFinishUI::addLevel)
-        .Bind("panel/addLevel/abilityName2", &TrainSpecialFinishUI::abilityName2)
-        .Bind("panel/addLevel/lastLevel", &TrainSpecialFinishUI::lastLevel)
-        .Bind("panel/addLevel/addLevelArrow", &TrainSpecialFinishUI::addLevelArrow)
-        .Bind("panel/addLevel/nowLevel", &TrainSpecialFinishUI::nowLevel)
-        .Bind("panel/confirmBtn", &TrainSpecialFinishUI::confirmBtn)
-        .Bind("panel/doubleClaimBtn", &TrainSpecialFinishUI::doubleClaimBtn);
+    fields.Bind("panel/closeBtn", &TrainCourseFinishUI::closeBtn)
+        .Bind("panel/trainIcon", &TrainCourseFinishUI::trainIcon)
+        .Bind("panel/trainName", &TrainCourseFinishUI::trainName)
+        .Bind("panel/abilityName", &TrainCourseFinishUI::abilityName)
+        .Bind("panel/abilityExp", &TrainCourseFinishUI::abilityExp)
+        .Bind("panel/bar/expBar", &TrainCourseFinishUI::expBar)
+        .Bind("panel/addLevel", &TrainCourseFinishUI::addLevel)
+        .Bind("panel/addLevel/abilityName2", &TrainCourseFinishUI::abilityName2)
+        .Bind("panel/addLevel/lastLevel", &TrainCourseFinishUI::lastLevel)
+        .Bind("panel/addLevel/addLevelArrow", &TrainCourseFinishUI::addLevelArrow)
+        .Bind("panel/addLevel/nowLevel", &TrainCourseFinishUI::nowLevel)
+        .Bind("panel/confirmBtn", &TrainCourseFinishUI::confirmBtn)
+        .Bind("panel/doubleClaimBtn", &TrainCourseFinishUI::doubleClaimBtn);
 }
 
-void TrainSpecialFinishUI::OnRecord(const VOTrainSpecialFinishData& shown) {
-    std::optional<SpecialTrainResult::Course> course = SpecialTrainResult::Find(shown.skillId);
+void TrainCourseFinishUI::OnRecord(const VOTrainSpecialFinishData& shown) {
+    std::optional<TrainCourseResult::Course> course = TrainCourseResult::Find(shown.skillId);
     if (!course) {
         BaseDebug::LogError(fmt::format(T::FinishWithoutRow, shown.skillId));
         LeaveAtOnce();
@@ -44,24 +44,24 @@ void TrainSpecialFinishUI::OnRecord(const VOTrainSpecialFinishData& shown) {
     trainName->SetText(course->conf->Name());
     abilityName->SetText(course->AbilityName());
     abilityName2->SetText(course->AbilityName());
-    abilityExp->SetText(SpecialTrainResult::ExpText(shown.totalExp));
+    abilityExp->SetText(TrainCourseResult::ExpText(shown.totalExp));
     expBar->SetFillAmount(course->ability->FillAmount());
-    SpecialTrainResult::ShowLevels({*addLevel, *addLevelArrow, *lastLevel, *nowLevel}, shown.lastLevel, shown.nowLevel);
+    TrainCourseResult::ShowLevels({*addLevel, *addLevelArrow, *lastLevel, *nowLevel}, shown.lastLevel, shown.nowLevel);
 }
 
-void TrainSpecialFinishUI::AddListeners() {
+void TrainCourseFinishUI::AddListeners() {
     close_ = closeBtn->onClick.Add([this] { OnClose(); });
     confirm_ = confirmBtn->onClick.Add([this] { OnClose(); });
     doubleClaimBtn->InitCallback(VideoAdPlacement::TRAIN_DOUBLE, [this] { OnClickDoubleClaim(); });
 }
 
-void TrainSpecialFinishUI::RemoveListeners() {
+void TrainCourseFinishUI::RemoveListeners() {
     closeBtn->onClick.Remove(close_);
     confirmBtn->onClick.Remove(confirm_);
     doubleClaimBtn->RemoveListener();
 }
 
-void TrainSpecialFinishUI::OnClose() {
+void TrainCourseFinishUI::OnClose() {
     AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
     if (!TakeTap())
         return;
@@ -70,19 +70,19 @@ void TrainSpecialFinishUI::OnClose() {
 }
 
 // A grant without a result has nothing to show: the chain goes on from here instead.
-void TrainSpecialFinishUI::OnClickDoubleClaim() {
-    CrashLogManager::Instance().LogButtonTrig(T::TrainSpecialFinishUIName, "doubleClaimBtn");
+void TrainCourseFinishUI::OnClickDoubleClaim() {
+    CrashLogManager::Instance().LogButtonTrig(T::TrainCourseFinishUIName, "doubleClaimBtn");
     CrashLogManager::Instance().LogButtonTrig(T::VideoAdName, "doubleClaimBtn");
     AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
     if (!record || !TakeTap())
         return;
-    UIController::Instance().HidePanel<TrainSpecialFinishUI>();
-    std::optional<SpecialTrainResult::Course> course = SpecialTrainResult::Find(record->skillId);
+    UIController::Instance().HidePanel<TrainCourseFinishUI>();
+    std::optional<TrainCourseResult::Course> course = TrainCourseResult::Find(record->skillId);
     std::shared_ptr<SkillTrainCompleteResult> result;
     if (course)
         result = GameLogic::TrainMgr().DoubleSpecialTrainExp(*course->conf, *course->ability, course->ability->Level);
     if (result) {
-        UIController::Instance().ShowPanel<TrainSpecialDoubleUI>(std::make_shared<TrainSpecialDoubleUIProperties>(
+        UIController::Instance().ShowPanel<TrainCourseDoubleUI>(std::make_shared<TrainCourseDoubleUIProperties>(
             result->SkillId, result->TotalExp, result->LastLevel, result->NowLevel));
     } else {
         BaseDebug::LogError(fmt::format(T::DoubleWithoutResult, record->skillId));

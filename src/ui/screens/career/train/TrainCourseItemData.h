@@ -9,10 +9,10 @@
 namespace Pellagon {
 
 // A row of the course list: one course of the role's duty.
-struct TrainSpecialItemData : MyListViewItemDataBase {
+struct TrainCourseItemData : MyListViewItemDataBase {
     ConfRow<ConfSkillTrain> conf;
 
-    explicit TrainSpecialItemData(ConfRow<ConfSkillTrain> row) : conf(std::move(row)) {}
+    explicit TrainCourseItemData(ConfRow<ConfSkillTrain> row) : conf(std::move(row)) {}
     const ConfRow<ConfSkillTrain>& Conf() const { return conf; }
 };
 

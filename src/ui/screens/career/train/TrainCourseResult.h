@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace Pellagon::SpecialTrainResult {
+namespace Pellagon::TrainCourseResult {
 
 // A finished course and the role's ability it trains.
 struct Course {
@@ -34,4 +34,4 @@ struct LevelWidgets {
 };
 void ShowLevels(const LevelWidgets& widgets, int lastLevel, int nowLevel);
 
-}  // namespace Pellagon::SpecialTrainResult
+}  // namespace Pellagon::TrainCourseResult

@@ -1,4 +1,4 @@
-#include "ui/screens/career/train/rows/TrainSpecialItem.h"
+#include "ui/screens/career/train/rows/TrainCourseItem.h"
 
 #include "career/GameLogic.h"
 #include "career/ITrainManager.h"
@@ -10,7 +10,7 @@
 #include "foundation/core/CrashLogManager.h"
 #include "foundation/util/Utility.h"
 #include "ui/screens/career/train/TrainScreenTexts.h"
-#include "ui/screens/career/train/TrainSpecialUI.h"
+#include "ui/screens/career/train/TrainCourseUI.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIController.h"
@@ -40,20 +40,20 @@ void Show(Platform::UI::Button& button, bool shown) { button.Object().SetActive(
 
 }  // namespace
 
-void TrainSpecialItem::DeclareFields(Platform::FieldList& fields) {
-    fields.Bind("Views/icon", &TrainSpecialItem::icon)
-        .Bind("Views/title", &TrainSpecialItem::title)
-        .Bind("Views/desc", &TrainSpecialItem::desc)
-        .Bind("Views/reqText", &TrainSpecialItem::reqText)
-        .Bind("Views/videoBtn", &TrainSpecialItem::videoBtn)
-        .Bind("Views/videoTrainGrayBtn", &TrainSpecialItem::videoTrainGrayBtn)
-        .Bind("Views/trainBtn", &TrainSpecialItem::trainBtn)
-        .Bind("Views/trainGrayBtn", &TrainSpecialItem::trainGrayBtn)
-        .Bind("Views/trained", &TrainSpecialItem::trained)
-        .Bind("Views/trainning", &TrainSpecialItem::trainning);
+void TrainCourseItem::DeclareFields(Platform::FieldList& fields) {
+    fields.Bind("Views/icon", &TrainCourseItem::icon)
+        .Bind("Views/title", &TrainCourseItem::title)
+        .Bind("Views/desc", &TrainCourseItem::desc)
+        .Bind("Views/reqText", &TrainCourseItem::reqText)
+        .Bind("Views/videoBtn", &TrainCourseItem::videoBtn)
+        .Bind("Views/videoTrainGrayBtn", &TrainCourseItem::videoTrainGrayBtn)
+        .Bind("Views/trainBtn", &TrainCourseItem::trainBtn)
+        .Bind("Views/trainGrayBtn", &TrainCourseItem::trainGrayBtn)
+        .Bind("Views/trained", &TrainCourseItem::trained)
+        .Bind("Views/trainning", &TrainCourseItem::trainning);
 }
 
-std::optional<std::string> TrainSpecialItem::RequirementText(const ConfSkillTrain& course) {
+std::optional<std::string> TrainCourseItem::RequirementText(const ConfSkillTrain& course) {
     const std::string_view text = course.Requires;
     const std::size_t colon = text.find(T::RequirementSeparator);
     int abilityId = 0;
@@ -72,7 +72,7 @@ std::optional<std::string> TrainSpecialItem::RequirementText(const ConfSkillTrai
     return Utility::SafeFormat(UIUtil::Local(T::KeyRequirement), ability->Name(), std::string(level));
 }
 
-void TrainSpecialItem::SetData(int, const TrainSpecialItemData& data) {
+void TrainCourseItem::SetData(int, const TrainCourseItemData& data) {
     conf = data.Conf();
     if (!conf)
         return;
@@ -109,7 +109,7 @@ void TrainSpecialItem::SetData(int, const TrainSpecialItemData& data) {
     desc->Object().SetActive(true);
 }
 
-void TrainSpecialItem::LearnSpecialSkill() {
+void TrainCourseItem::LearnSpecialSkill() {
     AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
     if (!conf)
         return;
@@ -119,14 +119,14 @@ void TrainSpecialItem::LearnSpecialSkill() {
         return;
     }
     const ConfRow<ConfSkillTrain> started = conf;
-    UIController::Instance().HidePanel<TrainSpecialUI>();
+    UIController::Instance().HidePanel<TrainCourseUI>();
     ActionManager::Train::LearnSpecialTrain.Raise();
     ActionManager::Common::RefreshRedDot.Raise();
     MessageFactory::CreateSkillTrainStartMessage(*started, started->TrainTime);
 }
 
-void TrainSpecialItem::OnClickGrayBtn() {
-    CrashLogManager::Instance().LogButtonTrig(T::TrainSpecialUIName, "trainGrayBtn");
+void TrainCourseItem::OnClickGrayBtn() {
+    CrashLogManager::Instance().LogButtonTrig(T::TrainCourseUIName, "trainGrayBtn");
     AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
     if (!conf)
         return;
@@ -134,14 +134,14 @@ void TrainSpecialItem::OnClickGrayBtn() {
         UIUtil::ShowTip(*requirement);
 }
 
-void TrainSpecialItem::OnEnable() {
+void TrainCourseItem::OnEnable() {
     videoBtn->InitCallback(VideoAdPlacement::TRAIN_SPECIAL, [this] { LearnSpecialSkill(); });
     videoGray_ = videoTrainGrayBtn->onClick.Add([this] { OnClickGrayBtn(); });
     gray_ = trainGrayBtn->onClick.Add([this] { OnClickGrayBtn(); });
     train_ = trainBtn->onClick.Add([this] { LearnSpecialSkill(); });
 }
 
-void TrainSpecialItem::OnDisable() {
+void TrainCourseItem::OnDisable() {
     videoBtn->RemoveListener();
     videoTrainGrayBtn->onClick.Remove(videoGray_);
     trainGrayBtn->onClick.Remove(gray_);
