@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "DevToolsFixture.h"
 #include "GalleryStage.h"
 #include "career/GameLogic.h"
 #include "devtools/DevJumps.h"
@@ -29,39 +29,25 @@
 namespace Pellagon {
 namespace {
 
-namespace fs = std::filesystem;
-
 // The gallery's seeded careers, made once for the suite.
-class DevJumpsCareerTest : public ::testing::Test {
+class DevJumpsCareerTest : public Testing::DevToolsTest {
 protected:
-    static void SetUpTestSuite() {
-        Platform::EngineLog::SetStderrEnabled(false);
-        stage_ = new Gallery::GalleryStage(fs::temp_directory_path() / ("pellagon-devjumps-" + std::to_string(::getpid())));
-    }
-    static void TearDownTestSuite() {
-        delete stage_;
-        stage_ = nullptr;
-        Platform::EngineLog::SetStderrEnabled(true);
-    }
-
     // A MiPB role in a regular season just started, the panel shown.
     Data::MatchData::MatchList RegularSeason() {
-        stage_->Reopen();
-        stage_->LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
+        Stage().Reopen();
+        Stage().LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
         auto& matches = FastLink::RoleData()->matchData();
         matches.ClearMatches(ConfMatchEnum::MiPB);
         GameLogic::SeasonMgr().SeasonStart(FastLink::Today(), ConfMatchEnum::MiPB, MatchStage::REGULAR);
-        stage_->Show<DevUI>();
+        Stage().Show<DevUI>();
         return matches.GetMatchesByMatchStage(ConfMatchEnum::MiPB, static_cast<int>(MatchStage::REGULAR));
     }
     void PressAndWait(const std::string& name) {
         const std::string path = "DevUI/" + std::string(DevUI::ListPath) + name;
-        stage_->Driver().Find(path)->GetComponent<Platform::UI::Button>()->Press();
+        Stage().Driver().Find(path)->GetComponent<Platform::UI::Button>()->Press();
         for (int i = 0; i < 4000 && UIController::Instance().GetPanel<DevUI>()->Object().ActiveInHierarchy(); ++i)
-            stage_->Advance(1.0 / 60);
+            Stage().Advance(1.0 / 60);
     }
-
-    static inline Gallery::GalleryStage* stage_ = nullptr;
 };
 
 int Ended(const MatchBase& match) {
@@ -90,7 +76,7 @@ TEST_F(DevJumpsCareerTest, ThePlayoffJumpLeavesTheLastScheduleAndASecondPressIsI
     const auto matches = RegularSeason();
     ASSERT_FALSE(matches.empty());
     const std::string path = "DevUI/" + std::string(DevUI::ListPath) + "jumpPlayoffBtn";
-    stage_->Driver().Find(path)->GetComponent<Platform::UI::Button>()->Press();
+    Stage().Driver().Find(path)->GetComponent<Platform::UI::Button>()->Press();
     PressAndWait("jumpPlayoffBtn");  // the second press while the jump runs only warns
     for (const auto& match : matches) {
         EXPECT_EQ(Ended(*match), match->ScheduleCount() - 1);
@@ -105,14 +91,14 @@ namespace Pellagon {
 namespace {
 
 TEST_F(DevJumpsCareerTest, NextLeagueMovesCLBToMiPBThenToMPBThenOnlyTips) {
-    stage_->Reopen();
-    stage_->LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
-    stage_->Show<DevUI>();
+    Stage().Reopen();
+    Stage().LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+    Stage().Show<DevUI>();
     const int year = FastLink::Today().Year();
     const std::string path = "DevUI/" + std::string(DevUI::ListPath) + "jumpNextLeagueBtn";
     auto press = [&] {
-        stage_->Driver().Find(path)->GetComponent<Platform::UI::Button>()->Press();
-        stage_->Advance(0.1);
+        Stage().Driver().Find(path)->GetComponent<Platform::UI::Button>()->Press();
+        Stage().Advance(0.1);
     };
     press();
     const auto summary = FastLink::RoleMiniData();
@@ -139,10 +125,10 @@ namespace Pellagon {
 namespace {
 
 TEST_F(DevJumpsCareerTest, TheCLBRunPlaysEveryRunningScheduleAndHidesThePanel) {
-    stage_->Reopen();
-    stage_->LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+    Stage().Reopen();
+    Stage().LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
     FastLink::RoleData()->matchData().ClearMatches(ConfMatchEnum::CLB);
-    stage_->Show<DevUI>();
+    Stage().Show<DevUI>();
     const auto errors = Platform::EngineLog::ErrorCount();
     PressAndWait("cLBPlayoffBtn");  // the season starts first, since the role has none
     const auto matches = FastLink::RoleData()->matchData().GetMatchList(ConfMatchEnum::CLB);
@@ -164,19 +150,19 @@ namespace Pellagon {
 namespace {
 
 TEST_F(DevJumpsCareerTest, TheClubSeasonEndCrownsTheFirstClubLineOfTheCLBCompetition) {
-    stage_->Reopen();
-    stage_->LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+    Stage().Reopen();
+    Stage().LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
     FastLink::RoleData()->matchData().ClearMatches(ConfMatchEnum::CLB);
-    stage_->Show<DevUI>();
+    Stage().Show<DevUI>();
     PressAndWait("cLBPlayoffBtn");  // a played season has its club lines
     const auto clb = FastLink::RoleData()->matchData().GetMatchList(ConfMatchEnum::CLB);
     ASSERT_FALSE(clb.empty());
     ASSERT_FALSE(clb.front()->GetTeamDatas().empty());
-    stage_->Show<DevUI>();
+    Stage().Show<DevUI>();
     const auto errors = Platform::EngineLog::ErrorCount();
-    stage_->Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "seasonEndTeamUIBtn")
+    Stage().Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "seasonEndTeamUIBtn")
         ->GetComponent<Platform::UI::Button>()->Press();
-    stage_->Advance(0.1);
+    Stage().Advance(0.1);
     const auto* screen = UIController::Instance().GetPanel<SeasonEndTeamUI>();
     ASSERT_NE(screen, nullptr);
     const auto* record = screen->Properties()->As<SeasonEndTeamUIProperties>();
@@ -193,9 +179,9 @@ namespace Pellagon {
 namespace {
 
 TEST_F(DevJumpsCareerTest, TheAbilityRaiseLeavesAnAbilityNearTheTopOfTheLevelTableAsItIs) {
-    stage_->Reopen();
-    stage_->LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
-    stage_->Show<DevUI>();
+    Stage().Reopen();
+    Stage().LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    Stage().Show<DevUI>();
     int top = 0;
     for (const auto& row : ConfigManger::Instance().GetTable<ConfAbilityLevel>()->GetList())
         top = std::max(top, row->Level);
@@ -207,9 +193,9 @@ TEST_F(DevJumpsCareerTest, TheAbilityRaiseLeavesAnAbilityNearTheTopOfTheLevelTab
     const int nearLevel = role->GetAbility(nearTop)->Level;
     ASSERT_TRUE(nearLevel < top && nearLevel + 10 > top) << nearLevel << " of " << top;
     const int total = FastLink::RoleMiniData()->abilityTotalLevel;
-    stage_->Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "addAbilityLevelBtn")
+    Stage().Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "addAbilityLevelBtn")
         ->GetComponent<Platform::UI::Button>()->Press();
-    stage_->Advance(0.1);
+    Stage().Advance(0.1);
     EXPECT_EQ(role->GetAbility(nearTop)->Level, nearLevel);
     int raised = 0;
     for (const UserAbility& old : before) {
@@ -223,17 +209,17 @@ TEST_F(DevJumpsCareerTest, TheAbilityRaiseLeavesAnAbilityNearTheTopOfTheLevelTab
 }
 
 TEST_F(DevJumpsCareerTest, TheCBCJumpGoesTwoWeeksBeforeTheInvitationOfTheTargetYear) {
-    stage_->Reopen();
-    stage_->LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
-    stage_->Show<DevUI>();
+    Stage().Reopen();
+    Stage().LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+    Stage().Show<DevUI>();
     const int year = FastLink::Today().Year();
     const std::optional<int> target = DevJumps::CbcTargetYear(year);
     const auto invite = GameUtil::GetTimelineByEvent(ConfEventTypeEnum::NationalInvite);
     ASSERT_NE(invite, nullptr);
     const auto errors = Platform::EngineLog::ErrorCount();
-    stage_->Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "jumpCbcYearBtn")
+    Stage().Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "jumpCbcYearBtn")
         ->GetComponent<Platform::UI::Button>()->Press();
-    stage_->Advance(0.1);
+    Stage().Advance(0.1);
     if (target)
         EXPECT_EQ(FastLink::Today(), Date(*target, invite->Month, invite->Day).AddDays(-14)) << year;
     else
@@ -251,8 +237,8 @@ namespace {
 // moves the date one day on, plays nothing, and the bar shows the whole.
 TEST_F(DevJumpsCareerTest, TheCLBRunFromTheEarliestOrTheLatestDayPlaysFromTomorrow) {
     for (const bool fromLatest : {false, true}) {
-        stage_->Reopen();
-        stage_->LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+        Stage().Reopen();
+        Stage().LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
         auto role = FastLink::RoleData();
         role->matchData().ClearMatches(ConfMatchEnum::CLB);
         GameLogic::SeasonMgr().SeasonStart(FastLink::Today(), ConfMatchEnum::CLB, MatchStage::REGULAR);
@@ -263,7 +249,7 @@ TEST_F(DevJumpsCareerTest, TheCLBRunFromTheEarliestOrTheLatestDayPlaysFromTomorr
         ASSERT_TRUE(matches.front()->GetMatchingMinMaxDate(earliest, latest));
         const Date start = fromLatest ? latest : earliest;
         role->SetToday(start);
-        stage_->Show<DevUI>();
+        Stage().Show<DevUI>();
         const auto errors = Platform::EngineLog::ErrorCount();
         PressAndWait("cLBPlayoffBtn");
         for (const auto& match : matches)
@@ -293,16 +279,16 @@ TEST_F(DevJumpsCareerTest, HalfThenPlayoffThenNextLeagueComposeWithoutAnError) {
     ASSERT_FALSE(matches.empty());
     const auto errors = Platform::EngineLog::ErrorCount();
     PressAndWait("jumpHalfBtn");
-    stage_->Show<DevUI>();
+    Stage().Show<DevUI>();
     PressAndWait("jumpPlayoffBtn");
     for (const auto& match : matches) {
         EXPECT_EQ(Ended(*match), match->ScheduleCount() - 1);
         EXPECT_NE(match->ScheduleAt(match->ScheduleCount() - 1)->state, MatchScheduleState::END);
     }
-    stage_->Show<DevUI>();
-    stage_->Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "jumpNextLeagueBtn")
+    Stage().Show<DevUI>();
+    Stage().Driver().Find("DevUI/" + std::string(DevUI::ListPath) + "jumpNextLeagueBtn")
         ->GetComponent<Platform::UI::Button>()->Press();
-    stage_->Advance(0.1);
+    Stage().Advance(0.1);
     EXPECT_EQ(FastLink::RoleMiniData()->leagueLevel, ConfMatchEnum::MPB);
     EXPECT_TRUE(FastLink::RoleData()->matchData().GetMatchList(ConfMatchEnum::MiPB).empty());
     EXPECT_EQ(Platform::EngineLog::ErrorCount(), errors);

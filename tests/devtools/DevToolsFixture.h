@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GalleryStage.h"
+#include "foundation/config/ConfigManger.h"
 #include "platform/EngineLog.h"
 #include "support/TempDir.h"
 #include "ui/shell/UIController.h"
@@ -34,18 +35,21 @@ protected:
                 std::cerr << line << "\n";
     }
 
-    // One stage for the whole run: making the careers and filling the ports happen once.
-    static Gallery::GalleryStage& Stage() {
-        static struct Shared {
-            TempDir folder;
-            std::unique_ptr<Gallery::GalleryStage> stage;
-            Shared() {
-                Platform::EngineLog::SetStderrEnabled(false);
-                stage = std::make_unique<Gallery::GalleryStage>(folder.Path() / "data");
-            }
-        } shared;
-        return *shared.stage;
+    // One stage per suite: making the careers and filling the ports happen once for its tests;
+    // the stage's engine and the configuration it loaded (with the queries' caches) are gone
+    // before the next suite, which may run an engine and tables of its own.
+    static void SetUpTestSuite() {
+        Platform::EngineLog::SetStderrEnabled(false);
+        folder_ = std::make_unique<TempDir>();
+        stage_ = std::make_unique<Gallery::GalleryStage>(folder_->Path() / "data");
     }
+    static void TearDownTestSuite() {
+        stage_.reset();
+        folder_.reset();
+        ConfigManger::Destroy();
+        Platform::EngineLog::SetStderrEnabled(true);
+    }
+    static Gallery::GalleryStage& Stage() { return *stage_; }
     void Click(const std::string& path) {
         auto click = Stage().Driver().ClickOn(path);
         ASSERT_TRUE(click.done) << path << ": " << click.message;
@@ -65,6 +69,8 @@ protected:
     std::uint64_t NewErrors() const { return Platform::EngineLog::ErrorCount() - errorsBefore_; }
 
 private:
+    static inline std::unique_ptr<TempDir> folder_;
+    static inline std::unique_ptr<Gallery::GalleryStage> stage_;
     std::uint64_t errorsBefore_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/UIController.h"
+#include "ui/shell/UIUtil.h"
 
 #include <algorithm>
 
@@ -74,6 +75,14 @@ void ObtainItemsUI::OnClickCloseBtn() {
         if (callback)
             callback();
     });
+}
+
+// A window that has shown goes only with its frame: the rewards queued for it, and the mark that
+// it shows, go too, so that a frame made later opens its own.
+void ObtainItemsUI::OnDestroy() {
+    if (properties)
+        UIUtil::ClearAllRewardInQueue();
+    AWindowController::OnDestroy();
 }
 
 }  // namespace Pellagon

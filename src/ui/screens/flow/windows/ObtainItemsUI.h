@@ -33,6 +33,7 @@ public:
 
     void SetRewards();
     void OnClickCloseBtn();
+    void OnDestroy() override;
 
 protected:
     void OnPropertiesSet() override;
