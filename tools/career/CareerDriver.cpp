@@ -279,6 +279,8 @@ CareerReport CareerDriver::Play() {
             Fail(DriverTexts::AgeBound, fmt::format("age {} past the last age {}", FastLink::RoleMiniData()->age, maxAge));
             break;
         }
+        if (settings_.beforeRound)
+            settings_.beforeRound();
         ++round_;
         const Date before = FastLink::Today();
         GameState outcome = PlayRound();

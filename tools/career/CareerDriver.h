@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,9 @@ struct DriverSettings {
     std::chrono::seconds maxWallTime{600};
     std::chrono::seconds maxRoundTime{60};
     bool adsOff = false;  // every video fails: the role waits a cool-down out, buys energy back
+    // Before each round, with the hub shown: what a player does there besides the next button
+    // (tests). Its errors count as the round's.
+    std::function<void()> beforeRound;
 };
 
 // The first invariant a career broke.

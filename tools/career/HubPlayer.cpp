@@ -52,6 +52,7 @@
 #include "state/DataManager.h"
 #include "state/FastLink.h"
 #include "state/RoleMiniData.h"
+#include "devtools/DevToolsScreens.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/career/recover/MatchCdUI.h"
 #include "ui/screens/career/recover/RecoverUI.h"
@@ -175,6 +176,7 @@ HubPlayer::HubPlayer(Platform::Engine& engine)
     Platform::AppPaths::SetResourcesDir(resources_);
     Platform::UI::UITemplates::ClearCache();
     RegisterScreenTypes();
+    RegisterDevToolsScreenTypes();  // as the game registers them
     // The videos play through the game's ad flow over the ads SDK's stand-in, their errors as tips.
     LoadManager& start = engine.ActiveScene().CreateObject("start").AddComponent<LoadManager>();
     start.SetEnabled(false);

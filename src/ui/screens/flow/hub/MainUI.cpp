@@ -422,8 +422,8 @@ void MainUI::SetMessageListView() {
 void MainUI::RefreshDebugs() {
     autoSaveIcon->SetActive(!GameConst::DATA_SAVE_IGNORE);
     unSaveIcon->SetActive(GameConst::DATA_SAVE_IGNORE);
-    debugPanel->SetActive(false);
-    debugBtn->Object().SetActive(false);
+    debugPanel->SetActive(devGranted_);
+    debugBtn->Object().SetActive(devGranted_);
 }
 
 void MainUI::CheckEmailShow(bool isShow) {
@@ -432,6 +432,7 @@ void MainUI::CheckEmailShow(bool isShow) {
 }
 
 void MainUI::OpenTheDevBtn() {
+    devGranted_ = true;
     debugPanel->SetActive(true);
     debugBtn->Object().SetActive(true);
 }

@@ -96,6 +96,8 @@ public:
     void Refresh();
     void SetMessageListView();
     void CheckEmailShow(bool isShow);
+    // Shows the developer area and button for the rest of the session: the grant is not saved,
+    // and the hub's later showings keep them.
     void OpenTheDevBtn();
     // Where the club logo is on the screen; nullopt while no frame draws it.
     std::optional<ScreenRect> GetMainClubRectTransform() const;
@@ -141,6 +143,7 @@ private:
     void Press(const HubButton& button);
 
     bool noRoleLock_ = false;  // the next button is off because no role was loaded
+    bool devGranted_ = false;  // the game server granted the developer tools in this session
     Platform::Sequence newClubSeq;
     Platform::Sequence newLeagueSeq;
     std::vector<Event<>::Handle> clicks_;
