@@ -13,7 +13,6 @@
 #include "foundation/core/CrashLogManager.h"
 #include "foundation/util/Utility.h"
 #include "ui/screens/career/club/ClubScreenTexts.h"
-#include "ui/screens/flow/FlowTexts.h"
 #include "ui/screens/flow/season/DivisionTabs.h"
 #include "ui/screens/flow/season/rows/StandingsFormat.h"
 #include "ui/shell/AudioManager.h"
@@ -29,41 +28,28 @@ namespace T = ClubScreenTexts;
 }  // namespace
 
 void ClubRankUI::DeclareFields(Platform::FieldList& fields) {
-    APanelController::DeclareFields(fields);
+    DivisionTabRows::DeclareFields(fields);
     fields.Bind("titleText", &ClubRankUI::titleText)
-        .Bind("toggleGroup4", &ClubRankUI::toggleGroup4)
-        .Bind("toggleGroup2", &ClubRankUI::toggleGroup2)
         .Bind("clubRankListView", &ClubRankUI::clubRankListView)
         .Bind("closeButton", &ClubRankUI::closeButton)
-        .Bind("emptyNodeWindow", &ClubRankUI::emptyNodeWindow)
-        .Add("toggleList4", &ClubRankUI::toggleList4)
-        .Add("toggleList2", &ClubRankUI::toggleList2);
+        .Bind("emptyNodeWindow", &ClubRankUI::emptyNodeWindow);
 }
 
 void ClubRankUI::AddListeners() {
     close_ = closeButton->onClick.Add([this] { OnClickCloseButton(); });
-    for (auto* list : {&toggleList4, &toggleList2})
-        for (ActiveToggle* tab : *list)
-            tabs_.push_back(tab->onValueChanged.Add([this](bool isOn) { OnToggleChanged(isOn); }));
+    AddTabListeners();
 }
 
 void ClubRankUI::RemoveListeners() {
     closeButton->onClick.Remove(close_);
-    std::size_t k = 0;
-    for (auto* list : {&toggleList4, &toggleList2})
-        for (ActiveToggle* tab : *list)
-            tab->onValueChanged.Remove(tabs_[k++]);
-    tabs_.clear();
+    RemoveTabListeners();
 }
 
 void ClubRankUI::RefreshUI() {
     const std::string league(EnumToString(properties->League));
     titleText->SetText(Utility::SafeFormat(UIUtil::Local(T::KeyRankTitle), league));
     ConfRows<ConfDivision> divisions = ConfigManger::Instance().GetConfMatchDivisions(properties->League);
-    const bool two = divisions.size() == 2;
-    toggleGroup2->SetActive(two);
-    toggleGroup4->SetActive(!two);
-    nowToggleList = two ? &toggleList2 : &toggleList4;
+    ShowTabRow(divisions.size());
     if (divisions.size() > nowToggleList->size()) {
         BaseDebug::LogWarning(fmt::format(T::MoreDivisionsThanTabs, league, divisions.size(), nowToggleList->size()));
         divisions.resize(nowToggleList->size());
@@ -113,12 +99,6 @@ void ClubRankUI::AddBlock(std::vector<ClubRankItemData>& rows, std::string title
     int rank = 0;
     for (const TeamRankData& team : teams)
         rows.emplace_back(team, StandingsFormat::GamesBehind(teams.front(), team), ++rank);
-}
-
-void ClubRankUI::OnToggleChanged(bool isOn) {
-    AudioManager::Instance().PlayEffect(FlowTexts::TabSound, 1);
-    if (isOn)
-        ShowNowDivisionData();
 }
 
 void ClubRankUI::OnClickCloseButton() {

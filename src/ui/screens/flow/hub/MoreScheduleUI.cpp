@@ -14,7 +14,6 @@
 #include "state/RoleMiniData.h"
 #include "state/rules/SeasonUtil.h"
 #include "state/rules/TeamUtil.h"
-#include "ui/screens/flow/FlowTexts.h"
 #include "ui/screens/flow/hub/ScheduleTexts.h"
 #include "ui/screens/flow/season/DivisionTabs.h"
 #include "ui/screens/flow/season/rows/RoleClub.h"
@@ -32,31 +31,21 @@ constexpr int PlayoffStage = static_cast<int>(MatchStage::PLAYOFF);
 }  // namespace
 
 void MoreScheduleUI::DeclareFields(Platform::FieldList& fields) {
-    APanelController::DeclareFields(fields);
+    DivisionTabRows::DeclareFields(fields);
     fields.Bind("closeButton", &MoreScheduleUI::closeButton)
-        .Bind("toggleGroup4", &MoreScheduleUI::toggleGroup4)
-        .Bind("toggleGroup2", &MoreScheduleUI::toggleGroup2)
         .Bind("listView", &MoreScheduleUI::listView)
-        .Bind("emptyPanel", &MoreScheduleUI::emptyPanel)
-        .Add("toggleList4", &MoreScheduleUI::toggleList4)
-        .Add("toggleList2", &MoreScheduleUI::toggleList2);
+        .Bind("emptyPanel", &MoreScheduleUI::emptyPanel);
 }
 
 void MoreScheduleUI::AddListeners() {
     close_ = closeButton->onClick.Add([this] { OnClickCloseButton(); });
-    for (auto* list : {&toggleList4, &toggleList2})
-        for (ActiveToggle* tab : *list)
-            tabs_.push_back(tab->onValueChanged.Add([this](bool isOn) { OnToggleChanged(isOn); }));
+    AddTabListeners();
 }
 
 // Every showing starts afresh.
 void MoreScheduleUI::RemoveListeners() {
     closeButton->onClick.Remove(close_);
-    std::size_t k = 0;
-    for (auto* list : {&toggleList4, &toggleList2})
-        for (ActiveToggle* tab : *list)
-            tab->onValueChanged.Remove(tabs_[k++]);
-    tabs_.clear();
+    RemoveTabListeners();
     confDivisionList.reset();
 }
 
@@ -78,8 +67,7 @@ void MoreScheduleUI::RefreshUI() {
         }
     }
     if (role->CurrentMatchStage() == PlayoffStage) {
-        toggleGroup2->SetActive(false);
-        toggleGroup4->SetActive(false);
+        HideTabRows();
         RectTransformExtensions::SetTop(Platform::UI::RectOf(listView->Object()), PlayoffTopInset);
         ShowAllData();
         return;
@@ -92,19 +80,14 @@ void MoreScheduleUI::RefreshUI() {
 
 void MoreScheduleUI::ShowEmpty() {
     emptyPanel->SetActive(true);
-    toggleGroup2->SetActive(false);
-    toggleGroup4->SetActive(false);
+    HideTabRows();
     clubScheduleItemDtoList.clear();
     moreScheduleItemDataList.clear();
     listView->SetData({});
 }
 
 void MoreScheduleUI::ShowTabs() {
-    const bool two = confDivisionList->size() == 2;
-    toggleGroup2->SetActive(two);
-    toggleGroup4->SetActive(!two);
-    nowToggleGroup = two ? toggleGroup2 : toggleGroup4;
-    nowToggleList = two ? &toggleList2 : &toggleList4;
+    ShowTabRow(confDivisionList->size());
     DivisionTabs::Fill(*nowToggleList, *confDivisionList, ScreenId(),
                        EnumToString(FastLink::RoleMiniData()->leagueLevel));
 }
@@ -177,12 +160,6 @@ void MoreScheduleUI::ShowData(const Groups& groups) {
             moreScheduleItemDataList.emplace_back(game);
     }
     listView->SetData(moreScheduleItemDataList);
-}
-
-void MoreScheduleUI::OnToggleChanged(bool isOn) {
-    AudioManager::Instance().PlayEffect(FlowTexts::TabSound, 1);
-    if (isOn)
-        ShowNowDivisionData();
 }
 
 void MoreScheduleUI::OnClickCloseButton() {

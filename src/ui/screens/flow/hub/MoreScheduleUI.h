@@ -10,42 +10,36 @@
 #include "platform/ui/Selectable.h"
 #include "state/dtos/ClubScheduleItemDto.h"
 #include "ui/screens/flow/hub/rows/MoreScheduleListView.h"
+#include "ui/screens/flow/season/DivisionTabRows.h"
 #include "ui/shell/frame/APanelController.h"
-#include "ui/shell/widgets/ActiveToggle.h"
 
 namespace Pellagon {
 
 // The regular-season schedule of one division of the role's league, game day by game day, with
 // the scores of the games played; it opens on the role's division and at the latest played day.
 // During the playoff the tabs hide and the role's division shows whole.
-class MoreScheduleUI : public UIFramework::APanelController<> {
+class MoreScheduleUI : public DivisionTabRows<UIFramework::APanelController<>> {
 public:
     static constexpr float TabsTopInset = 143.9f;
     static constexpr float PlayoffTopInset = 87.9f;
 
     Platform::UI::Button* closeButton = nullptr;
-    Platform::GameObject* toggleGroup4 = nullptr;
-    std::vector<ActiveToggle*> toggleList4;
-    Platform::GameObject* toggleGroup2 = nullptr;
-    std::vector<ActiveToggle*> toggleList2;
     MoreScheduleListView* listView = nullptr;
     Platform::GameObject* emptyPanel = nullptr;
     std::optional<ConfRows<ConfDivision>> confDivisionList;
     std::vector<DTOs::ClubScheduleItemDto> clubScheduleItemDtoList;
-    Platform::GameObject* nowToggleGroup = nullptr;
-    std::vector<ActiveToggle*>* nowToggleList = &toggleList4;
     std::vector<MoreScheduleItemData> moreScheduleItemDataList;
 
     static void DeclareFields(Platform::FieldList& fields);
 
     void RefreshUI();
-    void OnToggleChanged(bool isOn);
     void OnClickCloseButton();
 
 protected:
     void OnPropertiesSet() override { RefreshUI(); }
     void AddListeners() override;
     void RemoveListeners() override;
+    void ShowNowDivisionData() override;
 
 private:
     using Groups = std::vector<std::vector<DTOs::ClubScheduleItemDto>>;
@@ -56,14 +50,12 @@ private:
     void ShowEmpty();
     void ShowTabs();
     void ChangeToMyTab();
-    void ShowNowDivisionData();
     void ShowAllData();
     void ShowData(const Groups& groups);
     // Ordered by date, stable, and grouped by date.
     static Groups GroupByDate(std::vector<DTOs::ClubScheduleItemDto> games);
 
     Event<>::Handle close_{};
-    std::vector<Event<bool>::Handle> tabs_;
 };
 
 }  // namespace Pellagon
