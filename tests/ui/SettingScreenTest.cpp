@@ -4,6 +4,7 @@
 #include "fakes/CareerFakes.h"
 #include "fakes/UIFakes.h"
 #include "foundation/core/ActionManager.h"
+#include "foundation/core/DevData.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "ui/UIPorts.h"
@@ -30,6 +31,7 @@ protected:
         ActionManager::I18n::OnLoadLanguageI18nFile.Remove(languageLoads_);
         i18nManager::Instance().SetLanguageType("en");
         Platform::Settings::DeleteAll();
+        DevData::toolsGranted = false;  // a grant lasts the process
         HubTest::TearDown();
     }
 

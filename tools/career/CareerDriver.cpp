@@ -29,6 +29,7 @@
 #include "foundation/config/records/ConfClubPlayerBonus.h"
 #include "foundation/config/records/ConfTeam.h"
 #include "foundation/config/records/ConfCountry.h"
+#include "foundation/core/DevData.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/i18n/i18nManager.h"
 #include "foundation/util/RandUtil.h"
@@ -201,6 +202,7 @@ void CareerDriver::StartRun() {
         workerSeed = settings_.seed * 2654435761u;
     }
     RoundPress::UseWorkerStart(SeededWorker);
+    DevData::toolsGranted = false;  // a fresh start has no grant of the developer tools
     // A fresh start of the ads SDK's stand-in, as at the game's start; with ads off it never starts.
     Platform::Sdk::AdSdk::Reset();
     AdSdkManager::Destroy();

@@ -22,6 +22,7 @@
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
+#include "foundation/core/DevData.h"
 #include "foundation/rules/MatchUtil.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenShortcuts.h"
@@ -422,8 +423,8 @@ void MainUI::SetMessageListView() {
 void MainUI::RefreshDebugs() {
     autoSaveIcon->SetActive(!GameConst::DATA_SAVE_IGNORE);
     unSaveIcon->SetActive(GameConst::DATA_SAVE_IGNORE);
-    debugPanel->SetActive(devGranted_);
-    debugBtn->Object().SetActive(devGranted_);
+    debugPanel->SetActive(DevData::toolsGranted);
+    debugBtn->Object().SetActive(DevData::toolsGranted);
 }
 
 void MainUI::CheckEmailShow(bool isShow) {
@@ -432,7 +433,7 @@ void MainUI::CheckEmailShow(bool isShow) {
 }
 
 void MainUI::OpenTheDevBtn() {
-    devGranted_ = true;
+    DevData::toolsGranted = true;
     debugPanel->SetActive(true);
     debugBtn->Object().SetActive(true);
 }

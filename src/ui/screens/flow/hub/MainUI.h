@@ -143,7 +143,6 @@ private:
     void Press(const HubButton& button);
 
     bool noRoleLock_ = false;  // the next button is off because no role was loaded
-    bool devGranted_ = false;  // the game server granted the developer tools in this session
     Platform::Sequence newClubSeq;
     Platform::Sequence newLeagueSeq;
     std::vector<Event<>::Handle> clicks_;
