@@ -11,7 +11,7 @@
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "career/IAchvManager.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "state/ItemChangeReason.h"
 #include "state/ItemData.h"
 #include "ui/screens/career/shop/LuckyBallUI.h"

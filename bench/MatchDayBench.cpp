@@ -9,6 +9,7 @@
 
 #include "BenchPorts.h"
 #include "BenchSeasons.h"
+#include "career/IAbilityManager.h"
 #include "career/IAchvManager.h"
 #include "career/IEquipManager.h"
 #include "competitions/BattleManager.h"

@@ -230,9 +230,9 @@ void FillPorts() {
 
     // The career managers of the moment: each use reaches GameLogic's current one, so a manager
     // that ClearAllManager dropped is made afresh on its next use.
-    StatePorts::ItemMgr.FillGetter(&GameLogic::ItemMgr);
+    StatePorts::ItemMgr.FillGetter(+[]() -> IItemStock& { return GameLogic::ItemMgr(); });
     StatePorts::HonorMgr.FillGetter(+[]() -> ILeagueHonors& { return GameLogic::HonorMgr(); });
-    StatePorts::AbilityMgr.FillGetter(&GameLogic::AbilityMgr);
+    StatePorts::AbilityMgr.FillGetter(+[]() -> IRoleAbilities& { return GameLogic::AbilityMgr(); });
     StatePorts::EquipMgr.FillGetter(+[]() -> IEquipAddon& { return GameLogic::EquipMgr(); });
     StatePorts::AchvMgr.FillGetter(+[]() -> IAchvProgress& { return GameLogic::AchvMgr(); });
     StatePorts::ManagerReset.Fill(std::make_shared<ResetOfGameLogic>());

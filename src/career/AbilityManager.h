@@ -7,7 +7,7 @@
 #include "career/GameLogic.h"
 #include "foundation/config/enums/ConfHexagonEnum.h"
 #include "foundation/core/Singleton.h"
-#include "state/IAbilityManager.h"
+#include "career/IAbilityManager.h"
 
 namespace Pellagon {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "state/GameData.h"
-#include "state/IAbilityManager.h"
+#include "career/IAbilityManager.h"
 #include "career/IAchvManager.h"
 #include "career/IClubManager.h"
 #include "career/IContractManager.h"
@@ -11,7 +11,7 @@
 #include "career/IGameManager.h"
 #include "career/IGuideManager.h"
 #include "career/IHonorManager.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "career/IMatchCdManager.h"
 #include "career/IRoleManager.h"
 #include "career/IRoundManager.h"

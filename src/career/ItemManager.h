@@ -6,7 +6,7 @@
 
 #include "career/GameLogic.h"
 #include "foundation/core/Singleton.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "state/ItemData.h"
 
 namespace Pellagon {

@@ -17,7 +17,7 @@
 #include "foundation/util/Utility.h"
 #include "platform/Clock.h"
 #include "state/FastLink.h"
-#include "state/IAbilityManager.h"
+#include "career/IAbilityManager.h"
 #include "career/ISeasonManager.h"
 #include "state/MatchBase.h"
 #include "state/MatchData.h"

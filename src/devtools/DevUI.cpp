@@ -17,7 +17,7 @@
 #include "foundation/core/DevData.h"
 #include "services/ads/AdManager.h"
 #include "state/FastLink.h"
-#include "state/IAbilityManager.h"
+#include "career/IAbilityManager.h"
 #include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"

@@ -14,10 +14,10 @@
 #include "services/eventlog/ServerLogManager.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
-#include "state/IAbilityManager.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
 #include "state/StatePorts.h"
+#include "state/UserAbility.h"
 
 #include <fmt/format.h>
 

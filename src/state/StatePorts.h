@@ -1,22 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/config/enums/ConfAchvTriggerEnum.h"
 #include "foundation/config/enums/ConfDivisionEnum.h"
+#include "foundation/config/enums/ConfGoodsEnum.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
+#include "foundation/config/enums/ConfResourceEnum.h"
 #include "foundation/core/Port.h"
-#include "state/IAbilityManager.h"
-#include "state/IItemManager.h"
+#include "state/BattleAbility.h"
+#include "state/ItemChangeReason.h"
 #include "state/MatchStage.h"
+#include "state/UserAbility.h"
 
 // The doors of the saved state and the game rules to the layers above them: the career logic's
 // managers, the competitions' kinds and the online services' IP country. The executable's wiring
 // fills every port at start-up; tests fill them with the doubles of tests/fakes.
 namespace Pellagon {
 
+class ItemData;
 class MatchBase;
 class MatchSchedule;
 
@@ -56,6 +62,34 @@ public:
     virtual void UpdateProgress(ConfAchvTriggerEnum triggerId, int deltaValue, bool saveMax) = 0;
 };
 
+// The role's resources and goods as the saved items and the rewards count, grant and take them,
+// each change with its reason (the career's item manager).
+class IItemStock {
+public:
+    virtual ~IItemStock() = default;
+    virtual void AddResource(ConfResourceEnum resType, std::int64_t count, ItemChangeReason reason, bool save) = 0;
+    virtual void ReduceResource(ConfResourceEnum resType, std::int64_t count, ItemChangeReason reason,
+                                bool save) = 0;
+    virtual std::int64_t GetCount(ConfResourceEnum resType) = 0;
+    virtual int GetCount(ConfGoodsEnum goodEnum) = 0;
+    virtual bool CheckEnough(ConfResourceEnum resType, std::int64_t count) = 0;
+    virtual bool AddItem(const ItemData& itemData, ItemChangeReason reason, bool save) = 0;
+    virtual void AddItem(const std::vector<ItemData>& itemDatas, ItemChangeReason reason, bool save) = 0;
+    virtual void ReduceItem(const std::vector<ItemData>& itemDatas, ItemChangeReason reason, bool save) = 0;
+};
+
+// The role's abilities as the rules, the match day and the reports read them (the career's
+// ability manager).
+class IRoleAbilities {
+public:
+    virtual ~IRoleAbilities() = default;
+    virtual std::vector<UserAbility> GetAbilityList() = 0;
+    // The role as one player of a simulated game.
+    virtual BattleAbility ConvertMyBattleAblity() = 0;
+    // Total level / number of abilities, in whole numbers; 0 without abilities.
+    virtual int GetAvgLevel() = 0;
+};
+
 // The ability addon of the role's equipment (the career's equipment manager).
 class IEquipAddon {
 public:
@@ -87,9 +121,9 @@ namespace StatePorts {
 
 inline constexpr std::string_view Layer = "state";
 
-inline Port<IItemManager> ItemMgr{Layer, "ItemMgr"};
+inline Port<IItemStock> ItemMgr{Layer, "ItemMgr"};
 inline Port<ILeagueHonors> HonorMgr{Layer, "HonorMgr"};
-inline Port<IAbilityManager> AbilityMgr{Layer, "AbilityMgr"};
+inline Port<IRoleAbilities> AbilityMgr{Layer, "AbilityMgr"};
 inline Port<IEquipAddon> EquipMgr{Layer, "EquipMgr"};
 inline Port<IAchvProgress> AchvMgr{Layer, "AchvMgr"};
 inline Port<IManagerReset> ManagerReset{Layer, "ManagerReset"};

@@ -8,7 +8,7 @@
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UITemplates.h"
 #include "services/server/GameServerFixture.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "state/StatePorts.h"
 #include "ui/UIPorts.h"
 #include "ui/screens/ScreenTypes.h"
@@ -79,7 +79,7 @@ protected:
     std::int64_t Money() { return GameLogic::ItemMgr().GetCount(ConfResourceEnum::MONEY); }
 
     ScopedFill<ChannelMail> mail_{UIPorts::ScreenServices};
-    ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    ScopedGetter<IItemStock> items_{StatePorts::ItemMgr, +[]() -> IItemStock& { return GameLogic::ItemMgr(); }};
     std::optional<Platform::UI::UISystem> ui_;
     std::optional<Platform::UI::UIDriver> driver_;
     UIController* controller_ = nullptr;

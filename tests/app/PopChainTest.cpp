@@ -40,7 +40,7 @@ TEST_F(PopChainTest, EachNextButtonOpensTheNextDueScreenUntilTheHub) {
 }
 
 TEST_F(PopChainTest, TheCoachPlaysTheClutchDuelOfALevelGameIntoTheDaysRecordBeforeTheGameIsShown) {
-    ScopedGetter<IItemManager> items{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    ScopedGetter<IItemStock> items{StatePorts::ItemMgr, +[]() -> IItemStock& { return GameLogic::ItemMgr(); }};
     std::shared_ptr<BattleResult> battle = PlayLevelGame();
     RoundController::Instance().GotoNextRound(ConfMatchEnum::MPB);
     engine_.Frame();
@@ -59,7 +59,7 @@ TEST_F(PopChainTest, TheCoachPlaysTheClutchDuelOfALevelGameIntoTheDaysRecordBefo
 }
 
 TEST_F(PopChainTest, TheClutchTeamPanelShowsFlagsInTheWorldTournamentAndClubLogosElsewhere) {
-    ScopedGetter<IItemManager> items{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    ScopedGetter<IItemStock> items{StatePorts::ItemMgr, +[]() -> IItemStock& { return GameLogic::ItemMgr(); }};
     std::shared_ptr<BattleResult> battle = PlayLevelGame();
     for (const int scheduleId : {1003101, 2002101}) {
         battle->MatchSchedule->scheduleId = scheduleId;
@@ -84,7 +84,7 @@ TEST_F(PopChainTest, TheClutchTeamPanelShowsFlagsInTheWorldTournamentAndClubLogo
 // The duel's cost is counted and taken through the game's item manager.
 class ClutchDuelTest : public PopChainTest, public ::testing::WithParamInterface<PlayerDuty> {
 protected:
-    ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    ScopedGetter<IItemStock> items_{StatePorts::ItemMgr, +[]() -> IItemStock& { return GameLogic::ItemMgr(); }};
 
     static std::shared_ptr<GameData> SavedAccount() {
         return RecordUtil::LoadData<GameData>(StateTexts::RecordDir, Data::SaveFiles::Account());
@@ -244,7 +244,7 @@ struct BrokenGame {
 class ClutchBrokenGameTest : public PopChainTest,
                              public ::testing::WithParamInterface<std::tuple<PlayerDuty, BrokenGame, bool>> {
 protected:
-    ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    ScopedGetter<IItemStock> items_{StatePorts::ItemMgr, +[]() -> IItemStock& { return GameLogic::ItemMgr(); }};
     int Cards() { return GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD); }
 };
 
@@ -417,7 +417,7 @@ protected:
     std::shared_ptr<EnergyRoles> roles = std::make_shared<EnergyRoles>();
     std::shared_ptr<FakeRoundManager> rounds = std::make_shared<FakeRoundManager>();
     ScopedFill<FakeRewardAds> ads{UIPorts::RewardAds};
-    ScopedGetter<IItemManager> items{StatePorts::ItemMgr, &GameLogic::ItemMgr};  // the page shows the diamonds held
+    ScopedGetter<IItemStock> items{StatePorts::ItemMgr, +[]() -> IItemStock& { return GameLogic::ItemMgr(); }};  // the page shows the diamonds held
     int cost = 0;
 };
 
@@ -621,7 +621,7 @@ TEST_F(PopChainTest, AfterAWeekOrMoreTheChainWaitsForTheCalendarPageElseItStarts
 }
 
 TEST_F(PopChainTest, AConfirmationOverALoadedRoleShowsItsMoneyAndDiamonds) {
-    ScopedGetter<IItemManager> items{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    ScopedGetter<IItemStock> items{StatePorts::ItemMgr, +[]() -> IItemStock& { return GameLogic::ItemMgr(); }};
     controller_.OpenWindow<SecondaryConfirmUI>(
         std::make_shared<SecondaryConfirmUIProperties>("Speed up?", nullptr, nullptr, false, false, true));
     engine_.Frame();

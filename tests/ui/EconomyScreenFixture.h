@@ -84,7 +84,7 @@ protected:
     }
 
     ScopedFill<FakeEventLog> eventLog_{CareerPorts::EventLog};
-    ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    ScopedGetter<IItemStock> items_{StatePorts::ItemMgr, +[]() -> IItemStock& { return GameLogic::ItemMgr(); }};
     std::shared_ptr<Platform::FixedClock> clock_ =
         std::make_shared<Platform::FixedClock>(std::chrono::system_clock::from_time_t(1'900'000'000));
 };

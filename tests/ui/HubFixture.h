@@ -30,7 +30,7 @@
 #include "standins/StandInResources.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "state/StatePorts.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
@@ -154,7 +154,7 @@ protected:
     // the diamonds held; the other real screens show the holdings through the item manager.
     Testing::ScopedRole simRole_;
     Testing::ScopedFill<Testing::FakeLoadedRole> loadedRole_{FoundationPorts::LoadedRole};
-    Testing::ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    Testing::ScopedGetter<IItemStock> items_{StatePorts::ItemMgr, +[]() -> IItemStock& { return GameLogic::ItemMgr(); }};
     Testing::ScopedFill<Testing::FakeScreenServices> mail_{UIPorts::ScreenServices};
     std::uint64_t errors_ = 0;
     Platform::UI::UITemplates::TextKeyHandler textKeys_;  // the handler before the test's, put back after it

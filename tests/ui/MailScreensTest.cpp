@@ -4,7 +4,7 @@
 #include "career/GameLogic.h"
 #include "foundation/core/ActionManager.h"
 #include "standins/ShownTips.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "state/StatePorts.h"
 #include "ui/screens/career/mail/EmailOpenUI.h"
 #include "ui/screens/career/mail/EmailUI.h"
@@ -55,7 +55,7 @@ protected:
         return IsOpen("EmailUI") && !box->properties->needSendRequest;
     }
 
-    ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    ScopedGetter<IItemStock> items_{StatePorts::ItemMgr, +[]() -> IItemStock& { return GameLogic::ItemMgr(); }};
 };
 
 TEST_F(MailScreensTest, AnUnreadMailWithRewardsClosedIsClaimedOnceAndShowsReadAtOnce) {

@@ -21,6 +21,7 @@
 #include "platform/ui/UITemplates.h"
 #include "state/DayEventResults.h"
 #include "support/RankedSeasons.h"
+#include "support/UnderSanitizer.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/events/playoff/MPBPlayoffSpiderUI.h"
 #include "ui/screens/events/playoff/PlayoffSpiderView.h"
@@ -103,11 +104,7 @@ protected:
             ASSERT_TRUE(playoff_->IsAllEnd());
         }
     }
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    static constexpr unsigned Seeds = 3;
-#else
-    static constexpr unsigned Seeds = 40;
-#endif
+    static constexpr unsigned Seeds = UnderSanitizer ? 3 : 40;
 
     static std::pair<int, int> VisitorWins(const TeamVs&) { return {4, 1}; }
     static std::pair<int, int> Draw(const TeamVs&) { return {2, 2}; }

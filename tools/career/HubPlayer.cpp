@@ -46,7 +46,7 @@
 #include "career/IEquipManager.h"
 #include "foundation/util/TimeUtils.h"
 #include "services/ads/AdManager.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "ui/UIPorts.h"
 #include "ui/shell/widgets/VideoBtn.h"
 #include "state/DataManager.h"

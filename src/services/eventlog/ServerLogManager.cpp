@@ -14,8 +14,8 @@
 #include "services/http/HttpService.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
-#include "state/IAbilityManager.h"
 #include "state/StatePorts.h"
+#include "state/UserAbility.h"
 
 #include <fmt/format.h>
 

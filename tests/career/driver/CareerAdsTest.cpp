@@ -5,9 +5,12 @@
 #include "platform/sdk/AdSdk.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
+#include "support/UnderSanitizer.h"
 
 namespace Pellagon::CareerRun {
 namespace {
+
+using Pellagon::Testing::UnderSanitizer;
 
 using Ads = Platform::Sdk::AdSdk;
 
@@ -17,7 +20,7 @@ class CareerAdsTest : public Testing::DriverTest {};
 // asked for ended in exactly one grant, and the chain still reached the hub every round.
 TEST_F(CareerAdsTest, EveryVideoTheCareerWatchesGrantsOnce) {
     DriverSettings settings = Settings(7, PlayerDuty::BATTER, ConfMatchEnum::MPB);
-    settings.seasons = Testing::UnderSanitizer ? 1 : 3;
+    settings.seasons = UnderSanitizer ? 1 : 3;
     CareerReport report = CareerDriver(settings).Play();
     ASSERT_FALSE(report.fault.has_value()) << FaultText(report);
     // The driver starts the stand-in afresh for each career.
@@ -30,7 +33,7 @@ TEST_F(CareerAdsTest, EveryVideoTheCareerWatchesGrantsOnce) {
 // cool-downs out, buys its energy back, and the career goes on.
 TEST_F(CareerAdsTest, WithAdsOffEveryRequestEndsInTheErrorTipAndTheCareerGoesOn) {
     DriverSettings settings = Settings(7, PlayerDuty::BATTER, ConfMatchEnum::MPB);
-    settings.seasons = Testing::UnderSanitizer ? 1 : 2;
+    settings.seasons = UnderSanitizer ? 1 : 2;
     settings.adsOff = true;
     int refused = 0;
     auto hook = ActionManager::RewardVideoAd::OnShowError.Add([&](int) { ++refused; });

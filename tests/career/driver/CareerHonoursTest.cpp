@@ -8,9 +8,12 @@
 #include <fmt/format.h>
 
 #include "DriverFixture.h"
+#include "support/UnderSanitizer.h"
 
 namespace Pellagon::CareerRun {
 namespace {
+
+using Pellagon::Testing::UnderSanitizer;
 
 using H = ConfHonorEnum;
 
@@ -84,11 +87,11 @@ using Variant = std::tuple<PlayerDuty, ConfMatchEnum, int>;
 // Twenty seeds of each duty and starting league; two careers under the sanitizers.
 std::vector<Variant> Careers() {
     std::vector<Variant> careers;
-    const int seeds = Testing::UnderSanitizer ? 1 : 20;
+    const int seeds = UnderSanitizer ? 1 : 20;
     for (PlayerDuty duty : {PlayerDuty::PITCHER, PlayerDuty::BATTER})
         for (ConfMatchEnum league : {ConfMatchEnum::CLB, ConfMatchEnum::MiPB, ConfMatchEnum::MPB})
             for (int k = 0; k < seeds; ++k)
-                if (!Testing::UnderSanitizer || league == ConfMatchEnum::MPB)
+                if (!UnderSanitizer || league == ConfMatchEnum::MPB)
                     careers.emplace_back(duty, league, k);
     return careers;
 }

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "DriverFixture.h"
+#include "support/UnderSanitizer.h"
 
 namespace Pellagon::CareerRun {
 namespace {
+
+using Pellagon::Testing::UnderSanitizer;
 
 // Each career reaches retirement with every invariant kept, reloads included; the driver checks
 // every round and, as each season closes, the landmarks of its league.
@@ -36,7 +39,7 @@ using Variant = std::tuple<PlayerDuty, ConfMatchEnum>;
 
 // The sanitizers run the game many times slower: one variant there.
 std::vector<Variant> Variants() {
-    if (Testing::UnderSanitizer)
+    if (UnderSanitizer)
         return {{PlayerDuty::BATTER, ConfMatchEnum::MPB}};
     std::vector<Variant> variants;
     for (PlayerDuty duty : {PlayerDuty::PITCHER, PlayerDuty::BATTER})
@@ -64,7 +67,7 @@ TEST_P(CareerSeedTest, PlaysToRetirementWithEveryInvariantKept) {
     ExpectRetiredCleanly(report, FaultText(report));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CareerSeedTest, ::testing::Range(0, Testing::UnderSanitizer ? 1 : 20));
+INSTANTIATE_TEST_SUITE_P(Seeds, CareerSeedTest, ::testing::Range(0, UnderSanitizer ? 1 : 20));
 
 }  // namespace
 }  // namespace Pellagon::CareerRun

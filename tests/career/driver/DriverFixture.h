@@ -46,11 +46,4 @@ protected:
     std::filesystem::path root_ = Root();
 };
 
-// Fewer careers under the sanitizers, which run the game many times slower.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool UnderSanitizer = true;
-#else
-inline constexpr bool UnderSanitizer = false;
-#endif
-
 }  // namespace Pellagon::CareerRun::Testing

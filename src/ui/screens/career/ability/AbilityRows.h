@@ -2,7 +2,7 @@
 
 #include "career/GameLogic.h"
 #include "foundation/core/BaseDebug.h"
-#include "state/IAbilityManager.h"
+#include "career/IAbilityManager.h"
 #include "state/UserAbility.h"
 #include "ui/screens/career/train/TrainScreenTexts.h"
 

@@ -26,7 +26,7 @@
 #include "state/ClubRankData.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
-#include "state/IAbilityManager.h"
+#include "career/IAbilityManager.h"
 #include "state/MatchBase.h"
 #include "state/MatchData.h"
 #include "state/MatchSchedule.h"

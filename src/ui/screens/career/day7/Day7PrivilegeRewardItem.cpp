@@ -7,7 +7,7 @@
 #include "foundation/util/Utility.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "ui/UIPorts.h"
 #include "ui/screens/career/day7/Day7ScreenTexts.h"
 #include "ui/shell/AudioManager.h"

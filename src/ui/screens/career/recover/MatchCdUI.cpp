@@ -15,7 +15,7 @@
 #include "foundation/util/TimeUtils.h"
 #include "foundation/util/Utility.h"
 #include "state/FastLink.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "state/RecordUtil.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"

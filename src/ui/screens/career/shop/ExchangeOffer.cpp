@@ -3,7 +3,7 @@
 #include "career/GameLogic.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/core/BaseDebug.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/career/shop/EncodedPrice.h"
 #include "ui/screens/career/shop/ShopScreenTexts.h"

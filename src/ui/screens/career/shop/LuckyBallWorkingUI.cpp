@@ -6,7 +6,7 @@
 #include "foundation/core/CrashLogManager.h"
 #include "foundation/util/Utility.h"
 #include "state/FastLink.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "state/RoleData.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/career/shop/ExchangeOffer.h"

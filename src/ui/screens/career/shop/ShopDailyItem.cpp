@@ -7,7 +7,7 @@
 #include "state/FastLink.h"
 #include "state/GameData.h"
 #include "state/GameDataExtensions.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "state/ItemData.h"
 #include "ui/screens/ScreenTexts.h"
 #include "ui/screens/career/shop/ShopScreenTexts.h"

@@ -8,7 +8,7 @@
 #include "platform/tween/TweenEngine.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "state/RoleMiniData.h"
 #include "state/ShopManager.h"
 #include "ui/screens/ScreenTexts.h"

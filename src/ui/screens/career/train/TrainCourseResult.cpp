@@ -3,7 +3,7 @@
 #include "career/GameLogic.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/util/Utility.h"
-#include "state/IAbilityManager.h"
+#include "career/IAbilityManager.h"
 #include "ui/screens/career/train/TrainScreenTexts.h"
 
 namespace Pellagon::TrainCourseResult {

@@ -9,7 +9,7 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "state/ClubData.h"
 #include "state/FastLink.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "state/ItemChangeReason.h"
 #include "state/RewardUtil.h"
 #include "state/RoleData.h"

@@ -30,7 +30,7 @@
 #include "sim/PositionExtensions.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
-#include "state/IAbilityManager.h"
+#include "career/IAbilityManager.h"
 #include "state/LoadedRole.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"

@@ -7,7 +7,7 @@
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "state/RecordUtil.h"
-#include "state/IAbilityManager.h"
+#include "career/IAbilityManager.h"
 #include "ui/screens/career/ability/AbilityRows.h"
 #include "ui/screens/career/train/TrainScreenTexts.h"
 #include "ui/shell/AudioManager.h"

@@ -6,7 +6,7 @@
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/CrashLogManager.h"
 #include "state/FastLink.h"
-#include "state/IItemManager.h"
+#include "career/IItemManager.h"
 #include "state/ResourceUtil.h"
 #include "state/RoleMiniData.h"
 #include "ui/UIPorts.h"

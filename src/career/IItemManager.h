@@ -7,34 +7,28 @@
 #include "foundation/config/enums/ConfGoodsEnum.h"
 #include "foundation/config/enums/ConfResourceEnum.h"
 #include "state/ItemChangeReason.h"
+#include "state/StatePorts.h"
 
 namespace Pellagon {
 
 class ItemData;
 
 // The item manager of the career logic: every grant, take, count and exchange of the player's
-// resources and goods goes through it, with its reason.
-class IItemManager {
+// resources and goods goes through it, with its reason. Counts, grants and takes are the part the
+// lower layers reach through the state's port.
+class IItemManager : public IItemStock {
 public:
-    virtual ~IItemManager() = default;
+    // The port's count check stays callable beside the career's overloads.
+    using IItemStock::CheckEnough;
 
-    virtual void AddResource(ConfResourceEnum resType, std::int64_t count, ItemChangeReason reason, bool save) = 0;
-    virtual void ReduceResource(ConfResourceEnum resType, std::int64_t count, ItemChangeReason reason,
-                                bool save) = 0;
-    virtual std::int64_t GetCount(ConfResourceEnum resType) = 0;
     virtual bool CheckEnough(ConfResourceEnum resType, const std::string& encodeCount) = 0;
-    virtual bool CheckEnough(ConfResourceEnum resType, std::int64_t count) = 0;
     virtual bool CheckEnough(const ItemData& itemData) = 0;
     virtual bool CheckMoneyEnough(std::int64_t count) = 0;
     virtual bool CheckDiamondEnough(int count) = 0;
     virtual bool CheckDiamondEnough(const std::string& decode) = 0;
     virtual void AddGoods(ConfGoodsEnum goodId, int count, ItemChangeReason reason, bool save) = 0;
     virtual void ReduceGoods(ConfGoodsEnum goodId, int count, ItemChangeReason reason, bool save) = 0;
-    virtual int GetCount(ConfGoodsEnum goodEnum) = 0;
     virtual bool CheckEnough(ConfGoodsEnum goodEnum, int needCount) = 0;
-    virtual bool AddItem(const ItemData& itemData, ItemChangeReason reason, bool save) = 0;
-    virtual void AddItem(const std::vector<ItemData>& itemDatas, ItemChangeReason reason, bool save) = 0;
-    virtual void ReduceItem(const std::vector<ItemData>& itemDatas, ItemChangeReason reason, bool save) = 0;
     virtual std::string GetLackOfStr(const ItemData& itemData) = 0;
     virtual bool CostItem(const ItemData& cost, ItemChangeReason reason) = 0;
     virtual bool CostItem(const std::vector<ItemData>& costs, ItemChangeReason reason) = 0;
