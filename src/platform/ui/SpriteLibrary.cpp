@@ -18,6 +18,8 @@ namespace Pellagon::Platform::UI {
 namespace {
 
 constexpr const char* kSpritesFolder = "ui/sprites";
+constexpr int kMarkMinSize = 8;
+constexpr float kMarkWidthShare = 0.9f;  // of the shape, so that a mark never meets its edges
 
 std::filesystem::path SpritesDir() { return AppPaths::ResourcesDir() / kSpritesFolder; }
 
@@ -157,9 +159,13 @@ Sprite SpriteLibrary::Draw(const Style& style, const std::string& name) const {
         }
     std::string mark = style.label ? name.substr(name.rfind('/') + 1) : style.glyph;
     if (!mark.empty()) {
-        TextSettings text{mark, false, std::max(8, h / 2)};
+        TextSettings text{mark, false, std::max(kMarkMinSize, h / 2)};
         text.maxWidth = float(w);
         text.alignment = TextAnchor::MiddleCenter;
+        // A long label (a goods id) shrinks to show whole rather than its middle.
+        const float room = float(w) * kMarkWidthShare;
+        while (text.pixelSize > kMarkMinSize && TextLayout::Measure(text).width > room)
+            --text.pixelSize;
         Bitmap glyph = TextLayout::Render(text).bitmap;
         // The mark in white, over the shape's pixels only.
         for (int y = 0; y < glyph.Height(); ++y)
