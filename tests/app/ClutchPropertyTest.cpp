@@ -27,6 +27,7 @@ struct Side {
 class ClutchPropertyTest : public PopChainTest, public ::testing::WithParamInterface<ClutchWay> {
 protected:
     static constexpr int RoleId = 7;
+    static constexpr std::uint32_t RunsPerSeed = 1000;
 
     ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
     ScopedFill<CompetitionKinds> kinds_{StatePorts::MatchKinds};
@@ -41,11 +42,11 @@ protected:
     bool Pitcher() const { return GetParam().duty == PlayerDuty::PITCHER; }
 
     // Today's NYY (the role's club, away) at BOS as the seed plays it, among the first runs that
-    // end level with the role in the game; the day's lines are the MPB season's, recorded as the
-    // match day records them, so that the saved career holds them.
+    // end level with the role in the game (nullptr when none of them does); the day's lines are
+    // the MPB season's, recorded as the match day records them, so that the saved career holds them.
     std::shared_ptr<BattleResult> PlayDrawnGame(std::uint32_t seed) {
         std::shared_ptr<Sim::GameSim> game;
-        for (std::uint32_t run = 0; !game; ++run) {
+        for (std::uint32_t run = 0; !game && run < RunsPerSeed; ++run) {
             auto sim = std::make_shared<Sim::GameSim>(seed * 1000 + run);
             sim->InitData(ConfMatchEnum::MPB, ConfTeamEnum::NYY, ConfTeamEnum::BOS, &ability_, ConfTeamEnum::NYY,
                           false, true, false);
@@ -53,6 +54,8 @@ protected:
             if (sim->IsDraw() && sim->IsUserInGame(RoleId))
                 game = sim;
         }
+        if (!game)
+            return nullptr;
         auto day = std::make_shared<Data::BattleData>();
         day->matchId = EnumValue(ConfMatchEnum::MPB);
         day->stage = 1;
@@ -129,6 +132,7 @@ TEST_P(ClutchPropertyTest, EverySeededLevelGameEndsOnceWithItsFinalScoreRecorded
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandUtil::SetSeed(static_cast<std::uint32_t>(seed));
         std::shared_ptr<BattleResult> battle = PlayDrawnGame(static_cast<std::uint32_t>(seed));
+        ASSERT_NE(battle, nullptr) << "no level game in " << RunsPerSeed << " runs";
         const int held = seed % 3;
         SetCards(held);
         const Data::BattleData& day = *battle->BattleData;
