@@ -202,6 +202,27 @@ TEST_F(RenderTest, APlaceholdersLabelShrinksToShowTheWholeName) {
     }
 }
 
+TEST_F(RenderTest, APlaceholderGlyphThatNoFontDrawsIsAWarningNamingItsStyle) {
+    Pellagon::Testing::TempDir resources;
+    std::filesystem::create_directories(resources.Path() / "ui/sprites");
+    std::ofstream(resources.Path() / "ui/sprites/styles.json") << R"({ "rules": [
+        { "match": "Figures/star", "glyph": "\u2605" },
+        { "match": "Figures/ball", "glyph": "P\u26be" } ] })";
+    AppPaths::SetResourcesDir(resources.Path());
+    SpriteLibrary& sprites = SpriteLibrary::Instance();
+    sprites.Reset();
+    const std::uint64_t warnings = EngineLog::WarningCount();
+    ASSERT_NE(sprites.Find("Figures/star"), nullptr);
+    EXPECT_EQ(EngineLog::WarningCount(), warnings) << "the main face has the star";
+    EngineLog::ClearRecent();
+    ASSERT_NE(sprites.Find("Figures/ball"), nullptr);
+    EXPECT_EQ(EngineLog::WarningCount(), warnings + 1);
+    const auto lines = EngineLog::RecentLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Figures/ball") != std::string::npos && line.find("U+26BE") != std::string::npos;
+    })) << ::testing::PrintToString(lines);
+}
+
 TEST_F(RenderTest, TextWrapsAtSpacesAndBetweenChineseCharactersAndKnowsItsSize) {
     TextSettings latin{"one two three four", false, 30};
     float oneLine = TextLayout::Measure(latin).height;
