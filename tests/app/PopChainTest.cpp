@@ -320,6 +320,34 @@ TEST_F(PopChainTest, TheHallOfFameOffersItsCloseButtonOnlyAfterItsShow) {
     EXPECT_FALSE(IsOpen("HOFUI"));
 }
 
+// The chain's step, noting whether the background music was back by then: the screen music's end
+// brings it back, so a step taken before the music stops finds it silent.
+class MusicAtNextPop : public IPopChain {
+public:
+    std::vector<bool> bgmBackAtStep;
+    void NextPop() override {
+        bgmBackAtStep.push_back(Bgm().IsPlaying());
+        RoundController::Instance().CheckPopQueue();
+    }
+    static Platform::AudioChannel& Bgm() { return *AudioManager::Instance().AudioSources()[AudioManager::kBgmChannel]; }
+};
+
+TEST_F(PopChainTest, TheHallOfFamesCloseMovesTheChainOnBeforeItStopsTheScreenMusic) {
+    UseShippedTables();
+    ScopedFill<MusicAtNextPop> chain{UIPorts::PopChain};
+    AudioManager::Instance().SetBgmSet(true);
+    std::vector<HOFPlayer> hall(2);
+    hall[0].Year = hall[1].Year = 2030;
+    controller_.OpenPanel("HOFUI", PopPanelProperties::Wrap(std::make_shared<HOFUIProperties>(hall)));
+    engine_.Frame();
+    driver_.Advance(20);
+    ASSERT_FALSE(MusicAtNextPop::Bgm().IsPlaying()) << "the induction's music stopped the background music";
+    PressAt("HOFUI/closeButton");
+    EXPECT_FALSE(IsOpen("HOFUI"));
+    EXPECT_EQ(chain->bgmBackAtStep, std::vector<bool>{false});
+    EXPECT_TRUE(MusicAtNextPop::Bgm().IsPlaying());
+}
+
 // One induction: the hall as listed, the cards in the order they were revealed, and the banners
 // and confetti left when the close button came.
 struct Induction {

@@ -7,6 +7,7 @@
 #include "app/Wiring.h"
 #include "career/GameLogic.h"
 #include "career/RoleDataUtil.h"
+#include "career/popups/RoundController.h"
 #include "devtools/DevToolsScreens.h"
 #include "foundation/config/AutoLoadConf.h"
 #include "foundation/config/ConfigManger.h"
@@ -165,6 +166,8 @@ void GalleryStage::Reopen() {
 void GalleryStage::OpenLoading(bool configurationReady) {
     DropFrame();
     GameUtil::ClearAllManager();
+    // A chain left waiting behind a screen of the old frame, and its forcing, end with the frame.
+    RoundController::Destroy();
     LoadManager::Instance().ConfigLoadFinish = configurationReady;
     uiObject_ = &engine_.ActiveScene().CreateObject("GalleryUI");
     uiObject_->AddComponent<UIController>().defaultUISettings = UIFramework::UISettings::Load();

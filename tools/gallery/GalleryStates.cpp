@@ -67,6 +67,7 @@
 #include "ui/screens/flow/boxscore/SimDevBattleUI.h"
 #include "ui/screens/flow/boxscore/SimDevUI.h"
 #include "devtools/DevUI.h"
+#include "foundation/core/DevData.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/screens/career/personal/PersonalUI.h"
 #include "ui/screens/career/equip/BatUpgradeUI.h"
@@ -407,18 +408,20 @@ void ShowBoxScore(GalleryStage& s, const std::shared_ptr<BattleResult>& game,
     s.Advance(2);
 }
 
-// The role's next game made level (3:3 in the simulation and the day's record), shown in the
-// clutch duel after the given presses; withCard false spends the account's free card first.
+// The role's next game as the developer switch plays it, level, shown in the clutch duel after
+// the given presses; withCard false spends the account's free card first. The game is played
+// level rather than made so, so that its line score adds up to its score.
 void ShowClutch(GalleryStage& s, PlayerDuty duty, bool withCard, const std::vector<std::string>& presses,
                 double seconds) {
-    std::shared_ptr<BattleResult> game = PlayRoleGame(s, ConfMatchEnum::MPB, duty);
+    std::shared_ptr<BattleResult> game = [&] {
+        struct LevelGames {
+            LevelGames() { DevData::draw = true; }
+            ~LevelGames() { DevData::draw = false; }
+        } level;
+        return PlayRoleGame(s, ConfMatchEnum::MPB, duty);
+    }();
     if (!game || !game->Simulator || !game->BattleData)
         return;
-    for (Sim::Team* side : {&game->Simulator->GetAwayTeam(), &game->Simulator->GetHomeTeam()})
-        side->Stat().Add(Sim::TeamStatEnum::pts, 3 - side->Stat().Item(Sim::TeamStatEnum::pts));
-    const auto [away, home] = game->BattleData->GetPlayerVsTeamPair(EnumValue(game->BattleData->myBattleClubId));
-    if (away && home)
-        away->CurrentRoundScore = home->CurrentRoundScore = 3;
     const std::shared_ptr<GameData> account = FastLink::GameData();
     if (account && !withCard && account->SystemFreePitchCardGive <= 0)
         account->AddSystemFreePitchCardGive();

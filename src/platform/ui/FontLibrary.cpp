@@ -91,6 +91,13 @@ FontLibrary::Face FontLibrary::FaceFor(char32_t character, bool bold) {
     return Face::Fallback;
 }
 
+bool FontLibrary::Provides(char32_t character) {
+    for (Face face : {Face::Regular, Face::Fallback})
+        if (TTF_Font* font = Open(face, 16); font != nullptr && TTF_GlyphIsProvided32(font, character))
+            return true;
+    return false;
+}
+
 TTF_Font* FontLibrary::Open(Face face, int pixelSize, int outline) {
     Resolve();
     auto key = std::make_tuple(face, pixelSize, outline);

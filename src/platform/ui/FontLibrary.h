@@ -25,6 +25,8 @@ public:
     bool Available();
     // The face that draws the character: the fallback when the main face lacks it.
     Face FaceFor(char32_t character, bool bold);
+    // Whether the main or the fallback face has a glyph for the character.
+    bool Provides(char32_t character);
     // The face opened at a pixel size (and outline width), or nullptr when there is no font.
     TTF_Font* Open(Face face, int pixelSize, int outline = 0);
 

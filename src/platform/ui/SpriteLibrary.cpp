@@ -3,9 +3,11 @@
 #include "platform/AppPaths.h"
 #include "platform/EngineLog.h"
 #include "platform/Resources.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UITexts.h"
+#include "platform/ui/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +20,8 @@ namespace Pellagon::Platform::UI {
 namespace {
 
 constexpr const char* kSpritesFolder = "ui/sprites";
+constexpr int kMarkMinSize = 8;
+constexpr float kMarkWidthShare = 0.9f;  // of the shape, so that a mark never meets its edges
 
 std::filesystem::path SpritesDir() { return AppPaths::ResourcesDir() / kSpritesFolder; }
 
@@ -156,10 +160,16 @@ Sprite SpriteLibrary::Draw(const Style& style, const std::string& name) const {
             sprite.bitmap.At(x, y) = std::uint32_t(std::lround(cover * style.color.a * 255)) << 24 | rgb;
         }
     std::string mark = style.label ? name.substr(name.rfind('/') + 1) : style.glyph;
+    if (!style.label)
+        WarnOfMissingGlyphs(style);
     if (!mark.empty()) {
-        TextSettings text{mark, false, std::max(8, h / 2)};
+        TextSettings text{mark, false, std::max(kMarkMinSize, h / 2)};
         text.maxWidth = float(w);
         text.alignment = TextAnchor::MiddleCenter;
+        // A long label (a goods id) shrinks to show whole rather than its middle.
+        const float room = float(w) * kMarkWidthShare;
+        while (text.pixelSize > kMarkMinSize && TextLayout::Measure(text).width > room)
+            --text.pixelSize;
         Bitmap glyph = TextLayout::Render(text).bitmap;
         // The mark in white, over the shape's pixels only.
         for (int y = 0; y < glyph.Height(); ++y)
@@ -179,6 +189,18 @@ Sprite SpriteLibrary::Draw(const Style& style, const std::string& name) const {
     std::copy(border.begin(), border.end(), sprite.border);
     sprite.bitmap.DetectUniform();
     return sprite;
+}
+
+// A glyph no font has would draw as an empty box, which reads as nothing.
+void SpriteLibrary::WarnOfMissingGlyphs(const Style& style) {
+    for (std::size_t i = 0; i < style.glyph.size();) {
+        char32_t character = NextCodepoint(style.glyph, i);
+        if (!FontLibrary::Instance().Provides(character)) {
+            EngineLog::Warning(fmt::format("{}: {} (U+{:04X})", UITexts::StyleGlyphMissing, style.match,
+                                           static_cast<std::uint32_t>(character)));
+            return;
+        }
+    }
 }
 
 const Sprite& SpriteLibrary::DefaultPlaceholder() {

@@ -52,6 +52,7 @@ private:
     void LoadStyles();
     const Sprite* FromStyle(const std::string& name);
     Sprite Draw(const Style& style, const std::string& name) const;
+    static void WarnOfMissingGlyphs(const Style& style);
     static bool Matches(std::string_view pattern, std::string_view name);
 
     std::map<std::string, Sprite, std::less<>> sprites_;

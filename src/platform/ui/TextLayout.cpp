@@ -1,6 +1,7 @@
 #include "platform/ui/TextLayout.h"
 
 #include "platform/ui/FontLibrary.h"
+#include "platform/ui/Utf8.h"
 
 #include <SDL_ttf.h>
 
@@ -42,19 +43,6 @@ struct Line {
     int ascent = 0;
     int height = 0;
 };
-
-char32_t NextCodepoint(const std::string& text, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char c = byte(i);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 0;
-    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    std::size_t start = i++;
-    for (int k = 0; k < extra && i < text.size() && (byte(i) & 0xC0) == 0x80; ++k)
-        cp = cp << 6 | (byte(i++) & 0x3F);
-    if (extra > 0 && i - start != std::size_t(extra) + 1)
-        return 0xFFFD;
-    return cp;
-}
 
 bool IsCjk(char32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||

@@ -24,6 +24,7 @@ struct UITexts {
     static constexpr std::string_view OutsideSafeAreaDetail =
         "drawn at ({:.0f}, {:.0f}) size {}, the safe area is ({:.0f}, {:.0f}) size {}";
     static constexpr std::string_view StylesInvalid = "UI: the sprite style table is not valid";
+    static constexpr std::string_view StyleGlyphMissing = "UI: no font draws the glyph of the sprite style";
 };
 
 }  // namespace Pellagon::Platform::UI

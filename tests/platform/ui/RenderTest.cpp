@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace Pellagon::Platform::UI::Testing {
 namespace {
@@ -175,6 +176,51 @@ TEST_F(RenderTest, SpritesComeFromFilesThenStylesThenTheDefaultWithOneWarning) {
     native.sprite = "Pack/blue";
     native.SetNativeSize();
     EXPECT_EQ(RectOf(native.Object()).Size(), (Vec2{4, 2}));
+}
+
+// A labelled placeholder shows its whole name: a goods id, wider than its shape at the usual size,
+// leaves the shape's outer columns untouched instead of showing only its middle.
+TEST_F(RenderTest, APlaceholdersLabelShrinksToShowTheWholeName) {
+    Pellagon::Testing::TempDir resources;
+    std::filesystem::create_directories(resources.Path() / "ui/sprites");
+    std::ofstream(resources.Path() / "ui/sprites/styles.json")
+        << R"({ "rules": [ { "match": "Goods/*", "shape": "rect", "color": "#000000", "size": [80, 80], "label": true } ] })";
+    AppPaths::SetResourcesDir(resources.Path());
+    SpriteLibrary& sprites = SpriteLibrary::Instance();
+    sprites.Reset();
+    for (const char* name : {"Goods/600001", "Goods/7"}) {
+        const Sprite* icon = sprites.Find(name);
+        ASSERT_NE(icon, nullptr) << name;
+        int marked = 0;
+        for (int y = 0; y < icon->bitmap.Height(); ++y) {
+            for (int x : {0, icon->bitmap.Width() - 1})
+                EXPECT_EQ(icon->bitmap.At(x, y), 0xFF000000u) << name << " at " << x << "," << y;
+            for (int x = 0; x < icon->bitmap.Width(); ++x)
+                marked += icon->bitmap.At(x, y) != 0xFF000000u;
+        }
+        EXPECT_GT(marked, 0) << name << " shows its label";
+    }
+}
+
+TEST_F(RenderTest, APlaceholderGlyphThatNoFontDrawsIsAWarningNamingItsStyle) {
+    Pellagon::Testing::TempDir resources;
+    std::filesystem::create_directories(resources.Path() / "ui/sprites");
+    std::ofstream(resources.Path() / "ui/sprites/styles.json") << R"({ "rules": [
+        { "match": "Figures/star", "glyph": "\u2605" },
+        { "match": "Figures/ball", "glyph": "P\u26be" } ] })";
+    AppPaths::SetResourcesDir(resources.Path());
+    SpriteLibrary& sprites = SpriteLibrary::Instance();
+    sprites.Reset();
+    const std::uint64_t warnings = EngineLog::WarningCount();
+    ASSERT_NE(sprites.Find("Figures/star"), nullptr);
+    EXPECT_EQ(EngineLog::WarningCount(), warnings) << "the main face has the star";
+    EngineLog::ClearRecent();
+    ASSERT_NE(sprites.Find("Figures/ball"), nullptr);
+    EXPECT_EQ(EngineLog::WarningCount(), warnings + 1);
+    const auto lines = EngineLog::RecentLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Figures/ball") != std::string::npos && line.find("U+26BE") != std::string::npos;
+    })) << ::testing::PrintToString(lines);
 }
 
 TEST_F(RenderTest, TextWrapsAtSpacesAndBetweenChineseCharactersAndKnowsItsSize) {
