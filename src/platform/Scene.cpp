@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace Pellagon::Platform {
 namespace {
@@ -22,6 +24,30 @@ void Guarded(F&& call) {
             throw;
         Engine::Current().Report(std::current_exception());
     }
+}
+
+// The walks that run on every frame and every show or hide take plain pointers to the
+// components: a component lives as long as its object, and objects are freed only by a sweep,
+// which waits while a walk of this thread runs (a frame run from inside a callback).
+thread_local int walksRunning = 0;
+
+struct WalkRunning {
+    WalkRunning() { ++walksRunning; }
+    ~WalkRunning() { --walksRunning; }
+    WalkRunning(const WalkRunning&) = delete;
+    WalkRunning& operator=(const WalkRunning&) = delete;
+};
+
+// The live components of the subtree, taken before any of them runs; with activeOnly, an
+// inactive object's subtree is skipped whole.
+void CollectPlain(const GameObject& object, std::vector<Component*>& into, bool activeOnly) {
+    if (activeOnly && !object.ActiveSelf())
+        return;
+    if (!object.IsDestroyed())
+        for (const auto& component : object.Components())
+            into.push_back(component.get());
+    for (std::size_t i = 0; i < object.Children().size(); ++i)
+        CollectPlain(*object.Children()[i], into, activeOnly);
 }
 
 }  // namespace
@@ -118,7 +144,10 @@ void GameObject::CollectComponents(std::vector<std::shared_ptr<Component>>& into
 }
 
 void GameObject::SyncSubtree() {
-    for (auto& component : SubtreeComponents())
+    WalkRunning walk;
+    std::vector<Component*> all;
+    CollectPlain(*this, all, false);
+    for (Component* component : all)
         Guarded([&] { component->SyncEnabled(); });
 }
 
@@ -267,7 +296,10 @@ void GameObject::Sweep() {
 Scene::~Scene() {
     for (auto& root : roots_)
         root->MarkDestroyed();
+    // A walk that runs holds no pointer into a scene that goes: sweep it now.
+    const int running = std::exchange(walksRunning, 0);
     Sweep();
+    walksRunning = running;
 }
 
 Scene::DeferAwake::DeferAwake(Scene& scene) : scene_(scene) { ++scene_.deferAwake_; }
@@ -371,17 +403,19 @@ void Scene::ForEachComponent(const std::function<void(Component&)>& visit) {
 // Hidden screens hold most of the scene's components and none of them can run, so their
 // subtrees are not collected at all.
 void Scene::ForEachActiveComponent(const std::function<void(Component&)>& visit) {
-    std::vector<std::shared_ptr<Component>> active;
+    WalkRunning walk;
+    std::vector<Component*> active;
     for (std::size_t i = 0; i < roots_.size(); ++i)
-        roots_[i]->CollectComponents(active, true);
-    for (const auto& component : active)
+        CollectPlain(*roots_[i], active, true);
+    for (Component* component : active)
         if (!component->IsDestroyed() && component->awoken_ && component->IsActiveAndEnabled())
             visit(*component);
 }
 
 void Scene::Sweep() {
-    // A frame without a destruction leaves the tree as it is: no walk of it.
-    if (!sweepDue_)
+    // A frame without a destruction leaves the tree as it is: no walk of it. While a walk runs,
+    // the next sweep frees what was destroyed.
+    if (!sweepDue_ || walksRunning > 0)
         return;
     sweepDue_ = false;
     // OnDestroy first, for every destroyed object, then free them; OnDestroy may destroy others,

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace Pellagon::Platform::UI {
@@ -27,6 +28,7 @@ constexpr std::string_view kFrames = "ui";
 
 UITemplates::TextKeyHandler g_textKey;
 std::map<std::string, std::optional<Json>, std::less<>> g_cache;
+std::set<std::string, std::less<>> g_shipped;  // a missing file is looked for again next time
 
 // One template being built: its file, its root, what is still to resolve, and what went wrong.
 class Builder {
@@ -348,6 +350,19 @@ UITemplates::Result UITemplates::LoadFrame(Scene& scene, std::string_view id, Ga
 
 std::vector<std::string> UITemplates::ScreenIds() { return Ids(kScreens); }
 std::vector<std::string> UITemplates::RowIds() { return Ids(kRows); }
-void UITemplates::ClearCache() { g_cache.clear(); }
+
+bool UITemplates::IsShipped(std::string_view name) {
+    if (g_cache.contains(name) || g_shipped.contains(name))
+        return true;
+    if (!Resources::LoadText(name))
+        return false;
+    g_shipped.emplace(name);
+    return true;
+}
+
+void UITemplates::ClearCache() {
+    g_cache.clear();
+    g_shipped.clear();
+}
 
 }  // namespace Pellagon::Platform::UI

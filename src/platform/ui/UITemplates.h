@@ -38,7 +38,11 @@ public:
     // The ids of every screen and row template shipped.
     static std::vector<std::string> ScreenIds();
     static std::vector<std::string> RowIds();
-    // Parsed templates are kept; this forgets them (the resources folder changed).
+    // Whether a template file of that resource name ("ui/screens/<id>") is shipped; a file found is
+    // remembered like the parsed templates, since screens ask on every refresh of their buttons.
+    static bool IsShipped(std::string_view name);
+    // Parsed templates and the files found are kept; this forgets them (the resources folder
+    // changed).
     static void ClearCache();
 };
 

@@ -1,7 +1,7 @@
 #include "ui/shell/UIController.h"
 
 #include "foundation/core/CrashLogManager.h"
-#include "platform/Resources.h"
+#include "platform/ui/UITemplates.h"
 #include "ui/shell/UIUtil.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ const std::vector<std::string>& UIController::ScreenTypeIds() { return ScreenTyp
 bool UIController::CanOpen(const std::string& screenId) {
     const auto& ids = ScreenTypes();
     return std::find(ids.begin(), ids.end(), screenId) != ids.end() &&
-           Platform::Resources::LoadText(fmt::format("{}{}", ShellTexts::ScreenTemplateFolder, screenId)).has_value();
+           Platform::UI::UITemplates::IsShipped(fmt::format("{}{}", ShellTexts::ScreenTemplateFolder, screenId));
 }
 
 void UIController::NoteScreenType(const std::string& id) {

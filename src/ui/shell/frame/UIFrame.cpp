@@ -2,7 +2,6 @@
 
 #include "foundation/core/CrashLogManager.h"
 #include "platform/Engine.h"
-#include "platform/Resources.h"
 #include "platform/ui/UITemplates.h"
 
 namespace UIFramework {
@@ -63,7 +62,7 @@ bool UIFrame::ShowScreen(const std::string& id, std::shared_ptr<IScreenPropertie
 }
 
 bool UIFrame::LoadOnDemand(const std::string& id) {
-    if (!Pellagon::Platform::Resources::LoadText(fmt::format("{}{}", Texts::ScreenTemplateFolder, id))) {
+    if (!Pellagon::Platform::UI::UITemplates::IsShipped(fmt::format("{}{}", Texts::ScreenTemplateFolder, id))) {
         BaseDebug::LogError(fmt::format(Texts::NoScreenTemplate, id));
         return false;
     }
