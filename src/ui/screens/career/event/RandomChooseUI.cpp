@@ -155,7 +155,7 @@ void RandomChooseUI::Settle() {
     message->SetState(MessageState::Handled);
     if (const auto role = FastLink::RoleData()) {
         role->AddMessage(message);
-        Data::RoleDataExtensions::SaveData(*role);
+        Data::RoleDataExtensions::MarkDirty(*role);
     }
     ActionManager::Main::RefreshMainMessage.Raise();
 }
