@@ -85,6 +85,9 @@ void Reported(Write&& write) {
 template <class T>
 std::shared_ptr<T> RecordUtil::LoadData(std::string_view dir, std::string_view file) {
     fs::path path = MakeFileDirPath(dir, file);
+    // A read sees what this thread marked (a role made and logged in by one action).
+    if (std::any_of(t_dirty.files.begin(), t_dirty.files.end(), [&](const auto& held) { return held.first == path; }))
+        CommitNow();
     std::optional<std::string> bytes = ReadFile(path);
     if (!bytes)
         return nullptr;

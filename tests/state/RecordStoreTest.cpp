@@ -579,6 +579,20 @@ TEST_F(RecordStoreTest, AnActionThatChangesThreeRecordsWritesEachFileOnce) {
     EXPECT_EQ(Manager().RoleMiniData->Fans, 6);
 }
 
+// A role made and logged in by one action: the read of its career file sees what the action
+// marked, so the file is committed first.
+TEST_F(RecordStoreTest, AFileMarkedInAnActionIsCommittedBeforeItIsRead) {
+    SaveTwoRoles();
+    Platform::ActionScope action;
+    auto [summary, career] = NewRole(9);
+    Manager().AddRoleData(summary, career);
+    Manager().GameData->AddRoleId(9);
+    RecordUtil::MarkAllDirty();
+    ASSERT_TRUE(Manager().LoadRoleData(9));
+    EXPECT_EQ(Manager().RoleData->Money, 9000);
+    EXPECT_NE(Manager().RoleData, career) << "read from its file";
+}
+
 // A failed commit keeps its files dirty, as their records stood: the next commit, of another
 // record, writes them too.
 TEST_F(RecordStoreTest, AFailedCommitLeavesItsFilesDirtyForTheNextCommit) {
