@@ -58,7 +58,7 @@ struct GameDayState {
     }
 
     void Keep() {
-        FastLink::SaveAllData();
+        FastLink::MarkAllDirty();
         files.clear();
         for (const std::string& name : {Data::SaveFiles::Career(roleId), Data::SaveFiles::Summary(roleId),
                                         Data::SaveFiles::Account()})
@@ -159,7 +159,7 @@ void BM_GameDayRoundSaves(benchmark::State& bench) {
     GameLogic::RoundMgr().ResetNextResult();
     GameLogic::RoundMgr().Next(ConfMatchEnum::CLB, false);
     for (auto _ : bench)
-        FastLink::SaveAllData();
+        FastLink::MarkAllDirty();
 }
 BENCHMARK(BM_GameDayRoundSaves)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

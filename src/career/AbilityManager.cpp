@@ -183,7 +183,7 @@ void GameLogic::AbilityManager::RefreshHexagon() {
                        ChartWeight(ability.Level);
         summary.SetHexagonData(axis, std::clamp(sum / ChartScale, ChartFloor, ChartCeiling));
     }
-    Data::RoleMiniDataExtensions::SaveData(summary);
+    Data::RoleMiniDataExtensions::MarkDirty(summary);
 }
 
 }  // namespace Pellagon

@@ -24,7 +24,7 @@ constexpr LoadedRole Loaded{"AchvManager"};
 
 Data::AchievementData& Progress(std::string_view operation) { return Loaded.Account(operation).achievementData; }
 
-void SaveAccount(std::string_view operation) { Data::GameDataExtensions::SaveData(Loaded.Account(operation)); }
+void MarkAccountDirty(std::string_view operation) { Data::GameDataExtensions::MarkDirty(Loaded.Account(operation)); }
 
 bool Compare(const ConfAchv& achv, int progress) {
     const std::string& name = achv.CompareType;
@@ -87,7 +87,7 @@ bool GameLogic::AchvManager::ClaimAchvPoint(int confAchvId) {
         return false;
     }
     progress.ClaimAchvPoint(confAchvId);
-    SaveAccount("ClaimAchvPoint");
+    MarkAccountDirty("ClaimAchvPoint");
     ActionManager::Main::OnAchvUpdate.Raise();
     return true;
 }
@@ -127,7 +127,7 @@ bool GameLogic::AchvManager::ClaimPointReward(int confAchvPointRewardId) {
     }
     GameLogic::ItemMgr().AddReward(reward->Reward, ItemChangeReason::AchvPointReward, true);
     Progress("ClaimPointReward").ClaimPointReward(confAchvPointRewardId);
-    SaveAccount("ClaimPointReward");
+    MarkAccountDirty("ClaimPointReward");
     ActionManager::Main::OnAchvUpdate.Raise();
     return true;
 }

@@ -214,7 +214,7 @@ bool AllStarManager::MakeAllStarMemberList(std::vector<int>& alList, std::vector
     std::vector<int> candidates = alList;
     candidates.insert(candidates.end(), nlList.begin(), nlList.end());
     role.SetAllStarCandidates(candidates);
-    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleDataExtensions::MarkDirty(role);
     BaseDebug::Log(fmt::format(CareerTexts::LogAllStarRosterSize, alList.size()));
     return true;
 }

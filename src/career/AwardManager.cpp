@@ -116,7 +116,7 @@ void GrantSeasonMvp(int year, Data::RoleMiniData& summary) {
     GameLogic::AchvMgr().UpdateProgress(ConfAchvTriggerEnum::WORLD_SERIES_MVP, 1, true);
     MessageFactory::CreateAwardMessage(MvpMessageMatchId, RoleName(summary), AwardTypeEnum::MVP, 1);
     summary.AddSeasonStatData(ConfRoleStatEnum::G_MVP, 1);
-    FastLink::SaveAllData();
+    FastLink::MarkAllDirty();
 }
 
 void AppendMvpCandidates(std::vector<AwardPlayer>& ballot, ConfMatchEnum league) {

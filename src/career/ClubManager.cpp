@@ -63,13 +63,13 @@ void GameLogic::ClubManager::NewSeasonTarget(int clubid, int matchId, MatchStage
     const Data::ClubRankData* standing =
         Loaded.Account("NewSeasonTarget").GetClubRank(static_cast<ConfMatchEnum>(matchId), clubid);
     club->NewTarget(ChooseTarget(std::move(candidates), standing ? standing->Rank : UnrankedClub)->Id);
-    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleDataExtensions::MarkDirty(role);
 }
 
 void GameLogic::ClubManager::UpdateMyRegularLeagueRank(int rank) {
     Data::RoleData& role = Loaded.Role("UpdateMyRegularLeagueRank");
     role.UpdateMyRegularLeagueRank(rank);
-    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleDataExtensions::MarkDirty(role);
 }
 
 int GameLogic::ClubManager::GetMyRegularLeagueRank() { return Loaded.Role("GetMyRegularLeagueRank").GetClubLastRoundLeagueRank(); }
@@ -97,7 +97,7 @@ void GameLogic::ClubManager::CheckComplete() {
     if (!winsMet && !Contains(*target, standing->Rank))
         return;
     club->CompleteTarget();
-    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleDataExtensions::MarkDirty(role);
 }
 
 std::vector<Data::ClubRankData> GameLogic::ClubManager::GetLeagueRankList() {
@@ -126,7 +126,7 @@ bool GameLogic::ClubManager::ChangeCoach(int& oldCoachId, int& newCoachId) {
     oldCoachId = current->Id;
     role.SetNewCoachId(next->Id);
     contract->AddSalaryPercent(CoachChangeRaise);
-    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleDataExtensions::MarkDirty(role);
     newCoachId = next->Id;
     return true;
 }

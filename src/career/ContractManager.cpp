@@ -75,7 +75,7 @@ std::string ClubShortName(int clubId) {
 
 void ShowTip(std::string_view key) { CareerPorts::Screens.Get()->ShowTip(i18nManager::Instance().i18n(key)); }
 
-void SaveCareer(const Data::RoleData& role) { Data::RoleDataExtensions::SaveData(role); }
+void MarkCareerDirty(const Data::RoleData& role) { Data::RoleDataExtensions::MarkDirty(role); }
 
 void ContractMessage(const std::string& clubName, ContractMessageTypeValueEnum type, MessageState state) {
     ContractTrainMessages::Get()->CreateContractMessage(clubName, type, state);
@@ -227,7 +227,7 @@ void GameLogic::ContractManager::StoreInvitation(const ContractPtr& offer) {
     ContractMessage(ClubShortName(offer->ClubId), ContractMessageTypeValueEnum::NewContract,
                     MessageState::WaitingProcess);
     role.AddPendingContract(offer);
-    SaveCareer(role);
+    MarkCareerDirty(role);
     ActionManager::Post(ActionManager::Main::RefreshMainUI);
 }
 
@@ -318,7 +318,7 @@ void GameLogic::ContractManager::PublishLeaveContract(ContractPtr contract) {
     role.AddPendingContract(contract);
     role.SetLastJumpContractDate(role.today);
     ContractMessage("", ContractMessageTypeValueEnum::PublishLeaveContract, MessageState::OnlyRead);
-    SaveCareer(role);
+    MarkCareerDirty(role);
 }
 
 void GameLogic::ContractManager::CheckContract() {
@@ -340,14 +340,14 @@ void GameLogic::ContractManager::CheckContract() {
         std::string text = i18nManager::Instance().i18n(CareerTexts::RenewNoticeKey);
         ContractTrainMessages::Get()->CreateTextMessage(Utility::SafeFormat(text, ClubShortName(running->ClubId)));
         running->SetRenewNotice(true);
-        SaveCareer(role);
+        MarkCareerDirty(role);
         return;
     }
     if (running->EndDate <= today) {
         auto renewed = std::make_shared<ContractData>();
         renewed->RenewContract(*running, GetContractSalary(ContractTypeEnum::RenewContract, 0));
         role.SetNewContractData(renewed);
-        SaveCareer(role);
+        MarkCareerDirty(role);
         ContractMessage(ClubShortName(renewed->ClubId), ContractMessageTypeValueEnum::AutoRenewContract,
                         MessageState::OnlyRead);
         return;
@@ -367,7 +367,7 @@ void GameLogic::ContractManager::RejectContract(ContractPtr contract) {
     contract->SetState(ContractState::REJECTED);
     ContractMessage(ClubShortName(contract->ClubId), ContractMessageTypeValueEnum::RejectContract,
                     MessageState::OnlyRead);
-    SaveCareer(role);
+    MarkCareerDirty(role);
     ActionManager::Post(ActionManager::Main::RefreshMainUI);
 }
 
@@ -387,8 +387,8 @@ void GameLogic::ContractManager::AcceptContract(ContractPtr contract) {
     role.EnterClub(contract->ClubId);
     contract->SetState(ContractState::RUNNING);
     role.SetNewContractData(contract);
-    SaveCareer(role);
-    Data::RoleMiniDataExtensions::SaveData(summary);
+    MarkCareerDirty(role);
+    Data::RoleMiniDataExtensions::MarkDirty(summary);
 }
 
 void GameLogic::ContractManager::UpdateGoalProgress(ConfPersonalGoalTypeEnum goalType, int addCount) {
@@ -417,7 +417,7 @@ std::vector<ItemData> GameLogic::ContractManager::ClaimGoalReward(int goalId) {
     auto row = ConfigManger::Instance().GetConfPersonalGoalById(goalId);
     contract->ClaimGoal(goalId);
     GameLogic::ItemMgr().AddReward(row->Reward, ItemChangeReason::ContractGoal, true);
-    SaveCareer(role);
+    MarkCareerDirty(role);
     return ItemData::Parse(row->Reward);
 }
 
@@ -437,7 +437,7 @@ bool GameLogic::ContractManager::ClaimKpiGoalReward(int goalId, int money) {
             return false;
     GameLogic::ItemMgr().AddResource(ConfResourceEnum::MONEY, money, ItemChangeReason::ContractGoal, true);
     contract->ClaimGoal(goalId);
-    SaveCareer(role);
+    MarkCareerDirty(role);
     return true;
 }
 

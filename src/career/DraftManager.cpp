@@ -120,7 +120,7 @@ DraftError DraftManager::MLBDraftSignUp() {
         draftDay->Day - invitation->Day + DaysPerMonth * (draftDay->Month - invitation->Month) + SignUpGraceDays;
     role.DraftData.SignUp(today, today.AddDays(days));
     MessageFactory::CreateTextMessage(text);
-    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleDataExtensions::MarkDirty(role);
     return DraftError::Success;
 }
 

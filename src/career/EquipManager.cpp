@@ -130,9 +130,9 @@ UpdateEquipError GameLogic::EquipManager::UpdateEquip(ConfArmorEnum armorId) {
     role.SetEquipLevel(armorId, level + 1);
     RoundGate::Post([] { ActionManager::Equip::OnEquipLevelChange.Raise(); });
     ReportAchievements(armorId, level, level + 1);
-    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleDataExtensions::MarkDirty(role);
     if (auto account = FastLink::GameData())
-        Data::GameDataExtensions::SaveData(*account);
+        Data::GameDataExtensions::MarkDirty(*account);
     CareerPorts::EventLog.Get()->LogEquipment(EnumValue(armorId), level + 1);
     return UpdateEquipError::Success;
 }

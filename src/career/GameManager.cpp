@@ -52,7 +52,7 @@ std::string GameLogic::GameManager::GetUuid() {
 void GameLogic::GameManager::UnlockByVideo() {
     Pellagon::GameData& account = Loaded.Account("UnlockByVideo");
     account.AddUnlockedRoleCount(1);
-    Data::GameDataExtensions::SaveData(account);
+    Data::GameDataExtensions::MarkDirty(account);
 }
 
 int GameLogic::GameManager::GenerateId() { return Loaded.Account("GenerateId").AutoIncRecordIndex(); }
@@ -61,7 +61,7 @@ void GameLogic::GameManager::AddPlayerId(int roleId) {
     Pellagon::GameData& account = Loaded.Account("AddPlayerId");
     account.AddRoleId(roleId);
     account.SetLastPlayedRole(roleId);
-    Data::GameDataExtensions::SaveData(account);
+    Data::GameDataExtensions::MarkDirty(account);
 }
 
 std::shared_ptr<Data::TeamWinData> GameLogic::GameManager::FindTeamWinData(ConfMatchEnum leagueLevel, int year,
@@ -81,7 +81,7 @@ void GameLogic::GameManager::UpdateTeamWinDataByYear(ConfMatchEnum matchId, int 
         return;
     Pellagon::GameData& account = Loaded.Account("UpdateTeamWinDataByYear");
     account.UpdateTeamWinData(matchId, year, teamCode, winOrLose);
-    Data::GameDataExtensions::SaveData(account);
+    Data::GameDataExtensions::MarkDirty(account);
 }
 
 bool GameLogic::GameManager::HasOpenedReviewRate() {
@@ -102,7 +102,7 @@ void GameLogic::GameManager::UpdateLastPlayId(int roleId) {
 void GameLogic::GameManager::DeletePlayId(int roleId) {
     Pellagon::GameData& account = Loaded.Account("DeletePlayId");
     account.DeleteRoleId(roleId);
-    Data::GameDataExtensions::SaveData(account);
+    Data::GameDataExtensions::MarkDirty(account);
 }
 
 }  // namespace Pellagon

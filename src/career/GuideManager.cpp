@@ -44,7 +44,7 @@ void GameLogic::GuideManager::FinishStarterGuide(GuideType guideType) {
             CheckTrigStarterGuide(NeedTrigStarterGuideType());
         }
     }
-    Data::GameDataExtensions::SaveData(account);
+    Data::GameDataExtensions::MarkDirty(account);
 }
 
 void GameLogic::GuideManager::RegGuideUI(std::shared_ptr<UIGuideBase> guideUI) {
@@ -74,7 +74,7 @@ void GameLogic::GuideManager::FinishTrigGuide(GuideType guideType) {
     }
     Pellagon::GameData& account = Loaded.Account("FinishTrigGuide");
     account.trigGuideList.push_back(EnumValue(guideType));
-    Data::GameDataExtensions::SaveData(account);
+    Data::GameDataExtensions::MarkDirty(account);
 }
 
 GuideType GameLogic::GuideManager::NeedTrigStarterGuideType() const {

@@ -96,14 +96,14 @@ void GameLogic::ItemManager::AddResource(ConfResourceEnum resType, std::int64_t 
         Loaded.GrantEnergy(static_cast<int>(count), "AddResource");
         Data::RoleData& role = Loaded.Role("AddResource");
         if (save)
-            Data::RoleDataExtensions::SaveData(role);
+            Data::RoleDataExtensions::MarkDirty(role);
         break;
     }
     case ConfResourceEnum::FANS: {
         Data::RoleMiniData& summary = Loaded.Summary("AddResource");
         summary.AddFans(static_cast<int>(count));
         if (save)
-            Data::RoleMiniDataExtensions::SaveData(summary);
+            Data::RoleMiniDataExtensions::MarkDirty(summary);
         break;
     }
     default:
@@ -161,7 +161,7 @@ void GameLogic::ItemManager::AddGoods(ConfGoodsEnum goodId, int count, ItemChang
     account.AddGoods(EnumValue(goodId), count);
     ActionManager::Post(ActionManager::Common::OnChangeGoods);
     if (save)
-        Data::GameDataExtensions::SaveData(account);
+        Data::GameDataExtensions::MarkDirty(account);
 }
 
 void GameLogic::ItemManager::ReduceGoods(ConfGoodsEnum goodId, int count, ItemChangeReason, bool save) {
@@ -169,7 +169,7 @@ void GameLogic::ItemManager::ReduceGoods(ConfGoodsEnum goodId, int count, ItemCh
     account.SubGoods(EnumValue(goodId), count);
     ActionManager::Post(ActionManager::Common::OnChangeGoods);
     if (save)
-        Data::GameDataExtensions::SaveData(account);
+        Data::GameDataExtensions::MarkDirty(account);
 }
 
 int GameLogic::ItemManager::GetCount(ConfGoodsEnum goodEnum) { return GetGoodsCount(EnumValue(goodEnum)); }
@@ -201,14 +201,14 @@ void GameLogic::ItemManager::AddItem(const std::vector<ItemData>& itemDatas, Ite
     for (const ItemData& item : Merge(itemDatas))
         AddItem(item, reason, false);
     if (save)
-        FastLink::SaveAllData();
+        FastLink::MarkAllDirty();
 }
 
 void GameLogic::ItemManager::ReduceItem(const std::vector<ItemData>& itemDatas, ItemChangeReason reason, bool save) {
     for (const ItemData& item : Merge(itemDatas))
         ReduceItem(item, reason, false);
     if (save)
-        FastLink::SaveAllData();
+        FastLink::MarkAllDirty();
 }
 
 bool GameLogic::ItemManager::ReduceItem(const ItemData& itemData, ItemChangeReason reason, bool save) {
@@ -332,7 +332,7 @@ void GameLogic::ItemManager::AddMoney(std::int64_t count, ItemChangeReason, bool
     role.AddMoney(count);
     PostMoneyChange(count, ConfAchvTriggerEnum::TOTAL_MONEY);
     if (save)
-        Data::RoleDataExtensions::SaveData(role);
+        Data::RoleDataExtensions::MarkDirty(role);
 }
 
 void GameLogic::ItemManager::ReduceMoney(std::int64_t count, ItemChangeReason, bool save) {
@@ -340,7 +340,7 @@ void GameLogic::ItemManager::ReduceMoney(std::int64_t count, ItemChangeReason, b
     role.SubMoney(count);
     PostMoneyChange(count, ConfAchvTriggerEnum::SPEND_MONEY);
     if (save)
-        Data::RoleDataExtensions::SaveData(role);
+        Data::RoleDataExtensions::MarkDirty(role);
 }
 
 void GameLogic::ItemManager::AddDiamond(const std::string& decode, ItemChangeReason reason, bool save) {
@@ -349,7 +349,7 @@ void GameLogic::ItemManager::AddDiamond(const std::string& decode, ItemChangeRea
     account.AddDiamond(amount);
     ActionManager::Post(ActionManager::Common::OnChangeDiamond);
     if (save)
-        Data::GameDataExtensions::SaveData(account);
+        Data::GameDataExtensions::MarkDirty(account);
     CareerPorts::EventLog.Get()->LogDiamond(reason, amount);
 }
 
@@ -359,7 +359,7 @@ void GameLogic::ItemManager::ReduceDiamond(const std::string& decode, ItemChange
     account.SubDiamond(amount);
     ActionManager::Post(ActionManager::Common::OnChangeDiamond);
     if (save)
-        Data::GameDataExtensions::SaveData(account);
+        Data::GameDataExtensions::MarkDirty(account);
     CareerPorts::EventLog.Get()->LogDiamond(reason, -amount);
 }
 
@@ -375,7 +375,7 @@ void GameLogic::ItemManager::AddExpBuff(int cheerleaderId, int count, ItemChange
     active.SetCheerId(cheerleaderId);
     active.SetLeftRounds(count);
     if (save)
-        Data::RoleDataExtensions::SaveData(role);
+        Data::RoleDataExtensions::MarkDirty(role);
 }
 
 }  // namespace Pellagon

@@ -52,7 +52,7 @@ std::string GameLogic::MatchCdManager::ClearMatchCd(bool isAd) {
         ResourceUtil::ReduceRes(ConfResourceEnum::DIAMOND, price, ItemChangeReason::ClearSeasonCD, true);
     }
     ClearMatchCdCallBack();
-    Data::RoleDataExtensions::SaveData(Loaded.Role("ClearMatchCd"));
+    Data::RoleDataExtensions::MarkDirty(Loaded.Role("ClearMatchCd"));
     return {};
 }
 

@@ -48,8 +48,8 @@ void RoleDataUtil::PromoteToNextLeague(ConfMatchEnum nextLeague, int clubId) {
     summary.SetClubId(clubId, today);
     role.EnterClub(clubId);
     SetFirstSalary(role, nextLeague, clubId);
-    Data::RoleDataExtensions::SaveData(role);
-    Data::RoleMiniDataExtensions::SaveData(summary);
+    Data::RoleDataExtensions::MarkDirty(role);
+    Data::RoleMiniDataExtensions::MarkDirty(summary);
     MessageFactory::CreateLeagueAdvanceMessage(EnumValue(nextLeague));
 }
 

@@ -178,7 +178,7 @@ int GameLogic::RoleManager::CreateRole(std::string name, int startRoleId, Sim::P
         data.RoleMiniData = std::move(keptSummary);
         account = accountBefore;
         if (accountSaved)
-            Data::GameDataExtensions::SaveData(account);
+            Data::GameDataExtensions::MarkDirty(account);
         throw;
     }
 }
@@ -236,7 +236,7 @@ int GameLogic::RoleManager::BuildRole(int roleId, const std::string& name, int s
     if (account.GetRoleCount() == 0)
         items.AddResource(ConfResourceEnum::DIAMOND, FirstRoleDiamonds, ItemChangeReason::CreateRole, false);
     GameLogic::GameMgr().AddPlayerId(roleId);
-    FastLink::SaveAllData();
+    FastLink::MarkAllDirty();
     return roleId;
 }
 
@@ -245,7 +245,7 @@ void GameLogic::RoleManager::SetBatterPosition(Sim::Position pos) {
     if (summary.duty != EnumValue(PlayerDuty::BATTER))
         throw std::logic_error(fmt::format(CareerTexts::SetBatterPositionNotBatter, summary.duty));
     summary.SetPosition(EnumValue(pos));
-    Data::RoleMiniDataExtensions::SaveData(summary);
+    Data::RoleMiniDataExtensions::MarkDirty(summary);
 }
 
 int GameLogic::RoleManager::AssignExp(int abilityId) {
@@ -278,7 +278,7 @@ void GameLogic::RoleManager::RecoverFullEnergy() {
     if (role.energy >= LoadedRole::MaxEnergy)
         return;
     Loaded.SetEnergy(LoadedRole::MaxEnergy, "RecoverFullEnergy");
-    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleDataExtensions::MarkDirty(role);
 }
 
 void GameLogic::RoleManager::AdRecoverEnergy() {
@@ -288,7 +288,7 @@ void GameLogic::RoleManager::AdRecoverEnergy() {
         if (role.energy >= AdEnergy)
             return;
         Loaded.SetEnergy(AdEnergy, "AdRecoverEnergy");
-        Data::RoleDataExtensions::SaveData(role);
+        Data::RoleDataExtensions::MarkDirty(role);
     });
 }
 
@@ -299,7 +299,7 @@ void GameLogic::RoleManager::AdRecoverInjury() {
         if (!summary.Injured)
             return;
         summary.SetInjuryedRecover();
-        Data::RoleMiniDataExtensions::SaveData(summary);
+        Data::RoleMiniDataExtensions::MarkDirty(summary);
     });
 }
 
@@ -311,7 +311,7 @@ void GameLogic::RoleManager::AdRecoverStatus() {
         if (role.status >= normal)
             return;
         Loaded.SetStatus(normal, "AdRecoverStatus");
-        Data::RoleDataExtensions::SaveData(role);
+        Data::RoleDataExtensions::MarkDirty(role);
     });
 }
 
@@ -322,7 +322,7 @@ void GameLogic::RoleManager::AdRecoverFatigue() {
         if (role.Fatigue <= 0)
             return;
         Loaded.SetFatigue(LoadedRole::MinFatigue, "AdRecoverFatigue");
-        Data::RoleDataExtensions::SaveData(role);
+        Data::RoleDataExtensions::MarkDirty(role);
     });
 }
 
@@ -342,7 +342,7 @@ void GameLogic::RoleManager::RecoverStatus(RoleStatus toStatus) {
 void GameLogic::RoleManager::AddSingleMvp() {
     Data::RoleData& role = Loaded.Role("AddSingleMvp");
     role.AddSingleMvp(role.today.Year());
-    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleDataExtensions::MarkDirty(role);
 }
 
 void GameLogic::RoleManager::TryDoPotentialData() {
@@ -355,7 +355,7 @@ void GameLogic::RoleManager::TryDoPotentialData() {
 void GameLogic::RoleManager::UpdateEnergy(int addVal) {
     Loaded.ChangeEnergy(addVal, "UpdateEnergy");
     Data::RoleData& role = Loaded.Role("UpdateEnergy");
-    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleDataExtensions::MarkDirty(role);
 }
 
 }  // namespace Pellagon

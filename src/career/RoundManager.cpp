@@ -14,11 +14,11 @@
 #include "foundation/config/records/ConfTimeline.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/util/TimeUtils.h"
+#include "platform/ActionScope.h"
 #include "state/DayEventResults.h"
 #include "state/FastLink.h"
 #include "state/LoadedRole.h"
 #include "state/GameData.h"
-#include "state/RecordUtil.h"
 #include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"
 #include "state/RoleMiniData.h"
@@ -61,11 +61,11 @@ std::shared_ptr<RoundSteps> GameLogic::RoundManager::Steps() {
 void GameLogic::RoundManager::Next(ConfMatchEnum, bool save) noexcept {
     GameState outcome = GameState::ERROR;
     try {
-        // The round's saves are written once, as one set, when it ends.
-        RecordUtil::SaveBatch saves;
+        // The round is one action: what it marks is written once, as one set, when it ends.
+        Platform::ActionScope round;
         GameState played = Play(save);
         // A round whose saves fail is a failed round, never one taken for done.
-        saves.Commit();
+        round.End();
         outcome = played;
     } catch (const std::exception& error) {
         BaseDebug::LogException(error);
@@ -85,7 +85,7 @@ GameState GameLogic::RoundManager::Play(bool save) {
     GameState coolDown = CheckSeasonCD(lefttime);
     if (coolDown == GameState::CD_DIAMOND || coolDown == GameState::CD_COMMON) {
         if (save)
-            Data::RoleDataExtensions::SaveData(role);
+            Data::RoleDataExtensions::MarkDirty(role);
         return coolDown;
     }
 
@@ -106,7 +106,7 @@ GameState GameLogic::RoundManager::Play(bool save) {
     steps->CheckTrain(FastLink::Today(), played);
     GameLogic::ContractMgr().CheckContract();
     if (save)
-        FastLink::SaveAllData();
+        FastLink::MarkAllDirty();
     return GameState::COMMON;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/RoundGate.h"
 #include "foundation/i18n/i18nManager.h"
+#include "state/RecordUtil.h"
 
 namespace Pellagon {
 namespace {
@@ -63,6 +64,8 @@ Platform::Routine RoundPress::Run(ConfMatchEnum league, std::function<void(GameS
     RoundInFlight inFlight;
     bool started = true;
     try {
+        // The worker owns the records from here: what this action marked is written first.
+        RecordUtil::CommitNow();
         inFlight.Start([&round, league] { round.Next(league, true); });
     } catch (const std::exception& error) {
         BaseDebug::LogException(error);

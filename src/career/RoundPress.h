@@ -14,8 +14,8 @@ namespace Pellagon {
 // read once per frame and handed over on the main thread. The round's gate is closed while the
 // worker runs; at the hand-off the worker is joined, the gate opens and what the round posted
 // runs, and then onHandOff gets the outcome. ERROR (the round failed, or its worker could not
-// start) also shows the player a tip. A routine stopped mid-round (the app quitting) waits for
-// the round to end.
+// start, or what the pressing action marked could not be written first) also shows the player a
+// tip. A routine stopped mid-round (the app quitting) waits for the round to end.
 class RoundPress {
 public:
     static Platform::Routine Run(ConfMatchEnum league, std::function<void(GameState)> onHandOff);

@@ -171,7 +171,7 @@ void GameLogic::SeasonManager::EndPlayoffs(const MatchBase& match, ConfMatchEnum
     if (season.WinCount() > season.LoseCount())
         honours.GetSeasonWKing();
     role.ClearDataWhenSeasonEnd();
-    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleDataExtensions::MarkDirty(role);
     role.SetClubKeepStay(summary.clubId, 1);
     GameLogic::AchvMgr().UpdateProgress(ConfAchvTriggerEnum::KEEP_CLUB_SEASON, role.GetClubKeepStayCount(summary.clubId),
                                         true);

@@ -52,7 +52,7 @@ int WholeDays(const Date& from, const Date& to) {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::days>(to - from).count());
 }
 
-void SaveCareer(const Data::RoleData& role) { Data::RoleDataExtensions::SaveData(role); }
+void MarkCareerDirty(const Data::RoleData& role) { Data::RoleDataExtensions::MarkDirty(role); }
 
 bool RequirementsMet(const ConfSkillTrain& skill) {
     if (skill.Requires.empty())
@@ -136,7 +136,7 @@ bool GameLogic::TrainManager::AllotClubBonus(ConfClubPlayerBonusEnum id, int add
         return false;
     bonus->AddUserPoint(addValue);
     data.AddBonusFreePoint(-addValue);
-    SaveCareer(role);
+    MarkCareerDirty(role);
     ActionManager::Train::AddTrainPoint.Raise(id);
     return true;
 }
@@ -166,7 +166,7 @@ SkillError GameLogic::TrainManager::LearnSkill(int id) {
     skill->SetState(SkillTrainSate::TRAINING);
     skill->SetBeginTime(role.today);
     skill->SetEndTime(role.today.AddDays(row->TrainTime));
-    SaveCareer(role);
+    MarkCareerDirty(role);
     return SkillError::Success;
 }
 
@@ -197,7 +197,7 @@ SkillHalfTimeError GameLogic::TrainManager::ReduceSkillHalfTime() {
     items.ReduceResource(ConfResourceEnum::DIAMOND, price, ItemChangeReason::ReduceSkillHalfTime, true);
     skill->SetEndTime(role.today.AddDays(WholeDays(role.today, skill->EndTime) / 2));
     skill->AddSpeedUpCount(1);
-    SaveCareer(role);
+    MarkCareerDirty(role);
     CheckSkillComplete(role.today);
     return SkillHalfTimeError::Success;
 }
@@ -207,7 +207,7 @@ std::shared_ptr<SkillTrainCompleteResult> GameLogic::TrainManager::DoubleSpecial
                                                                                          int oldLevel) {
     int exp = conf.ExpBase * conf.TrainTime;
     GameLogic::AbilityMgr().AddAbilityExp(EnumValue(ua.Id), exp, ua);
-    SaveCareer(Loaded.Role("DoubleSpecialTrainExp"));
+    MarkCareerDirty(Loaded.Role("DoubleSpecialTrainExp"));
     return std::make_shared<SkillTrainCompleteResult>(conf.Id, 2 * exp, oldLevel, ua.Level);
 }
 
@@ -248,7 +248,7 @@ AssignPersonalCoachError GameLogic::TrainManager::AssignPersonalCoach(int id) {
     items.ReduceResource(ConfResourceEnum::MONEY, row->WeekCost, ItemChangeReason::AssignPersonalCoach, false);
     coach->SetId(row->Id);
     coach->SetEndTime(role.today.AddDays(CoachWeekDays));
-    SaveCareer(role);
+    MarkCareerDirty(role);
     ActionManager::Train::LearnPersonalTrain.Raise();
     return AssignPersonalCoachError::Success;
 }
@@ -426,8 +426,8 @@ void GameLogic::TrainManager::DoubleSkillExp(int skillId, int oldLevel) {
     int exp = lastRow->ExpBase * lastRow->TrainTime;
     abilities.AddAbilityExp(row->Ability, exp, *ability);
     ContractTrainMessages::Get()->CreateSkillTrainMessageWhenComplete(*row, oldLevel, ability->Level, 2 * exp);
-    SaveCareer(role);
-    Data::RoleMiniDataExtensions::SaveData(Loaded.Summary("DoubleSkillExp"));
+    MarkCareerDirty(role);
+    Data::RoleMiniDataExtensions::MarkDirty(Loaded.Summary("DoubleSkillExp"));
 }
 
 void GameLogic::TrainManager::Train(int tid) { BaseDebug::Log(fmt::format(CareerTexts::LogTrain, tid)); }

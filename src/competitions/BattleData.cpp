@@ -193,7 +193,7 @@ void BattleData::UpdateTeamDataAfterClutch(int clutchMatchId, int matchStage, in
         if (tournament)
             tournament->UpdateAfterClutch(round, awayClub, awayScore, homeClub, homeScore);
     }
-    RoleDataExtensions::SaveData(*role);
+    RoleDataExtensions::MarkDirty(*role);
 }
 
 void BattleData::PrintAllTeams() const {

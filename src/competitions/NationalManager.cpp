@@ -61,7 +61,7 @@ bool NationalManager::JoinNationalMatch(ConfMatchEnum matchId) {
     }
     role->SetJoinNationalMatch(team, role->today);
     CompetitionsPorts::ContractGoals.Get()->UpdateGoalProgress(ConfPersonalGoalTypeEnum::G_NAMED_NATIONAL, 1);
-    Data::RoleDataExtensions::SaveData(*role);
+    Data::RoleDataExtensions::MarkDirty(*role);
     return true;
 }
 
@@ -77,7 +77,7 @@ void NationalManager::NationalMatchStart(const Date& nowDate, ConfMatchEnum matc
             StatePorts::HonorMgr.Get()->EnterLeague(matchId, MatchStage::REGULAR,
                                                     static_cast<ConfDivisionEnum>(summary->Division()), true);
     }
-    Data::RoleDataExtensions::SaveData(*role);
+    Data::RoleDataExtensions::MarkDirty(*role);
 }
 
 void NationalManager::NationalMatchEnd(NationalMatch& match, const Date& nowDate, ConfMatchEnum matchId) {
@@ -87,7 +87,7 @@ void NationalManager::NationalMatchEnd(NationalMatch& match, const Date& nowDate
         StatePorts::HonorMgr.Get()->GetFinalChampion(matchId, MatchStage::REGULAR);
     FastLink::GameData()->SetNextDateMatchId(EnumValue(FastLink::RoleMiniData()->leagueLevel));
     role->ClearNationalDataWhenEnd(matchId);
-    FastLink::SaveAllData();
+    FastLink::MarkAllDirty();
 }
 
 std::vector<ConfTeamEnum> NationalManager::GetAllWbcTeams() const {

@@ -95,8 +95,8 @@ void DevItemsUI::Grant(RewardItem& slot) {
         if (amount || item.ResType == ConfResTypeEnum::RESOUCE)
             UIUtil::ShowRewards(item);
     }
-    Data::GameDataExtensions::SaveData(*FastLink::GameData());
-    Data::RoleDataExtensions::SaveData(*FastLink::RoleData());
+    Data::GameDataExtensions::MarkDirty(*FastLink::GameData());
+    Data::RoleDataExtensions::MarkDirty(*FastLink::RoleData());
 }
 
 void DevItemsUI::AddListeners() { close_ = closeBtn->onClick.Add([this] { OnClickCloseBtn(); }); }

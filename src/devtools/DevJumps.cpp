@@ -150,7 +150,7 @@ Platform::Routine DevJumps::PlayRegular(bool half) {
     UIUtil::ShowTip(fmt::format(fmt::runtime(half ? T::TipHalfDone : T::TipPlayoffDone), FastLink::Today().ToShortString()));
     ui.HidePanel<WaitingUI>();
     ActionManager::Main::RefreshMainUI.Raise();
-    FastLink::SaveAllData();
+    FastLink::MarkAllDirty();
     running_.reset();
     ui.HidePanel<DevUI>();
 }
@@ -268,8 +268,8 @@ void DevJumps::JumpNextLeague() {
     UIUtil::ShowTip(toMPB ? T::TipToMPB : T::TipToMiPB);
     if (!toMPB)
         contract();
-    Data::RoleMiniDataExtensions::SaveData(*summary);
-    Data::RoleDataExtensions::SaveData(*role);
+    Data::RoleMiniDataExtensions::MarkDirty(*summary);
+    Data::RoleDataExtensions::MarkDirty(*role);
     ActionManager::Main::RefreshMainUI.Raise();
 }
 
@@ -280,8 +280,8 @@ void DevJumps::AddAge() {
     const auto summary = FastLink::RoleMiniData();
     summary->SetAge(summary->age + 1);
     role->SetToday(Date(FastLink::Today().Year() + 1, 1, 1));
-    Data::RoleMiniDataExtensions::SaveData(*summary);
-    Data::RoleDataExtensions::SaveData(*role);
+    Data::RoleMiniDataExtensions::MarkDirty(*summary);
+    Data::RoleDataExtensions::MarkDirty(*role);
     ActionManager::Main::RefreshMainUI.Raise();
     UIUtil::ShowTip(fmt::format(T::TipAge, summary->age));
 }
@@ -358,7 +358,7 @@ void DevJumps::JumpWbcYear() {
 void DevJumps::SetDateAndSave(const Date& date, int targetYear, bool refresh) {
     const auto role = FastLink::RoleData();
     role->SetToday(date);
-    Data::RoleDataExtensions::SaveData(*role);
+    Data::RoleDataExtensions::MarkDirty(*role);
     if (refresh)
         ActionManager::Main::RefreshMainUI.Raise();
     UIUtil::ShowTip(fmt::format(T::TipNationalJump, targetYear, date.Month(), date.Day()));

@@ -224,7 +224,7 @@ void DevUI::OnClickSubEnergyBtn() {
     if (!RoleLoaded("subEnergyBtn"))
         return;
     Loaded.SetEnergy(GrantedEnergy, "subEnergyBtn");
-    Data::RoleDataExtensions::SaveData(*FastLink::RoleData());
+    Data::RoleDataExtensions::MarkDirty(*FastLink::RoleData());
     UIUtil::ShowTip(T::TipEnergySet);
     ActionManager::Main::RefreshMainUI.Raise();
 }

@@ -1,5 +1,7 @@
 #include "platform/DispatchQueue.h"
 
+#include "platform/ActionScope.h"
+
 namespace Pellagon::Platform {
 
 void DispatchQueue::Post(std::function<void()> action) {
@@ -17,7 +19,9 @@ void DispatchQueue::Drain(const std::function<void(std::exception_ptr)>& onError
     }
     for (auto& action : batch) {
         try {
+            ActionScope scope;  // each action is one: its deferred work runs as it returns
             action();
+            scope.End();
         } catch (...) {
             onError(std::current_exception());
         }

@@ -51,7 +51,7 @@ void ContractData::RenewContract(const ContractData& old, int newWeeklySalary) {
     weeklySalary = newWeeklySalary;
     AgreeExpireDate = old.AgreeExpireDate;
     if (auto role = FastLink::RoleData())
-        RoleDataExtensions::SaveData(*role);
+        RoleDataExtensions::MarkDirty(*role);
 }
 
 void ContractData::AddSalaryPercent(float percent) {

@@ -71,7 +71,8 @@ void DataManager::LoadAccount() {
     if (!GameData) {
         GameData = std::make_shared<Pellagon::GameData>();
         RecoverRoles(*GameData);
-        GameDataExtensions::SaveData(*GameData);
+        GameDataExtensions::MarkDirty(*GameData);
+        RecordUtil::CommitNow();  // a new account reaches the disk at once, before any role is made
     }
     GameData->InitAfterLoaded();
 }

@@ -30,6 +30,6 @@ Date FastLink::Today() {
     return role->today;
 }
 
-void FastLink::SaveAllData() { RecordUtil::SaveAllData(); }
+void FastLink::MarkAllDirty() { RecordUtil::MarkAllDirty(); }
 
 }  // namespace Pellagon

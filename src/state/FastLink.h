@@ -28,8 +28,9 @@ public:
     // A copy of the current role's today; the zero date, with a warning, when no role is loaded.
     static Date Today();
 
-    // Saves the career file, the role summary and the account record, as one set.
-    static void SaveAllData();
+    // Marks the career file, the role summary and the account record dirty, to be written as one
+    // set at the commit point (RecordUtil::MarkAllDirty).
+    static void MarkAllDirty();
 };
 
 }  // namespace Pellagon

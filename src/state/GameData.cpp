@@ -175,7 +175,7 @@ bool GameData::HasClaimedDay7Reward(int day, bool free) const { return Track(*th
 
 void GameData::ClaimDay7Reward(int day, bool free) {
     Track(*this, free).Set(day, true);
-    Data::GameDataExtensions::SaveData(*this);
+    Data::GameDataExtensions::MarkDirty(*this);
 }
 
 bool GameData::CanClaimDay7Reward(int day, bool free) const {

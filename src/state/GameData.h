@@ -18,7 +18,7 @@ namespace Pellagon {
 // The account-wide saved record (the account file): the roles, unlocked slots, the encoded
 // diamond balance, goods, club ranks and win history, ad counters, tutorials, the daily shop, the
 // seven-day track and a pending competition switch. The operations change the record only; the
-// caller saves (Data::GameDataExtensions::SaveData), except ClaimDay7Reward.
+// caller marks it dirty (Data::GameDataExtensions::MarkDirty), except ClaimDay7Reward.
 class GameData {
 public:
     using TeamWinHistory = OrderedMap<int, OrderedMap<int, std::vector<Data::TeamWinData>>>;

@@ -6,8 +6,9 @@ namespace Pellagon::Data {
 
 class GameDataExtensions {
 public:
-    // Writes the account file; nothing while GameConst::DATA_SAVE_IGNORE is set.
-    static void SaveData(const GameData& gameData);
+    // Marks the account file dirty (RecordUtil::MarkDirty); nothing while
+    // GameConst::DATA_SAVE_IGNORE is set.
+    static void MarkDirty(const GameData& gameData);
 };
 
 }  // namespace Pellagon::Data

@@ -138,7 +138,7 @@ std::vector<HOFPlayer> HOFManager::MakeHOF() {
         list.push_back(UserRow(*summary, role->HOFYear));
     InductNewcomers(*role, thisYear, list);
     ElectRole(*role, *summary, thisYear, list);
-    Data::RoleDataExtensions::SaveData(*role);
+    Data::RoleDataExtensions::MarkDirty(*role);
     return list;
 }
 

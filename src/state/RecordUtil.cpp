@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+#include <mutex>
 #include <stdexcept>
 
 #include "foundation/core/BaseDebug.h"
+#include "platform/ActionScope.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/AtomicFileSet.h"
@@ -26,8 +30,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The outermost batch open on this thread; the save calls hold their files in it.
-thread_local RecordUtil::SaveBatch* t_batch = nullptr;
+using Encode = std::function<std::string()>;
+using Bytes = std::vector<std::pair<fs::path, std::string>>;
+
+// What this thread marked since its last commit, in the order first marked, and whether its
+// commit waits at the end of the open scope.
+struct Dirty {
+    std::vector<std::pair<fs::path, Encode>> files;
+    bool deferred = false;
+};
+thread_local Dirty t_dirty;
+
+// The files of failed commits, as their records stood then; the next commit of any thread into
+// the same data folder writes those its own files do not replace.
+std::mutex failedMutex;
+Bytes failed;
+
+void KeepFailed(Bytes bytes) {
+    std::lock_guard lock(failedMutex);
+    for (auto& file : bytes) {
+        auto same =
+            std::find_if(failed.begin(), failed.end(), [&](const auto& kept) { return kept.first == file.first; });
+        if (same != failed.end())
+            same->second = std::move(file.second);
+        else
+            failed.push_back(std::move(file));
+    }
+}
+
+// Those of the data folder in use; the others belong to a folder given up (a test's, a career's
+// of the headless driver) and are dropped.
+Bytes TakeFailed(const fs::path& base) {
+    std::lock_guard lock(failedMutex);
+    Bytes taken = std::exchange(failed, {});
+    const std::string prefix = base.string() + std::string(StateTexts::PathSeparator);
+    std::erase_if(taken, [&](const auto& file) { return !file.first.string().starts_with(prefix); });
+    return taken;
+}
 
 // Runs a write; a failure is logged and raised to the player before it goes on to the caller.
 template <class Write>
@@ -46,6 +85,9 @@ void Reported(Write&& write) {
 template <class T>
 std::shared_ptr<T> RecordUtil::LoadData(std::string_view dir, std::string_view file) {
     fs::path path = MakeFileDirPath(dir, file);
+    // A read sees what this thread marked (a role made and logged in by one action).
+    if (std::any_of(t_dirty.files.begin(), t_dirty.files.end(), [&](const auto& held) { return held.first == path; }))
+        CommitNow();
     std::optional<std::string> bytes = ReadFile(path);
     if (!bytes)
         return nullptr;
@@ -63,22 +105,25 @@ std::shared_ptr<T> RecordUtil::LoadData(std::string_view dir, std::string_view f
 }
 
 template <class T>
-void RecordUtil::SaveData(std::string_view dir, std::string_view file, const T& data) {
+void RecordUtil::MarkDirty(std::string_view dir, std::string_view file, const T& data,
+                           std::shared_ptr<const void> owner) {
     if (!LocalSaveEnable)
         return;
-    fs::path path = MakeFileDirPath(dir, file);
-    if (t_batch != nullptr)
-        t_batch->Hold(path, [&data] { return Save::SaveTrailer::Append(Save::Encode(data)); });
-    else
-        WriteFile(path, Save::SaveTrailer::Append(Save::Encode(data)));
+    Platform::ActionScope own;  // joins the open scope; alone, the mark commits at its end
+    Hold(MakeFileDirPath(dir, file), [&data, owner = std::move(owner)] {
+        return Save::SaveTrailer::Append(Save::Encode(data));
+    });
+    own.End();
 }
 
 template std::shared_ptr<GameData> RecordUtil::LoadData(std::string_view, std::string_view);
 template std::shared_ptr<Data::RoleMiniData> RecordUtil::LoadData(std::string_view, std::string_view);
 template std::shared_ptr<Data::RoleData> RecordUtil::LoadData(std::string_view, std::string_view);
-template void RecordUtil::SaveData(std::string_view, std::string_view, const GameData&);
-template void RecordUtil::SaveData(std::string_view, std::string_view, const Data::RoleMiniData&);
-template void RecordUtil::SaveData(std::string_view, std::string_view, const Data::RoleData&);
+template void RecordUtil::MarkDirty(std::string_view, std::string_view, const GameData&, std::shared_ptr<const void>);
+template void RecordUtil::MarkDirty(std::string_view, std::string_view, const Data::RoleMiniData&,
+                                    std::shared_ptr<const void>);
+template void RecordUtil::MarkDirty(std::string_view, std::string_view, const Data::RoleData&,
+                                    std::shared_ptr<const void>);
 
 fs::path RecordUtil::BasePath() {
     return fs::path(Platform::AppPaths::DataDir().string() + std::string(StateTexts::SaveFolder));
@@ -96,8 +141,15 @@ fs::path RecordUtil::MakeFileDirPath(std::string_view dir, std::string_view file
 }
 
 void RecordUtil::DeleteFile(std::string_view dir, std::string_view fileName) {
+    const fs::path path = MakeFileDirPath(dir, fileName);
+    // No later commit brings a deleted file back.
+    std::erase_if(t_dirty.files, [&](const auto& held) { return held.first == path; });
+    {
+        std::lock_guard lock(failedMutex);
+        std::erase_if(failed, [&](const auto& kept) { return kept.first == path; });
+    }
     std::error_code ec;
-    fs::remove(MakeFileDirPath(dir, fileName), ec);
+    fs::remove(path, ec);
 }
 
 void RecordUtil::CreateDirectory(std::string_view dirName) { fs::create_directories(fs::path(dirName)); }
@@ -122,56 +174,56 @@ void RecordUtil::DeleteDir(std::string_view dirName) {
     fs::remove_all(MakeDirPath(dirName), ec);
 }
 
-void RecordUtil::SaveAllData() {
-    SaveBatch batch;
+void RecordUtil::MarkAllDirty() {
+    Platform::ActionScope all;  // one set, also outside any scope
     if (auto role = FastLink::RoleData())
-        Data::RoleDataExtensions::SaveData(*role);
+        Data::RoleDataExtensions::MarkDirty(*role);
     if (auto summary = FastLink::RoleMiniData())
-        Data::RoleMiniDataExtensions::SaveData(*summary);
+        Data::RoleMiniDataExtensions::MarkDirty(*summary);
     if (auto account = FastLink::GameData())
-        Data::GameDataExtensions::SaveData(*account);
-    batch.Commit();
+        Data::GameDataExtensions::MarkDirty(*account);
+    all.End();
 }
 
-RecordUtil::SaveBatch::SaveBatch() {
-    if (t_batch == nullptr)
-        t_batch = this;
+void RecordUtil::Hold(const fs::path& path, Encode encode) {
+    auto same =
+        std::find_if(t_dirty.files.begin(), t_dirty.files.end(), [&](const auto& held) { return held.first == path; });
+    if (same != t_dirty.files.end())
+        same->second = std::move(encode);
+    else
+        t_dirty.files.emplace_back(path, std::move(encode));
+    if (!t_dirty.deferred)
+        t_dirty.deferred = Platform::ActionScope::Defer(&RecordUtil::CommitNow);
 }
 
-RecordUtil::SaveBatch::~SaveBatch() {
-    if (t_batch != this)
+void RecordUtil::CommitNow() {
+    t_dirty.deferred = false;
+    auto marked = std::exchange(t_dirty.files, {});
+    Bytes earlier;  // of failed commits, after this thread's own files
+    for (auto& file : TakeFailed(BasePath()))
+        if (std::none_of(marked.begin(), marked.end(), [&](const auto& held) { return held.first == file.first; }))
+            earlier.push_back(std::move(file));
+    if (marked.empty() && earlier.empty())
         return;
+    Bytes set;
     try {
-        Commit();
+        Reported([&] {
+            for (const auto& [path, encode] : marked)
+                set.emplace_back(path, encode());
+            std::move(earlier.begin(), earlier.end(), std::back_inserter(set));
+            earlier.clear();
+            Platform::AtomicFileSet files;
+            for (const auto& [path, bytes] : set)
+                files.Add(path, bytes);
+            if (AfterSetWritten)
+                AfterSetWritten();
+            files.Commit();
+        });
     } catch (const std::exception&) {
-        // Reported already: a destructor must not throw.
+        KeepFailed(std::move(earlier));
+        KeepFailed(std::move(set));
+        throw;
     }
-}
-
-void RecordUtil::SaveBatch::Hold(const fs::path& path, std::function<std::string()> encode) {
-    for (auto& [held, heldEncode] : files_)
-        if (held == path) {
-            heldEncode = std::move(encode);
-            return;
-        }
-    files_.emplace_back(path, std::move(encode));
-}
-
-void RecordUtil::SaveBatch::Commit() {
-    if (t_batch != this)
-        return;
-    t_batch = nullptr;
-    auto files = std::exchange(files_, {});
-    if (files.empty())
-        return;
-    Reported([&] {
-        Platform::AtomicFileSet set;
-        for (const auto& [path, encode] : files)
-            set.Add(path, encode());
-        if (AfterSetWritten)
-            AfterSetWritten();
-        set.Commit();
-    });
 }
 
 std::optional<std::string> RecordUtil::ReadFile(const fs::path& path) {
@@ -182,10 +234,6 @@ std::optional<std::string> RecordUtil::ReadFile(const fs::path& path) {
     if (!bytes)
         SetAside(path, fmt::format(StateTexts::LoadUnreadable, path.string()));
     return bytes;
-}
-
-void RecordUtil::WriteFile(const fs::path& path, const std::string& bytes) {
-    Reported([&] { Platform::AtomicFile::Write(path, bytes); });
 }
 
 void RecordUtil::SetAside(const fs::path& path, std::string_view reason) {

@@ -29,7 +29,7 @@
 namespace Pellagon::Data {
 
 // The saved career of one role (its career file). The operations are small, synchronous changes
-// and queries that save nothing: the caller saves afterwards (RoleDataExtensions::SaveData).
+// and queries that save nothing: the caller marks it dirty (RoleDataExtensions::MarkDirty).
 // Lookups that hand out pointers into the record's maps are valid until that map changes.
 class RoleData : public IArchieve {
 public:

@@ -6,9 +6,9 @@ namespace Pellagon::Data {
 
 class RoleDataExtensions {
 public:
-    // Writes the career file named with the role id; nothing while GameConst::DATA_SAVE_IGNORE
-    // is set.
-    static void SaveData(const RoleData& roleData);
+    // Marks the career file named with the role id dirty (RecordUtil::MarkDirty); nothing while
+    // GameConst::DATA_SAVE_IGNORE is set.
+    static void MarkDirty(const RoleData& roleData);
 };
 
 }  // namespace Pellagon::Data

@@ -7,6 +7,7 @@
 #include "foundation/config/GameConst.h"
 #include "foundation/config/enums/PlayerDuty.h"
 #include "foundation/config/records/ConfAbility.h"
+#include "state/FastLink.h"
 #include "state/RecordUtil.h"
 #include "state/SaveFiles.h"
 #include "state/StateTexts.h"
@@ -31,10 +32,12 @@ std::optional<PlayerDuty> DutyOf(const RoleData& role) {
 
 }  // namespace
 
-void RoleMiniDataExtensions::SaveData(const RoleMiniData& roleMiniData) {
+void RoleMiniDataExtensions::MarkDirty(const RoleMiniData& roleMiniData) {
     if (GameConst::DATA_SAVE_IGNORE)
         return;
-    RecordUtil::SaveData(StateTexts::RecordDir, SaveFiles::Summary(roleMiniData.roleId), roleMiniData);
+    auto loaded = FastLink::RoleMiniData();
+    RecordUtil::MarkDirty(StateTexts::RecordDir, SaveFiles::Summary(roleMiniData.roleId), roleMiniData,
+                          loaded.get() == &roleMiniData ? loaded : nullptr);
 }
 
 int RoleMiniDataExtensions::AgeOn(const Date& birth, const Date& today) {

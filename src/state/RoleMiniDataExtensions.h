@@ -10,9 +10,9 @@ namespace Pellagon::Data {
 
 class RoleMiniDataExtensions {
 public:
-    // Writes the summary file named with the role id; nothing while GameConst::DATA_SAVE_IGNORE
-    // is set.
-    static void SaveData(const RoleMiniData& roleMiniData);
+    // Marks the summary file named with the role id dirty (RecordUtil::MarkDirty); nothing while
+    // GameConst::DATA_SAVE_IGNORE is set.
+    static void MarkDirty(const RoleMiniData& roleMiniData);
 
     // The role's age on `today`: the starting age plus the whole years since its birth date.
     static int AgeOn(const Date& birth, const Date& today);

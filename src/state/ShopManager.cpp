@@ -29,7 +29,7 @@ bool ShopManager::GetDailyShopItems(std::vector<ConfRow<ConfShopDaily>>& threeIt
         for (const auto& row : threeItems)
             ids.push_back(row->Id);
         account->UpdateShopDailyRefreshTime(static_cast<int>(now), std::move(ids));
-        Data::GameDataExtensions::SaveData(*account);
+        Data::GameDataExtensions::MarkDirty(*account);
         return true;
     }
 

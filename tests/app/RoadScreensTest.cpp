@@ -336,7 +336,7 @@ TEST_F(NewRoleTest, AfterARestartTheSelectionEntersTheSameRoleOnTheSameDate) {
     ASSERT_EQ(Roles(), 1);
     const int roleId = FastLink::RoleMiniData()->roleId;
     GameLogic::RoleMgr().AddGameDay(3);
-    RecordUtil::SaveAllData();
+    RecordUtil::MarkAllDirty();
     const Date left = FastLink::Today();
 
     UIController::Instance().CloseAll();

@@ -78,7 +78,7 @@ TEST_F(SelectRoleTest, ThePitchersLineShowsTheEarnedRunAverageOfItsOutsAndTheBat
         GameLogic::RoleMgr().LoginRole(role);
         for (auto [stat, count] : stats)
             FastLink::RoleMiniData()->AddSeasonStatData(stat, count);
-        RecordUtil::SaveAllData();
+        RecordUtil::MarkAllDirty();
         GameUtil::ClearAllManager();
     };
     played(pitcher, {{ConfRoleStatEnum::P_OUTS, 90}, {ConfRoleStatEnum::P_ER, 10}});  // 30 innings

@@ -131,7 +131,7 @@ TEST_F(GuideManagerTest, ALaterComponentReplacesTheEarlierOne) {
 // Forcing starts from no progress without saving it; the finish saves the whole guide done.
 TEST_F(GuideManagerTest, AForcedStepRunsAgainAndIsSavedOnlyWhenFinished) {
     Account().starterGuideStep = GameLogic::GuideManager::MaxStarterGuideStep;
-    Data::GameDataExtensions::SaveData(Account());
+    Data::GameDataExtensions::MarkDirty(Account());
     Guide().RegGuideUI(hub_);
     Guide().ForceTrigGuide(GuideType::GuideNextButton);
     EXPECT_EQ(hub_->played, 1);

@@ -96,7 +96,7 @@ TEST_F(MessageKindsTest, EachKindRoundTripsThroughTheCareerFileAndANullEntryIsDr
     for (const auto& message : saved)
         if (message)
             role_->AddMessage(message);
-    RecordUtil::SaveData(StateTexts::RecordDir, "career", *role_);
+    RecordUtil::MarkDirty(StateTexts::RecordDir, "career", *role_);
     auto read = RecordUtil::LoadData<Data::RoleData>(StateTexts::RecordDir, "career");
 
     ASSERT_NE(read, nullptr);

@@ -206,7 +206,7 @@ TEST_F(RoleManagerTest, ALoginOnAFullDiskSucceedsAndTheLastPlayedIdIsSavedWithTh
     EXPECT_EQ(ReloadedData().GameData->lastPlayedRole, 2);
 
     Roles().LoginRole(1);
-    FastLink::SaveAllData();
+    FastLink::MarkAllDirty();
     EXPECT_EQ(ReloadedData().GameData->lastPlayedRole, 1);
 }
 

@@ -140,7 +140,7 @@ TEST_F(RoundPressTest, ARoundWhoseSavesFailIsAFailedRoundAndTheNextOneSaves) {
     EXPECT_TRUE(SavedFiles().empty());
     EXPECT_FALSE(RoundGate::IsClosed());
 
-    EXPECT_THROW(RecordUtil::SaveAllData(), std::runtime_error);
+    EXPECT_THROW(RecordUtil::MarkAllDirty(), std::runtime_error);
     EXPECT_EQ(screens_->tips, (std::vector<std::string>{"tip_round_failed", "tip_save_failed"}));
     Platform::EngineLog::SetStderrEnabled(true);
 

@@ -182,7 +182,7 @@ TEST_F(NationalManagerTest, ADamagedSavedTournamentIsEndedNamingItsKeysAndTheRol
     ASSERT_EQ(summary_->matchId, ConfMatchEnum::WBC);
     wbc->groupList[1].Teams.pop_back();
     wbc->groupList[2].Teams[0] = static_cast<T>(99999);
-    Data::RoleDataExtensions::SaveData(*role_);
+    Data::RoleDataExtensions::MarkDirty(*role_);
 
     Platform::EngineLog::ClearRecent();
     Data::DataManager::Instance().LoadRoleData(role_->RoleId);

@@ -186,7 +186,7 @@ TEST_F(RegularSeasonTest, ADamagedCompetitionInTheCareerFileIsEndedAndTheRestLoa
     seasons[2]->UpdateTeam(std::make_shared<TeamData>(999));  // no club
     seasons[3]->state = static_cast<MatchScheduleState>(1);
     role_->Fatigue = 3.5f;
-    Data::RoleDataExtensions::SaveData(*role_);
+    Data::RoleDataExtensions::MarkDirty(*role_);
 
     Platform::EngineLog::ClearRecent();
     Manager().LoadRoleData(role_->RoleId);

@@ -80,7 +80,7 @@ protected:
             Manager().AddRoleData(summary, career);
             Manager().GameData->AddRoleId(id);
             Manager().GameData->SetLastPlayedRole(id);
-            RecordUtil::SaveAllData();
+            RecordUtil::MarkAllDirty();
         }
         Data::DataManager::Destroy();
     }
@@ -181,7 +181,7 @@ TEST_F(DamagedFilesTest, AFileWithoutATrailerLoadsAndGetsOneWhenWrittenAgain) {
 
     ASSERT_TRUE(StartAndLoadSeven());
     EXPECT_EQ(Manager().RoleData->Money, 7000);
-    RecordUtil::SaveAllData();
+    RecordUtil::MarkAllDirty();
     std::string written = ReadAll(FileOf(SaveFiles::Career(7)));
     ASSERT_GT(written.size(), Save::SaveTrailer::Size);
     EXPECT_EQ(written.substr(written.size() - Save::SaveTrailer::Size, 4), Save::SaveTrailer::Marker);

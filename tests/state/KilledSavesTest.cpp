@@ -11,7 +11,11 @@
 #include <thread>
 
 #include "StateTestSupport.h"
+#include "platform/ActionScope.h"
 #include "platform/DataDirLock.h"
+#include "state/GameDataExtensions.h"
+#include "state/RoleDataExtensions.h"
+#include "state/RoleMiniDataExtensions.h"
 #include "state/SaveFiles.h"
 
 namespace Pellagon {
@@ -41,7 +45,7 @@ protected:
         Manager().GameData->AddRoleId(7);
         for (int year = 0; year < 2000; ++year)  // a career file of some size, so that kills land in its writes
             career->_allStarYears.push_back(year);
-        RecordUtil::SaveAllData();
+        RecordUtil::MarkAllDirty();
     }
 
     // Saves generation after generation, the three files as one set each time, until killed; the
@@ -51,8 +55,64 @@ protected:
             Manager().RoleData->Money = generation;
             Manager().RoleMiniData->Fans = static_cast<int>(generation);
             Manager().GameData->rebirthCount = static_cast<int>(generation);
-            RecordUtil::SaveAllData();
+            RecordUtil::MarkAllDirty();
         }
+    }
+
+    // Plays action after action, each changing and marking the three records one by one (the
+    // career twice), until killed; each action is one generation.
+    [[noreturn]] static void ActForever() {
+        for (std::int64_t generation = Manager().RoleData->Money + 1;; ++generation) {
+            Platform::ActionScope action;
+            Manager().RoleData->Money = generation;
+            Data::RoleDataExtensions::MarkDirty(*Manager().RoleData);
+            Manager().RoleMiniData->Fans = static_cast<int>(generation);
+            Data::RoleMiniDataExtensions::MarkDirty(*Manager().RoleMiniData);
+            Manager().GameData->rebirthCount = static_cast<int>(generation);
+            Data::GameDataExtensions::MarkDirty(*Manager().GameData);
+            Data::RoleDataExtensions::MarkDirty(*Manager().RoleData);
+        }
+    }
+
+    // Kills the saver again and again at random moments: after each next start every file is whole,
+    // no temporary of the dead game is left, and the set is at most one generation apart.
+    void KillAgainAndAgain(void (*saver)()) {
+        SaveRoleSeven();
+        const fs::path dataDir = Platform::AppPaths::DataDir();
+        std::mt19937 rng(47);
+        std::size_t leftByKills = 0;
+        Platform::EngineLog::SetStderrEnabled(false);
+        for (int kill = 0; kill < Kills; ++kill) {
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0)
+                saver();
+            std::this_thread::sleep_for(std::chrono::microseconds(300 + rng() % 3000));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saver stopped by itself";
+
+            leftByKills += LeftBy(child, dataDir).size();
+            {
+                Platform::DataDirLock start(dataDir);  // the next start sweeps what the dead game left
+            }
+            EXPECT_EQ(LeftBy(child, dataDir), std::vector<std::string>{}) << "kill " << kill;
+            Data::DataManager::Destroy();
+            Platform::EngineLog::ClearRecent();
+            Manager().LoadAllData();
+            ASSERT_TRUE(Manager().LoadRoleData(7)) << "kill " << kill;
+            ASSERT_EQ(ErrorLines(), 0) << "kill " << kill << ": " << Platform::EngineLog::RecentLines().back();
+            // The renames run career, summary, account: a kill among them leaves the later files
+            // behind, never ahead.
+            std::int64_t career = Manager().RoleData->Money;
+            std::int64_t summary = Manager().RoleMiniData->Fans;
+            std::int64_t account = Manager().GameData->rebirthCount;
+            EXPECT_TRUE(career >= summary && summary >= account && career - account <= 1)
+                << "kill " << kill << ": career " << career << ", summary " << summary << ", account " << account;
+        }
+        Platform::EngineLog::SetStderrEnabled(true);
+        EXPECT_GT(leftByKills, 0u) << "no kill landed in the middle of a save";
     }
 
     static std::vector<std::string> LeftBy(pid_t pid, const fs::path& dir) {
@@ -68,43 +128,12 @@ protected:
 };
 
 TEST_F(KilledSavesTest, EverySetIsWholeAfterTheNextStartAndNoTemporaryOfTheDeadGameIsLeft) {
-    SaveRoleSeven();
-    const fs::path dataDir = Platform::AppPaths::DataDir();
-    std::mt19937 rng(47);
-    std::size_t leftByKills = 0;
-    Platform::EngineLog::SetStderrEnabled(false);
-    for (int kill = 0; kill < Kills; ++kill) {
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            SaveForever();
-        std::this_thread::sleep_for(std::chrono::microseconds(300 + rng() % 3000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saver stopped by itself";
-
-        leftByKills += LeftBy(child, dataDir).size();
-        {
-            Platform::DataDirLock start(dataDir);  // the next start sweeps what the dead game left
-        }
-        EXPECT_EQ(LeftBy(child, dataDir), std::vector<std::string>{}) << "kill " << kill;
-        Data::DataManager::Destroy();
-        Platform::EngineLog::ClearRecent();
-        Manager().LoadAllData();
-        ASSERT_TRUE(Manager().LoadRoleData(7)) << "kill " << kill;
-        ASSERT_EQ(ErrorLines(), 0) << "kill " << kill << ": " << Platform::EngineLog::RecentLines().back();
-        // The renames run career, summary, account: a kill among them leaves the later files
-        // behind, never ahead.
-        std::int64_t career = Manager().RoleData->Money;
-        std::int64_t summary = Manager().RoleMiniData->Fans;
-        std::int64_t account = Manager().GameData->rebirthCount;
-        EXPECT_TRUE(career >= summary && summary >= account)
-            << "kill " << kill << ": career " << career << ", summary " << summary << ", account " << account;
-    }
-    Platform::EngineLog::SetStderrEnabled(true);
-    EXPECT_GT(leftByKills, 0u) << "no kill landed in the middle of a save";
+    KillAgainAndAgain(&SaveForever);
 }
+
+// An action's marks are one commit: a kill between two actions loses at most the last one, and
+// never leaves its records apart on disk.
+TEST_F(KilledSavesTest, AnActionKilledAnywhereLeavesEverySetWhole) { KillAgainAndAgain(&ActForever); }
 
 }  // namespace
 }  // namespace Pellagon

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <random>
 #include <thread>
 
 #include "StateTestSupport.h"
+#include "platform/ActionScope.h"
 #include "platform/AtomicFile.h"
 #include "platform/Settings.h"
 #include "state/GameDataExtensions.h"
@@ -49,7 +53,7 @@ protected:
             career->AddPendingContract(offer);
             Manager().AddRoleData(summary, career);
             Manager().GameData->AddRoleId(id);
-            RecordUtil::SaveAllData();
+            RecordUtil::MarkAllDirty();
         }
     }
 
@@ -70,7 +74,7 @@ protected:
 TEST_F(RecordStoreTest, AccountSummaryAndCareerRoundTripThroughTheirFiles) {
     SaveTwoRoles();
     Manager().GameData->AddDiamond(200);
-    Data::GameDataExtensions::SaveData(*Manager().GameData);
+    Data::GameDataExtensions::MarkDirty(*Manager().GameData);
 
     ReloadFromDisk();
     EXPECT_EQ(Manager().GameData->GetRoleIds(), (std::vector<int>{5, 7}));
@@ -99,7 +103,7 @@ TEST_F(RecordStoreTest, MissingFilesGiveANewSavedAccountABlankSummaryUnderTheRol
     ASSERT_TRUE(Manager().DayEventResult);
 
     Manager().GameData->AddRoleId(3);
-    Data::GameDataExtensions::SaveData(*Manager().GameData);
+    Data::GameDataExtensions::MarkDirty(*Manager().GameData);
     ReloadFromDisk();
     std::shared_ptr<Data::RoleMiniData> summary;
     ASSERT_TRUE(Manager().TryGetRoleMiniData(3, summary));
@@ -119,7 +123,7 @@ TEST_F(RecordStoreTest, SwitchesKeepChangesInMemoryOnly) {
 
     GameConst::DATA_SAVE_IGNORE = false;
     RecordUtil::LocalSaveEnable = false;
-    Data::GameDataExtensions::SaveData(*Manager().GameData);
+    Data::GameDataExtensions::MarkDirty(*Manager().GameData);
     RecordUtil::LocalSaveEnable = true;
     EXPECT_FALSE(fs::exists(FileOf(SaveFiles::Account())));
 }
@@ -128,9 +132,9 @@ TEST_F(RecordStoreTest, AShorterRecordSavedOverALongerFileLoadsAsTheNewOne) {
     Data::RoleMiniData summary;
     summary.SetRoleId(4);
     summary.SetName(std::string(300, 'x'));
-    Data::RoleMiniDataExtensions::SaveData(summary);
+    Data::RoleMiniDataExtensions::MarkDirty(summary);
     summary.SetName("short");
-    Data::RoleMiniDataExtensions::SaveData(summary);
+    Data::RoleMiniDataExtensions::MarkDirty(summary);
 
     EXPECT_EQ(Save::SaveTrailer::Append(Save::Encode(summary)), ReadAll(FileOf(SaveFiles::Summary(4))));
     auto loaded = RecordUtil::LoadData<Data::RoleMiniData>(StateTexts::RecordDir, SaveFiles::Summary(4));
@@ -193,10 +197,10 @@ TEST_F(RecordStoreTest, ADamagedSummaryIsSetAsideAndMadeAgainFromTheCareerFile) 
 TEST_F(RecordStoreTest, ADamagedAccountIsRebuiltListingEveryRoleWhoseSummaryDecodes) {
     SaveTwoRoles();
     Manager().GameData->AddDiamond(200);
-    Data::GameDataExtensions::SaveData(*Manager().GameData);
+    Data::GameDataExtensions::MarkDirty(*Manager().GameData);
     Data::RoleData lostSummary;  // role 9: its career file is intact, its summary is not
     lostSummary.SetRoleId(9);
-    Data::RoleDataExtensions::SaveData(lostSummary);
+    Data::RoleDataExtensions::MarkDirty(lostSummary);
     WriteRaw(FileOf(SaveFiles::Summary(9)), "\x93\x01");
     std::string accountBytes = ReadAll(FileOf(SaveFiles::Account()));
     WriteRaw(FileOf(SaveFiles::Account()), accountBytes.substr(0, accountBytes.size() / 2));
@@ -308,14 +312,14 @@ TEST_F(RecordStoreTest, TwoThreadsSavingAtOnceLeaveOneWholeRecord) {
         large.goodsDict.Set(i, i);
     const std::string smallBytes = Save::SaveTrailer::Append(Save::Encode(small)),
                       largeBytes = Save::SaveTrailer::Append(Save::Encode(large));
-    Data::GameDataExtensions::SaveData(small);
+    Data::GameDataExtensions::MarkDirty(small);
 
     std::atomic<int> failures{0};
     std::atomic<int> running{2};
     auto saver = [&](const GameData& data) {
         for (int i = 0; i < 150; ++i) {
             try {
-                Data::GameDataExtensions::SaveData(data);
+                Data::GameDataExtensions::MarkDirty(data);
             } catch (const std::exception&) {
                 ++failures;
             }
@@ -346,7 +350,7 @@ TEST_F(RecordStoreTest, AKilledSaverLeavesTheOldOrTheNewRecordNeverADamagedOne) 
         large.goodsDict.Set(i, i);
     const std::string smallBytes = Save::SaveTrailer::Append(Save::Encode(small)),
                       largeBytes = Save::SaveTrailer::Append(Save::Encode(large));
-    Data::GameDataExtensions::SaveData(small);
+    Data::GameDataExtensions::MarkDirty(small);
 
     std::mt19937 rng(7);
     for (int round = 0; round < 15; ++round) {
@@ -354,7 +358,7 @@ TEST_F(RecordStoreTest, AKilledSaverLeavesTheOldOrTheNewRecordNeverADamagedOne) 
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (bool flip = false;; flip = !flip)
-                Data::GameDataExtensions::SaveData(flip ? large : small);
+                Data::GameDataExtensions::MarkDirty(flip ? large : small);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(2000 + rng() % 20000));
         kill(child, SIGKILL);
@@ -379,7 +383,7 @@ TEST_F(RecordStoreTest, TwoProcessesSavingOneAccountLeaveOneWholeRecord) {
         large.goodsDict.Set(i, i);
     const std::string smallBytes = Save::SaveTrailer::Append(Save::Encode(small)),
                       largeBytes = Save::SaveTrailer::Append(Save::Encode(large));
-    Data::GameDataExtensions::SaveData(small);
+    Data::GameDataExtensions::MarkDirty(small);
 
     std::vector<pid_t> savers;
     for (const GameData* data : {&small, &large}) {
@@ -388,7 +392,7 @@ TEST_F(RecordStoreTest, TwoProcessesSavingOneAccountLeaveOneWholeRecord) {
         if (child == 0) {
             try {
                 for (int i = 0; i < 300; ++i)
-                    Data::GameDataExtensions::SaveData(*data);
+                    Data::GameDataExtensions::MarkDirty(*data);
             } catch (const std::exception&) {
                 _exit(1);
             }
@@ -433,7 +437,7 @@ TEST_F(RecordStoreTest, ASaveKilledBetweenItsWritesAndRenamesLeavesTheWholeOldSe
     if (child == 0) {
         buyForTwentyDiamonds();
         RecordUtil::AfterSetWritten = [] { raise(SIGKILL); };
-        RecordUtil::SaveAllData();
+        RecordUtil::MarkAllDirty();
         _exit(0);
     }
     int status = 0;
@@ -442,7 +446,7 @@ TEST_F(RecordStoreTest, ASaveKilledBetweenItsWritesAndRenamesLeavesTheWholeOldSe
     EXPECT_EQ(RoleSevenFiles(), before) << "a file changed before the renames";
 
     buyForTwentyDiamonds();
-    RecordUtil::SaveAllData();
+    RecordUtil::MarkAllDirty();
     ReloadFromDisk();
     Manager().LoadRoleData(7);
     EXPECT_EQ(Manager().GameData->Diamond(), 80);
@@ -461,8 +465,8 @@ TEST_F(RecordStoreTest, AFailedSaveIsLoggedRaisedAndThrown) {
     WriteRaw(folder, "a file where the folder was");
 
     Platform::EngineLog::SetStderrEnabled(false);
-    EXPECT_THROW(RecordUtil::SaveAllData(), std::runtime_error);
-    EXPECT_THROW(Data::GameDataExtensions::SaveData(*Manager().GameData), std::runtime_error);
+    EXPECT_THROW(RecordUtil::MarkAllDirty(), std::runtime_error);
+    EXPECT_THROW(Data::GameDataExtensions::MarkDirty(*Manager().GameData), std::runtime_error);
     Platform::EngineLog::SetStderrEnabled(true);
     RecordUtil::OnSaveFailed.Remove(handle);
     ASSERT_EQ(raised.size(), 2u);
@@ -471,20 +475,20 @@ TEST_F(RecordStoreTest, AFailedSaveIsLoggedRaisedAndThrown) {
     EXPECT_EQ(ErrorLines(), 2);
 }
 
-// A batch writes nothing until its commit; then each held file once, as its record stands, and a
-// save all inside it joins it.
-TEST_F(RecordStoreTest, ABatchHoldsItsSavesUntilItCommitsThemAsTheRecordsStand) {
+// An action writes nothing it marks until its end; then each marked file once, as its record
+// stands, and a mark of all three inside it joins it.
+TEST_F(RecordStoreTest, AnActionHoldsItsMarksUntilItsEndCommitsThemAsTheRecordsStand) {
     SaveTwoRoles();
     const std::map<std::string, std::string> before = RoleSevenFiles();
     {
-        RecordUtil::SaveBatch batch;
+        Platform::ActionScope batch;
         Manager().GameData->AddDiamond(30);
-        Data::GameDataExtensions::SaveData(*Manager().GameData);
-        RecordUtil::SaveAllData();
+        Data::GameDataExtensions::MarkDirty(*Manager().GameData);
+        RecordUtil::MarkAllDirty();
         Manager().GameData->AddDiamond(12);
         Manager().RoleData->Money += 1;
         EXPECT_EQ(RoleSevenFiles(), before) << "a file written before the commit";
-        batch.Commit();
+        batch.End();
         Manager().GameData->AddDiamond(1000);
     }
     ReloadFromDisk();
@@ -493,14 +497,14 @@ TEST_F(RecordStoreTest, ABatchHoldsItsSavesUntilItCommitsThemAsTheRecordsStand) 
     EXPECT_EQ(Manager().RoleData->Money, 7001);
 }
 
-// A batch left by an exception still writes what it held; one whose commit fails is logged and
-// raised, and thrown only from an explicit commit.
-TEST_F(RecordStoreTest, ABatchLeftByAnExceptionWritesAndAFailedCommitIsReported) {
+// An action left by an exception still writes what it marked; one whose commit fails is logged and
+// raised, and thrown only from an explicit end.
+TEST_F(RecordStoreTest, AnActionLeftByAnExceptionWritesAndAFailedCommitIsReported) {
     SaveTwoRoles();
     try {
-        RecordUtil::SaveBatch batch;
+        Platform::ActionScope batch;
         Manager().GameData->AddDiamond(25);
-        Data::GameDataExtensions::SaveData(*Manager().GameData);
+        Data::GameDataExtensions::MarkDirty(*Manager().GameData);
         throw std::runtime_error("the round failed");
     } catch (const std::runtime_error&) {
     }
@@ -514,18 +518,107 @@ TEST_F(RecordStoreTest, ABatchLeftByAnExceptionWritesAndAFailedCommitIsReported)
     WriteRaw(folder, "a file where the folder was");
     Platform::EngineLog::SetStderrEnabled(false);
     {
-        RecordUtil::SaveBatch batch;
-        Data::GameDataExtensions::SaveData(*Manager().GameData);
-        EXPECT_THROW(batch.Commit(), std::runtime_error);
+        Platform::ActionScope batch;
+        Data::GameDataExtensions::MarkDirty(*Manager().GameData);
+        EXPECT_THROW(batch.End(), std::runtime_error);
     }
     {
-        RecordUtil::SaveBatch batch;
-        Data::GameDataExtensions::SaveData(*Manager().GameData);
+        Platform::ActionScope batch;
+        Data::GameDataExtensions::MarkDirty(*Manager().GameData);
     }
     Platform::EngineLog::SetStderrEnabled(true);
     RecordUtil::OnSaveFailed.Remove(handle);
     EXPECT_EQ(raised.size(), 2u);
     EXPECT_EQ(ErrorLines(), 2);
+}
+
+// The files renamed into the save folder while `act` runs, one entry per rename.
+std::multiset<std::string> RenamedWhile(const fs::path& folder, const std::function<void()>& act) {
+    int watch = inotify_init1(IN_NONBLOCK);
+    EXPECT_GE(watch, 0);
+    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO), 0);
+    act();
+    std::multiset<std::string> renamed;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* at = buffer; at < buffer + got;) {
+            auto* event = reinterpret_cast<inotify_event*>(at);
+            renamed.insert(fs::path(event->name).stem().string());
+            at += sizeof(inotify_event) + event->len;
+        }
+    close(watch);
+    return renamed;
+}
+
+// An action that changes the three records, each several times, writes each file once; the same
+// marks outside any action are actions of their own, each written at once.
+TEST_F(RecordStoreTest, AnActionThatChangesThreeRecordsWritesEachFileOnce) {
+    SaveTwoRoles();
+    auto changeAllThree = [] {
+        for (int time = 0; time < 3; ++time) {
+            Manager().GameData->AddDiamond(1);
+            Data::GameDataExtensions::MarkDirty(*Manager().GameData);
+            Manager().RoleData->Money += 1;
+            Data::RoleDataExtensions::MarkDirty(*Manager().RoleData);
+            Manager().RoleMiniData->Fans += 1;
+            Data::RoleMiniDataExtensions::MarkDirty(*Manager().RoleMiniData);
+        }
+        RecordUtil::MarkAllDirty();
+    };
+    const std::multiset<std::string> once{SaveFiles::Career(7), SaveFiles::Summary(7), SaveFiles::Account()};
+    EXPECT_EQ(RenamedWhile(SaveDir(), [&] {
+                  Platform::ActionScope action;
+                  changeAllThree();
+              }),
+              once);
+    EXPECT_EQ(RenamedWhile(SaveDir(), changeAllThree).size(), 12u);
+    ReloadFromDisk();
+    Manager().LoadRoleData(7);
+    EXPECT_EQ(Manager().GameData->Diamond(), 6);
+    EXPECT_EQ(Manager().RoleData->Money, 7006);
+    EXPECT_EQ(Manager().RoleMiniData->Fans, 6);
+}
+
+// A role made and logged in by one action: the read of its career file sees what the action
+// marked, so the file is committed first.
+TEST_F(RecordStoreTest, AFileMarkedInAnActionIsCommittedBeforeItIsRead) {
+    SaveTwoRoles();
+    Platform::ActionScope action;
+    auto [summary, career] = NewRole(9);
+    Manager().AddRoleData(summary, career);
+    Manager().GameData->AddRoleId(9);
+    RecordUtil::MarkAllDirty();
+    ASSERT_TRUE(Manager().LoadRoleData(9));
+    EXPECT_EQ(Manager().RoleData->Money, 9000);
+    EXPECT_NE(Manager().RoleData, career) << "read from its file";
+}
+
+// A failed commit keeps its files dirty, as their records stood: the next commit, of another
+// record, writes them too.
+TEST_F(RecordStoreTest, AFailedCommitLeavesItsFilesDirtyForTheNextCommit) {
+    SaveTwoRoles();
+    const fs::path folder = SaveDir();
+    const fs::path moved = folder.string() + "-moved";
+    fs::rename(folder, moved);
+    WriteRaw(folder, "a file where the folder was");
+    Platform::EngineLog::SetStderrEnabled(false);
+    {
+        Platform::ActionScope action;
+        Manager().GameData->AddDiamond(33);
+        Data::GameDataExtensions::MarkDirty(*Manager().GameData);
+        EXPECT_THROW(action.End(), std::runtime_error);
+    }
+    Platform::EngineLog::SetStderrEnabled(true);
+    fs::remove(folder);
+    fs::rename(moved, folder);
+    Manager().GameData->AddDiamond(1000);  // not marked: the failed commit's bytes are what is kept
+
+    Manager().RoleData->Money += 1;
+    Data::RoleDataExtensions::MarkDirty(*Manager().RoleData);
+    ReloadFromDisk();
+    Manager().LoadRoleData(7);
+    EXPECT_EQ(Manager().GameData->Diamond(), 33);
+    EXPECT_EQ(Manager().RoleData->Money, 7001);
 }
 
 }  // namespace

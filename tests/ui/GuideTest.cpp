@@ -30,7 +30,7 @@ protected:
         Manager().DayEventResult = std::make_shared<Data::DayEventResults>();
         GameLogic::Substitute<IRoundManager>(rounds_);
         GameLogic::GuideManager::Destroy();
-        FastLink::SaveAllData();  // the role's files, for the account read back below
+        FastLink::MarkAllDirty();  // the role's files, for the account read back below
     }
     void TearDown() override {
         GameLogic::GuideManager::Destroy();

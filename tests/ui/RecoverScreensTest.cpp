@@ -44,7 +44,7 @@ protected:
         TimeUtils::Startup();
         summary_->age = 20;
         SetDiamonds(0);
-        RecordUtil::SaveAllData();  // every file on disk, as a played career has them
+        RecordUtil::MarkAllDirty();  // every file on disk, as a played career has them
     }
     void TearDown() override {
         RecordUtil::AfterSetWritten = nullptr;
@@ -263,7 +263,7 @@ TEST_F(RecoverScreensTest, EachVideoGrantsItsPageOnceWatchedAndSavesItsMessages)
 TEST_F(RecoverScreensTest, APaymentKilledBetweenItsWritesLeavesTheAccountAndTheCareerBothOld) {
     role_->energy = 40;
     SetDiamonds(300);
-    RecordUtil::SaveAllData();
+    RecordUtil::MarkAllDirty();
     const std::string account = FileBytes(Data::SaveFiles::Account());
     const std::string career = FileBytes(Data::SaveFiles::Career(7));
     ShowPage(RecoverUIType::Energy);

@@ -597,7 +597,7 @@ void CareerDriver::Reload() {
         Fail(DriverTexts::RewrittenEqual, fmt::format("role {} did not load again", roleId_));
         return;
     }
-    FastLink::SaveAllData();
+    FastLink::MarkAllDirty();
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::string after = Bytes(files[i]);
         if (after == before[i])

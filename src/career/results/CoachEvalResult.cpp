@@ -11,7 +11,7 @@ void CoachEvalResult::ChangeCoach(int oldId, int newId) {
     NewCoachId = newId;
     auto role = FastLink::RoleData();
     role->ResetCoachNoPlayOffYears();
-    Data::RoleDataExtensions::SaveData(*role);
+    Data::RoleDataExtensions::MarkDirty(*role);
 }
 
 }  // namespace Pellagon

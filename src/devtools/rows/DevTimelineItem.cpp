@@ -86,7 +86,7 @@ void DevTimelineItem::OnClickJumpBtn() {
     const Date target = JumpTarget(FastLink::Today(), entry->Month, entry->Day);
     role.SetToday(target);
     UIUtil::ShowTip(Utility::SafeFormat(UIUtil::Local(DevToolsTexts::KeyJumped), target.ToShortString()));
-    Data::RoleDataExtensions::SaveData(role);
+    Data::RoleDataExtensions::MarkDirty(role);
     ActionManager::Main::RefreshMainUI.Raise();
     UIController::Instance().HidePanel<DevTimelineUI>();
     // The tools open from the panel in the game, and alone in tests.

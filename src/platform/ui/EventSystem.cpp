@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/ActionScope.h"
 #include "platform/Engine.h"
 
 #include <cmath>
@@ -8,7 +9,9 @@ namespace Pellagon::Platform::UI {
 
 void EventSystem::Guard(const std::function<void()>& call) {
     try {
+        ActionScope action;  // a handler is one action: a failure of its deferred work is reported too
         call();
+        action.End();
     } catch (...) {
         if (!Engine::HasCurrent())
             throw;

@@ -1,5 +1,6 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/ActionScope.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Pellagon::Platform::UI {
@@ -52,8 +53,11 @@ void Button::OnPointerClick(PointerEventData& data) {
 }
 
 void Button::Press() {
-    if (IsInteractable())
-        onClick.Raise();
+    if (!IsInteractable())
+        return;
+    ActionScope action;  // the handlers are one action, also when pressed by code
+    onClick.Raise();
+    action.End();
 }
 
 }  // namespace Pellagon::Platform::UI

@@ -5,6 +5,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/CrashLogManager.h"
 #include "foundation/core/DevData.h"
+#include "platform/ActionScope.h"
 #include "services/ReportLogManager.h"
 #include "services/ServicesTexts.h"
 #include "services/ads/AdSdkManager.h"
@@ -30,19 +31,28 @@ void AddWatchProgress() {
         achievements->UpdateProgress(ConfAchvTriggerEnum::AD_WATCH, 1, true);
 }
 
-// Adds one to an account counter and saves the account.
+// Adds one to an account counter and marks the account dirty.
 void CountOnAccount(int GameData::*counter) {
     std::shared_ptr<GameData> account = FastLink::GameData();
     if (!account)
         return;
     ++((*account).*counter);
-    Data::GameDataExtensions::SaveData(*account);
+    Data::GameDataExtensions::MarkDirty(*account);
 }
 
 // A copy runs, so that the action may replace its own slot.
 void RunIfSet(AdManager::Action action) {
     if (action)
         action();
+}
+
+// A grant is one action: the counters and what the reward changes reach the disk as one set.
+void Grant(int GameData::*counter, const AdManager::Action& reward) {
+    Platform::ActionScope grant;
+    AddWatchProgress();
+    CountOnAccount(counter);
+    RunIfSet(reward);
+    grant.End();
 }
 
 }  // namespace
@@ -69,20 +79,15 @@ bool AdManager::IsCanShowReward() const { return adSdk().IsCanShowReward(); }
 void AdManager::ShowRewardAd(VideoAdPlacement videoId, Action rewardCallback) {
     if (DevData::freeAds) {
         _isTakting = false;
-        AddWatchProgress();
-        CountOnAccount(&GameData::adJumpCount);
-        RunIfSet(rewardCallback);
+        Grant(&GameData::adJumpCount, rewardCallback);
         return;
     }
     if (_isTakting)
         return;
     _isTakting = true;
     StartRoutine(DelayDo());
-    PlayAd(videoId, [rewardCallback = std::move(rewardCallback)] {
-        AddWatchProgress();
-        CountOnAccount(&GameData::adPlaySuccessCount);
-        RunIfSet(rewardCallback);
-    });
+    PlayAd(videoId,
+           [rewardCallback = std::move(rewardCallback)] { Grant(&GameData::adPlaySuccessCount, rewardCallback); });
 }
 
 Platform::Routine AdManager::DelayDo() {
@@ -215,8 +220,12 @@ void AdManager::ShowFailed(const std::string& error) {
 
 Platform::Routine AdManager::PlaySuccessAndGetReward() {
     co_await Platform::NextFrame{};
-    AddWatchProgress();
-    RunIfSet(rewardAction);
+    {
+        Platform::ActionScope grant;
+        AddWatchProgress();
+        RunIfSet(rewardAction);
+        grant.End();
+    }
     ReportLogManager::Instance().LogShowAdSuccess(EnumToString(lastVideoId));
 }
 

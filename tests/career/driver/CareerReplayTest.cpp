@@ -16,7 +16,7 @@ using CareerReplayTest = Testing::DriverTest;
 
 // Every file of the career's folder by its path in the folder, as the last save left it.
 std::map<std::string, std::string> SavedFiles(const std::filesystem::path& dir) {
-    FastLink::SaveAllData();
+    FastLink::MarkAllDirty();
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
         if (!entry.is_regular_file())

@@ -1,6 +1,7 @@
 // Pointer input through the hit test: what takes a press, what passes it on, and drags.
 #include "UITestFixture.h"
 
+#include "platform/ActionScope.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Toggle.h"
@@ -23,6 +24,23 @@ GameObject& ButtonBox(GameObject& parent, const std::string& name, Rect area, Cl
     node.AddComponent<Image>();
     clicks.Watch(node.AddComponent<Button>());
     return node;
+}
+
+// A click's handlers are one action, pressed by the pointer or by code: what they defer runs once,
+// after the last of them.
+TEST_F(InputTest, AClicksHandlersAreOneAction) {
+    GameObject& root = CanvasRoot();
+    Clicks clicks;
+    Button& button = *ButtonBox(root, "button", {100, 100, 200, 100}, clicks).GetComponent<Button>();
+    std::vector<std::string> ran;
+    for (const char* handler : {"first", "second"})
+        button.onClick.Add([&ran, handler] {
+            ran.emplace_back(handler);
+            ActionScope::Defer([&ran] { ran.emplace_back("end"); });
+        });
+    EXPECT_TRUE(driver.ClickOn("Canvas/button").done);
+    button.Press();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "end", "end", "first", "second", "end", "end"}));
 }
 
 TEST_F(InputTest, APopupsBackdropBlocksTheScreenBelow) {

@@ -87,9 +87,9 @@ void AllotExpUI::OnClickNextBtn() {
     UIController::Instance().HidePanel<AllotExpUI>();
     CheckNextPop();
     if (auto role = FastLink::RoleData())
-        Data::RoleDataExtensions::SaveData(*role);
+        Data::RoleDataExtensions::MarkDirty(*role);
     if (auto summary = FastLink::RoleMiniData())
-        Data::RoleMiniDataExtensions::SaveData(*summary);
+        Data::RoleMiniDataExtensions::MarkDirty(*summary);
 }
 
 }  // namespace Pellagon

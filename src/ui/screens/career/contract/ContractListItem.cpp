@@ -88,7 +88,7 @@ void ContractListItem::RefreshUI() {
         return;
     contract.MarkAsRead();
     if (auto role = FastLink::RoleData())
-        Data::RoleDataExtensions::SaveData(*role);
+        Data::RoleDataExtensions::MarkDirty(*role);
 }
 
 void ContractListItem::OnEnable() {

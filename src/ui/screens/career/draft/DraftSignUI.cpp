@@ -42,7 +42,7 @@ void ReportSignUp() {
     ActionManager::Main::RefreshMainMessage.Raise();
     // The message changes are saved now, so that leaving the game keeps them.
     if (auto role = FastLink::RoleData())
-        Data::RoleDataExtensions::SaveData(*role);
+        Data::RoleDataExtensions::MarkDirty(*role);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void DraftSignUI::OnClickSkip() {
         const Date today = FastLink::Today();
         role->DraftData.SetStartAndEnd(today, today.AddDays(PutOffDays));
         MessageFactory::CreateDraftMessage(PutOffMessage, RoleName(), 0);
-        Data::RoleDataExtensions::SaveData(*role);
+        Data::RoleDataExtensions::MarkDirty(*role);
     }
     CheckNextPop();
 }

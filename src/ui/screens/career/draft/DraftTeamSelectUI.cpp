@@ -71,7 +71,7 @@ void DraftTeamSelectUI::OnRecord(const DraftTeamSelectUIProperties& shown) {
     selectedClubId = clubs.front();
     if (auto role = FastLink::RoleData()) {
         role->SetPotentialClub(ConfMatchEnum::MiPB, selectedClubId);
-        Data::RoleDataExtensions::SaveData(*role);
+        Data::RoleDataExtensions::MarkDirty(*role);
     }
 }
 

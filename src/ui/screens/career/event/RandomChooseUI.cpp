@@ -9,6 +9,7 @@
 #include "foundation/core/CrashLogManager.h"
 #include "state/FastLink.h"
 #include "state/ItemChangeReason.h"
+#include "state/RecordUtil.h"
 #include "state/RoleData.h"
 #include "state/RoleDataExtensions.h"
 #include "state/RoleMiniData.h"
@@ -155,7 +156,8 @@ void RandomChooseUI::Settle() {
     message->SetState(MessageState::Handled);
     if (const auto role = FastLink::RoleData()) {
         role->AddMessage(message);
-        Data::RoleDataExtensions::SaveData(*role);
+        Data::RoleDataExtensions::MarkDirty(*role);
+        RecordUtil::CommitNow();  // the settled event is on disk before the hub hears of it
     }
     ActionManager::Main::RefreshMainMessage.Raise();
 }

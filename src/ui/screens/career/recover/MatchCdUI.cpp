@@ -135,13 +135,7 @@ void MatchCdUI::OnClickDiamondBtn() {
     if (!Filled())
         return;
     AudioManager::Instance().PlayEffect(ShellTexts::ClickSound, 1);
-    std::string answer;
-    {
-        RecordUtil::SaveBatch saves;
-        answer = GameLogic::MatchCdMgr().ClearMatchCd(false);
-        saves.Commit();
-    }
-    AfterClear(answer);
+    AfterClear(GameLogic::MatchCdMgr().ClearMatchCd(false));
 }
 
 void MatchCdUI::OnClickAdBtn() {
@@ -155,6 +149,7 @@ void MatchCdUI::OnClickAdBtn() {
 }
 
 void MatchCdUI::AfterClear(const std::string& answer) {
+    RecordUtil::CommitNow();  // on disk, as one set, before the screen says the cool-down is cleared
     if (!answer.empty()) {
         UIUtil::ShowTip(answer);
         return;

@@ -32,7 +32,7 @@ namespace T = RecoverScreenTexts;
 
 RoleStatus Band() { return GameUtil::RoleStatusState(FastLink::RoleData()->status); }
 
-void SaveRole() { Data::RoleDataExtensions::SaveData(*FastLink::RoleData()); }
+void MarkRoleDirty() { Data::RoleDataExtensions::MarkDirty(*FastLink::RoleData()); }
 
 }  // namespace
 
@@ -192,7 +192,6 @@ void RecoverUI::OnClickCostBtn() {
         return;
     }
     const bool energy = Page() == RecoverUIType::Energy;
-    RecordUtil::SaveBatch saves;
     ResourceUtil::ReduceRes(ConfResourceEnum::DIAMOND, *price,
                             energy ? ItemChangeReason::BuyHp : ItemChangeReason::BuyStatus, true);
     if (energy)
@@ -206,8 +205,7 @@ void RecoverUI::OnClickCostBtn() {
         else
             MessageFactory::CreateStatusMessage(RoleStatus::GOOD);
     }
-    SaveRole();
-    saves.Commit();
+    MarkRoleDirty();
     AfterGrant();
 }
 
@@ -236,7 +234,7 @@ void RecoverUI::AdRecoverEnergy() {
     GameLogic::RoleMgr().AdRecoverEnergy();
     SettleMessages(ConfMainMsgTypeEnum::MSG_ENERGY, false);
     MessageFactory::CreateEnergyMessage(GameLogic::RoleMgr().GetEnergy(), MessageState::Handled);
-    SaveRole();
+    MarkRoleDirty();
     AfterGrant();
 }
 
@@ -244,7 +242,7 @@ void RecoverUI::AdRecoverStatus() {
     GameLogic::RoleMgr().AdRecoverStatus();
     SettleMessages(ConfMainMsgTypeEnum::MSG_STATUS, true);
     MessageFactory::CreateStatusMessage(RoleStatus::NORMAL);
-    SaveRole();
+    MarkRoleDirty();
     AfterGrant();
 }
 
@@ -252,18 +250,19 @@ void RecoverUI::AdRecoverInjury() {
     GameLogic::RoleMgr().AdRecoverInjury();
     SettleMessages(ConfMainMsgTypeEnum::MSG_INJURY, false);
     MessageFactory::CreateInjuryMessage(0);
-    SaveRole();
+    MarkRoleDirty();
     AfterGrant();
 }
 
 void RecoverUI::AdRecoverFatigue() {
     GameLogic::RoleMgr().AdRecoverFatigue();
     SettleMessages(ConfMainMsgTypeEnum::MSG_FATIGUE, false);
-    SaveRole();
+    MarkRoleDirty();
     AfterGrant();
 }
 
 void RecoverUI::AfterGrant() {
+    RecordUtil::CommitNow();  // on disk, as one set, before the screen closes on the grant
     UIController::Instance().HidePanel<RecoverUI>();
     ActionManager::Main::RefreshMainUI.Raise();
     ActionManager::Main::RefreshMainMessage.Raise();

@@ -89,7 +89,7 @@ void ShopDailyItem::OnClickBuyBtn() {
     ShowSoldOut(true);
     GameData& account = *FastLink::GameData();
     account.AddShopDailyBuyed(conf.Id);
-    Data::GameDataExtensions::SaveData(account);
+    Data::GameDataExtensions::MarkDirty(account);
 }
 
 void ShopDailyItem::OnClickDetailBtn() {

@@ -222,7 +222,7 @@ void ClutchBallUI::GiveFreeCardOnce() {
     const std::vector<ItemData> cost = ClutchManager::Instance().GetClutchCostItems();
     if (!cost.empty())
         costPanelGoodsItem2->SetData(cost.front());
-    Data::GameDataExtensions::SaveData(*account);
+    Data::GameDataExtensions::MarkDirty(*account);
 }
 
 void ClutchBallUI::ShowIDo(bool pitcher) {

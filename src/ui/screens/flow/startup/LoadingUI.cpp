@@ -5,6 +5,7 @@
 #include "foundation/i18n/LocalText.h"
 #include "foundation/startup/LoadManager.h"
 #include "foundation/util/TimeUtils.h"
+#include "platform/ActionScope.h"
 #include "platform/Device.h"
 #include "platform/tween/TweenEngine.h"
 #include "state/DataManager.h"
@@ -117,7 +118,11 @@ Platform::Routine LoadingUI::WaitConfigFinish() {
                                ShowEnterButton();
                                ShowProgress(1);
                            });
-    Data::DataManager::Instance().LoadAllData();
+    {
+        Platform::ActionScope step;  // a start-up step: what it marks is written as it ends
+        Data::DataManager::Instance().LoadAllData();
+        step.End();
+    }
     AudioManager::Instance().StartBgm();
     loaded_ = true;
     OnLoaded.Raise();

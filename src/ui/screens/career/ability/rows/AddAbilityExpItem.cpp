@@ -111,7 +111,7 @@ void AddAbilityExpItem::AddAbilityExp() {
     ActionManager::AllotExpUI::OnAddExp.Raise();
     if (std::shared_ptr<UserAbility> now = GameLogic::AbilityMgr().GetAbility(id))
         RefreshExpProgress(*now);
-    RecordUtil::SaveAllData();
+    RecordUtil::MarkAllDirty();
 }
 
 void AddAbilityExpItem::RefreshExpProgress(const UserAbility& userAbility) {
