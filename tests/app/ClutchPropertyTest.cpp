@@ -1,7 +1,6 @@
 // Many seeded level games settled through the clutch duel's real buttons, for each duty and way:
 // what every one of them leaves in the day's record, the saved career, the cards and the chain.
 #include "PopChainFixture.h"
-#include "career/driver/DriverFixture.h"
 #include "career/popups/LRegularResultUIProperties.h"
 #include "competitions/CompetitionKinds.h"
 #include "state/MatchKinds.h"
@@ -9,6 +8,7 @@
 #include "sim/GameSim.h"
 #include "sim/SimFixtures.h"
 #include "sim/Team.h"
+#include "support/UnderSanitizer.h"
 #include "ui/screens/events/season/ClutchBallUI.h"
 
 namespace Pellagon::Testing {
@@ -29,7 +29,7 @@ protected:
     static constexpr int RoleId = 7;
     static constexpr std::uint32_t RunsPerSeed = 1000;
 
-    ScopedGetter<IItemManager> items_{StatePorts::ItemMgr, &GameLogic::ItemMgr};
+    ScopedGetter<IItemStock> items_{StatePorts::ItemMgr, +[]() -> IItemStock& { return GameLogic::ItemMgr(); }};
     ScopedFill<CompetitionKinds> kinds_{StatePorts::MatchKinds};
 
     int Cards() { return GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD); }
@@ -127,7 +127,7 @@ TEST_P(ClutchPropertyTest, EverySeededLevelGameEndsOnceWithItsFinalScoreRecorded
     summary_->duty = EnumValue(GetParam().duty);
     ability_ = Sim::Testing::MakeAbility(RoleId, Pitcher() ? Sim::Position::SP : Sim::Position::CF, 60);
     FastLink::GameData()->AddSystemFreePitchCardGive();  // the account's free card came long ago
-    const int seeds = CareerRun::Testing::UnderSanitizer ? 2 : 24;
+    const int seeds = UnderSanitizer ? 2 : 24;
     for (int seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandUtil::SetSeed(static_cast<std::uint32_t>(seed));
