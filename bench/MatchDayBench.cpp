@@ -4,8 +4,10 @@
 // managers that the day reaches stand in as doubles that record nothing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "BenchPorts.h"
 #include "BenchSeasons.h"
@@ -170,11 +172,38 @@ Data::MatchData::MatchList& SetUpTopLeagueRole() {
     return *seasons;
 }
 
-// Plays the day of the seasons' schedule at that index, seeded by the iteration, and opens it again.
-void PlayDay(benchmark::State& state, int scheduleIndex, bool clubPlays) {
+// The first day of the division's own games (no interleague day) on which the club plays or rests,
+// asked of the schedule so that a reordered circle keeps the benchmark on the day it names.
+int FirstDivisionDay(const MatchBase& season, bool clubPlays) {
+    const ConfTeamEnum club = FastLink::RoleMiniData()->TeamCode();
+    const auto divisionClubs = ConfigManger::Instance().GetTeamsByDivision(season.MatchId, season.Division);
+    auto ownGame = [&](const TeamVs& vs) {
+        auto ofDivision = [&](ConfTeamEnum side) {
+            return std::any_of(divisionClubs.begin(), divisionClubs.end(),
+                               [&](const auto& row) { return row->Id == EnumValue(side); });
+        };
+        return ofDivision(vs.AwayTeam) && ofDivision(vs.HomeTeam);
+    };
+    auto clubsGame = [&](const TeamVs& vs) { return vs.AwayTeam == club || vs.HomeTeam == club; };
+    for (int index = 0; index < season.ScheduleCount(); ++index) {
+        const std::vector<TeamVs> pairings = season.GetBattleTeams(*season.ScheduleAt(index));
+        if (!pairings.empty() && std::all_of(pairings.begin(), pairings.end(), ownGame) &&
+            std::any_of(pairings.begin(), pairings.end(), clubsGame) == clubPlays)
+            return index;
+    }
+    return -1;
+}
+
+// Plays that day of the seasons' schedule, seeded by the iteration, and opens it again.
+void PlayDay(benchmark::State& state, bool clubPlays) {
     Data::MatchData::MatchList& seasons = SetUpTopLeagueRole();
     auto role = FastLink::RoleData();
     Battle::BattleManager& manager = Battle::BattleManager::Instance();
+    const int scheduleIndex = FirstDivisionDay(*seasons.front(), clubPlays);
+    if (scheduleIndex < 0) {
+        state.SkipWithError("the schedule has no such day");
+        return;
+    }
     std::uint32_t seed = 1;
     for (auto _ : state) {
         Battle::BattleManager::SeedForTest(seed++);
@@ -188,13 +217,13 @@ void PlayDay(benchmark::State& state, int scheduleIndex, bool clubPlays) {
             season->ScheduleAt(scheduleIndex)->SetState(MatchScheduleState::PLAYING);
         FastLink::Result()->Reset();
     }
+    state.SetLabel("schedule index " + std::to_string(scheduleIndex));
 }
 
-// The club (slot 1 of its division) rests on the first day and plays on the second.
-void BM_TopLeagueDayWithTheClubsGame(benchmark::State& state) { PlayDay(state, 1, true); }
+void BM_TopLeagueDayWithTheClubsGame(benchmark::State& state) { PlayDay(state, true); }
 BENCHMARK(BM_TopLeagueDayWithTheClubsGame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void BM_TopLeagueDayWithoutTheSimulatedGame(benchmark::State& state) { PlayDay(state, 0, false); }
+void BM_TopLeagueDayWithoutTheSimulatedGame(benchmark::State& state) { PlayDay(state, false); }
 BENCHMARK(BM_TopLeagueDayWithoutTheSimulatedGame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
@@ -218,7 +247,7 @@ void BM_TopLeagueDayOfThirtyRuns(benchmark::State& state) {
                                                                               winner.Stat().Item(pts));
                                                },
                                                {}});
-    PlayDay(state, 1, true);
+    PlayDay(state, true);
     Battle::BattleManager::SetGamePlayForTest({});
     DevData::mustBeWin = false;
 }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -28,6 +27,7 @@
 #include "foundation/util/OrderedMap.h"
 #include "foundation/util/RandUtil.h"
 #include "foundation/util/Utility.h"
+#include "platform/Random.h"
 #include "sim/SimPorts.h"
 #include "state/DataManager.h"
 #include "state/DayEventResults.h"
@@ -154,7 +154,8 @@ struct BattleManager::ClubGame {
 };
 
 std::mt19937& BattleManager::Rnd() {
-    static std::mt19937 rnd(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // Seeded by the platform, so that a run under its test seed repeats.
+    static std::mt19937 rnd = Platform::Random::NewGenerator();
     return rnd;
 }
 

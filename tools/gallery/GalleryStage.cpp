@@ -15,10 +15,13 @@
 #include "foundation/config/records/ConfTeam.h"
 #include "foundation/i18n/i18nManager.h"
 #include "foundation/startup/LoadManager.h"
+#include "foundation/startup/PlayerPrefsIds.h"
 #include "foundation/util/RandUtil.h"
 #include "foundation/util/TimeUtils.h"
 #include "platform/AppPaths.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
+#include "platform/Settings.h"
 #include "state/DataManager.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
@@ -30,6 +33,9 @@ namespace Pellagon::Gallery {
 namespace {
 
 constexpr std::uint32_t CareerSeed = 7;
+// The wall clock and the device's user id stand still, so that count-downs and the shown id repeat.
+constexpr std::chrono::sys_days GalleryNow{std::chrono::year{2031} / 1 / 1};
+constexpr std::string_view GalleryUserId = "00000000-0000-4000-8000-000000000007";
 constexpr int FrameBound = 2000;
 
 // The careers' clubs and countries are drawn from one seeded generator, so each run shows the same.
@@ -47,6 +53,8 @@ GalleryStage::GalleryStage(std::filesystem::path dataDir)
       dataDir_(std::move(dataDir)) {
     std::filesystem::create_directories(dataDir_);
     Platform::AppPaths::SetDataDir(dataDir_);
+    Platform::Clock::SetSource(std::make_shared<Platform::FixedClock>(GalleryNow));
+    Platform::Settings::SetString(PlayerPrefsIds::UserId, GalleryUserId);
     Wiring::FillPorts();
     RegisterScreenTypes();
     RegisterDevToolsScreenTypes();

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/DataDirLock.h"
 #include "support/TempDir.h"
@@ -78,8 +80,18 @@ TEST(CareerCommandTest, OfTwoCommandsOnOneFolderTheSecondIsRefused) {
     Pellagon::Testing::TempDir dir;
     std::string folder = dir.Path().string();
     const char* argv[] = {PELLAGON_CAREER_EXECUTABLE, "--data-dir", folder.c_str(), nullptr};
+    // The first is killed and cannot clear its temporary folders: they go in one removed with the test.
+    Pellagon::Testing::TempDir scratch;
+    std::vector<std::string> variables{"TMPDIR=" + scratch.Path().string()};
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        if (std::string_view(*variable).substr(0, 7) != "TMPDIR=")
+            variables.emplace_back(*variable);
+    std::vector<char*> env;
+    for (std::string& variable : variables)
+        env.push_back(variable.data());
+    env.push_back(nullptr);
     pid_t first = 0;
-    ASSERT_EQ(posix_spawn(&first, PELLAGON_CAREER_EXECUTABLE, nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    ASSERT_EQ(posix_spawn(&first, PELLAGON_CAREER_EXECUTABLE, nullptr, nullptr, const_cast<char**>(argv), env.data()), 0);
     // The first holds the folder once its id is in the lock file.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::string holder;
