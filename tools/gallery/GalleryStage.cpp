@@ -8,6 +8,7 @@
 #include "career/GameLogic.h"
 #include "career/RoleDataUtil.h"
 #include "career/popups/RoundController.h"
+#include "competitions/BattleManager.h"
 #include "devtools/DevToolsScreens.h"
 #include "foundation/config/AutoLoadConf.h"
 #include "foundation/config/ConfigManger.h"
@@ -96,10 +97,20 @@ void GalleryStage::LoadConfiguration() {
     Data::DataManager::Instance().LoadAllData();
 }
 
-// One role per league and duty, each made as a new role is and promoted to its league.
-void GalleryStage::MakeCareers() {
+namespace {
+
+// Every generator from the same seed, so that a state draws the same alone or after others.
+void SeedGenerators() {
     RandUtil::SetSeed(CareerSeed);
     Platform::Random::SetTestSeed(CareerSeed);
+    Battle::BattleManager::SeedForTest(CareerSeed);
+}
+
+}  // namespace
+
+// One role per league and duty, each made as a new role is and promoted to its league.
+void GalleryStage::MakeCareers() {
+    SeedGenerators();
     std::mt19937 draw(CareerSeed);
     ConfigManger& config = ConfigManger::Instance();
     ConfRows<ConfCountry> countries = config.GetConfCountriesForCreateRole();
@@ -167,6 +178,7 @@ void GalleryStage::DropFrame() {
 
 void GalleryStage::Reopen() {
     RestoreCareers();
+    SeedGenerators();
     OpenLoading(true);
     UIController::Instance().HidePanel(UIController::ScreenIdOf<LoadingUI>());
 }
