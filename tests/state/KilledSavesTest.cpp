@@ -2,6 +2,7 @@
 // whole, the set is at most one rename apart, and no temporary of the dead game is left.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,44 +50,80 @@ protected:
     }
 
     // Saves generation after generation, the three files as one set each time, until killed; the
-    // first is above any on disk.
-    [[noreturn]] static void SaveForever() {
+    // first is above any on disk. Says on `ready` when the first set is written.
+    [[noreturn]] static void SaveForever(int ready) {
         for (std::int64_t generation = Manager().RoleData->Money + 1;; ++generation) {
             Manager().RoleData->Money = generation;
             Manager().RoleMiniData->Fans = static_cast<int>(generation);
             Manager().GameData->rebirthCount = static_cast<int>(generation);
             RecordUtil::MarkAllDirty();
+            SayReady(ready);
         }
     }
 
     // Plays action after action, each changing and marking the three records one by one (the
     // career twice), until killed; each action is one generation.
-    [[noreturn]] static void ActForever() {
+    [[noreturn]] static void ActForever(int ready) {
         for (std::int64_t generation = Manager().RoleData->Money + 1;; ++generation) {
-            Platform::ActionScope action;
-            Manager().RoleData->Money = generation;
-            Data::RoleDataExtensions::MarkDirty(*Manager().RoleData);
-            Manager().RoleMiniData->Fans = static_cast<int>(generation);
-            Data::RoleMiniDataExtensions::MarkDirty(*Manager().RoleMiniData);
-            Manager().GameData->rebirthCount = static_cast<int>(generation);
-            Data::GameDataExtensions::MarkDirty(*Manager().GameData);
-            Data::RoleDataExtensions::MarkDirty(*Manager().RoleData);
+            Act(generation);
+            SayReady(ready);
         }
+    }
+
+    static void Act(std::int64_t generation) {
+        Platform::ActionScope action;
+        Manager().RoleData->Money = generation;
+        Data::RoleDataExtensions::MarkDirty(*Manager().RoleData);
+        Manager().RoleMiniData->Fans = static_cast<int>(generation);
+        Data::RoleMiniDataExtensions::MarkDirty(*Manager().RoleMiniData);
+        Manager().GameData->rebirthCount = static_cast<int>(generation);
+        Data::GameDataExtensions::MarkDirty(*Manager().GameData);
+        Data::RoleDataExtensions::MarkDirty(*Manager().RoleData);
+    }
+
+    // One byte the first time: the saver is in its loop, whatever its start cost (a sanitizer's
+    // fork is slow), so the random delay that follows lands among its saves.
+    static void SayReady(int& ready) {
+        if (ready < 0)
+            return;
+        char byte = 1;
+        if (::write(ready, &byte, 1) != 1)
+            std::_Exit(3);
+        ::close(ready);
+        ready = -1;
+    }
+
+    static bool WaitReady(int ready) {
+        pollfd waiting{ready, POLLIN, 0};
+        char byte = 0;
+        return ::poll(&waiting, 1, 60'000) == 1 && ::read(ready, &byte, 1) == 1;
     }
 
     // Kills the saver again and again at random moments: after each next start every file is whole,
     // no temporary of the dead game is left, and the set is at most one generation apart.
-    void KillAgainAndAgain(void (*saver)()) {
+    void KillAgainAndAgain(void (*saver)(int)) {
         SaveRoleSeven();
         const fs::path dataDir = Platform::AppPaths::DataDir();
         std::mt19937 rng(47);
         std::size_t leftByKills = 0;
         Platform::EngineLog::SetStderrEnabled(false);
         for (int kill = 0; kill < Kills; ++kill) {
+            int ready[2];
+            ASSERT_EQ(::pipe(ready), 0);
             pid_t child = fork();
             ASSERT_GE(child, 0);
-            if (child == 0)
-                saver();
+            if (child == 0) {
+                ::close(ready[0]);
+                saver(ready[1]);
+            }
+            ::close(ready[1]);
+            bool started = WaitReady(ready[0]);
+            ::close(ready[0]);
+            if (!started) {
+                ::kill(child, SIGKILL);
+                waitpid(child, nullptr, 0);
+            }
+            ASSERT_TRUE(started) << "kill " << kill << ": the saver never wrote its first set";
             std::this_thread::sleep_for(std::chrono::microseconds(300 + rng() % 3000));
             ::kill(child, SIGKILL);
             int status = 0;
