@@ -1,6 +1,7 @@
 #include "career/RoundPress.h"
 
 #include <exception>
+#include <memory>
 #include <mutex>
 
 #include "career/CareerPorts.h"
@@ -9,6 +10,7 @@
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/RoundGate.h"
 #include "foundation/i18n/i18nManager.h"
+#include "platform/ActionScope.h"
 #include "state/RecordUtil.h"
 
 namespace Pellagon {
@@ -45,6 +47,23 @@ private:
     bool handedOver_ = false;
 };
 
+// The round of one press: what the pressing action marked is written first, then the worker
+// starts; either failing is the round's failure.
+struct RoundStart {
+    void Begin(std::function<void()> body) {
+        try {
+            RecordUtil::CommitNow();
+            inFlight.Start(std::move(body));
+        } catch (const std::exception& error) {
+            BaseDebug::LogException(error);
+            failed = true;
+        }
+    }
+
+    RoundInFlight inFlight;
+    bool failed = false;
+};
+
 void ShowFailureTip() {
     CareerPorts::Screens.Get()->ShowTip(i18nManager::Instance().i18n(CareerTexts::RoundFailedTipKey));
 }
@@ -61,20 +80,16 @@ Platform::Routine RoundPress::Run(ConfMatchEnum league, std::function<void(GameS
     int lefttime = 0;
     round.CheckSeasonCD(lefttime);  // starts the age's cool-down; the round answers for itself
     round.ResetNextResult();
-    RoundInFlight inFlight;
-    bool started = true;
-    try {
-        // The worker owns the records from here: what this action marked is written first.
-        RecordUtil::CommitNow();
-        inFlight.Start([&round, league] { round.Next(league, true); });
-    } catch (const std::exception& error) {
-        BaseDebug::LogException(error);
-        started = false;
-    }
-    if (started)
-        co_await Platform::WaitUntil{[&round] { return round.NextResult() != GameState::None; }};
-    GameState outcome = started ? round.NextResult() : GameState::ERROR;
-    inFlight.HandOver();
+    auto start = std::make_shared<RoundStart>();
+    // The worker owns the records from its start, so it starts once the pressing action has
+    // ended: other handlers of the same press (a guide's step) still mark records.
+    auto begin = [start, &round, league] { start->Begin([&round, league] { round.Next(league, true); }); };
+    if (!Platform::ActionScope::Defer(begin))
+        begin();
+    if (!start->failed)
+        co_await Platform::WaitUntil{[&round, &start] { return start->failed || round.NextResult() != GameState::None; }};
+    GameState outcome = start->failed ? GameState::ERROR : round.NextResult();
+    start->inFlight.HandOver();
     if (outcome == GameState::ERROR)
         ShowFailureTip();
     onHandOff(outcome);

@@ -14,6 +14,7 @@
 #include "fakes/ScopedFill.h"
 #include "foundation/core/ActionManager.h"
 #include "foundation/core/RoundGate.h"
+#include "platform/ActionScope.h"
 #include "platform/Engine.h"
 
 namespace Pellagon {
@@ -118,6 +119,28 @@ TEST_F(RoundPressTest, WhatTheRoundPostsWaitsForTheHandOffAndRunsInOrderOnTheMai
     Unlisten();
     EXPECT_EQ(outcome_, GameState::COMMON);
     EXPECT_EQ(heardAtHandOff_, (std::vector<std::string>{"money", "achievement", "second"}));
+}
+
+// A press is one action with every handler of the button: the round's worker starts after the
+// last of them, so a handler after the hub's (a guide's step) marks a record the worker never
+// reads while it is written.
+TEST_F(RoundPressTest, TheWorkerStartsWhenThePressingActionEndsAfterItsLastHandler) {
+    int started = 0;
+    RoundPress::UseWorkerStart([&](std::function<void()> body) {
+        ++started;
+        return std::thread(std::move(body));
+    });
+    {
+        Platform::ActionScope press;
+        StartPress();
+        EXPECT_EQ(started, 0);
+        role_->Money += 5;  // a later handler of the same press
+        RecordUtil::MarkAllDirty();
+        EXPECT_EQ(started, 0);
+    }
+    EXPECT_EQ(started, 1);
+    RunUntilHandOff();
+    EXPECT_EQ(outcome_, GameState::COMMON);
 }
 
 TEST_F(RoundPressTest, ARoundThatFailsHandsOverAnErrorAndTellsThePlayer) {
