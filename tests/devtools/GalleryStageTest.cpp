@@ -1,5 +1,9 @@
 // The gallery's stage between states and tests: what one leaves behind, the next does not meet.
+#include <fstream>
+#include <iterator>
+
 #include "DevToolsFixture.h"
+#include "GalleryStates.h"
 #include "career/popups/RoundController.h"
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/enums/ConfEventTypeEnum.h"
@@ -31,6 +35,33 @@ TEST_F(DevToolsTest, AReopenedStageStartsWithoutTheChainAnEarlierOneLeftWaiting)
     Stage().Reopen();
     EXPECT_TRUE(RoundController::Instance().PopQueue().empty());
     EXPECT_FALSE(RoundController::Instance().IsForced(ConfEventTypeEnum::OpeningDay));
+}
+
+// Playing rounds shuffles some configuration tables in place; a later state met their rows in
+// that order and drew other contract offers.
+TEST_F(DevToolsTest, AStateDrawsTheSameAfterOneThatPlayedRounds) {
+    // The PNG of a gallery state shown on a reopened stage, as the gallery takes it.
+    const auto picture = [](const std::string& screen, const std::string& name) -> std::string {
+        const auto& states = Gallery::GalleryStates();
+        const auto state = std::find_if(states.begin(), states.end(),
+                                        [&](const auto& s) { return s.screen == screen && s.name == name; });
+        if (state == states.end()) {
+            ADD_FAILURE() << "no gallery state " << screen << " " << name;
+            return {};
+        }
+        Stage().Reopen();
+        state->show(Stage());
+        Stage().UI().Render();
+        const Testing::TempDir folder;
+        const std::filesystem::path file = folder.Path() / "state.png";
+        EXPECT_TRUE(Stage().UI().SaveScreenshot(file));
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    const std::string alone = picture("ContractListUI", "offers");
+    ASSERT_FALSE(alone.empty());
+    picture("ClutchBallUI", "select-pitcher-card");
+    EXPECT_TRUE(picture("ContractListUI", "offers") == alone) << "the offers drew otherwise after the clutch duel";
 }
 
 }  // namespace

@@ -178,6 +178,7 @@ void GalleryStage::DropFrame() {
 
 void GalleryStage::Reopen() {
     RestoreCareers();
+    ConfigManger::Instance().RestoreFileOrder();
     SeedGenerators();
     OpenLoading(true);
     UIController::Instance().HidePanel(UIController::ScreenIdOf<LoadingUI>());
