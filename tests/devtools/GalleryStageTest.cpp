@@ -37,8 +37,9 @@ TEST_F(DevToolsTest, AReopenedStageStartsWithoutTheChainAnEarlierOneLeftWaiting)
     EXPECT_FALSE(RoundController::Instance().IsForced(ConfEventTypeEnum::OpeningDay));
 }
 
-// Playing rounds shuffles some configuration tables in place; a later state met their rows in
-// that order and drew other contract offers.
+// Playing rounds shuffles some configuration tables in place and draws from the thread's
+// simulation generators; a later state met the rows in that order (other contract offers) and the
+// generators further on (other scores of the games without a seed of their own).
 TEST_F(DevToolsTest, AStateDrawsTheSameAfterOneThatPlayedRounds) {
     // The PNG of a gallery state shown on a reopened stage, as the gallery takes it.
     const auto picture = [](const std::string& screen, const std::string& name) -> std::string {
@@ -58,10 +59,13 @@ TEST_F(DevToolsTest, AStateDrawsTheSameAfterOneThatPlayedRounds) {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     };
-    const std::string alone = picture("ContractListUI", "offers");
-    ASSERT_FALSE(alone.empty());
-    picture("ClutchBallUI", "select-pitcher-card");
-    EXPECT_TRUE(picture("ContractListUI", "offers") == alone) << "the offers drew otherwise after the clutch duel";
+    const std::pair<std::string, std::string> states[] = {{"ContractListUI", "offers"}, {"MoreScheduleUI", "two-tabs"}};
+    for (const auto& [screen, name] : states) {
+        const std::string alone = picture(screen, name);
+        ASSERT_FALSE(alone.empty()) << screen;
+        picture("ClutchBallUI", "select-pitcher-card");
+        EXPECT_TRUE(picture(screen, name) == alone) << screen << " " << name << " drew otherwise after the clutch duel";
+    }
 }
 
 }  // namespace
