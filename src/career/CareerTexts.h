@@ -48,6 +48,8 @@ inline constexpr std::string_view WelcomeClubToken = "{club}";
 
 // The item manager.
 inline constexpr std::string_view LogCountOfUnknownResource = "ItemManager.GetCount: resource {} has no holding";
+inline constexpr std::string_view LogGoodsNotHeld =
+    "ItemManager.ReduceGoods: {} {} taken for {} but {} held; nothing taken";
 inline constexpr std::string_view DiamondCountOutOfRange =
     "ItemManager.{}: a diamond count of {} is outside the 32-bit range";
 inline constexpr std::string_view ShopBoxMissing = "ItemManager.BuyShopBox: ConfShopBox has no row of id {}";

@@ -27,7 +27,8 @@ public:
     virtual bool CheckDiamondEnough(int count) = 0;
     virtual bool CheckDiamondEnough(const std::string& decode) = 0;
     virtual void AddGoods(ConfGoodsEnum goodId, int count, ItemChangeReason reason, bool save) = 0;
-    virtual void ReduceGoods(ConfGoodsEnum goodId, int count, ItemChangeReason reason, bool save) = 0;
+    // False, logged and nothing taken when fewer are held than asked.
+    virtual bool ReduceGoods(ConfGoodsEnum goodId, int count, ItemChangeReason reason, bool save) = 0;
     virtual bool CheckEnough(ConfGoodsEnum goodEnum, int needCount) = 0;
     virtual std::string GetLackOfStr(const ItemData& itemData) = 0;
     virtual bool CostItem(const ItemData& cost, ItemChangeReason reason) = 0;

@@ -164,12 +164,19 @@ void GameLogic::ItemManager::AddGoods(ConfGoodsEnum goodId, int count, ItemChang
         Data::GameDataExtensions::MarkDirty(account);
 }
 
-void GameLogic::ItemManager::ReduceGoods(ConfGoodsEnum goodId, int count, ItemChangeReason, bool save) {
+// A take of goods not held would leave a negative count in the account.
+bool GameLogic::ItemManager::ReduceGoods(ConfGoodsEnum goodId, int count, ItemChangeReason reason, bool save) {
     Pellagon::GameData& account = Loaded.Account("ReduceGoods");
+    const int held = account.GetGoodsCount(EnumValue(goodId));
+    if (held < count) {
+        BaseDebug::LogError(fmt::format(CareerTexts::LogGoodsNotHeld, count, EnumToString(goodId), EnumToString(reason), held));
+        return false;
+    }
     account.SubGoods(EnumValue(goodId), count);
     ActionManager::Post(ActionManager::Common::OnChangeGoods);
     if (save)
         Data::GameDataExtensions::MarkDirty(account);
+    return true;
 }
 
 int GameLogic::ItemManager::GetCount(ConfGoodsEnum goodEnum) { return GetGoodsCount(EnumValue(goodEnum)); }
@@ -212,10 +219,8 @@ void GameLogic::ItemManager::ReduceItem(const std::vector<ItemData>& itemDatas, 
 }
 
 bool GameLogic::ItemManager::ReduceItem(const ItemData& itemData, ItemChangeReason reason, bool save) {
-    if (itemData.ResType == ConfResTypeEnum::GOODS) {
-        ReduceGoods(itemData.GoodId(), itemData.Count, reason, save);
-        return true;
-    }
+    if (itemData.ResType == ConfResTypeEnum::GOODS)
+        return ReduceGoods(itemData.GoodId(), itemData.Count, reason, save);
     if (itemData.ResType == ConfResTypeEnum::RESOUCE) {
         ReduceResource(itemData.ResId(), itemData.Count, reason, save);
         return true;

@@ -29,7 +29,7 @@ public:
     bool CheckDiamondEnough(int count) override;
     bool CheckDiamondEnough(const std::string& decode) override;
     void AddGoods(ConfGoodsEnum goodId, int count, ItemChangeReason reason, bool save) override;
-    void ReduceGoods(ConfGoodsEnum goodId, int count, ItemChangeReason reason, bool save) override;
+    bool ReduceGoods(ConfGoodsEnum goodId, int count, ItemChangeReason reason, bool save) override;
     int GetCount(ConfGoodsEnum goodEnum) override;
     bool CheckEnough(ConfGoodsEnum goodEnum, int needCount) override;
     bool AddItem(const ItemData& itemData, ItemChangeReason reason, bool save) override;
@@ -67,7 +67,7 @@ public:
     // A weaker buff never replaces a stronger one that still runs; otherwise the new one replaces
     // the old with count rounds.
     void AddExpBuff(int cheerleaderId, int count, ItemChangeReason reason, bool save);
-    // Goods and resources only; false for another type.
+    // Goods and resources only; false for another type and for goods not held.
     bool ReduceItem(const ItemData& itemData, ItemChangeReason reason, bool save);
 
 private:

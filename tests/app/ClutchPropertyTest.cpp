@@ -1,7 +1,7 @@
 // Many seeded level games settled through the clutch duel's real buttons, for each duty and way:
 // what every one of them leaves in the day's record, the saved career, the cards and the chain.
 #include "PopChainFixture.h"
-#include "career/popups/LRegularResultUIProperties.h"
+#include "career/popups/GameScore.h"
 #include "competitions/CompetitionKinds.h"
 #include "state/MatchKinds.h"
 #include "foundation/util/RandUtil.h"
@@ -103,7 +103,7 @@ protected:
     // The line score's runs of one side, the shoot-out's column included.
     static int LineScoreRuns(const TeamData& away, const TeamData& home, bool ofAway) {
         int runs = 0;
-        for (const DTOs::AwayHomeValue& inning : LRegular::LRegularResultUIProperties::LineScore(away, home))
+        for (const DTOs::AwayHomeValue& inning : GameScore::LineScore(away, home))
             runs += std::max(0, ofAway ? inning.Away : inning.Home);
         return runs;
     }

@@ -82,7 +82,7 @@ TEST_F(BoxScoreRecordTest, TheLineScoreHasOneEntryPerInningOfTheLongerSideAndThe
     TeamData away, home;
     away.SetInningScores({1, 2}, 0, 0);
     home.SetInningScores({3}, 0, 1);
-    EXPECT_EQ(PairsOf(LRegularResultUIProperties::LineScore(away, home, 4)), (Pairs{{1, 3}, {2, -1}, {0, 0}, {0, 0}, {0, 1}}));
+    EXPECT_EQ(PairsOf(GameScore::LineScore(away, home, 4)), (Pairs{{1, 3}, {2, -1}, {0, 0}, {0, 0}, {0, 1}}));
 }
 
 TEST_F(BoxScoreRecordTest, PlayersComeAwayFirstInOrderOfAppearanceWithTheirOwnLineAndName) {

@@ -1,5 +1,6 @@
 // Every grant, take, check and exchange of the player's holdings.
 #include "career/CareerFixture.h"
+#include "career/ClutchManager.h"
 #include "foundation/config/records/ConfBoxReward.h"
 #include "foundation/config/records/ConfExchange.h"
 #include "foundation/config/records/ConfShopBox.h"
@@ -151,6 +152,35 @@ TEST_F(ItemManagerTest, AnExchangeTakesTheCostOnlyWhenItIsHeld) {
     EXPECT_EQ(Account().Diamond(), 0);
     EXPECT_EQ(Items().GetCount(Oil), 1);
     EXPECT_TRUE(Saved(SaveFiles::Account()));
+}
+
+// A clutch card taken twice would leave -1 in the account, and the next card granted would not
+// show; the other goods hold the same rule.
+TEST_F(ItemManagerTest, TakingGoodsThatAreNotHeldFailsLoudlyAndTakesNothing) {
+    constexpr ConfGoodsEnum Card = ConfGoodsEnum::CLUTCH_CARD;
+    const std::vector<ItemData> duel = ClutchManager::Instance().GetClutchCostItems();
+    Platform::EngineLog::ClearRecent();
+    Items().AddGoods(Card, 1, ItemChangeReason::SystemGive, false);
+    Items().ReduceItem(duel, ItemChangeReason::ClutchIDo, false);
+    EXPECT_EQ(Items().GetCount(Card), 0);
+    EXPECT_EQ(Testing::ErrorLines(), 0);
+
+    Items().ReduceItem(duel, ItemChangeReason::ClutchIDo, false);
+    EXPECT_FALSE(GameLogic::ItemManager::Instance().ReduceItem(Goods(Card, 1), ItemChangeReason::ClutchIDo, true));
+    EXPECT_FALSE(Items().ReduceGoods(Card, 1, ItemChangeReason::ClutchIDo, true));
+    EXPECT_EQ(Items().GetCount(Card), 0);
+    EXPECT_EQ(Testing::ErrorLines(), 3);
+    const std::vector<std::string> lines = Platform::EngineLog::RecentLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("CLUTCH_CARD"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find("ClutchIDo"), std::string::npos) << lines.back();
+
+    Items().AddGoods(Oil, 1, ItemChangeReason::SystemGive, false);
+    EXPECT_FALSE(Items().ReduceGoods(Oil, 2, ItemChangeReason::UpdateEquip, true));
+    EXPECT_EQ(Items().GetCount(Oil), 1);
+    EXPECT_TRUE(SavedFiles().empty());
+    Items().AddGoods(Card, 1, ItemChangeReason::SystemGive, false);
+    EXPECT_EQ(Items().GetCount(Card), 1) << "a card granted after the failed takes shows";
 }
 
 TEST_F(ItemManagerTest, AShopBoxIsPricedGrantedThenPaid) {

@@ -189,7 +189,12 @@ public:
     bool CheckDiamondEnough(int n) override { return CheckEnough(ConfResourceEnum::DIAMOND, n); }
     bool CheckDiamondEnough(const std::string&) override { return false; }
     void AddGoods(ConfGoodsEnum g, int n, ItemChangeReason, bool) override { goods[int(g)] += n; }
-    void ReduceGoods(ConfGoodsEnum g, int n, ItemChangeReason, bool) override { goods[int(g)] -= n; }
+    bool ReduceGoods(ConfGoodsEnum g, int n, ItemChangeReason, bool) override {
+        if (goods[int(g)] < n)
+            return false;
+        goods[int(g)] -= n;
+        return true;
+    }
     int GetCount(ConfGoodsEnum g) override { return goods[int(g)]; }
     bool CheckEnough(ConfGoodsEnum g, int n) override { return goods[int(g)] >= n; }
     bool AddItem(const ItemData& item, ItemChangeReason, bool) override {

@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
+#include "sim/SimHelper.h"
 #include "state/DataManager.h"
 #include "state/FastLink.h"
 #include "state/GameData.h"
@@ -104,6 +105,9 @@ void SeedGenerators() {
     RandUtil::SetSeed(CareerSeed);
     Platform::Random::SetTestSeed(CareerSeed);
     Battle::BattleManager::SeedForTest(CareerSeed);
+    // The games played without a seed of their own draw from the thread's simulation generators.
+    Sim::SimHelper::SetSeed(CareerSeed);
+    Sim::GaussianUtils::SetSeed(CareerSeed + 1);
 }
 
 }  // namespace
@@ -178,6 +182,7 @@ void GalleryStage::DropFrame() {
 
 void GalleryStage::Reopen() {
     RestoreCareers();
+    ConfigManger::Instance().RestoreFileOrder();
     SeedGenerators();
     OpenLoading(true);
     UIController::Instance().HidePanel(UIController::ScreenIdOf<LoadingUI>());

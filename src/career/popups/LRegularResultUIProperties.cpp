@@ -2,15 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "career/CareerTexts.h"
 #include "foundation/config/ConfigManger.h"
-#include "foundation/config/extensions/ConfClubExtensions.h"
 #include "foundation/config/records/ConfPlayer.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/i18n/i18nManager.h"
-#include "sim/SimConstants.h"
 #include "state/FastLink.h"
 #include "state/RoleData.h"
 #include "state/RoleMiniData.h"
@@ -65,52 +61,15 @@ LRegularResultUIProperties::LRegularResultUIProperties(std::shared_ptr<Pellagon:
         BaseDebug::LogError(fmt::format(CareerTexts::LogBoxScoreWithoutPair, scheduleId, EnumToString(side)));
         return;
     }
-    AwayTeam = away->TeamCode();
-    HomeTeam = home->TeamCode();
     SetData(scheduleId, *away, *home);
     NotPlayReason = AbsenceText(BattleData->absenceReason);
 }
 
-void LRegularResultUIProperties::Init() {
-    H = R = E = DTOs::AwayHomeValue(0, 0);
-    AwayTeamScore = HomeTeamScore = 0;
-    AwayTeamGamePlayed = HomeTeamGamePlayed = 0;
-    InningsScoreList.assign(Sim::SimConstants::NUM_NORMAL_INNINGS, DTOs::AwayHomeValue(0, 0));
-    PlayerList.clear();
-}
-
 void LRegularResultUIProperties::SetData(int scheduleId, const TeamData& away, const TeamData& home) {
-    AwayTeamScore = away.CurrentRoundScore;
-    HomeTeamScore = home.CurrentRoundScore;
-    AwayTeamGamePlayed = away.gamePlayed;
-    AwayTeamGPWin = away.gamePlayedWin;
-    AwayTeamGPLose = away.gamePlayedLose;
-    HomeTeamGamePlayed = home.gamePlayed;
-    HomeTeamGPWin = home.gamePlayedWin;
-    HomeTeamGPLose = home.gamePlayedLose;
-    IsOutDivision = ConfClubExtensions::Division(away.TeamCode()) != ConfClubExtensions::Division(home.TeamCode());
-    H = DTOs::AwayHomeValue(away.H, home.H);
-    R = DTOs::AwayHomeValue(away.R, home.R);
-    E = DTOs::AwayHomeValue(away.E, home.E);
-    InningsScoreList = LineScore(away, home);
+    SetScore(away, home);
     PlayerList.clear();
     AddPlayers(scheduleId, away, true);
     AddPlayers(scheduleId, home, false);
-}
-
-std::vector<DTOs::AwayHomeValue> LRegularResultUIProperties::LineScore(const TeamData& away, const TeamData& home,
-                                                                      int padTo) {
-    const int awayCount = away.GetInningNineCount();
-    const int homeCount = home.GetInningNineCount();
-    std::vector<DTOs::AwayHomeValue> innings;
-    for (int i = 0; i < std::max(awayCount, homeCount); ++i)
-        innings.emplace_back(i < awayCount ? away.GetInningNineScore(i) : -1,
-                             i < homeCount ? home.GetInningNineScore(i) : -1);
-    while (static_cast<int>(innings.size()) < padTo)
-        innings.emplace_back(0, 0);
-    if (std::max(away.ExtraInningScore, home.ExtraInningScore) > 0)
-        innings.emplace_back(away.ExtraInningScore, home.ExtraInningScore);
-    return innings;
 }
 
 std::string LRegularResultUIProperties::AbsenceText(PlayerAbsenceReason reason) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "career/popups/GameScore.h"
 #include "career/popups/PopProperties.h"
 #include "competitions/BattleResult.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
@@ -34,9 +35,9 @@ public:
     bool IsPitcher() const { return PitcherScore.has_value(); }
 };
 
-// What the box score of the role's side's game shows, copied once out of its result: the two
-// teams, the line score, every player line and the role's experience. It changes nothing.
-class LRegularResultUIProperties : public PopProperties {
+// What the box score of the role's side's game shows, copied once out of its result: the game's
+// score, every player line and the role's experience. It changes nothing.
+class LRegularResultUIProperties : public PopProperties, public GameScore {
 public:
     float InGameRate = 0;
     float PerformanceRate = 0;
@@ -46,21 +47,6 @@ public:
     float MascotsRate = 0;
     float TotalExp = 0;
     std::string NotPlayReason;  // localised; empty when the role played
-    ConfTeamEnum AwayTeam = ConfTeamEnum::NONE;
-    ConfTeamEnum HomeTeam = ConfTeamEnum::NONE;
-    bool IsOutDivision = false;
-    int AwayTeamScore = 0;
-    int HomeTeamScore = 0;
-    int AwayTeamGamePlayed = 0;
-    int AwayTeamGPWin = 0;
-    int AwayTeamGPLose = 0;
-    int HomeTeamGamePlayed = 0;
-    int HomeTeamGPWin = 0;
-    int HomeTeamGPLose = 0;
-    std::vector<DTOs::AwayHomeValue> InningsScoreList;  // -1 for an inning a side did not bat
-    DTOs::AwayHomeValue H{0, 0};
-    DTOs::AwayHomeValue R{0, 0};
-    DTOs::AwayHomeValue E{0, 0};
     std::vector<PlayerShowInfo> PlayerList;  // away team first, each in order of appearance
     std::shared_ptr<Sim::GameSim> Simulator;
     std::shared_ptr<Data::BattleData> BattleData;
@@ -70,12 +56,9 @@ public:
     // teams, no players) and an error naming the side and the schedule.
     explicit LRegularResultUIProperties(std::shared_ptr<Pellagon::BattleResult> result);
 
-    void Init();
+    // The score and the player lines of the two team lines.
     void SetData(int scheduleId, const TeamData& away, const TeamData& home);
 
-    // The line score of two team lines: their innings, -1 past a side's own count, (0, 0) up to
-    // padTo entries, then the shoot-out when either side scored in it.
-    static std::vector<DTOs::AwayHomeValue> LineScore(const TeamData& away, const TeamData& home, int padTo = 0);
     // The name of a player of a game: the role's own, else the configured one, else a placeholder.
     static std::string PlayerName(int playerId);
     // The localised reason of an absence; empty for none.

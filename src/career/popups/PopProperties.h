@@ -7,6 +7,7 @@
 
 #include "career/PlayoffPlayerUIDto.h"
 #include "career/HomeRunUIDto.h"
+#include "career/popups/GameScore.h"
 #include "career/results/AllStarResult.h"
 #include "career/results/CoachEvalResult.h"
 #include "career/results/DraftResult.h"
@@ -56,26 +57,10 @@ public:
     explicit BattlePopProperties(std::shared_ptr<BattleResult> result) : result(std::move(result)) {}
 };
 
-// The level game of the role's side that the clutch duel settles: both teams, their scores and
-// records, and the line score. Built once from the result (marked played for the box score that
-// follows), and read again after the duel.
-class ClutchBallUIProperties : public BattlePopProperties {
+// The level game of the role's side that the clutch duel settles: its score, built once from the
+// result (marked played for the box score that follows), and read again after the duel.
+class ClutchBallUIProperties : public BattlePopProperties, public GameScore {
 public:
-    ConfTeamEnum AwayTeam = ConfTeamEnum::NONE;
-    ConfTeamEnum HomeTeam = ConfTeamEnum::NONE;
-    bool IsOutDivision = false;
-    int AwayTeamScore = 0;
-    int HomeTeamScore = 0;
-    int AwayTeamGamePlayed = 0;
-    int AwayTeamGPWin = 0;
-    int AwayTeamGPLose = 0;
-    int HomeTeamGamePlayed = 0;
-    int HomeTeamGPWin = 0;
-    int HomeTeamGPLose = 0;
-    std::vector<DTOs::AwayHomeValue> InningsScoreList;  // -1 for an inning a side did not bat
-    DTOs::AwayHomeValue H{0, 0};
-    DTOs::AwayHomeValue R{0, 0};
-    DTOs::AwayHomeValue E{0, 0};
     int MatchStage = 0;
     int MatchId = 0;
 
@@ -84,8 +69,6 @@ public:
     // Without the pair of the role's side, an error naming side and schedule; the fields keep
     // what they held.
     void SetData(const BattleResult& battle);
-    // An empty 0:0 game of nine innings.
-    void Init();
     void UpdateData() { SetData(*result); }
     // False when the day's record had no pairing with the role's side: a 0:0 game with no duel.
     bool Paired() const { return AwayTeam != ConfTeamEnum::NONE && HomeTeam != ConfTeamEnum::NONE; }

@@ -79,6 +79,14 @@ public:
     // Every registered table, in the order of registration.
     const Registry& Tables() const { return _tableTypeDic; }
 
+    // Every table's rows back in the order they were loaded in, undoing the shuffles: for a tool
+    // that replays from one start what the shuffling queries changed.
+    void RestoreFileOrder() {
+        std::lock_guard lock(_rowOrderLock);
+        for (const auto& [type, table] : _tableTypeDic)
+            table->RestoreFileOrder();
+    }
+
     // Shuffles T's own row list in place (Utility::Shuffle; every later reader sees the new order)
     // and returns the new order, locked against the other thread's shuffles and scans.
     template <ConfRecord T>

@@ -30,6 +30,7 @@ public:
         tableNameOrPath = tablePath;
         try {
             _list = ReadRows(tablePath);
+            _fileOrder = _list;
         } catch (const std::exception& error) {
             BaseDebug::LogError(fmt::format(ConfigTexts::LogTableLoadFailed, tablePath, error.what()));
         }
@@ -47,6 +48,7 @@ public:
 
     void ClearData() {
         _list.clear();
+        _fileOrder.clear();
         _idDic.clear();
         _compositeIdDic.clear();
     }
@@ -72,6 +74,7 @@ public:
 
     const std::string& TableNameOrPath() const override { return tableNameOrPath; }
     std::size_t RowCount() const override { return _list.size(); }
+    void RestoreFileOrder() override { _list = _fileOrder; }
 
 private:
     static std::vector<Row> ReadRows(const std::string& tablePath) {
@@ -86,6 +89,7 @@ private:
 
     std::string tableNameOrPath;
     std::vector<Row> _list;
+    std::vector<Row> _fileOrder;  // as loaded, for RestoreFileOrder
     std::unordered_map<int, Row> _idDic;
     std::unordered_map<std::string, Row> _compositeIdDic;
 };

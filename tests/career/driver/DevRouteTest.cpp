@@ -5,11 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "DriverFixture.h"
@@ -19,9 +16,7 @@
 #include "fakes/services/FakeGameServer.h"
 #include "fakes/services/TestCertificate.h"
 #include "foundation/config/AppSettings.h"
-#include "platform/AppPaths.h"
 #include "platform/Engine.h"
-#include "platform/net/HttpTransport.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIDriver.h"
@@ -43,7 +38,6 @@
 namespace Pellagon::CareerRun {
 namespace {
 
-namespace fs = std::filesystem;
 using Pellagon::Testing::FakeGameServer;
 using Pellagon::Testing::TestCertificate;
 
@@ -63,29 +57,16 @@ protected:
         stranger_.SetData(kPermissionCheck, {{std::string(ServicesTexts::ReplyKey::Permission), 1}});
     }
     void TearDown() override {
-        const fs::path settingsFile = Platform::AppPaths::ResourcesDir() / "settings.json";
-        fs::remove(settingsFile);
-        fs::create_symlink(Platform::AppPaths::SourceDir() / "resources/settings.json", settingsFile);
-        AppSettings::Reload();
-        ServicesTransport::Install(nullptr);
+        RestoreLinkedSettings();
         ServerValidator::Destroy();
         Testing::DriverTest::TearDown();
     }
 
     // The channel starts afresh towards the server, trusting the test certificate.
     void PointAt(const FakeGameServer& server) {
-        const fs::path settingsFile = Platform::AppPaths::ResourcesDir() / "settings.json";
-        nlohmann::json settings = nlohmann::json::parse(std::ifstream(settingsFile));
-        settings["gameServerEndpoint"] = server.Url();
-        settings["gameServerKey"] = std::string(kKey);
-        settings["allowLoopbackHttp"] = true;
-        settings["httpCaFile"] = certificate_.PemFile().string();
-        fs::remove(settingsFile);
-        std::ofstream(settingsFile) << settings.dump();
-        AppSettings::Reload();
-        auto options = ServicesTransport::OptionsFromSettings();
-        options.loopbackOnly = true;
-        ServicesTransport::Install(std::make_unique<Platform::Net::HttpTransport>(std::move(options)));
+        PointLinkedSettings({{"gameServerEndpoint", server.Url()},
+                             {"gameServerKey", std::string(kKey)},
+                             {"httpCaFile", certificate_.PemFile().string()}});
         ServerValidator::Destroy();
     }
 

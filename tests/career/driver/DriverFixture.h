@@ -5,9 +5,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "CareerDriver.h"
+#include "foundation/config/AppSettings.h"
+#include "platform/AppPaths.h"
+#include "platform/net/HttpTransport.h"
+#include "services/http/ServicesTransport.h"
 
 namespace Pellagon::CareerRun::Testing {
 
@@ -34,6 +41,31 @@ protected:
         return "seed " + std::to_string(report.seed) + ", round " + std::to_string(report.fault->round) + ", " +
                report.fault->date.ToString() + ": " + report.fault->invariant + " (" + report.fault->detail + ")";
     }
+
+    // The headless career reads the resources through a folder of links that its first run makes.
+    // Its settings link becomes a file with these settings changed and loopback HTTP allowed, and
+    // the channel starts afresh, towards loopback servers only.
+    static void PointLinkedSettings(const nlohmann::json& changes) {
+        const std::filesystem::path settingsFile = LinkedSettingsFile();
+        nlohmann::json settings = nlohmann::json::parse(std::ifstream(settingsFile));
+        settings.update(changes);
+        settings["allowLoopbackHttp"] = true;
+        std::filesystem::remove(settingsFile);
+        std::ofstream(settingsFile) << settings.dump();
+        AppSettings::Reload();
+        auto options = ServicesTransport::OptionsFromSettings();
+        options.loopbackOnly = true;
+        ServicesTransport::Install(std::make_unique<Platform::Net::HttpTransport>(std::move(options)));
+    }
+    // The shipped settings linked back and no channel, for the next career of the process.
+    static void RestoreLinkedSettings() {
+        const std::filesystem::path settingsFile = LinkedSettingsFile();
+        std::filesystem::remove(settingsFile);
+        std::filesystem::create_symlink(Platform::AppPaths::SourceDir() / "resources/settings.json", settingsFile);
+        AppSettings::Reload();
+        ServicesTransport::Install(nullptr);
+    }
+    static std::filesystem::path LinkedSettingsFile() { return Platform::AppPaths::ResourcesDir() / "settings.json"; }
 
     // One folder per test and process: two runs of the tests at once (a release and a sanitizer
     // build) never share one, and a parameterised test's name gives one folder, not two.

@@ -1,6 +1,6 @@
 #include "ui/screens/flow/boxscore/rows/LineScoreCells.h"
 
-#include "career/popups/LRegularResultUIProperties.h"
+#include "career/popups/GameScore.h"
 #include "sim/SimConstants.h"
 #include "state/rules/TeamUtil.h"
 
@@ -8,8 +8,7 @@ namespace Pellagon {
 
 std::vector<DTOs::AwayHomeValue> LineScoreCells::PaddedLineScore(const TeamData* away, const TeamData* home) {
     const TeamData none;
-    return LRegular::LRegularResultUIProperties::LineScore(away ? *away : none, home ? *home : none,
-                                                           Sim::SimConstants::NUM_NORMAL_INNINGS);
+    return GameScore::LineScore(away ? *away : none, home ? *home : none, Sim::SimConstants::NUM_NORMAL_INNINGS);
 }
 
 std::vector<DTOs::AwayHomeValue> LineScoreCells::Show(ConfTeamEnum awayTeam, ConfTeamEnum homeTeam, const TeamData* away,
