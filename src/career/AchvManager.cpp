@@ -157,9 +157,11 @@ void GameLogic::AchvManager::SetProgress(ConfAchvTriggerEnum triggerId, int valu
 }
 
 const ConfRows<ConfAchv>& GameLogic::AchvManager::Group(int groupId) {
-    if (!groups_) {
-        const int duty = Loaded.Summary("groups").duty;
+    // Built for the loaded role's duty, again when a role of the other duty is loaded.
+    const int duty = Loaded.Summary("groups").duty;
+    if (!groups_ || groupsDuty_ != duty) {
         groups_.emplace();
+        groupsDuty_ = duty;
         for (const auto& achv : ConfigManger::Instance().GetAllConfAchv(duty))
             (*groups_)[achv->GroupId].push_back(achv);
     }

@@ -42,6 +42,7 @@ private:
     const ConfRows<ConfAchv>& Group(int groupId);
 
     std::optional<OrderedMap<int, ConfRows<ConfAchv>>> groups_;
+    int groupsDuty_ = 0;
 };
 
 }  // namespace Pellagon

@@ -166,6 +166,9 @@ TEST_F(AchvManagerTest, GroupsHoldTheRoleDutysAchievementsAndAnUnknownGroupIsEmp
     EXPECT_EQ(Achvs().GetAchvGroupFinishCount(2), 0) << "a pitcher's group";
     EXPECT_FALSE(Achvs().IsAchvPointGroupCanGet(9));
     EXPECT_NE(Logged().find("no achievement group 9"), std::string::npos) << Logged();
+
+    summary_->duty = EnumValue(PlayerDuty::PITCHER);  // a pitcher's role loaded in the same game
+    EXPECT_EQ(Achvs().GetAchvGroupFinishCount(2), 1) << "the groups follow the loaded role's duty";
 }
 
 TEST_F(AchvManagerTest, AnUnknownAchievementReadsZeroProgress) {
