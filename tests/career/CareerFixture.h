@@ -100,66 +100,20 @@ public:
 
 // A logged-in role (RoleRulesTest's) with the game's own role, item and account managers, doubles
 // of the others, scripted role steps, a configuration of one club, the fixed texts and ages up to
-// 40, and a fixed UTC clock on 1 June 2031.
+// 40, and a fixed UTC clock on 1 June 2031. Its bodies live in CareerFixture.cpp, built into each test
+// binary that uses it, so that the tests do not each compile the tables' loading.
 class CareerTest : public RoleRulesTest {
 protected:
-    void SetUp() override {
-        RoleRulesTest::SetUp();
-        UseConfiguration();
-        SetClock(2031, 6, 1);
-        GameLogic::RoleManager::UseSteps(steps_);
-        GameLogic::Substitute<IAbilityManager>(abilities_);
-        GameLogic::Substitute<IAchvManager>(achievements_);
-        GameLogic::Substitute<IContractManager>(contracts_);
-        GameLogic::Substitute<IEquipManager>(std::make_shared<FakeEquipManager>());
-        GameLogic::GameManager::Destroy();
-        GameLogic::ItemManager::Destroy();
-    }
-    void TearDown() override {
-        GameLogic::RoleManager::UseSteps(nullptr);
-        GameLogic::Substitute<IAbilityManager>(nullptr);
-        GameLogic::Substitute<IAchvManager>(nullptr);
-        GameLogic::Substitute<IContractManager>(nullptr);
-        GameLogic::Substitute<IEquipManager>(nullptr);
-        GameLogic::GameManager::Destroy();
-        Platform::Clock::SetSource(nullptr);
-        RoleRulesTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // A fresh configuration: the club NYY ("New York"), the salary and welcome texts and the ages
     // 18 to 40.
-    static void UseConfiguration(bool withClub = true, bool withTexts = true) {
-        ConfigManger::Destroy();
-        ConfTeam club = Club(ConfTeamEnum::NYY, 1, 1, ConfMatchEnum::CLB);
-        club.ShortName = "New York";
-        UseConfigRows<ConfTeam>(withClub ? std::vector<ConfTeam>{club} : std::vector<ConfTeam>{});
-        ConfMainTextMsg salary, welcome;
-        salary.Id = EnumValue(ConfMainTextMsgEnum::PAY_SALARY);
-        salary._text = "{0} paid {1}";
-        welcome.Id = EnumValue(ConfMainTextMsgEnum::WELCOME_TO_CLUB);
-        welcome._text = "Welcome to {club}!";
-        UseConfigRows<ConfMainTextMsg>(withTexts ? std::vector<ConfMainTextMsg>{salary, welcome}
-                                                 : std::vector<ConfMainTextMsg>{});
-        std::vector<ConfAge> ages;
-        for (int age = 18; age <= 40; ++age) {
-            ConfAge row;
-            row.Id = age;
-            row.Age = age;
-            ages.push_back(row);
-        }
-        UseConfigRows<ConfAge>(std::move(ages));
-    }
+    static void UseConfiguration(bool withClub = true, bool withTexts = true);
     // What a restart reads from the save folder.
-    static Data::DataManager& ReloadedData() {
-        Data::DataManager::Destroy();
-        Manager().LoadAllData();
-        return Manager();
-    }
+    static Data::DataManager& ReloadedData();
     void ClearSaves() const { std::filesystem::remove_all(SaveDir()); }
-    static void SetClock(int year, int month, int day, int hour = 0) {
-        auto utc = std::chrono::sys_days{std::chrono::year{year} / month / day} + std::chrono::hours{hour};
-        Platform::Clock::SetSource(std::make_shared<Platform::FixedClock>(utc));
-    }
+    static void SetClock(int year, int month, int day, int hour = 0);
     static IRoleManager& Roles() { return GameLogic::RoleMgr(); }
     static IItemManager& Items() { return GameLogic::ItemMgr(); }
     static GameLogic::ItemManager& ItemsOwn() { return GameLogic::ItemManager::Instance(); }
@@ -167,14 +121,7 @@ protected:
     // The balance as the account stores it.
     void SetDiamonds(int n) const { Account().diamondEncode = DecodeUtilExtension::Encode(n); }
     bool Saved(const std::string& file) const { return std::filesystem::exists(SaveDir() / (file + ".dat")); }
-    std::vector<std::string> SavedFiles() const {
-        std::vector<std::string> names;
-        if (std::filesystem::exists(SaveDir()))
-            for (const auto& file : std::filesystem::directory_iterator(SaveDir()))
-                names.push_back(file.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> SavedFiles() const;
 
     std::shared_ptr<ScriptedRoleSteps> steps_ = std::make_shared<ScriptedRoleSteps>();
     std::shared_ptr<LevelledAbilities> abilities_ = std::make_shared<LevelledAbilities>();

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,125 +12,39 @@
 #include "fakes/FoundationFakes.h"
 #include "fakes/ScopedFill.h"
 #include "fakes/UIFakes.h"
-#include "foundation/config/ConfigManger.h"
-#include "foundation/config/records/ConfContract.h"
-#include "foundation/config/records/ConfDivision.h"
-#include "foundation/config/records/ConfEvent.h"
-#include "foundation/config/records/ConfEventType.h"
-#include "foundation/config/records/ConfGoods.h"
-#include "foundation/config/records/ConfMatch.h"
-#include "foundation/config/records/ConfMainMsg.h"
-#include "foundation/config/records/ConfMainMsgType.h"
-#include "foundation/config/records/ConfMainTextMsg.h"
-#include "foundation/config/records/ConfPersonalGoal.h"
-#include "foundation/config/records/ConfResource.h"
-#include "foundation/config/records/ConfTeam.h"
-#include "foundation/config/records/ConfTimeline.h"
-#include "foundation/i18n/i18nManager.h"
-#include "platform/AppPaths.h"
 #include "platform/Engine.h"
-#include "platform/EngineLog.h"
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UITemplates.h"
-#include "state/RecordUtil.h"
-#include "state/SaveFiles.h"
-#include "state/StateTexts.h"
 #include "state/rules/RulesFixture.h"
 #include "support/TempDir.h"
 #include "ui/UIPorts.h"
-#include "ui/screens/ScreenTypes.h"
 #include "ui/shell/UIController.h"
-#include "ui/shell/frame/UISettings.h"
 
 namespace Pellagon::Testing {
 
 // The shipped career screens on the shell's test frame over a logged-in MPB role (today 1 June
 // 2030, a running contract with NYY), with the tables the screens read; the chain's steps and the
-// screens' online calls counted.
+// screens' online calls counted. The bodies live in the .cpp, so that the many screen tests do not
+// each compile the tables' loading and the career file's reading.
 class CareerScreenTest : public RoleRulesTest {
 protected:
     ScopedFill<MessageKinds> messageKinds_{StatePorts::MessageKinds};
 
-    void SetUp() override {
-        RoleRulesTest::SetUp();
-        Platform::EngineLog::SetStderrEnabled(false);
-        Platform::AppPaths::SetResourcesDir(LinkResources(resources_.Path()));
-        Platform::UI::UITemplates::ClearCache();
-        textKeys_ = Platform::UI::UITemplates::SetTextKeyHandler([](Platform::GameObject&, const std::string&) {});
-        RegisterScreenTypes();
-        ConfigManger& config = ConfigManger::Instance();
-        config.LoadTable<ConfTeam>("ConfTeam");
-        config.LoadTable<ConfDivision>("ConfDivision");
-        config.LoadTable<ConfContract>("ConfContract");
-        config.LoadTable<ConfMatch>("ConfMatch");
-        config.LoadTable<ConfPersonalGoal>("ConfPersonalGoal");
-        config.LoadTable<ConfGoods>("ConfGoods");
-        config.LoadTable<ConfResource>("ConfResource");
-        config.LoadTable<ConfTimeline>("ConfTimeline");
-        config.LoadTable<ConfEvent>("ConfEvent");
-        config.LoadTable<ConfEventType>("ConfEventType");
-        config.LoadTable<ConfMainMsg>("ConfMainMsg");
-        config.LoadTable<ConfMainMsgType>("ConfMainMsgType");
-        config.LoadTable<ConfMainTextMsg>("ConfMainTextMsg");
-        i18nManager::Instance().Initial();
-        i18nManager::Instance().LoadTxtByLanguage();
-        controller_ = &engine_.ActiveScene().CreateObject("ui").AddComponent<UIController>();
-        controller_->defaultUISettings = UIFramework::UISettings::Load();
-        engine_.Frame();
-        errorsBefore_ = Platform::EngineLog::ErrorCount();
-    }
-    void TearDown() override {
-        Platform::UI::UITemplates::SetTextKeyHandler(textKeys_);
-        Platform::AppPaths::SetResourcesDir(std::nullopt);
-        Platform::UI::UITemplates::ClearCache();
-        Platform::EngineLog::SetStderrEnabled(true);
-        RoleRulesTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // The shipped screens, rows, sprites, sounds and tables in the shell's test frame.
-    static std::filesystem::path LinkResources(const std::filesystem::path& root) {
-        namespace fs = std::filesystem;
-        const fs::path shipped = Platform::AppPaths::SourceDir() / "resources";
-        fs::create_directories(root / "ui");
-        fs::create_symlink(Platform::AppPaths::SourceDir() / "tests/ui/resources/ui/TestFrame.json", root / "ui/TestFrame.json");
-        std::ofstream(root / "ui/UISettings.json")
-            << R"({ "templateUI": "TestFrame", "screensToRegister": [], "deactivateScreenObjects": true })";
-        for (const char* folder : {"screens", "rows", "sprites"})
-            fs::create_directory_symlink(shipped / "ui" / folder, root / "ui" / folder);
-        for (const char* folder : {"config", "audio", "i18n", "figures"})
-            fs::create_directory_symlink(shipped / folder, root / folder);
-        return root;
-    }
+    static std::filesystem::path LinkResources(const std::filesystem::path& root);
 
-    void Click(const std::string& path) {
-        engine_.Frame();
-        auto click = driver_.ClickOn(path);
-        ASSERT_TRUE(click.done) << path << ": " << click.message;
-        engine_.Frame();
-    }
-    bool IsOpen(const std::string& id) const {
-        const Platform::GameObject* screen = driver_.Find(id);
-        return screen != nullptr && screen->ActiveInHierarchy();
-    }
-    bool Shown(const std::string& path) const {
-        const Platform::GameObject* widget = driver_.Find(path);
-        return widget != nullptr && widget->ActiveInHierarchy();
-    }
+    void Click(const std::string& path);
+    bool IsOpen(const std::string& id) const;
+    bool Shown(const std::string& path) const;
     // Whether a recent log line holds every part.
-    static bool Logged(const std::vector<std::string>& parts) {
-        for (const auto& line : Platform::EngineLog::RecentLines())
-            if (std::all_of(parts.begin(), parts.end(), [&](const auto& part) { return line.find(part) != std::string::npos; }))
-                return true;
-        return false;
-    }
-    std::uint64_t NewErrors() const { return Platform::EngineLog::ErrorCount() - errorsBefore_; }
-    std::filesystem::path CareerFile() const {
-        return RecordUtil::MakeFileDirPath(StateTexts::RecordDir, Data::SaveFiles::Career(role_->RoleId));
-    }
-    std::shared_ptr<Data::RoleData> SavedCareer() const {
-        return RecordUtil::LoadData<Data::RoleData>(StateTexts::RecordDir, Data::SaveFiles::Career(role_->RoleId));
-    }
+    static bool Logged(const std::vector<std::string>& parts);
+    std::uint64_t NewErrors() const;
+    std::filesystem::path CareerFile() const;
+    std::shared_ptr<Data::RoleData> SavedCareer() const;
 
     Platform::Engine engine_{Platform::Engine::Options{.headless = true, .fixedFrameTime = 1.0 / 60}};
     Platform::UI::UISystem ui_{engine_, Platform::UI::UISystem::Options{}};
