@@ -29,6 +29,9 @@ public:
     explicit EventSystem(Raycaster raycaster) : raycast_(std::move(raycaster)) {}
 
     void PointerDown(Vec2 screen, int button = 0);
+    // The same press, where the caller has just hit-tested the point, found `hit` on top and run
+    // nothing since: a click spares its second hit test.
+    void PointerDownOn(Vec2 screen, GameObject* hit, int button = 0);
     void PointerMove(Vec2 screen);
     void PointerUp(Vec2 screen);
     void Scroll(Vec2 screen, Vec2 delta);

@@ -71,7 +71,7 @@ UIDriver::Click UIDriver::ClickOn(GameObject* node, std::string_view path) {
     GameObject* top = hits.front().object;
     if (top != node && !top->IsDescendantOf(*node))
         return {false, fmt::format("'{}' is covered by '{}'", path, top->Path())};
-    ui_.Events().PointerDown(at);
+    ui_.Events().PointerDownOn(at, top);
     ui_.Events().PointerUp(at);
     return {true, fmt::format("clicked '{}'", top->Path())};
 }
