@@ -20,8 +20,8 @@ void EventSystem::Guard(const std::function<void()>& call) {
 }
 
 GameObject* EventSystem::Hit(Vec2 screen) const {
-    auto hits = raycast_(screen);
-    return hits.empty() ? nullptr : hits.front().object;
+    std::optional<RaycastResult> hit = raycast_(screen);
+    return hit ? hit->object : nullptr;
 }
 
 void EventSystem::UpdateHover(GameObject* hit) {

@@ -5,13 +5,13 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
+#include <optional>
 
 namespace Pellagon::Platform::UI {
 
 class Graphic;
 
-// What a pointer hits: the topmost first.
+// What a pointer hits.
 struct RaycastResult {
     GameObject* object = nullptr;
     Graphic* graphic = nullptr;
@@ -23,7 +23,7 @@ struct RaycastResult {
 // pressed handler clicks it.
 class EventSystem {
 public:
-    using Raycaster = std::function<std::vector<RaycastResult>(Vec2 screen)>;
+    using Raycaster = std::function<std::optional<RaycastResult>(Vec2 screen)>;
     static constexpr float kDragThreshold = 10;  // pixels
 
     explicit EventSystem(Raycaster raycaster) : raycast_(std::move(raycaster)) {}
