@@ -143,10 +143,16 @@ void GameObject::CollectComponents(std::vector<std::shared_ptr<Component>>& into
         children_[i]->CollectComponents(into, activeOnly);
 }
 
+// The components below an inactive descendant neither were nor become active and enabled, so
+// only this object's and its active descendants' are synced.
 void GameObject::SyncSubtree() {
     WalkRunning walk;
     std::vector<Component*> all;
-    CollectPlain(*this, all, false);
+    if (!destroyed_)
+        for (const auto& component : components_)
+            all.push_back(component.get());
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        CollectPlain(*children_[i], all, true);
     for (Component* component : all)
         Guarded([&] { component->SyncEnabled(); });
 }

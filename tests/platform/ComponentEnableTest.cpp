@@ -51,5 +51,32 @@ TEST(ComponentEnableTest, InactiveObjectEnablesItsComponentOnlyWhenActivated) {
     EXPECT_EQ(calls, (std::vector<std::string>{"awake", "destroy"}));
 }
 
+// A toggle of an ancestor skips what lies below an inactive descendant: those components were
+// disabled when they went there, by a toggle or by a move, and stay so until their object shows.
+TEST(ComponentEnableTest, ComponentsBelowAnInactiveObjectStayDisabledThroughAnAncestorsToggles) {
+    std::vector<std::string> shown;
+    std::vector<std::string> moved;
+    Engine engine;
+    GameObject& root = engine.ActiveScene().CreateObject("root");
+    GameObject& hidden = root.AddChild("hidden");
+    hidden.AddChild("below").AddComponent<Switch>(shown);
+    GameObject& elsewhere = engine.ActiveScene().CreateObject("elsewhere");
+    elsewhere.AddComponent<Switch>(moved);
+    hidden.SetActive(false);
+    elsewhere.SetParent(&hidden);
+    EXPECT_EQ(shown, (std::vector<std::string>{"awake", "enable", "disable"}));
+    EXPECT_EQ(moved, (std::vector<std::string>{"awake", "enable", "disable"}));
+
+    shown.clear();
+    moved.clear();
+    root.SetActive(false);
+    root.SetActive(true);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(moved.empty());
+    hidden.SetActive(true);
+    EXPECT_EQ(shown, (std::vector<std::string>{"enable"}));
+    EXPECT_EQ(moved, (std::vector<std::string>{"enable"}));
+}
+
 }  // namespace
 }  // namespace Pellagon::Platform

@@ -20,8 +20,8 @@ void EventSystem::Guard(const std::function<void()>& call) {
 }
 
 GameObject* EventSystem::Hit(Vec2 screen) const {
-    auto hits = raycast_(screen);
-    return hits.empty() ? nullptr : hits.front().object;
+    std::optional<RaycastResult> hit = raycast_(screen);
+    return hit ? hit->object : nullptr;
 }
 
 void EventSystem::UpdateHover(GameObject* hit) {
@@ -37,7 +37,9 @@ void EventSystem::UpdateHover(GameObject* hit) {
     Execute<IPointerEnterHandler>(entered, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
-void EventSystem::PointerDown(Vec2 screen, int button) {
+void EventSystem::PointerDown(Vec2 screen, int button) { PointerDownOn(screen, Hit(screen), button); }
+
+void EventSystem::PointerDownOn(Vec2 screen, GameObject* hit, int button) {
     auto data = std::make_shared<PointerEventData>();
     data->position = data->pressPosition = screen;
     data->button = button;
@@ -45,7 +47,6 @@ void EventSystem::PointerDown(Vec2 screen, int button) {
     data->pressed = true;
     data->pointerEnter = pointer_->pointerEnter;
     pointer_ = data;
-    GameObject* hit = Hit(screen);
     UpdateHover(hit);
 
     GameObject* pressed = HandlerOf<IPointerDownHandler>(hit);

@@ -5,13 +5,13 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
+#include <optional>
 
 namespace Pellagon::Platform::UI {
 
 class Graphic;
 
-// What a pointer hits: the topmost first.
+// What a pointer hits.
 struct RaycastResult {
     GameObject* object = nullptr;
     Graphic* graphic = nullptr;
@@ -23,12 +23,15 @@ struct RaycastResult {
 // pressed handler clicks it.
 class EventSystem {
 public:
-    using Raycaster = std::function<std::vector<RaycastResult>(Vec2 screen)>;
+    using Raycaster = std::function<std::optional<RaycastResult>(Vec2 screen)>;
     static constexpr float kDragThreshold = 10;  // pixels
 
     explicit EventSystem(Raycaster raycaster) : raycast_(std::move(raycaster)) {}
 
     void PointerDown(Vec2 screen, int button = 0);
+    // The same press, where the caller has just hit-tested the point, found `hit` on top and run
+    // nothing since: a click spares its second hit test.
+    void PointerDownOn(Vec2 screen, GameObject* hit, int button = 0);
     void PointerMove(Vec2 screen);
     void PointerUp(Vec2 screen);
     void Scroll(Vec2 screen, Vec2 delta);

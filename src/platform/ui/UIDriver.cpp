@@ -65,13 +65,13 @@ UIDriver::Click UIDriver::ClickOn(GameObject* node, std::string_view path) {
         return {false, fmt::format("'{}' is not active", path)};
     ui_.LayoutPass();
     Vec2 at = ScreenCentre(*node);
-    auto hits = ui_.Raycast(at);
-    if (hits.empty())
+    std::optional<RaycastResult> hit = ui_.Raycast(at);
+    if (!hit)
         return {false, fmt::format("nothing takes input at the centre of '{}'", path)};
-    GameObject* top = hits.front().object;
+    GameObject* top = hit->object;
     if (top != node && !top->IsDescendantOf(*node))
         return {false, fmt::format("'{}' is covered by '{}'", path, top->Path())};
-    ui_.Events().PointerDown(at);
+    ui_.Events().PointerDownOn(at, top);
     ui_.Events().PointerUp(at);
     return {true, fmt::format("clicked '{}'", top->Path())};
 }

@@ -245,9 +245,8 @@ void UISystem::Draw(const std::vector<DrawItem>& items) {
     }
 }
 
-std::vector<RaycastResult> UISystem::Raycast(Vec2 screen) const {
+std::optional<RaycastResult> UISystem::Raycast(Vec2 screen) const {
     Vec2 world = Camera().ScreenToWorldPoint(screen);
-    std::vector<RaycastResult> hits;
     auto items = CollectDrawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (!it->graphic->raycastTarget || !it->effect.blocksRaycasts || !HasActiveRaycaster(it->canvas))
@@ -255,9 +254,9 @@ std::vector<RaycastResult> UISystem::Raycast(Vec2 screen) const {
         if (it->clipWorld && !it->clipWorld->Contains(world))
             continue;
         if (it->graphic->IsRaycastLocationValid(world))
-            hits.push_back({&it->graphic->Object(), it->graphic});
+            return RaycastResult{&it->graphic->Object(), it->graphic};
     }
-    return hits;
+    return std::nullopt;
 }
 
 bool UISystem::SaveScreenshot(const std::filesystem::path& file) { return Frame().SavePng(file); }

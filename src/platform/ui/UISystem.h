@@ -66,8 +66,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file);
 
     std::vector<DrawItem> CollectDrawList() const;
-    // Every graphic under a screen point that takes input, the topmost first.
-    std::vector<RaycastResult> Raycast(Vec2 screen) const;
+    // The topmost graphic under a screen point that takes input; nullopt when none does.
+    std::optional<RaycastResult> Raycast(Vec2 screen) const;
 
     // Opens a window of that size; false (logged) when there is no display.
     bool OpenWindow(int width, int height);
