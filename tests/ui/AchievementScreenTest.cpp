@@ -7,7 +7,9 @@
 #include "ui/screens/career/achv/AchvUI.h"
 #include "ui/shell/UIUtil.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace Pellagon::Testing {
 namespace {
@@ -110,6 +112,36 @@ TEST_F(AchievementScreenTest, GroupsFoldOutInChunksAndBackBottomUpAndAShowingCol
     ShowAchievements();
     EXPECT_EQ(list.ItemsCount(), groups);
     EXPECT_FALSE(list.achvItemDatas[0]->expanded);
+}
+
+// The screen outlives a role: a role of the other duty loaded in the same game lists its own
+// achievements, not the first role's.
+TEST_F(AchievementScreenTest, ARoleOfTheOtherDutyListsItsOwnAchievements) {
+    const auto listed = [](const AchvListView& list) {
+        std::vector<int> ids;
+        for (const auto& group : list.achvItemDatas)
+            for (const auto& entry : group->children)
+                ids.push_back(entry->confAchv->Id);
+        return ids;
+    };
+    const auto rows = [](int duty) {
+        std::vector<int> ids;
+        for (const auto& achv : ConfigManger::Instance().GetAllConfAchv(duty))
+            ids.push_back(achv->Id);
+        std::ranges::sort(ids);
+        return ids;
+    };
+    AchvListView& list = *ShowAchievements().achvListView;
+    controller_->HidePanel<AchvUI>();
+    engine_.Frame();
+    const int other = summary_->duty == EnumValue(PlayerDuty::PITCHER) ? EnumValue(PlayerDuty::BATTER)
+                                                                       : EnumValue(PlayerDuty::PITCHER);
+    ASSERT_NE(rows(other), rows(summary_->duty));
+    summary_->duty = other;
+    ShowAchievements();
+    std::vector<int> shown = listed(list);
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, rows(other));
 }
 
 TEST_F(AchievementScreenTest, AClaimFliesAMedalAndTheTotalRollsOnlyAfterItLands) {

@@ -25,7 +25,11 @@ void AchvListView::Start() {
 }
 
 void AchvListView::SetData() {
-    if (achvItemDatas.empty()) {
+    const auto summary = FastLink::RoleMiniData();
+    const int duty = summary ? summary->duty : 0;
+    if (achvItemDatas.empty() || duty != builtDuty_) {
+        achvItemDatas.clear();
+        builtDuty_ = duty;
         BuildTree();
     } else {
         for (const Node& group : achvItemDatas) {
@@ -39,8 +43,7 @@ void AchvListView::SetData() {
 }
 
 void AchvListView::BuildTree() {
-    auto summary = FastLink::RoleMiniData();
-    for (const auto& achv : ConfigManger::Instance().GetAllConfAchv(summary ? summary->duty : 0)) {
+    for (const auto& achv : ConfigManger::Instance().GetAllConfAchv(builtDuty_)) {
         auto group = std::find_if(achvItemDatas.begin(), achvItemDatas.end(),
                                   [&](const Node& node) { return node->groupId == achv->GroupId; });
         if (group == achvItemDatas.end()) {

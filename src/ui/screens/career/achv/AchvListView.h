@@ -39,7 +39,8 @@ public:
     // Rows per step of a gradual fold of count rows.
     static int ChunkSize(int count) { return count / std::min(count, MaxSteps); }
 
-    // Builds the tree once, then shows every group collapsed.
+    // Builds the tree once for the loaded role's duty (again for a role of another duty), then
+    // shows every group collapsed.
     void SetData();
     void OnDirectoryFoldOutClicked(int index);
     void CollapseAll();
@@ -55,6 +56,8 @@ private:
     void BuildTree();
     void TryChangeCount();
     Platform::Routine GradualAddOrRemove(int index, int count, std::vector<std::shared_ptr<AchvItemData>> children);
+
+    int builtDuty_ = 0;
 };
 
 }  // namespace Pellagon
