@@ -10,6 +10,7 @@
 #include "services/server/GameServerFixture.h"
 #include "career/IItemManager.h"
 #include "state/StatePorts.h"
+#include "support/ScreenResources.h"
 #include "ui/UIPorts.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/screens/career/mail/EmailOpenUI.h"
@@ -39,17 +40,7 @@ protected:
     static constexpr int kMailList = 102, kMailRead = 103;
 
     MailboxServerTest() {
-        namespace fs = std::filesystem;
-        const fs::path shipped = Platform::AppPaths::SourceDir() / "resources";
-        const fs::path root = resources_.Path();
-        fs::create_directories(root / "ui");
-        fs::create_symlink(Platform::AppPaths::SourceDir() / "tests/ui/resources/ui/TestFrame.json", root / "ui/TestFrame.json");
-        std::ofstream(root / "ui/UISettings.json")
-            << R"({ "templateUI": "TestFrame", "screensToRegister": [], "deactivateScreenObjects": true })";
-        for (const char* folder : {"screens", "rows", "sprites"})
-            fs::create_directory_symlink(shipped / "ui" / folder, root / "ui" / folder);
-        for (const char* folder : {"audio", "i18n"})
-            fs::create_directory_symlink(shipped / folder, root / folder);
+        LinkScreenResources(resources_.Path());
         Platform::UI::UITemplates::ClearCache();
         textKeys_ = Platform::UI::UITemplates::SetTextKeyHandler([](Platform::GameObject&, const std::string&) {});
         RegisterScreenTypes();

@@ -1,8 +1,5 @@
 #include "career/CareerFixture.h"
 
-#include <algorithm>
-#include <filesystem>
-
 namespace Pellagon::Testing {
 
 void CareerTest::SetUp() {
@@ -60,15 +57,6 @@ Data::DataManager& CareerTest::ReloadedData() {
 void CareerTest::SetClock(int year, int month, int day, int hour) {
     auto utc = std::chrono::sys_days{std::chrono::year{year} / month / day} + std::chrono::hours{hour};
     Platform::Clock::SetSource(std::make_shared<Platform::FixedClock>(utc));
-}
-
-std::vector<std::string> CareerTest::SavedFiles() const {
-    std::vector<std::string> names;
-    if (std::filesystem::exists(SaveDir()))
-        for (const auto& file : std::filesystem::directory_iterator(SaveDir()))
-            names.push_back(file.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }  // namespace Pellagon::Testing

@@ -121,7 +121,6 @@ protected:
     // The balance as the account stores it.
     void SetDiamonds(int n) const { Account().diamondEncode = DecodeUtilExtension::Encode(n); }
     bool Saved(const std::string& file) const { return std::filesystem::exists(SaveDir() / (file + ".dat")); }
-    std::vector<std::string> SavedFiles() const;
 
     std::shared_ptr<ScriptedRoleSteps> steps_ = std::make_shared<ScriptedRoleSteps>();
     std::shared_ptr<LevelledAbilities> abilities_ = std::make_shared<LevelledAbilities>();

@@ -128,14 +128,6 @@ protected:
         auto calls = journal_.Calls();
         return static_cast<int>(std::count(calls.begin(), calls.end(), "AddGameDay"));
     }
-    std::vector<std::string> SavedFiles() const {
-        std::vector<std::string> names;
-        if (std::filesystem::exists(SaveDir()))
-            for (const auto& file : std::filesystem::directory_iterator(SaveDir()))
-                names.push_back(file.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     // Adds a result of that kind to the round's results on the given date.
     void ResultOn(const Date& day, ConfEventTypeEnum type, bool pause) {
         steps_->onBattleDay[day] = [type, pause] {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -83,6 +85,15 @@ protected:
         return {summary, career};
     }
     std::filesystem::path SaveDir() const { return RecordUtil::MakeDirPath(StateTexts::RecordDir); }
+    // The names of the files in the save folder, sorted; none when it was never made.
+    std::vector<std::string> SavedFiles() const {
+        std::vector<std::string> names;
+        if (std::filesystem::exists(SaveDir()))
+            for (const auto& file : std::filesystem::directory_iterator(SaveDir()))
+                names.push_back(file.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     static int ErrorLines() { return Testing::ErrorLines(); }
 
     ScopedFill<FakeHonorManager> honors_{StatePorts::HonorMgr};

@@ -1,7 +1,6 @@
 #include "CareerScreenFixture.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfContract.h"
@@ -23,6 +22,7 @@
 #include "state/RecordUtil.h"
 #include "state/SaveFiles.h"
 #include "state/StateTexts.h"
+#include "support/ScreenResources.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/shell/UIController.h"
 #include "ui/shell/frame/UISettings.h"
@@ -32,7 +32,7 @@ namespace Pellagon::Testing {
 void CareerScreenTest::SetUp() {
     RoleRulesTest::SetUp();
     Platform::EngineLog::SetStderrEnabled(false);
-    Platform::AppPaths::SetResourcesDir(LinkResources(resources_.Path()));
+    Platform::AppPaths::SetResourcesDir(LinkScreenResources(resources_.Path()));
     Platform::UI::UITemplates::ClearCache();
     textKeys_ = Platform::UI::UITemplates::SetTextKeyHandler([](Platform::GameObject&, const std::string&) {});
     RegisterScreenTypes();
@@ -64,20 +64,6 @@ void CareerScreenTest::TearDown() {
     Platform::UI::UITemplates::ClearCache();
     Platform::EngineLog::SetStderrEnabled(true);
     RoleRulesTest::TearDown();
-}
-
-std::filesystem::path CareerScreenTest::LinkResources(const std::filesystem::path& root) {
-    namespace fs = std::filesystem;
-    const fs::path shipped = Platform::AppPaths::SourceDir() / "resources";
-    fs::create_directories(root / "ui");
-    fs::create_symlink(Platform::AppPaths::SourceDir() / "tests/ui/resources/ui/TestFrame.json", root / "ui/TestFrame.json");
-    std::ofstream(root / "ui/UISettings.json")
-        << R"({ "templateUI": "TestFrame", "screensToRegister": [], "deactivateScreenObjects": true })";
-    for (const char* folder : {"screens", "rows", "sprites"})
-        fs::create_directory_symlink(shipped / "ui" / folder, root / "ui" / folder);
-    for (const char* folder : {"config", "audio", "i18n", "figures"})
-        fs::create_directory_symlink(shipped / folder, root / folder);
-    return root;
 }
 
 void CareerScreenTest::Click(const std::string& path) {

@@ -34,9 +34,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The shipped screens, rows, sprites, sounds and tables in the shell's test frame.
-    static std::filesystem::path LinkResources(const std::filesystem::path& root);
-
     void Click(const std::string& path);
     bool IsOpen(const std::string& id) const;
     bool Shown(const std::string& path) const;
