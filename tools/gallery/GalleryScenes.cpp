@@ -1,0 +1,568 @@
+#include "GalleryScenes.h"
+
+namespace Pellagon::Gallery {
+namespace {
+
+// The playoff of the role's league with its club at that rank, played until `until` holds: the
+// visitor wins every game, but each pairing's first game of a round is drawn.
+template <class Until>
+void PlayPlayoff(ConfMatchEnum league, std::size_t rank, Until until) {
+    RankClubs(league, rank);
+    Data::RoleData& role = *FastLink::RoleData();
+    auto playoff = std::dynamic_pointer_cast<PlayoffCompetition>(role.matchData().CreatePlayoffMatch(league).back());
+    playoff->StartSeason(role.today);
+    for (int day = 0; day < 200 && !playoff->IsAllEnd() && !until(*playoff); ++day) {
+        if (auto schedule = playoff->PickMatchingSchedule(role.today)) {
+            const int round = schedule->CfgSchedule()->Round;
+            std::vector<TeamVs> games = playoff->GetBattleTeams(*schedule);
+            for (TeamVs& vs : games) {
+                const bool opening = playoff->GetBigScore(EnumValue(vs.AwayTeam), round).value_or(-1) < 0;
+                vs.SetScore(3, opening ? 3 : 1);
+            }
+            playoff->UpdatePlayoffBattleResult(*schedule, games);
+        }
+        role.today = role.today.AddDays(1);
+    }
+}
+
+// The logged-in role's next game, played round by round as the next button plays them; nullptr
+// when none comes within a bound of rounds.
+std::shared_ptr<BattleResult> NextRoleGame() {
+    for (int round = 0; round < 60; ++round) {
+        GameLogic::RoundMgr().ResetNextResult();
+        GameLogic::RoundMgr().Next(FastLink::RoleMiniData()->leagueLevel, false);
+        const ConfMatchEnum matchId = FastLink::RoleMiniData()->matchId;
+        const int side = EnumValue(LoadedRole::PlayerSide(matchId));
+        for (const auto& match : FastLink::RoleData()->matchData().GetMatchList(matchId))
+            if (auto game = std::dynamic_pointer_cast<BattleResult>(match->TodayBattleResult);
+                game && game->Simulator && game->HasPlayerTeamInBattle(side))
+                return game;
+    }
+    return nullptr;
+}
+
+// The ticker enters from the right edge of its strip: this long after (with the stage's settling)
+// the shipped English message begins at the strip's left edge.
+constexpr double HubTickerSeconds = 10.8;
+
+// A league's playoff that only tells how far the role's club went.
+class DecidedPlayoff : public PlayoffMatch {
+public:
+    DecidedPlayoff(ConfMatchEnum league, int eliminatedRound) : PlayoffMatch(league, static_cast<int>(MatchStage::PLAYOFF), 0) {
+        EliminatedRound = eliminatedRound;
+        state = MatchScheduleState::PLAYING;
+    }
+    void DoBattle(MatchSchedule&) override {}
+    void UpdatePlayoffBattleResult(MatchSchedule&, const std::vector<TeamVs>&) override {}
+    void UpdateAfterClutch(int, ConfTeamEnum, int, ConfTeamEnum, int) override {}
+};
+
+}  // namespace
+
+std::shared_ptr<TeamSelectUIData> NewRole(PlayerDuty duty) {
+    DTOs::CreateRoleDto dto;
+    dto.name = std::string(GalleryTexts::RoleName);
+    dto.startRoleId = 1;
+    dto.pos = duty == PlayerDuty::PITCHER ? Sim::Position::P : Sim::Position::None;
+    dto.country = ConfCountryEnum::US;
+    dto.duty = duty;
+    return std::make_shared<TeamSelectUIData>(dto);
+}
+
+std::string LongText() { return UIUtil::Local("tip_role_unreadable"); }
+
+void ShowRandomEvent(GalleryStage& s, PlayerDuty duty, bool extraChoice) {
+    s.LoginRole(ConfMatchEnum::MPB, duty);
+    ConfigManger& config = ConfigManger::Instance();
+    auto message = std::make_shared<RandEvtMessage>();
+    message->Init(FastLink::Today());
+    message->SetConfEvt(*config.GetRandomEventById(1));
+    auto& choices = config.GetTable<ConfRandomEventChoose>()->GetList();
+    if (extraChoice) {
+        auto third = std::make_shared<ConfRandomEventChoose>(*config.GetRandomEventChooseList(1).back());
+        third->Id = 1000;
+        third->_chooseText = config.GetRandomEventChooseList(2).front()->_chooseText;
+        choices.push_back(third);
+    }
+    ShowChained<RandomChooseUI>(s, std::make_shared<RandomChooseUIProperties>(message));
+    if (extraChoice)
+        choices.pop_back();
+}
+
+void KeepMails() {
+    namespace Key = ServicesTexts::MailKey;
+    const long long now = TimeUtils::GetNowUtcSeconds();
+    nlohmann::json list = nlohmann::json::array();
+    const std::vector<std::pair<int, bool>> kinds = {{0, true}, {0, false}, {1, true}, {1, false}};
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        list.push_back({{Key::Id, int(i) + 1}, {Key::Title, GalleryTexts::MailTitle},
+                        {ServicesTexts::ReplyKey::Content, GalleryTexts::MailContent}, {Key::State, kinds[i].first},
+                        {ServicesTexts::ReplyKey::Reward, kinds[i].second ? GalleryTexts::MailReward : ""},
+                        {Key::SendTime, now - 3600 * (long long)(i + 1)}, {Key::ExpireTime, now + 7 * 86'400}});
+    EmailManager::Instance().PaserEmailDatas(list);
+}
+
+void ShowMail(GalleryStage& s, int state, bool rewards) {
+    s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
+    KeepMails();
+    for (const EmailData& mail : EmailManager::Instance().GetEmailDatas())
+        if (mail.state == state && mail.itemDatas.empty() != rewards) {
+            s.Show<EmailOpenUI>(std::make_shared<EmailOpenUIProperties>(mail));
+            return;
+        }
+}
+
+void ShowRewards(GalleryStage& s, int count) {
+    std::vector<ItemData> items;
+    for (int i = 0; i < count; ++i)
+        items.emplace_back(i % 2 == 0 ? ConfResourceEnum::MONEY : ConfResourceEnum::DIAMOND, 100 * (i + 1));
+    UIUtil::ClearAllRewardInQueue();
+    UIUtil::ShowRewards(std::move(items));
+    s.Advance(1.8);
+}
+
+void ShowOpeningDay(GalleryStage& s, ConfMatchEnum league, bool ownClub) {
+    s.LoginRole(league, PlayerDuty::PITCHER);
+    Data::RoleData& role = *FastLink::RoleData();
+    const auto club = static_cast<ConfTeamEnum>(FastLink::RoleMiniData()->clubId);
+    if (ownClub)
+        role.SetOpeningDayMatchup(ConfTeamEnum::BOS == club ? ConfTeamEnum::NYY : ConfTeamEnum::BOS, club);
+    auto result = std::make_shared<OpeningDayResult>(ConfigManger::Instance().GetEventById(1));
+    ShowChained<OpeningDayUI>(s, std::make_shared<OpeningDayUIProperties>(result));
+    s.Advance(4);
+}
+
+std::shared_ptr<Data::ContractData> Offer(ConfTeamEnum club, Data::ContractState state) {
+    ConfigManger& config = ConfigManger::Instance();
+    ConfRow<ConfContract> row = config.GetConfContractBy(ConfMatchEnum::MPB, 1);
+    OrderedMap<int, int> goals;
+    for (const auto& goal : config.GetConfPersonalGoalsByMatchId(row->MatchId, PlayerDuty::PITCHER))
+        if (goals.size() < 3)
+            goals[goal->Id] = 0;
+    auto offer = std::make_shared<Data::ContractData>();
+    offer->NewContract(row->Id, EnumValue(club), Data::ContractTypeEnum::InvitingContract, Data::ContractState::Pending,
+                       FastLink::Today(), row->TermDays, std::move(goals), row->BaseSalary, 30);
+    FastLink::RoleData()->AddPendingContract(offer);
+    offer->SetState(state);
+    return offer;
+}
+
+void ShowDraftBoard(GalleryStage& s, bool drafted) {
+    s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+    Data::DraftData& draft = FastLink::RoleData()->DraftData;
+    draft.IsSignUp = drafted;
+    draft.SetDraftOrder(drafted ? 7 : -1);
+    const std::vector<ConfTeamEnum> clubs{ConfTeamEnum::NYY, ConfTeamEnum::BOS, ConfTeamEnum::TOR, ConfTeamEnum::LAD};
+    std::vector<Data::DraftPlayer> board(40);
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        board[i].InitData(fmt::format(GalleryTexts::DrafteeName, i + 1), clubs[i % clubs.size()], 20 + int(i % 3), false,
+                          1 + int(i % 9));
+        if (i % 5 == 0)
+            board[i].SetDraftOrder(int(i / 5) + 1);
+    }
+    if (drafted) {
+        board[36].InitData(std::string(GalleryTexts::DraftedRoleName), ConfTeamEnum::NYY, 21, true, 3);
+        board[36].SetDraftOrder(7);
+    }
+    auto result = std::make_shared<DraftResult>(ConfigManger::Instance().GetEventById(1));
+    result->SetDraftPlayers(std::move(board));
+    ShowChained<DraftUI>(s, std::make_shared<DraftUIProperties>(result));
+    s.Advance(60);
+}
+
+void RankClubs(ConfMatchEnum league, std::size_t rank) {
+    ConfigManger& config = ConfigManger::Instance();
+    Data::MatchData& matches = FastLink::RoleData()->matchData();
+    matches.seasons.erase(league);
+    for (const auto& season : matches.CreateRegularMatchs(league)) {
+        int wins = 60;
+        for (const auto& club : config.GetTeamsByDivision(league, season->Division)) {
+            auto line = std::make_shared<TeamData>(club->Id);
+            line->gamePlayedWin = wins;
+            line->gamePlayedLose = 60 - wins--;
+            season->_teamDatas.push_back(line);
+        }
+    }
+    const int first = config.GetConfMatchDivisions(league).front()->Id;
+    FastLink::RoleMiniData()->clubId = config.GetTeamsByDivision(league, first).at(rank)->Id;
+}
+
+void ShowBracketAfter(GalleryStage& s, std::size_t rank, std::function<bool(const PlayoffCompetition&)> until) {
+    s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::BATTER);
+    PlayPlayoff(ConfMatchEnum::MiPB, rank, until);
+    ShowBracket(s, std::make_shared<MiPBPlayoffSpiderUIProperties>(false));
+}
+
+void ShowCLBBracketAfter(GalleryStage& s, std::size_t rank, std::function<bool(const PlayoffCompetition&)> until) {
+    s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::PITCHER);
+    PlayPlayoff(ConfMatchEnum::CLB, rank, until);
+    ShowBracket<CLBPlayoffSpiderUI>(s, std::make_shared<CLBPlayoffSpiderUIProperties>(false));
+}
+
+void ShowMPBBracketAfter(GalleryStage& s, std::size_t rank, bool inNL, std::function<bool(const PlayoffCompetition&)> until) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    PlayPlayoff(ConfMatchEnum::MPB, rank, until);
+    if (inNL) {
+        ConfigManger& config = ConfigManger::Instance();
+        FastLink::RoleMiniData()->clubId =
+            config.GetTeamsByDivision(ConfMatchEnum::MPB, EnumValue(ConfDivisionEnum::NL)).at(rank)->Id;
+    }
+    ShowBracket<MPBPlayoffSpiderUI>(s, std::make_shared<MPBPlayoffSpiderUIProperties>(false));
+    s.Advance(4);
+}
+
+void ShowPlayoffTeams(GalleryStage& s, ConfMatchEnum league, bool qualified) {
+    s.LoginRole(league, PlayerDuty::PITCHER);
+    RankClubs(league, qualified ? 0 : 12);
+    ShowChained<PlayoffPlayerUI>(s, std::make_shared<PlayoffPlayerUIProperties>());
+    s.Advance(9);  // past the close button's fade
+}
+
+std::shared_ptr<BattleResult> PlayRoleGame(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty) {
+    s.LoginRole(league, duty);
+    return NextRoleGame();
+}
+
+std::shared_ptr<BattleResult> PlayNationalGame(GalleryStage& s) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::PITCHER);
+    if (!NationalManager::Instance().JoinNationalMatch(ConfMatchEnum::WBC))
+        return nullptr;
+    NationalManager::Instance().NationalMatchStart(FastLink::Today(), ConfMatchEnum::WBC);
+    return NextRoleGame();
+}
+
+void ShowBoxScore(GalleryStage& s, const std::shared_ptr<BattleResult>& game,
+                  const std::function<void(BattleResult&, LRegular::LRegularResultUIProperties&)>& changed) {
+    if (!game)
+        return;
+    auto record = std::make_shared<LRegular::LRegularResultUIProperties>(game);
+    if (changed)
+        changed(*game, *record);
+    ShowChained<LRegular::LRegularResultUI>(s, record);
+    s.Advance(2);
+}
+
+void ShowClutch(GalleryStage& s, PlayerDuty duty, bool withCard, const std::vector<std::string>& presses,
+                double seconds) {
+    std::shared_ptr<BattleResult> game = [&] {
+        struct LevelGames {
+            LevelGames() { DevData::draw = true; }
+            ~LevelGames() { DevData::draw = false; }
+        } level;
+        return PlayRoleGame(s, ConfMatchEnum::MPB, duty);
+    }();
+    if (!game || !game->Simulator || !game->BattleData)
+        return;
+    const std::shared_ptr<GameData> account = FastLink::GameData();
+    if (account && !withCard && account->SystemFreePitchCardGive <= 0)
+        account->AddSystemFreePitchCardGive();
+    if (!withCard && GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD) > 0)
+        GameLogic::ItemMgr().ReduceItem({ItemData(ConfResTypeEnum::GOODS, EnumValue(ConfGoodsEnum::CLUTCH_CARD),
+                                                  GameLogic::ItemMgr().GetCount(ConfGoodsEnum::CLUTCH_CARD))},
+                                        ItemChangeReason::ClutchIDo, false);
+    ShowChained<ClutchBallUI>(s, std::make_shared<ClutchBallUIProperties>(game));
+    s.Advance(0.5);
+    for (const std::string& press : presses) {
+        s.Driver().ClickOn("ClutchBallUI/" + press);
+        s.Advance(0.3);
+    }
+    s.Advance(seconds);
+}
+
+void ShowHall(GalleryStage& s, bool roleInducted, double seconds) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    const int year = FastLink::Today().Year();
+    const std::vector<ConfTeamEnum> clubs{ConfTeamEnum::NYY, ConfTeamEnum::BOS, ConfTeamEnum::LAD};
+    std::vector<HOFPlayer> hall;
+    for (int i = 0; i < 7; ++i) {
+        HOFPlayer player;
+        player.Name = i == 1 && roleInducted ? std::string("Alex Rivera") : "Inductee " + std::to_string(i + 1);
+        player.IsUser = i == 1 && roleInducted;
+        player.TeamCode = clubs[std::size_t(i) % clubs.size()];
+        player.Year = year - (i < 3 ? 0 : 1 + (i - 3) / 2);
+        player.Number = i * 7 % 60;
+        player.Country = 840;
+        player.Icon = "player_0" + std::to_string(1 + i % 8);
+        player.Position = 1 + i % 9;
+        player.NumberColor = Color{1, 1, 1, 1};
+        player.BorderColor = Color{0, 0, 0, 1};
+        hall.push_back(player);
+    }
+    ShowChained<HOFUI>(s, std::make_shared<HOFUIProperties>(hall));
+    s.Advance(seconds);
+}
+
+void ShowBattleView(GalleryStage& s, const std::vector<std::string>& presses) {
+    if (std::shared_ptr<BattleResult> game = PlayRoleGame(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER))
+        s.Show<SimDevBattleUI>(std::make_shared<SimDevBattleUIProperties>(0, game->Simulator, game->BattleData));
+    for (const std::string& press : presses) {
+        s.Driver().ClickOn("SimDevBattleUI/" + press);
+        s.Advance(0.1);
+    }
+    s.Advance(1);
+}
+
+void GiveGoals(int count) {
+    Data::RoleData& role = *FastLink::RoleData();
+    const auto& summary = *FastLink::RoleMiniData();
+    auto goals = ConfigManger::Instance().GetConfPersonalGoalsByMatchId(EnumValue(summary.matchId),
+                                                                        static_cast<PlayerDuty>(summary.duty));
+    auto& contract = *role.CurrentContract;
+    contract._goals.clear();
+    contract._goalsClaimDict.clear();
+    for (int i = 0; i < count && i < static_cast<int>(goals.size()); ++i) {
+        contract._goals.Set(goals[i]->Id, i == 1 ? 0 : goals[i]->Target);
+        if (i == 2)
+            contract.ClaimGoal(goals[i]->Id);
+    }
+}
+
+void GiveOffers() {
+    Data::RoleData& role = *FastLink::RoleData();
+    for (int club : {EnumValue(ConfTeamEnum::BOS), EnumValue(ConfTeamEnum::NYY)}) {
+        auto offer = std::make_shared<Data::ContractData>();
+        offer->NewContract(role.CurrentContract->CfgId, club, Data::ContractTypeEnum::InvitingContract,
+                           Data::ContractState::Pending, role.today, 365, {}, 2000, 7);
+        role.AddPendingContract(offer);
+    }
+}
+
+void ShowHub(GalleryStage& s, ConfMatchEnum league, PlayerDuty duty, const std::function<void(Data::RoleData&, Data::RoleMiniData&)>& change,
+             int tab) {
+    s.LoginRole(league, duty);
+    if (change)
+        change(*FastLink::RoleData(), *FastLink::RoleMiniData());
+    s.Show<NavigationUI>(std::make_shared<NavigationUIProperties>(tab));
+    if (tab == NavigationUIProperties::MainTab)
+        s.Advance(HubTickerSeconds);
+}
+
+void ShowSettings(GalleryStage& s, const std::string& language, bool switchesOn) {
+    ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    i18nManager::Instance().SetLanguageType(language);
+    AudioManager::Instance().SetSoundSet(switchesOn);
+    AudioManager::Instance().SetBgmSet(switchesOn);
+    s.Show<SettingUI>();
+}
+
+void ShowCalendar(GalleryStage& s, double seconds) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    UIController::Instance().OpenPanel(UIController::ScreenIdOf<CalendarUI>(),
+                                       std::make_shared<CalendarUIProperties>(Date(2030, 3, 26), Date(2030, 4, 2), nullptr));
+    s.Advance(seconds);
+}
+
+void ShowPlayoffHub(GalleryStage& s, int eliminatedRound) {
+    ShowHub(s, ConfMatchEnum::MPB, PlayerDuty::PITCHER, [eliminatedRound](Data::RoleData& role, Data::RoleMiniData&) {
+        role.matchData().seasons[ConfMatchEnum::MPB] = {std::make_shared<DecidedPlayoff>(ConfMatchEnum::MPB, eliminatedRound)};
+    });
+}
+
+void AddMessages(int plain) {
+    for (MessageState state : {MessageState::WaitingProcess, MessageState::Handled, MessageState::OnlyRead})
+        if (auto energy = MessageFactory::CreateMessage<MessageBase>(ConfMainMsgTypeEnum::MSG_ENERGY))
+            energy->SetState(state);
+    for (int i = 0; i < plain; ++i)
+        MessageFactory::CreateTextMessage(UIUtil::Local(i % 2 == 0 ? "main_ticker" : "tip_energy_short"));
+}
+
+std::shared_ptr<AllStarResult> AllStarRosters(GalleryStage& s, PlayerDuty duty, bool roleInAL) {
+    s.LoginRole(ConfMatchEnum::MPB, duty);
+    std::vector<int> al, nl;
+    AllStarManager::Instance().MakeAllStarMemberList(al, nl);
+    const int role = FastLink::RoleId();
+    std::erase(al, role);
+    std::erase(nl, role);
+    std::vector<int>& side = roleInAL ? al : nl;
+    // A pitcher role takes the place of its side's last pitcher.
+    if (duty == PlayerDuty::PITCHER)
+        for (auto id = side.rbegin(); id != side.rend(); ++id)
+            if (Sim::IsPitchingPosition(Sim::SimHelper::Str2Pos(ConfigManger::Instance().GetConfPlayerById(*id)->Pos))) {
+                side.erase(std::next(id).base());
+                break;
+            }
+    side.insert(side.begin(), role);
+    auto result = std::make_shared<AllStarResult>(ConfigManger::Instance().GetEventById(1));
+    result->SetPlayerList(std::move(al), std::move(nl), {3, 1});
+    return result;
+}
+
+void ShowAllStarGame(GalleryStage& s, bool roleMvp, double seconds) {
+    auto result = AllStarRosters(s, PlayerDuty::BATTER, true);
+    result->SetMvpPlayerId(roleMvp ? FastLink::RoleId() : result->NLPlayerList.front());
+    auto record = std::make_shared<AllStarUIProperties>(result);
+    std::vector<DTOs::AllStarUIScreen2OneFightDto> fights = record->Data.Screen2OneFightDtoList();
+    for (DTOs::AllStarUIScreen2OneFightDto& fight : fights) {
+        const bool alBats = fight.Screen2TeamItemDtoAL.IsOffense;
+        auto& lineUp = alBats ? fight.Screen2PlayerItemDtoListAL : fight.Screen2PlayerItemDtoListNL;
+        const int runs = alBats ? result->FinalScore.first : result->FinalScore.second;
+        for (std::size_t i = 0; i < lineUp.size(); ++i) {
+            lineUp[i].SetData(true, static_cast<int>(i) + 1);
+            if (static_cast<int>(i) < runs)
+                lineUp[i].Select();
+        }
+    }
+    record->Data.SetDataScreen2(std::move(fights));
+    ShowChained<AllStarUI>(s, record);
+    s.Advance(seconds);
+}
+
+void ShowDerby(GalleryStage& s, double seconds) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    auto result = std::make_shared<HomeRunResult>(ConfigManger::Instance().GetEventById(1));
+    AllStarManager::Instance().MakeHomeRun(result->HomeRunVsList);
+    ShowChained<HomeRunUI>(s, std::make_shared<HomeRunUIProperties>(result));
+    s.Advance(seconds);
+}
+
+WBCMatch GalleryWBC(int stage) {
+    using enum ConfTeamEnum;
+    WBCMatch match(ConfMatchEnum::WBC, 1, 0);
+    int team = EnumValue(W_JPN);
+    for (int g = 1; g <= WBCMatch::GroupCount; ++g) {
+        WBCGroup group;
+        std::vector<ConfTeamEnum> teams;
+        for (int i = 0; i < WBCGroup::Size; ++i)
+            teams.push_back(static_cast<ConfTeamEnum>(team++));
+        group.SetTeams(teams);
+        group.Group = g;
+        for (std::size_t i = 0; i + 1 < teams.size(); ++i)
+            group.UpdateWinAndLose(teams[i], teams[i + 1]);
+        match.groupList.push_back(group);
+    }
+    if (stage >= 1)
+        match.singleKnockouts = {{WBCVs{W_JPN, W_TPE, 1, 0}, WBCVs{W_CUB, W_DOM, 0, 1}},
+                                 {WBCVs{W_USA, W_VEN, 1, 0}, WBCVs{W_NLD, W_ISR, 1, 0}}};
+    if (stage >= 2) {
+        match.semiFinalVsList = {WBCVs{W_JPN, W_DOM, 1, 0}, WBCVs{W_USA, W_NLD, 1, 0}};
+        match.finalVsList = {WBCVs{W_JPN, W_USA, 0, 1}};
+    }
+    return match;
+}
+
+CBCMatch GalleryCBC(bool finalPlayed) {
+    using enum ConfTeamEnum;
+    CBCMatch match(ConfMatchEnum::CBC, 1, 0);
+    const std::vector<std::vector<CBCVS>> rounds = {
+        {CBCVS{Z_AMERICA, Z_ASIA, 5, 2}, CBCVS{Z_EUROPE, Z_OTHERREGION, 3, 3}},
+        {CBCVS{Z_AMERICA, Z_EUROPE, 1, 4}, CBCVS{Z_ASIA, Z_OTHERREGION, 6, 2}},
+        {CBCVS{Z_AMERICA, Z_OTHERREGION, 7, 0}, CBCVS{Z_ASIA, Z_EUROPE, 2, 1}}};
+    for (int round = 1; round <= 4; ++round) {
+        auto schedule = std::make_shared<MatchSchedule>();
+        schedule->Init(2001100 + round, Date(2030, 3, 2 * round), Date(2030, 3, 2 * round), MatchScheduleState::INIT);
+        match._schedules.push_back(schedule);
+    }
+    for (std::size_t r = 0; r < rounds.size(); ++r) {
+        const int round = int(r) + 1;
+        std::vector<CBCVS> pairings = rounds[r];
+        for (CBCVS& vs : pairings)
+            vs.AwayScore = vs.HomeScore = -1;
+        match.groupStageVsList.Set(round, pairings);
+        if (round > 1 && !finalPlayed)
+            continue;
+        for (const CBCVS& game : rounds[r]) {
+            TeamVs vs(game.AwayTeam, game.HomeTeam, 0, 0);
+            vs.SetScore(game.AwayScore, game.HomeScore);
+            match.UpdateTeamWinLose(round, &vs, vs.HomeWin, vs.AwayWin, vs.AwayWin, vs.HomeWin);
+        }
+        match.roundScoreDict.Set(round, rounds[r]);
+    }
+    if (finalPlayed)
+        match.finalVs = CBCVS{Z_AMERICA, Z_ASIA, 4, 3};
+    return match;
+}
+
+void ShowLetter(GalleryStage& s, ConfMatchEnum matchId, bool open) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    ShowChained<NationalInviteUI>(s, std::make_shared<NationalInviteUIProperties>(matchId));
+    if (auto* letter = UIController::Instance().GetPanel<NationalInviteUI>(); letter && open) {
+        letter->openLetterBtn->onClick.Raise();
+        s.Advance(3);
+    }
+}
+
+std::shared_ptr<ClubRankUIProperties> GalleryStandings(GalleryStage& s, ConfMatchEnum league, bool none) {
+    s.LoginRole(league, PlayerDuty::BATTER);
+    ConfigManger& config = ConfigManger::Instance();
+    std::vector<TeamRankData> teams;
+    if (!none)
+        for (const auto& division : config.GetConfMatchDivisions(league)) {
+            int step = 0;
+            for (const auto& club : config.GetTeamsByDivision(league, division->Id)) {
+                const int wins = 40 - (step++ / 2) * 3;
+                teams.emplace_back(static_cast<ConfTeamEnum>(club->Id), wins, 60 - wins);
+            }
+        }
+    const Data::RoleMiniData& summary = *FastLink::RoleMiniData();
+    return std::make_shared<ClubRankUIProperties>(league, std::move(teams), summary.Division(), summary.Group());
+}
+
+void ShowSchedule(GalleryStage& s, ConfMatchEnum league, int rounds, bool untilPlayoff) {
+    auto playRound = [] {
+        GameLogic::RoundMgr().ResetNextResult();
+        GameLogic::RoundMgr().Next(FastLink::RoleMiniData()->leagueLevel, false);
+    };
+    if (!PlayRoleGame(s, league, PlayerDuty::BATTER))
+        return;
+    for (int round = 0; round < rounds; ++round)
+        playRound();
+    for (int round = 0; untilPlayoff && round < 200 &&
+                        FastLink::RoleData()->CurrentMatchStage() != static_cast<int>(MatchStage::PLAYOFF);
+         ++round)
+        playRound();
+    s.Show<MoreScheduleUI>();
+}
+
+void ShowRecover(GalleryStage& s, RecoverUIType page, const std::function<void(Data::RoleData&, Data::RoleMiniData&)>& change) {
+    s.LoginRole(ConfMatchEnum::CLB, PlayerDuty::BATTER);
+    change(*FastLink::RoleData(), *FastLink::RoleMiniData());
+    s.Show<RecoverUI>(std::make_shared<RecoverUIProperties>(page));
+}
+
+MatchCdUI* ShowCoolDown(GalleryStage& s, std::chrono::seconds left, int diamonds) {
+    s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
+    FastLink::RoleData()->SetAgeCd(FastLink::RoleMiniData()->age, TimeUtils::UTCNowByStartup() + left);
+    GameData& account = *FastLink::GameData();
+    account.SubDiamond(account.Diamond());
+    account.AddDiamond(diamonds);
+    s.Show<MatchCdUI>();
+    return s.ScreenObject("MatchCdUI")->GetComponent<MatchCdUI>();
+}
+
+void StartFirstCourse() {
+    ITrainManager& training = GameLogic::TrainMgr();
+    for (const auto& course : ConfigManger::Instance().GetAllConfSkillTrain())
+        if (course->Type == FastLink::RoleMiniData()->duty && training.CheckSkillCanTrain(*course) &&
+            training.LearnSkill(course->Id) == SkillError::Success)
+            return;
+}
+
+void HireCoaches(std::initializer_list<int> coaches) {
+    GameLogic::ItemMgr().AddResource(ConfResourceEnum::MONEY, 10000, ItemChangeReason::DevUI, false);
+    for (int coach : coaches)
+        GameLogic::TrainMgr().AssignPersonalCoach(coach);
+}
+
+void ShowAllotment(GalleryStage& s, int allotted) {
+    s.LoginRole(ConfMatchEnum::MPB, PlayerDuty::BATTER);
+    auto role = FastLink::RoleData();
+    role->FreeExp = 400;
+    Data::DataManager::Instance().ResetExpAddTimes();
+    if (UserAbility* top = role->GetAbility(role->GetAbilityList().back().Id))
+        top->AddExp(100000000);
+    s.Show<AllotExpUI>();
+    auto* allot = UIController::Instance().GetPanel<AllotExpUI>();
+    for (int i = 0; allot != nullptr && i < allotted; ++i)
+        allot->addAbilityExpItemList[std::size_t(i)]->addBtn->onClick.Raise();
+    s.Advance(1);
+}
+
+void ShowDevPanel(GalleryStage& s, ConfMatchEnum league, float scrolled) {
+    s.LoginRole(league, PlayerDuty::BATTER);
+    s.Show<DevUI>();
+    if (Platform::GameObject* list = s.Driver().Find("DevUI/list"))
+        list->GetComponent<Platform::UI::ScrollRect>()->SetVerticalNormalizedPosition(scrolled);
+    s.Advance(0.2);
+}
+
+}  // namespace Pellagon::Gallery
