@@ -295,7 +295,6 @@ void HireCoaches(std::initializer_list<int> coaches);
 
 void ShowAllotment(GalleryStage& s, int allotted);
 
-// An upgrade screen of an MiPB pitcher (a batter for the bats) with the piece at that level.
 // The developer panel of that league's role with its list scrolled so far (1 the top, 0 the end).
 void ShowDevPanel(GalleryStage& s, ConfMatchEnum league, float scrolled);
 
@@ -311,6 +310,7 @@ void ShowBracket(GalleryStage& s, std::shared_ptr<const PopProperties> record) {
     s.Advance(5);  // past the animation, the cup's shake included
 }
 
+// An upgrade screen of an MiPB pitcher (a batter for the bats) with the piece at that level.
 template <class Screen>
 void ShowEquipUpgrade(GalleryStage& s, ConfArmorEnum kind, int level) {
     s.LoginRole(ConfMatchEnum::MiPB, PlayerDuty::PITCHER);
