@@ -2,12 +2,13 @@
 
 #include "platform/Scene.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <fmt/format.h>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ struct PendingReference {
     std::function<std::string(GameObject&)> set;
 };
 
+// The text of a JSON value, or none when it is not a text; the texts of a JSON list, or none
+// when it is not a list of texts. They keep the full JSON header out of the codecs' includers.
+std::optional<std::string> TextOf(const nlohmann::json& json);
+std::optional<std::vector<std::string>> TextsOf(const nlohmann::json& json);
+
 // How one member type is read from a template's JSON and copied into a clone. Read answers an
 // error text (empty when the value was taken).
 template <typename M, typename Enable = void>
@@ -65,14 +71,15 @@ std::string_view EnumName(E value) {
 template <typename M>
 struct FieldCodec<M, std::enable_if_t<NamedEnum<M>>> {
     static std::string Read(const nlohmann::json& json, M& value, std::vector<PendingReference>&, const std::string&) {
-        if (!json.is_string())
+        std::optional<std::string> text = TextOf(json);
+        if (!text)
             return "expects one of its names as a text";
         for (const auto& [v, name] : EnumNames(M{}))
-            if (json.get_ref<const std::string&>() == name) {
+            if (*text == name) {
                 value = v;
                 return {};
             }
-        return fmt::format("has no value named '{}'", json.get<std::string>());
+        return fmt::format("has no value named '{}'", *text);
     }
     static void Copy(const M& from, M& to, const CloneMap&) { to = from; }
 };
@@ -85,45 +92,25 @@ struct PlainFieldCodec {
 template <>
 struct FieldCodec<bool> : PlainFieldCodec<bool> {
     static std::string Read(const nlohmann::json& json, bool& value, std::vector<PendingReference>&,
-                            const std::string&) {
-        if (!json.is_boolean())
-            return "expects true or false";
-        value = json.get<bool>();
-        return {};
-    }
+                            const std::string&);
 };
 
 template <>
 struct FieldCodec<int> : PlainFieldCodec<int> {
     static std::string Read(const nlohmann::json& json, int& value, std::vector<PendingReference>&,
-                            const std::string&) {
-        if (!json.is_number_integer())
-            return "expects a whole number";
-        value = json.get<int>();
-        return {};
-    }
+                            const std::string&);
 };
 
 template <>
 struct FieldCodec<float> : PlainFieldCodec<float> {
     static std::string Read(const nlohmann::json& json, float& value, std::vector<PendingReference>&,
-                            const std::string&) {
-        if (!json.is_number())
-            return "expects a number";
-        value = json.get<float>();
-        return {};
-    }
+                            const std::string&);
 };
 
 template <>
 struct FieldCodec<std::string> : PlainFieldCodec<std::string> {
     static std::string Read(const nlohmann::json& json, std::string& value, std::vector<PendingReference>&,
-                            const std::string&) {
-        if (!json.is_string())
-            return "expects a text";
-        value = json.get<std::string>();
-        return {};
-    }
+                            const std::string&);
 };
 
 // A reference to an object of the same tree, or to the component T on it, given as a root path.
@@ -146,9 +133,10 @@ template <NodeType T>
 struct FieldCodec<T*> {
     static std::string Read(const nlohmann::json& json, T*& value, std::vector<PendingReference>& refs,
                             const std::string& field) {
-        if (!json.is_string())
+        std::optional<std::string> path = TextOf(json);
+        if (!path)
             return "expects a path from the template's root";
-        refs.push_back({field, json.get<std::string>(), [&value](GameObject& node) { return SetReference(node, value); }});
+        refs.push_back({field, std::move(*path), [&value](GameObject& node) { return SetReference(node, value); }});
         return {};
     }
     static void Copy(T* const& from, T*& to, const CloneMap& map) { to = map.Map(from); }
@@ -158,14 +146,12 @@ template <NodeType T>
 struct FieldCodec<std::vector<T*>> {
     static std::string Read(const nlohmann::json& json, std::vector<T*>& value, std::vector<PendingReference>& refs,
                             const std::string& field) {
-        if (!json.is_array())
+        std::optional<std::vector<std::string>> paths = TextsOf(json);
+        if (!paths)
             return "expects a list of paths from the template's root";
-        for (const auto& item : json)
-            if (!item.is_string())
-                return "expects a list of paths from the template's root";
-        value.assign(json.size(), nullptr);
-        for (std::size_t i = 0; i < json.size(); ++i)
-            refs.push_back({fmt::format("{}[{}]", field, i), json[i].get<std::string>(),
+        value.assign(paths->size(), nullptr);
+        for (std::size_t i = 0; i < paths->size(); ++i)
+            refs.push_back({fmt::format("{}[{}]", field, i), std::move((*paths)[i]),
                             [&value, i](GameObject& node) { return SetReference(node, value[i]); }});
         return {};
     }

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <msgpack.hpp>
+// The core of MessagePack only: its type adaptors (with Boost's) would reach every includer.
+#include <msgpack/object.hpp>
+#include <msgpack/pack.hpp>
+#include <msgpack/sbuffer.hpp>
+#include <msgpack/unpack.hpp>
 
 #include <chrono>
 #include <concepts>

@@ -1,5 +1,16 @@
 // The screens of the season's start through the chain: banners, opening day and its gift.
 #include "PopChainFixture.h"
+#include "career/results/LeagueStartResult.h"
+#include "career/results/NationalMatchStartResult.h"
+#include "career/results/OpeningDayResult.h"
+#include "foundation/config/enums/ConfMiscRewardEnum.h"
+#include "foundation/config/extensions/ConfMiscRewardEnumExtensions.h"
+#include "foundation/config/records/ConfMiscReward.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLayout.h"
+#include "ui/screens/flow/FlowTexts.h"
+#include "ui/screens/flow/season/MemorialDayUI.h"
+#include "ui/screens/flow/season/OpeningDayUI.h"
 
 namespace Pellagon::Testing {
 namespace {

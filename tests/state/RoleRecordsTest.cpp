@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <msgpack.hpp>
 
 #include "StateTestSupport.h"
 #include "foundation/config/records/ConfAbilityLevel.h"

@@ -1,5 +1,7 @@
 #include "platform/ui/Geometry.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Pellagon::Platform::UI {
 
 Rect Affine2::Bounds(const Rect& r) const {
@@ -15,3 +17,31 @@ Rect Affine2::Bounds(const Rect& r) const {
 }
 
 }  // namespace Pellagon::Platform::UI
+
+namespace Pellagon::Platform {
+
+std::string FieldCodec<UI::Vec2>::Read(const nlohmann::json& json, UI::Vec2& value, std::vector<PendingReference>&,
+                                       const std::string&) {
+    if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number())
+        return "expects [x, y]";
+    value = {json[0].get<float>(), json[1].get<float>()};
+    return {};
+}
+
+std::string FieldCodec<UI::Vec3>::Read(const nlohmann::json& json, UI::Vec3& value, std::vector<PendingReference>&,
+                                       const std::string&) {
+    if (!json.is_array() || json.size() != 3 || !json[0].is_number() || !json[1].is_number() ||
+        !json[2].is_number())
+        return "expects [x, y, z]";
+    value = {json[0].get<float>(), json[1].get<float>(), json[2].get<float>()};
+    return {};
+}
+
+std::string FieldCodec<UI::Color>::Read(const nlohmann::json& json, UI::Color& value, std::vector<PendingReference>&,
+                                        const std::string&) {
+    if (!json.is_string() || !UI::Color::Parse(json.get<std::string>(), value))
+        return "expects a colour \"#rrggbb\" or \"#rrggbbaa\"";
+    return {};
+}
+
+}  // namespace Pellagon::Platform

@@ -77,34 +77,19 @@ namespace Pellagon::Platform {
 template <>
 struct FieldCodec<UI::Vec2> : PlainFieldCodec<UI::Vec2> {
     static std::string Read(const nlohmann::json& json, UI::Vec2& value, std::vector<PendingReference>&,
-                            const std::string&) {
-        if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number())
-            return "expects [x, y]";
-        value = {json[0].get<float>(), json[1].get<float>()};
-        return {};
-    }
+                            const std::string&);
 };
 
 template <>
 struct FieldCodec<UI::Vec3> : PlainFieldCodec<UI::Vec3> {
     static std::string Read(const nlohmann::json& json, UI::Vec3& value, std::vector<PendingReference>&,
-                            const std::string&) {
-        if (!json.is_array() || json.size() != 3 || !json[0].is_number() || !json[1].is_number() ||
-            !json[2].is_number())
-            return "expects [x, y, z]";
-        value = {json[0].get<float>(), json[1].get<float>(), json[2].get<float>()};
-        return {};
-    }
+                            const std::string&);
 };
 
 template <>
 struct FieldCodec<UI::Color> : PlainFieldCodec<UI::Color> {
     static std::string Read(const nlohmann::json& json, UI::Color& value, std::vector<PendingReference>&,
-                            const std::string&) {
-        if (!json.is_string() || !UI::Color::Parse(json.get<std::string>(), value))
-            return "expects a colour \"#rrggbb\" or \"#rrggbbaa\"";
-        return {};
-    }
+                            const std::string&);
 };
 
 }  // namespace Pellagon::Platform

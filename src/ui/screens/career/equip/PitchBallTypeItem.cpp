@@ -1,6 +1,7 @@
 #include "ui/screens/career/equip/PitchBallTypeItem.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -9,6 +10,24 @@
 #include "foundation/core/BaseDebug.h"
 #include "ui/screens/career/equip/EquipScreenRules.h"
 #include "ui/screens/career/equip/EquipScreenTexts.h"
+
+namespace Pellagon::Platform {
+
+std::string FieldCodec<std::vector<Color>>::Read(const nlohmann::json& json, std::vector<Color>& value,
+                                                 std::vector<PendingReference>&, const std::string&) {
+    if (!json.is_array())
+        return "expects a list of colours";
+    value.clear();
+    for (const auto& entry : json) {
+        Color color;
+        if (!entry.is_string() || !Color::Parse(entry.get<std::string>(), color))
+            return "expects colours \"#rrggbb\" or \"#rrggbbaa\"";
+        value.push_back(color);
+    }
+    return {};
+}
+
+}  // namespace Pellagon::Platform
 
 namespace Pellagon {
 

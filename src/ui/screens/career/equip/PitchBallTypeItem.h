@@ -17,18 +17,7 @@ namespace Pellagon::Platform {
 template <>
 struct FieldCodec<std::vector<Color>> : PlainFieldCodec<std::vector<Color>> {
     static std::string Read(const nlohmann::json& json, std::vector<Color>& value, std::vector<PendingReference>&,
-                            const std::string&) {
-        if (!json.is_array())
-            return "expects a list of colours";
-        value.clear();
-        for (const auto& entry : json) {
-            Color color;
-            if (!entry.is_string() || !Color::Parse(entry.get<std::string>(), color))
-                return "expects colours \"#rrggbb\" or \"#rrggbbaa\"";
-            value.push_back(color);
-        }
-        return {};
-    }
+                            const std::string&);
 };
 
 }  // namespace Pellagon::Platform
