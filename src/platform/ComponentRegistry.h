@@ -29,7 +29,7 @@ public:
         FieldList fields;
         if constexpr (requires { T::DeclareFields(fields); })
             T::DeclareFields(fields);
-        Add(Entry{std::move(name), std::type_index(typeid(T)), [] { return std::make_shared<T>(); }, std::move(fields)});
+        Add(Entry{std::move(name), std::type_index(typeid(T)), [] { return Component::Create<T>(); }, std::move(fields)});
     }
 
     static const Entry* Find(std::string_view name);

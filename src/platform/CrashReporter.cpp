@@ -62,7 +62,8 @@ void CrashReporter::SetCustomKey(std::string_view key, std::string_view value) {
     State& s = Shared();
     std::lock_guard lock(s.mutex);
     s.keys[std::string(key)] = value;
-    s.Append("key", std::string(key) + "=" + std::string(value));
+    if (s.file.is_open())  // the line is built only when a file takes it
+        s.Append("key", std::string(key) + "=" + std::string(value));
 }
 
 void CrashReporter::Log(std::string_view line) {

@@ -101,12 +101,16 @@ Engine::ScreenRect Engine::SafeArea() const {
 }
 
 void Engine::UpdateComponents() {
-    scene_->ForEachActiveComponent([this](Component& c) {
+    scene_->ForEachFrameComponent([this](Component& c) {
         if (!c.started_) {
             c.started_ = true;
-            Guarded([&] { c.Start(); });
+            if (c.takesStart_) {
+                Guarded([&] { c.Start(); });
+                if (!c.IsActiveAndEnabled())  // Start may hide or disable it
+                    return;
+            }
         }
-        if (c.IsActiveAndEnabled())
+        if (c.takesUpdate_)
             Guarded([&] { c.Update(); });
     });
 }

@@ -31,6 +31,11 @@ void Guarded(F&& call) {
 // which waits while a walk of this thread runs (a frame run from inside a callback).
 thread_local int walksRunning = 0;
 
+// Counts the changes that can make an object active or inactive in the hierarchy (activation,
+// a new parent, destruction): a walk that saw no change since it collected knows each collected
+// object's state without walking up to the root for every component.
+thread_local std::uint64_t treeChanges = 0;
+
 struct WalkRunning {
     WalkRunning() { ++walksRunning; }
     ~WalkRunning() { --walksRunning; }
@@ -50,6 +55,18 @@ void CollectPlain(const GameObject& object, std::vector<Component*>& into, bool 
         CollectPlain(*object.Children()[i], into, activeOnly);
 }
 
+// The components of the active subtree that still have a frame call, taken before any of them runs.
+void CollectFrameCalls(const GameObject& object, std::vector<Component*>& into) {
+    if (!object.ActiveSelf())
+        return;
+    if (!object.IsDestroyed())
+        for (const auto& component : object.Components())
+            if (component->WantsFrameCall())
+                into.push_back(component.get());
+    for (std::size_t i = 0; i < object.Children().size(); ++i)
+        CollectFrameCalls(*object.Children()[i], into);
+}
+
 }  // namespace
 
 bool Component::IsDestroyed() const { return object_ == nullptr || object_->IsDestroyed(); }
@@ -66,9 +83,14 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::SyncEnabled() {
+    if (awoken_)
+        SyncEnabled(!IsDestroyed() && object_->ActiveInHierarchy());
+}
+
+void Component::SyncEnabled(bool objectActive) {
     if (!awoken_)
         return;
-    bool now = IsActiveAndEnabled();
+    bool now = enabled_ && objectActive;
     if (now == enabledNotified_)
         return;
     enabledNotified_ = now;
@@ -76,7 +98,7 @@ void Component::SyncEnabled() {
         OnEnable();
         return;
     }
-    if (!IsDestroyed() && !object_->ActiveInHierarchy())
+    if (!IsDestroyed() && !objectActive)
         StopAllRoutines();
     OnDisable();
 }
@@ -124,6 +146,7 @@ void GameObject::SetActive(bool active) {
     if (active_ == active)
         return;
     active_ = active;
+    ++treeChanges;
     if (!destroyed_ && (parent_ == nullptr || parent_->ActiveInHierarchy()))
         SyncSubtree();
 }
@@ -153,8 +176,17 @@ void GameObject::SyncSubtree() {
             all.push_back(component.get());
     for (std::size_t i = 0; i < children_.size(); ++i)
         CollectPlain(*children_[i], all, true);
+    // Every collected object lies on an active path below this one: while the tree is unchanged,
+    // each is active in the hierarchy exactly when this object is.
+    const std::uint64_t collectedAt = treeChanges;
+    const bool active = !destroyed_ && ActiveInHierarchy();
     for (Component* component : all)
-        Guarded([&] { component->SyncEnabled(); });
+        Guarded([&] {
+            if (treeChanges == collectedAt)
+                component->SyncEnabled(active && !component->IsDestroyed());
+            else
+                component->SyncEnabled();
+        });
 }
 
 void GameObject::DontDestroyOnLoad() { Root().dontDestroyOnLoad_ = true; }
@@ -256,6 +288,7 @@ void GameObject::SetParent(GameObject* parent) {
     from.erase(it);
     GameObject* oldParent = parent_;
     parent_ = parent;
+    ++treeChanges;
     Siblings().push_back(std::move(self));
 
     for (auto& component : SubtreeComponents())
@@ -278,6 +311,7 @@ void GameObject::MarkDestroyed() {
     if (destroyed_)
         return;
     destroyed_ = true;
+    ++treeChanges;
     scene_.sweepDue_ = true;
     for (auto& component : components_)
         component->StopAllRoutines();
@@ -407,15 +441,21 @@ void Scene::ForEachComponent(const std::function<void(Component&)>& visit) {
 }
 
 // Hidden screens hold most of the scene's components and none of them can run, so their
-// subtrees are not collected at all.
-void Scene::ForEachActiveComponent(const std::function<void(Component&)>& visit) {
+// subtrees are not collected at all; nor are the components whose type has nothing to do in a frame.
+void Scene::ForEachFrameComponent(const std::function<void(Component&)>& visit) {
     WalkRunning walk;
-    std::vector<Component*> active;
+    std::vector<Component*> due;
     for (std::size_t i = 0; i < roots_.size(); ++i)
-        CollectPlain(*roots_[i], active, true);
-    for (Component* component : active)
-        if (!component->IsDestroyed() && component->awoken_ && component->IsActiveAndEnabled())
+        CollectFrameCalls(*roots_[i], due);
+    // Each collected object was active in the hierarchy; a call that changes the tree makes the
+    // later ones look again.
+    const std::uint64_t collectedAt = treeChanges;
+    for (Component* component : due) {
+        if (component->IsDestroyed() || !component->awoken_)
+            continue;
+        if (treeChanges == collectedAt ? component->Enabled() : component->IsActiveAndEnabled())
             visit(*component);
+    }
 }
 
 void Scene::Sweep() {
@@ -443,6 +483,7 @@ void Scene::Sweep() {
             Guarded([&] { component->OnDestroy(); });
     for (auto& component : dying)
         component->object_ = nullptr;
+    ++treeChanges;
     for (auto& root : roots_)
         root->Sweep();
     std::erase_if(roots_, [](const auto& root) { return root->destroyed_; });

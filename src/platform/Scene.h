@@ -36,11 +36,26 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
 
+    // Builds a component that takes only the frame calls its type declares: the engine calls Start
+    // and Update on a T only when T (or a base between it and Component) overrides them. One built
+    // any other way takes both.
+    template <typename T, typename... Args>
+    static std::shared_ptr<T> Create(Args&&... args) {
+        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        Component& base = *component;
+        base.takesStart_ = Overrides(&T::Start);
+        base.takesUpdate_ = Overrides(&T::Update);
+        return component;
+    }
+
     // Starts a routine owned by this component: it runs at once up to its first wait, then one
     // step a frame, and ends with the component.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
+
+    // Whether the frame walk still has a call for the component: a Start not yet run, or Update.
+    bool WantsFrameCall() const { return takesUpdate_ || (takesStart_ && !started_); }
 
     virtual void Awake() {}
     virtual void Start() {}
@@ -62,12 +77,22 @@ private:
     friend class Engine;
     // Sends OnEnable or OnDisable when the active-and-enabled state differs from the last one sent.
     void SyncEnabled();
+    // The same, told whether the object is live and active in the hierarchy (a walk knows it).
+    void SyncEnabled(bool objectActive);
+
+    // A frame call a type inherits unchanged from Component has Component's member type.
+    template <typename Member>
+    static constexpr bool Overrides(Member) {
+        return !std::is_same_v<Member, void (Component::*)()>;
+    }
 
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledNotified_ = false;
+    bool takesStart_ = true;
+    bool takesUpdate_ = true;
 };
 
 class GameObject {
@@ -105,7 +130,7 @@ public:
 
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
-        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        auto component = Component::Create<T>(std::forward<Args>(args)...);
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -269,8 +294,9 @@ public:
     GameObject* FindObject(std::string_view name) const;
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
 
-    // Calls visit on every live component of every active object, depth first.
-    void ForEachActiveComponent(const std::function<void(Component&)>& visit);
+    // Calls visit on every live, active and enabled component that still has a frame call (a
+    // Start to run, or an Update), depth first.
+    void ForEachFrameComponent(const std::function<void(Component&)>& visit);
     void ForEachComponent(const std::function<void(Component&)>& visit);
 
     // Counts down the delayed destructions by the frame's scaled time.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,35 @@ TEST(ComponentEnableTest, ComponentsBelowAnInactiveObjectStayDisabledThroughAnAn
     hidden.SetActive(true);
     EXPECT_EQ(shown, (std::vector<std::string>{"enable"}));
     EXPECT_EQ(moved, (std::vector<std::string>{"enable"}));
+}
+
+// A callback of a show may hide or move what the show reaches later: those components follow the
+// tree as it stands when their turn comes.
+TEST(ComponentEnableTest, AShowFollowsTheChangesItsOwnCallbacksMake) {
+    struct Hider : Component {
+        std::function<void()> onEnable;
+        void OnEnable() override { onEnable(); }
+    };
+    std::vector<std::string> hiddenCalls;
+    std::vector<std::string> movedCalls;
+    Engine engine;
+    GameObject& root = engine.ActiveScene().CreateObject("root");
+    root.SetActive(false);
+    Hider& hider = root.AddChild("first").AddComponent<Hider>();
+    GameObject& hidden = root.AddChild("hidden");
+    hidden.AddComponent<Switch>(hiddenCalls);
+    GameObject& moved = root.AddChild("moved");
+    moved.AddComponent<Switch>(movedCalls);
+    GameObject& away = engine.ActiveScene().CreateObject("away");
+    away.SetActive(false);
+    hider.onEnable = [&] {
+        hidden.SetActive(false);
+        moved.SetParent(&away);
+    };
+
+    root.SetActive(true);
+    EXPECT_EQ(hiddenCalls, (std::vector<std::string>{"awake"}));
+    EXPECT_EQ(movedCalls, (std::vector<std::string>{"awake"}));
 }
 
 }  // namespace

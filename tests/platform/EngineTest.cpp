@@ -1,8 +1,11 @@
+#include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -54,6 +57,56 @@ TEST(EngineTest, InactiveObjectsGetNoUpdates) {
     parent.SetActive(false);
     engine.Frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"child:awake"}));
+}
+
+// The engine calls Start and Update only on the types that declare them, however a component is
+// made: added by type, built by the registry for a template or a copy, or handed over built.
+struct StartsOnly : Component {
+    explicit StartsOnly(std::vector<std::string>* calls = nullptr) : calls(calls) {}
+    std::vector<std::string>* calls;
+    void Start() override { calls->push_back("start"); }
+};
+struct UpdatesOnly : Component {
+    std::vector<std::string>* calls = nullptr;
+    void Update() override { calls->push_back("update"); }
+};
+struct UpdatesThroughItsBase : UpdatesOnly {};
+
+TEST(EngineTest, FrameCallsReachEveryTypeThatDeclaresThem) {
+    ComponentRegistry::Register<UpdatesThroughItsBase>("UpdatesThroughItsBase");
+    struct Case {
+        std::string name;
+        std::function<Component&(GameObject&)> add;
+        std::vector<std::string> after2Frames;
+    };
+    const std::vector<Case> cases = {
+        {"starts only", [](GameObject& o) -> Component& { return o.AddComponent<StartsOnly>(); }, {"start"}},
+        {"updates only", [](GameObject& o) -> Component& { return o.AddComponent<UpdatesOnly>(); },
+         {"update", "update"}},
+        {"update of a base", [](GameObject& o) -> Component& { return o.AddComponent<UpdatesThroughItsBase>(); },
+         {"update", "update"}},
+        {"built by the registry",
+         [](GameObject& o) -> Component& {
+             return o.AddComponent(ComponentRegistry::Find("UpdatesThroughItsBase")->create());
+         },
+         {"update", "update"}},
+        {"handed over built",
+         [](GameObject& o) -> Component& { return o.AddComponent(std::make_shared<UpdatesOnly>()); },
+         {"update", "update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> calls;
+        Engine engine;
+        Component& component = c.add(engine.ActiveScene().CreateObject("o"));
+        if (auto* starts = dynamic_cast<StartsOnly*>(&component))
+            starts->calls = &calls;
+        if (auto* updates = dynamic_cast<UpdatesOnly*>(&component))
+            updates->calls = &calls;
+        engine.Frame();
+        engine.Frame();
+        EXPECT_EQ(calls, c.after2Frames);
+    }
 }
 
 TEST(EngineTest, FindFirstComponentSkipsInactiveAndDestroyed) {

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace Pellagon {
 namespace {
 
@@ -127,21 +129,29 @@ void CrashLogManager::AddToLogList(std::string_view entry) {
 }
 
 // Packs the breadcrumbs, newest first, into keys 1 to upLineCountLimit of about upLineWordLimit
-// bytes each. An entry that does not fit closes the current key, even an empty one.
+// bytes each. An entry that does not fit closes the current key, even an empty one. Runs on every
+// breadcrumb, so the key names are made once and the buffer keeps its capacity.
 void CrashLogManager::WriteLogKeys() {
-    int keyNumber = 1;
-    std::string buffer;
+    static const std::array<std::string, upLineCountLimit> keyNames = [] {
+        std::array<std::string, upLineCountLimit> names;
+        for (int i = 0; i < upLineCountLimit; ++i)
+            names[std::size_t(i)] = fmt::format("{}{}", CoreTexts::logListName, i + 1);
+        return names;
+    }();
+    std::size_t key = 0;
+    std::string& buffer = keyBuffer_;
+    buffer.clear();
     for (const std::string& crumb : logList_) {
         if (buffer.size() + crumb.size() > upLineWordLimit) {
-            AddSceneData(fmt::format("{}{}", CoreTexts::logListName, keyNumber), buffer);
+            AddSceneData(keyNames[key], buffer);
             buffer.clear();
-            if (++keyNumber > upLineCountLimit)
+            if (++key == keyNames.size())
                 return;
         }
         buffer.append(crumb).append(CoreTexts::listSplitStr);
     }
     if (!buffer.empty())
-        AddSceneData(fmt::format("{}{}", CoreTexts::logListName, keyNumber), buffer);
+        AddSceneData(keyNames[key], buffer);
 }
 
 void CrashLogManager::AddSceneData(std::string_view key, std::string_view value) {

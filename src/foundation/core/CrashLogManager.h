@@ -57,6 +57,7 @@ private:
 
     mutable std::mutex mutex_;
     std::list<std::string> logList_;
+    std::string keyBuffer_;  // one key's text, reused so that a breadcrumb allocates nothing more
 };
 
 }  // namespace Pellagon

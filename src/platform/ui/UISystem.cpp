@@ -25,8 +25,13 @@
 #include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
+#include <type_traits>
+#include <typeinfo>
 
 namespace Pellagon::Platform::UI {
 namespace {
@@ -38,10 +43,77 @@ struct Batch {
     std::vector<UISystem::DrawItem> items;
 };
 
+bool HasActiveRaycaster(const Canvas* canvas) {
+    if (canvas == nullptr)
+        return false;
+    auto* raycaster = FirstComponent<GraphicRaycaster>(canvas->Object());
+    return raycaster != nullptr && raycaster->Enabled();
+}
+
+// Where the parts the draw walk asks of an object lie in a component of each dynamic type, found
+// once per type and thread: the walk runs on every tap, and one look-up per component spares a
+// cast per part. A plain table owning no memory, as the casts' own.
+struct Parts {
+    std::ptrdiff_t graphic = CastOffsets::NotAT;
+    std::ptrdiff_t canvas = CastOffsets::NotAT;
+    std::ptrdiff_t mask = CastOffsets::NotAT;
+    bool group = false;
+};
+
+class PartsTable {
+public:
+    const Parts& Of(Component& component) {
+        const std::type_info* type = &typeid(component);
+        std::size_t i = (reinterpret_cast<std::uintptr_t>(type) >> 4) & (Slots - 1);
+        for (std::size_t probes = 0; probes < Slots / 2; ++probes, i = (i + 1) & (Slots - 1)) {
+            if (slots_[i].type == type)
+                return slots_[i].parts;
+            if (slots_[i].type == nullptr) {
+                if (2 * (used_ + 1) > Slots)
+                    break;
+                ++used_;
+                slots_[i] = {type, Find(component)};
+                return slots_[i].parts;
+            }
+        }
+        spare_ = Find(component);  // past half full a new type is looked up each time
+        return spare_;
+    }
+
+private:
+    static constexpr std::size_t Slots = 512;
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Parts parts;
+    };
+    template <typename T>
+    static std::ptrdiff_t OffsetOf(Component& component) {
+        T* part = ComponentCast<T>(&component);
+        return part == nullptr ? CastOffsets::NotAT
+                               : reinterpret_cast<char*>(part) - reinterpret_cast<char*>(&component);
+    }
+    static Parts Find(Component& component) {
+        return {OffsetOf<Graphic>(component), OffsetOf<Canvas>(component), OffsetOf<RectMask>(component),
+                ComponentCast<CanvasGroup>(&component) != nullptr};
+    }
+    std::array<Slot, Slots> slots_{};
+    std::size_t used_ = 0;
+    Parts spare_;
+};
+static_assert(std::is_trivially_destructible_v<PartsTable>);
+
+template <typename T>
+T* PartAt(Component& component, std::ptrdiff_t offset) {
+    return offset == CastOffsets::NotAT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
+}
+
 struct Walk {
     float pixelsPerUnit;
     int screenHeight;
     std::vector<Batch>& batches;
+    bool hitTestOnly;  // keeps only what a hit test can find, in the same order
+    PartsTable& parts;
+    std::vector<Graphic*> graphics{};  // the graphics of the objects on the path, reused
 
     PixelRect ToPixels(const UI::Rect& world) const {
         int x0 = int(std::floor(world.x * pixelsPerUnit));
@@ -51,11 +123,25 @@ struct Walk {
         return {x0, y0, x1 - x0, y1 - y0};
     }
 
+    // One pass over the object's components finds its canvas, groups, graphics and mask.
     void Visit(GameObject& object, int batch, Canvas* canvas, CanvasGroup::Effect effect, PixelRect clip,
                std::optional<UI::Rect> clipWorld) {
         if (object.IsDestroyed() || !object.ActiveSelf())
             return;
-        Canvas* own = FirstComponent<Canvas>(object);
+        Canvas* own = nullptr;
+        RectMask* mask = nullptr;
+        bool grouped = false;
+        const std::size_t firstGraphic = graphics.size();
+        for (const auto& component : object.Components()) {
+            const Parts& found = parts.Of(*component);
+            if (auto* graphic = PartAt<Graphic>(*component, found.graphic); graphic != nullptr && graphic->Enabled())
+                graphics.push_back(graphic);
+            if (own == nullptr)
+                own = PartAt<Canvas>(*component, found.canvas);
+            if (mask == nullptr)
+                mask = PartAt<RectMask>(*component, found.mask);
+            grouped = grouped || found.group;
+        }
         if (own != nullptr && own->Enabled()) {
             if (batch < 0 || own->overrideSorting) {
                 batches.push_back({own->sortingOrder, {}});
@@ -63,12 +149,15 @@ struct Walk {
             }
             canvas = own;
         }
-        effect = CanvasGroup::Apply(object, effect);
-        if (batch >= 0)
-            for (const auto& component : object.Components())
-                if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic != nullptr && graphic->Enabled())
-                    batches[std::size_t(batch)].items.push_back({graphic, canvas, effect, clip, clipWorld});
-        if (auto* mask = FirstComponent<RectMask>(object); mask != nullptr && mask->Enabled())
+        if (grouped)
+            effect = CanvasGroup::Apply(object, effect);
+        if (batch >= 0 && firstGraphic < graphics.size() &&
+            (!hitTestOnly || (effect.blocksRaycasts && HasActiveRaycaster(canvas))))
+            for (std::size_t i = firstGraphic; i < graphics.size(); ++i)
+                if (!hitTestOnly || graphics[i]->raycastTarget)
+                    batches[std::size_t(batch)].items.push_back({graphics[i], canvas, effect, clip, clipWorld});
+        graphics.resize(firstGraphic);
+        if (mask != nullptr && mask->Enabled())
             if (auto* rect = FirstComponent<RectTransform>(object)) {
                 UI::Rect bounds = rect->WorldBounds();
                 clipWorld = clipWorld ? clipWorld->Intersect(bounds) : bounds;
@@ -79,11 +168,20 @@ struct Walk {
     }
 };
 
-bool HasActiveRaycaster(const Canvas* canvas) {
-    if (canvas == nullptr)
-        return false;
-    auto* raycaster = FirstComponent<GraphicRaycaster>(canvas->Object());
-    return raycaster != nullptr && raycaster->Enabled();
+// The graphics in drawing order; for a hit test only those it can find.
+std::vector<UISystem::DrawItem> CollectItems(Engine& engine, float pixelsPerUnit, bool hitTestOnly) {
+    thread_local PartsTable parts;
+    std::vector<Batch> batches;
+    Engine::ScreenSize screen = engine.Screen();
+    Walk walk{pixelsPerUnit, screen.height, batches, hitTestOnly, parts};
+    for (std::size_t i = 0; i < engine.ActiveScene().Roots().size(); ++i)
+        walk.Visit(*engine.ActiveScene().Roots()[i], -1, nullptr, {}, {0, 0, screen.width, screen.height}, std::nullopt);
+    std::stable_sort(batches.begin(), batches.end(),
+                     [](const Batch& a, const Batch& b) { return a.sortingOrder < b.sortingOrder; });
+    std::vector<UISystem::DrawItem> items;
+    for (Batch& batch : batches)
+        items.insert(items.end(), batch.items.begin(), batch.items.end());
+    return items;
 }
 
 }  // namespace
@@ -181,17 +279,7 @@ void UISystem::LayoutPass() {
 }
 
 std::vector<UISystem::DrawItem> UISystem::CollectDrawList() const {
-    std::vector<Batch> batches;
-    Engine::ScreenSize screen = engine_.Screen();
-    Walk walk{Camera().pixelsPerUnit, screen.height, batches};
-    for (std::size_t i = 0; i < engine_.ActiveScene().Roots().size(); ++i)
-        walk.Visit(*engine_.ActiveScene().Roots()[i], -1, nullptr, {}, {0, 0, screen.width, screen.height}, std::nullopt);
-    std::stable_sort(batches.begin(), batches.end(),
-                     [](const Batch& a, const Batch& b) { return a.sortingOrder < b.sortingOrder; });
-    std::vector<DrawItem> items;
-    for (Batch& batch : batches)
-        items.insert(items.end(), batch.items.begin(), batch.items.end());
-    return items;
+    return CollectItems(engine_, Camera().pixelsPerUnit, false);
 }
 
 const Bitmap& UISystem::Frame() {
@@ -247,10 +335,8 @@ void UISystem::Draw(const std::vector<DrawItem>& items) {
 
 std::optional<RaycastResult> UISystem::Raycast(Vec2 screen) const {
     Vec2 world = Camera().ScreenToWorldPoint(screen);
-    auto items = CollectDrawList();
+    auto items = CollectItems(engine_, Camera().pixelsPerUnit, true);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->graphic->raycastTarget || !it->effect.blocksRaycasts || !HasActiveRaycaster(it->canvas))
-            continue;
         if (it->clipWorld && !it->clipWorld->Contains(world))
             continue;
         if (it->graphic->IsRaycastLocationValid(world))
