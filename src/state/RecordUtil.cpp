@@ -6,6 +6,7 @@
 #include <iterator>
 #include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "foundation/core/BaseDebug.h"
 #include "platform/ActionScope.h"
@@ -66,6 +67,37 @@ Bytes TakeFailed(const fs::path& base) {
     const std::string prefix = base.string() + std::string(StateTexts::PathSeparator);
     std::erase_if(taken, [&](const auto& file) { return !file.first.string().starts_with(prefix); });
     return taken;
+}
+
+// The size and trailer of what this process last committed to each file: a commit of the bytes a
+// file already holds writes nothing (most saves change one record of three). Only a hint: the
+// file itself is read to tell, so a file changed behind the game's back is still written.
+struct Committed {
+    std::size_t size = 0;
+    std::string trailer;
+};
+std::mutex committedMutex;
+std::unordered_map<std::string, Committed> committed;
+
+std::string_view TrailerOf(std::string_view bytes) {
+    return bytes.substr(bytes.size() - std::min(bytes.size(), Save::SaveTrailer::Size));
+}
+
+bool FileHolds(const fs::path& path, std::string_view bytes) {
+    {
+        std::lock_guard lock(committedMutex);
+        auto last = committed.find(path.string());
+        if (last == committed.end() || last->second.size != bytes.size() || last->second.trailer != TrailerOf(bytes))
+            return false;
+    }
+    std::optional<std::string> onDisk = Platform::AtomicFile::Read(path);
+    return onDisk && *onDisk == bytes;
+}
+
+void RememberCommitted(const Bytes& set) {
+    std::lock_guard lock(committedMutex);
+    for (const auto& [path, bytes] : set)
+        committed[path.string()] = Committed{bytes.size(), std::string(TrailerOf(bytes))};
 }
 
 // Runs a write; a failure is logged and raised to the player before it goes on to the caller.
@@ -214,10 +246,12 @@ void RecordUtil::CommitNow() {
             earlier.clear();
             Platform::AtomicFileSet files;
             for (const auto& [path, bytes] : set)
-                files.Add(path, bytes);
+                if (!FileHolds(path, bytes))
+                    files.Add(path, bytes);
             if (AfterSetWritten)
                 AfterSetWritten();
             files.Commit();
+            RememberCommitted(set);
         });
     } catch (const std::exception&) {
         KeepFailed(std::move(earlier));
