@@ -143,7 +143,10 @@ void RecordUtil::MarkDirty(std::string_view dir, std::string_view file, const T&
         return;
     Platform::ActionScope own;  // joins the open scope; alone, the mark commits at its end
     Hold(MakeFileDirPath(dir, file), [&data, owner = std::move(owner)] {
-        return Save::SaveTrailer::Append(Save::Encode(data));
+        thread_local Save::SaveBuffer buffer;  // kept: the career file is encoded after each press
+        buffer.clear();
+        Save::EncodeInto(buffer, data);
+        return Save::SaveTrailer::Append(buffer.View());
     });
     own.End();
 }

@@ -20,6 +20,7 @@
 #include "foundation/util/OrderedMap.h"
 #include "state/DateTicks.h"
 #include "state/MsgPackGuard.h"
+#include "state/SaveBuffer.h"
 #include "state/SaveFormatError.h"
 #include "state/SaveKeys.h"
 
@@ -37,7 +38,7 @@
 
 namespace Pellagon::Save {
 
-using Writer = msgpack::packer<msgpack::sbuffer>;
+using Writer = msgpack::packer<SaveBuffer>;
 using Object = msgpack::object;
 
 template <class T>
@@ -368,12 +369,18 @@ struct Codec<std::shared_ptr<T>> {
 
 // --- whole values --------------------------------------------------------------------------
 
+// Appends the value's bytes to what the buffer holds.
 template <class T>
-std::string Encode(const T& value) {
-    msgpack::sbuffer buffer;
+void EncodeInto(SaveBuffer& buffer, const T& value) {
     Writer w(buffer);
     WriteValue(w, value);
-    return std::string(buffer.data(), buffer.size());
+}
+
+template <class T>
+std::string Encode(const T& value) {
+    SaveBuffer buffer;
+    EncodeInto(buffer, value);
+    return std::string(buffer.View());
 }
 
 // Parses the first MessagePack value of `bytes` (what follows it is ignored). The value's bytes

@@ -580,16 +580,22 @@ TEST_F(RecordStoreTest, AnActionThatChangesThreeRecordsWritesEachFileOnce) {
     EXPECT_EQ(Manager().RoleMiniData->Fans, 6);
 }
 
-// A commit writes only the files whose bytes change, and a file changed behind the game's back
-// (here one byte inside it, size and checksum trailer kept) is written again.
+// A commit of the three records writes only the files whose bytes change, and a file changed
+// behind the game's back (here one byte inside it, size and checksum trailer kept) is written again.
 TEST_F(RecordStoreTest, ACommitWritesOnlyTheFilesThatDoNotHoldTheirRecordAlready) {
     SaveTwoRoles();
     const fs::path career = FileOf(SaveFiles::Career(7));
     EXPECT_TRUE(RenamedWhile(SaveDir(), [] { RecordUtil::MarkAllDirty(); }).empty());
 
-    Manager().RoleData->Money += 1;
-    EXPECT_EQ(RenamedWhile(SaveDir(), [] { RecordUtil::MarkAllDirty(); }),
-              std::multiset<std::string>{SaveFiles::Career(7)});
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {SaveFiles::Career(7), [] { Manager().RoleData->Money += 1; }},
+        {SaveFiles::Summary(7), [] { Manager().RoleMiniData->Fans += 1; }},
+        {SaveFiles::Account(), [] { Manager().GameData->AddDiamond(1); }},
+    };
+    for (const auto& [file, change] : changes) {
+        change();
+        EXPECT_EQ(RenamedWhile(SaveDir(), [] { RecordUtil::MarkAllDirty(); }), std::multiset<std::string>{file});
+    }
 
     const std::string saved = ReadAll(career);
     std::string tampered = saved;

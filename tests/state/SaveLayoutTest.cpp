@@ -101,6 +101,21 @@ TEST(SaveLayoutTest, WritesKeysInOrderWithShortestFormsAndNilForRetired) {
     EXPECT_NE(bytes.find(Bytes({0x82, 0x09, 0x92, 0x02, 0xca, 0x3f, 0x00, 0x00, 0x00, 0x03})), std::string::npos);
 }
 
+// One buffer kept across saves, as the save path keeps it: past its first block, then cleared, it
+// gives each value's bytes alone.
+TEST(SaveLayoutTest, AKeptBufferGivesEachValueItsOwnBytes) {
+    Sample large = FilledSample();
+    for (int i = 0; i < 3000; ++i)
+        large.List.push_back(i * 977);
+    Save::SaveBuffer buffer;
+    Save::EncodeInto(buffer, large);
+    EXPECT_EQ(buffer.View(), Encode(large));
+    EXPECT_EQ(Decode<Sample>(buffer.View()).List, large.List);
+    buffer.clear();
+    Save::EncodeInto(buffer, Sample{});
+    EXPECT_EQ(buffer.View(), Encode(Sample{}));
+}
+
 TEST(SaveLayoutTest, RoundTripsEveryKind) {
     Sample back = Decode<Sample>(Encode(FilledSample()));
     EXPECT_EQ(back.Id, 300);
