@@ -9,11 +9,11 @@ namespace Pellagon::Save {
 
 // Where the save encoder writes its bytes (a MessagePack stream): one block that grows by
 // doubling and keeps its room when cleared, so that a buffer kept between saves allocates nothing
-// once it has held the largest file. The writes are inline: a save is mostly values of a byte or
-// two each.
+// once it has held the largest file. The writes are inline, so that the encoder's fixed-size
+// writes become plain stores: a save is mostly values of a byte or two each.
 class SaveBuffer {
 public:
-    void write(const char* bytes, std::size_t count) {
+    [[gnu::always_inline]] void write(const char* bytes, std::size_t count) {
         if (count > capacity_ - size_)
             Grow(count);
         std::memcpy(data_.get() + size_, bytes, count);
@@ -26,7 +26,7 @@ public:
     void clear() { size_ = 0; }
 
 private:
-    void Grow(std::size_t count) {
+    [[gnu::noinline]] void Grow(std::size_t count) {
         std::size_t capacity = capacity_ == 0 ? InitialCapacity : capacity_;
         while (capacity - size_ < count)
             capacity *= 2;

@@ -73,11 +73,20 @@ inline bool IsNil(const Object& o) { return o.type == msgpack::type::NIL; }
 template <class T>
     requires std::integral<T> && (!std::same_as<T, bool>)
 struct Codec<T> {
+    // Most saved numbers fit the one-byte form; it is written inline, the same byte the general
+    // form would choose.
     static void Write(Writer& w, T v) {
-        if constexpr (std::is_signed_v<T>)
-            w.pack_int64(v);
-        else
-            w.pack_uint64(v);
+        if constexpr (std::is_signed_v<T>) {
+            if (v >= -32 && v <= 127)
+                w.pack_int8(static_cast<std::int8_t>(v));
+            else
+                w.pack_int64(v);
+        } else {
+            if (v <= 127u)
+                w.pack_uint8(static_cast<std::uint8_t>(v));
+            else
+                w.pack_uint64(v);
+        }
     }
     static void Read(const Object& o, T& v) {
         if (o.type == msgpack::type::POSITIVE_INTEGER) {
