@@ -70,8 +70,9 @@ Bytes TakeFailed(const fs::path& base) {
 }
 
 // The size and trailer of what this process last committed to each file: a commit of the bytes a
-// file already holds writes nothing (most saves change one record of three). Only a hint: the
-// file itself is read to tell, so a file changed behind the game's back is still written.
+// file already holds writes nothing (most saves change one record of three). Only a hint of
+// when to look: the file itself is read to tell (AtomicFileSet::AddUnlessHeld), so a file changed
+// behind the game's back is still written.
 struct Committed {
     std::size_t size = 0;
     std::string trailer;
@@ -83,15 +84,10 @@ std::string_view TrailerOf(std::string_view bytes) {
     return bytes.substr(bytes.size() - std::min(bytes.size(), Save::SaveTrailer::Size));
 }
 
-bool FileHolds(const fs::path& path, std::string_view bytes) {
-    {
-        std::lock_guard lock(committedMutex);
-        auto last = committed.find(path.string());
-        if (last == committed.end() || last->second.size != bytes.size() || last->second.trailer != TrailerOf(bytes))
-            return false;
-    }
-    std::optional<std::string> onDisk = Platform::AtomicFile::Read(path);
-    return onDisk && *onDisk == bytes;
+bool MayHold(const fs::path& path, std::string_view bytes) {
+    std::lock_guard lock(committedMutex);
+    auto last = committed.find(path.string());
+    return last != committed.end() && last->second.size == bytes.size() && last->second.trailer == TrailerOf(bytes);
 }
 
 void RememberCommitted(const Bytes& set) {
@@ -249,7 +245,9 @@ void RecordUtil::CommitNow() {
             earlier.clear();
             Platform::AtomicFileSet files;
             for (const auto& [path, bytes] : set)
-                if (!FileHolds(path, bytes))
+                if (MayHold(path, bytes))
+                    files.AddUnlessHeld(path, bytes);
+                else
                     files.Add(path, bytes);
             if (AfterSetWritten)
                 AfterSetWritten();
