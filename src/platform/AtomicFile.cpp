@@ -2,8 +2,12 @@
 
 #include "platform/AtomicFileSet.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace Pellagon::Platform {
 
@@ -14,14 +18,27 @@ void AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return content.str();
+    // The size is only a hint: files under /proc say 0 and are read to their end all the same.
+    struct stat info {};
+    std::size_t chunk = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096;
+    std::string content;
+    for (;;) {
+        std::size_t had = content.size();
+        content.resize(had + chunk);
+        ssize_t n = ::read(fd, content.data() + had, chunk);
+        if (n < 0 && errno == EINTR) {
+            content.resize(had);
+            continue;
+        }
+        content.resize(had + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+        if (n <= 0) {
+            ::close(fd);
+            return n == 0 ? std::optional<std::string>(std::move(content)) : std::nullopt;
+        }
+    }
 }
 
 std::filesystem::path AtomicFile::SetAside(const std::filesystem::path& file, std::error_code& error) {

@@ -1,6 +1,9 @@
 #include "platform/AtomicFileSet.h"
 
+#include "platform/AtomicFile.h"
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -162,10 +165,11 @@ std::size_t AtomicFileSet::SweepStale(const std::filesystem::path& dir) {
 
 AtomicFileSet::~AtomicFileSet() {
     for (const Pending& entry : pending_)
-        ::unlink(entry.temp.c_str());
+        if (!entry.temp.empty())
+            ::unlink(entry.temp.c_str());
 }
 
-void AtomicFileSet::Add(const std::filesystem::path& file, std::string_view bytes) {
+std::filesystem::path AtomicFileSet::WriteTemp(const std::filesystem::path& file, std::string_view bytes) {
     std::error_code ec;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
@@ -173,13 +177,46 @@ void AtomicFileSet::Add(const std::filesystem::path& file, std::string_view byte
     WriteAll(temp.Fd(), bytes, file);
     if (::fsync(temp.Fd()) != 0)
         Fail(file, "fsync", errno);
-    std::filesystem::path written = temp.CloseAndKeep(file);
-    pending_.push_back({file, std::move(written)});
+    return temp.CloseAndKeep(file);
+}
+
+void AtomicFileSet::Add(const std::filesystem::path& file, std::string_view bytes) {
+    pending_.push_back({file, WriteTemp(file, bytes), std::nullopt});
+}
+
+void AtomicFileSet::AddUnlessHeld(const std::filesystem::path& file, std::string_view bytes) {
+    struct stat before {};
+    if (::stat(file.c_str(), &before) == 0 && static_cast<std::size_t>(before.st_size) == bytes.size()) {
+        std::optional<std::string> onDisk = AtomicFile::Read(file);
+        struct stat after {};
+        // The same file before and after the read: no rename replaced it while it was read.
+        if (onDisk && *onDisk == bytes && ::stat(file.c_str(), &after) == 0 && after.st_dev == before.st_dev &&
+            after.st_ino == before.st_ino) {
+            pending_.push_back({file, {}, Held{after.st_dev, after.st_ino, std::string(bytes)}});
+            return;
+        }
+    }
+    Add(file, bytes);
+}
+
+// Under the commit lock: a held file that another commit replaced since it was read is written
+// after all, so that the set's files all stand as of this commit.
+void AtomicFileSet::WriteReplacedHeld() {
+    for (Pending& entry : pending_) {
+        if (!entry.held)
+            continue;
+        struct stat now {};
+        if (::stat(entry.file.c_str(), &now) != 0 || now.st_dev != entry.held->device || now.st_ino != entry.held->inode)
+            entry.temp = WriteTemp(entry.file, entry.held->bytes);
+        entry.held.reset();
+    }
 }
 
 void AtomicFileSet::Commit() {
     std::lock_guard lock(CommitMutex());
+    WriteReplacedHeld();
     std::vector<Pending> pending = std::exchange(pending_, {});
+    std::erase_if(pending, [](const Pending& entry) { return entry.temp.empty(); });
     // A rename that drops an old file's last link frees its blocks, which takes milliseconds on
     // some disks and would widen the instant in which a crash leaves the set part old, part new;
     // so the old files stay linked until every rename ran.

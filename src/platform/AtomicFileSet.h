@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +25,10 @@ public:
     // Throws std::runtime_error naming the file when it cannot be written; no target changes.
     void Add(const std::filesystem::path& file, std::string_view bytes);
 
+    // Leaves the file as it is when it already holds exactly these bytes and no commit replaces it
+    // before this set's; otherwise the same as Add, the write then made at the commit if needed.
+    void AddUnlessHeld(const std::filesystem::path& file, std::string_view bytes);
+
     // Throws std::runtime_error naming the file whose rename failed; those before it are renamed,
     // it and those after it keep their old contents.
     void Commit();
@@ -34,10 +42,19 @@ public:
     static std::size_t SweepStale(const std::filesystem::path& dir);
 
 private:
+    // The file as it was found to hold the set's bytes (an entry without a temporary).
+    struct Held {
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::string bytes;
+    };
     struct Pending {
         std::filesystem::path file;
         std::filesystem::path temp;
+        std::optional<Held> held;
     };
+    static std::filesystem::path WriteTemp(const std::filesystem::path& file, std::string_view bytes);
+    void WriteReplacedHeld();
     std::vector<Pending> pending_;
 };
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "foundation/core/BaseDebug.h"
 #include "platform/ActionScope.h"
@@ -68,6 +69,33 @@ Bytes TakeFailed(const fs::path& base) {
     return taken;
 }
 
+// The size and trailer of what this process last committed to each file: a commit of the bytes a
+// file already holds writes nothing (most saves change one record of three). Only a hint of
+// when to look: the file itself is read to tell (AtomicFileSet::AddUnlessHeld), so a file changed
+// behind the game's back is still written.
+struct Committed {
+    std::size_t size = 0;
+    std::string trailer;
+};
+std::mutex committedMutex;
+std::unordered_map<std::string, Committed> committed;
+
+std::string_view TrailerOf(std::string_view bytes) {
+    return bytes.substr(bytes.size() - std::min(bytes.size(), Save::SaveTrailer::Size));
+}
+
+bool MayHold(const fs::path& path, std::string_view bytes) {
+    std::lock_guard lock(committedMutex);
+    auto last = committed.find(path.string());
+    return last != committed.end() && last->second.size == bytes.size() && last->second.trailer == TrailerOf(bytes);
+}
+
+void RememberCommitted(const Bytes& set) {
+    std::lock_guard lock(committedMutex);
+    for (const auto& [path, bytes] : set)
+        committed[path.string()] = Committed{bytes.size(), std::string(TrailerOf(bytes))};
+}
+
 // Runs a write; a failure is logged and raised to the player before it goes on to the caller.
 template <class Write>
 void Reported(Write&& write) {
@@ -111,7 +139,10 @@ void RecordUtil::MarkDirty(std::string_view dir, std::string_view file, const T&
         return;
     Platform::ActionScope own;  // joins the open scope; alone, the mark commits at its end
     Hold(MakeFileDirPath(dir, file), [&data, owner = std::move(owner)] {
-        return Save::SaveTrailer::Append(Save::Encode(data));
+        thread_local Save::SaveBuffer buffer;  // kept: the career file is encoded after each press
+        buffer.clear();
+        Save::EncodeInto(buffer, data);
+        return Save::SaveTrailer::Append(buffer.View());
     });
     own.End();
 }
@@ -214,10 +245,14 @@ void RecordUtil::CommitNow() {
             earlier.clear();
             Platform::AtomicFileSet files;
             for (const auto& [path, bytes] : set)
-                files.Add(path, bytes);
+                if (MayHold(path, bytes))
+                    files.AddUnlessHeld(path, bytes);
+                else
+                    files.Add(path, bytes);
             if (AfterSetWritten)
                 AfterSetWritten();
             files.Commit();
+            RememberCommitted(set);
         });
     } catch (const std::exception&) {
         KeepFailed(std::move(earlier));

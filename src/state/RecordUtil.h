@@ -54,7 +54,8 @@ public:
                           std::shared_ptr<const void> owner = {});
 
     // Writes what this thread has marked, now, as one set, for a save that must be on disk
-    // before the action goes on (nothing held: nothing written). A file that cannot be written is
+    // before the action goes on (nothing held: nothing written; a file that already holds its
+    // record's bytes is left as it is). A file that cannot be written is
     // logged, raises OnSaveFailed and throws std::runtime_error naming it; then no file of the set
     // changes unless its rename ran, and every file of the set stays dirty, as its record stood,
     // for the next commit of any thread into the same data folder.

@@ -24,6 +24,7 @@
 #include "foundation/util/OrderedMap.h"
 #include "state/DateTicks.h"
 #include "state/MsgPackGuard.h"
+#include "state/SaveBuffer.h"
 #include "state/SaveFormatError.h"
 #include "state/SaveKeys.h"
 
@@ -41,7 +42,7 @@
 
 namespace Pellagon::Save {
 
-using Writer = msgpack::packer<msgpack::sbuffer>;
+using Writer = msgpack::packer<SaveBuffer>;
 using Object = msgpack::object;
 
 template <class T>
@@ -76,11 +77,20 @@ inline bool IsNil(const Object& o) { return o.type == msgpack::type::NIL; }
 template <class T>
     requires std::integral<T> && (!std::same_as<T, bool>)
 struct Codec<T> {
+    // Most saved numbers fit the one-byte form; it is written inline, the same byte the general
+    // form would choose.
     static void Write(Writer& w, T v) {
-        if constexpr (std::is_signed_v<T>)
-            w.pack_int64(v);
-        else
-            w.pack_uint64(v);
+        if constexpr (std::is_signed_v<T>) {
+            if (v >= -32 && v <= 127)
+                w.pack_int8(static_cast<std::int8_t>(v));
+            else
+                w.pack_int64(v);
+        } else {
+            if (v <= 127u)
+                w.pack_uint8(static_cast<std::uint8_t>(v));
+            else
+                w.pack_uint64(v);
+        }
     }
     static void Read(const Object& o, T& v) {
         if (o.type == msgpack::type::POSITIVE_INTEGER) {
@@ -372,12 +382,18 @@ struct Codec<std::shared_ptr<T>> {
 
 // --- whole values --------------------------------------------------------------------------
 
+// Appends the value's bytes to what the buffer holds.
 template <class T>
-std::string Encode(const T& value) {
-    msgpack::sbuffer buffer;
+void EncodeInto(SaveBuffer& buffer, const T& value) {
     Writer w(buffer);
     WriteValue(w, value);
-    return std::string(buffer.data(), buffer.size());
+}
+
+template <class T>
+std::string Encode(const T& value) {
+    SaveBuffer buffer;
+    EncodeInto(buffer, value);
+    return std::string(buffer.View());
 }
 
 // Parses the first MessagePack value of `bytes` (what follows it is ignored). The value's bytes

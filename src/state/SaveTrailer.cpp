@@ -55,12 +55,15 @@ std::uint32_t ReadBigEndian(std::string_view four) {
 
 }  // namespace
 
-std::string SaveTrailer::Append(std::string value) {
+std::string SaveTrailer::Append(std::string_view value) {
     std::uint32_t crc = Crc32(value);
-    value += Marker;
+    std::string file;
+    file.reserve(value.size() + Size);
+    file += value;
+    file += Marker;
     for (int shift = 24; shift >= 0; shift -= 8)
-        value += static_cast<char>((crc >> shift) & 0xff);
-    return value;
+        file += static_cast<char>((crc >> shift) & 0xff);
+    return file;
 }
 
 std::string_view SaveTrailer::Value(std::string_view file) {

@@ -16,7 +16,7 @@ public:
     static constexpr std::size_t Size = Marker.size() + 4;
 
     // The value followed by its trailer: the bytes of the file.
-    static std::string Append(std::string value);
+    static std::string Append(std::string_view value);
 
     // The bytes of the value in a file: those before its trailer, or the whole file when it ends
     // in none. SaveFormatError when the trailer does not match the value or is cut short (a

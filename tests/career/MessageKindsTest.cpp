@@ -42,13 +42,13 @@ protected:
     // The bytes of a message list written by hand, one entry per packing step.
     template <class... Steps>
     static std::string Packed(Steps... steps) {
-        msgpack::sbuffer buffer;
-        msgpack::packer<msgpack::sbuffer> w(buffer);
+        Save::SaveBuffer buffer;
+        Save::Writer w(buffer);
         w.pack_array(sizeof...(Steps));
         (steps(w), ...);
         return std::string(buffer.data(), buffer.size());
     }
-    static void GoodEntry(msgpack::packer<msgpack::sbuffer>& w) {
+    static void GoodEntry(Save::Writer& w) {
         w.pack_array(2);
         w.pack(0);
         w.pack_array(6);
@@ -120,7 +120,7 @@ TEST_F(MessageKindsTest, EachKindRoundTripsThroughTheCareerFileAndANullEntryIsDr
 // One bad entry is a save-format error naming where it is, so the career file's reader keeps the
 // file aside instead of the game ending on another exception.
 TEST_F(MessageKindsTest, ABadEntryIsASaveFormatErrorNamingItsIndexKindAndKey) {
-    using W = msgpack::packer<msgpack::sbuffer>;
+    using W = Save::Writer;
     struct Case {
         const char* name;
         std::string bytes;

@@ -128,7 +128,7 @@ TEST_F(MatchKindsTest, AShortSavedRegularSeasonKeepsWhatItHasAndIsNotRunning) {
     season->state = MatchScheduleState::PLAYING;
     auto handle = Saved(season);
     const auto& record = handle.get().via.array.ptr[1].via.array;
-    msgpack::sbuffer buffer;
+    Save::SaveBuffer buffer;
     Save::Writer w(buffer);
     w.pack_array(2);
     w.pack_fix_int32(2);

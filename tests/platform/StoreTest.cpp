@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 
 namespace Pellagon::Platform {
@@ -171,6 +173,37 @@ TEST_F(StoreTest, AFileSetReplacesItsFilesOnlyAtItsCommit) {
     set.Commit();
     EXPECT_EQ(AtomicFile::Read(folder / "a"), "new a");
     EXPECT_EQ(AtomicFile::Read(folder / "b"), "new b");
+}
+
+// A file that already holds the set's bytes is left as it is (the same inode); one that holds
+// other bytes, none, or is replaced by another commit before this set's, is written.
+TEST_F(StoreTest, AFileSetLeavesAFileThatHoldsItsBytesUntouched) {
+    const auto file = dir.Path() / "held" / "a";
+    auto inode = [&]() -> ino_t {
+        struct stat info {};
+        return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;
+        bool replacedBeforeCommit;
+        bool written;
+    };
+    for (const Case& c : {Case{"holds the bytes", "bytes", false, false}, Case{"other bytes", "BYTES", false, true},
+                          Case{"no file", std::nullopt, false, true}, Case{"replaced", "bytes", true, true}}) {
+        std::filesystem::remove(file);
+        if (c.before)
+            AtomicFile::Write(file, *c.before);
+        const ino_t was = inode();
+        AtomicFileSet set;
+        set.AddUnlessHeld(file, "bytes");
+        if (c.replacedBeforeCommit)
+            AtomicFile::Write(file, "other");
+        const ino_t beforeCommit = inode();
+        set.Commit();
+        EXPECT_EQ(AtomicFile::Read(file), "bytes") << c.name;
+        EXPECT_EQ(inode() != (c.replacedBeforeCommit ? beforeCommit : was), c.written) << c.name;
+    }
 }
 
 // A lock file that is not a plain file is refused and never followed.

@@ -142,7 +142,7 @@ TEST_F(GameDataTest, AnAccountFileOfTwentyKeysKeepsTheLaterDefaults) {
     account.shopDailySellingIds = {1, 2};
     account.SystemFreePitchCardGive = 4;
     msgpack::object_handle handle = Save::ParseFirstValue(Save::Encode(account));
-    msgpack::sbuffer buffer;
+    Save::SaveBuffer buffer;
     Save::Writer w(buffer);
     w.pack_array(20);
     for (int i = 0; i < 20; ++i)

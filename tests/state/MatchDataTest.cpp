@@ -178,7 +178,7 @@ TEST_F(MatchDataTest, SavedCompetitionsComeBackUnderTheirKindsAndUnknownKindsAre
     EXPECT_EQ(readPlayoff->EliminatedRound, 2);
 
     // A competition of a kind without a key ([9, ...]) and a nil one read as absent and are dropped.
-    msgpack::sbuffer buffer;
+    Save::SaveBuffer buffer;
     Save::Writer w(buffer);
     w.pack_array(1);
     w.pack_map(1);

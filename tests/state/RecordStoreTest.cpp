@@ -551,7 +551,8 @@ std::multiset<std::string> RenamedWhile(const fs::path& folder, const std::funct
 }
 
 // An action that changes the three records, each several times, writes each file once; the same
-// marks outside any action are actions of their own, each written at once.
+// marks outside any action are actions of their own, each written at once, but the last, which
+// finds every file holding its record as it stands, writes none.
 TEST_F(RecordStoreTest, AnActionThatChangesThreeRecordsWritesEachFileOnce) {
     SaveTwoRoles();
     auto changeAllThree = [] {
@@ -571,12 +572,38 @@ TEST_F(RecordStoreTest, AnActionThatChangesThreeRecordsWritesEachFileOnce) {
                   changeAllThree();
               }),
               once);
-    EXPECT_EQ(RenamedWhile(SaveDir(), changeAllThree).size(), 12u);
+    EXPECT_EQ(RenamedWhile(SaveDir(), changeAllThree).size(), 9u);
     ReloadFromDisk();
     Manager().LoadRoleData(7);
     EXPECT_EQ(Manager().GameData->Diamond(), 6);
     EXPECT_EQ(Manager().RoleData->Money, 7006);
     EXPECT_EQ(Manager().RoleMiniData->Fans, 6);
+}
+
+// A commit of the three records writes only the files whose bytes change, and a file changed
+// behind the game's back (here one byte inside it, size and checksum trailer kept) is written again.
+TEST_F(RecordStoreTest, ACommitWritesOnlyTheFilesThatDoNotHoldTheirRecordAlready) {
+    SaveTwoRoles();
+    const fs::path career = FileOf(SaveFiles::Career(7));
+    EXPECT_TRUE(RenamedWhile(SaveDir(), [] { RecordUtil::MarkAllDirty(); }).empty());
+
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {SaveFiles::Career(7), [] { Manager().RoleData->Money += 1; }},
+        {SaveFiles::Summary(7), [] { Manager().RoleMiniData->Fans += 1; }},
+        {SaveFiles::Account(), [] { Manager().GameData->AddDiamond(1); }},
+    };
+    for (const auto& [file, change] : changes) {
+        change();
+        EXPECT_EQ(RenamedWhile(SaveDir(), [] { RecordUtil::MarkAllDirty(); }), std::multiset<std::string>{file});
+    }
+
+    const std::string saved = ReadAll(career);
+    std::string tampered = saved;
+    tampered[tampered.size() / 2] ^= 0x5a;
+    WriteRaw(career, tampered);
+    EXPECT_EQ(RenamedWhile(SaveDir(), [] { RecordUtil::MarkAllDirty(); }),
+              std::multiset<std::string>{SaveFiles::Career(7)});
+    EXPECT_EQ(ReadAll(career), saved);
 }
 
 // A role made and logged in by one action: the read of its career file sees what the action

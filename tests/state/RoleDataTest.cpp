@@ -20,7 +20,7 @@ using Data::RoleData;
 template <class T>
 std::string Resized(const T& record, std::uint32_t keys, std::uint32_t extra = 0) {
     msgpack::object_handle handle = Save::ParseFirstValue(Save::Encode(record));
-    msgpack::sbuffer buffer;
+    Save::SaveBuffer buffer;
     Save::Writer w(buffer);
     w.pack_array(keys + extra);
     for (std::uint32_t i = 0; i < keys; ++i)

@@ -48,7 +48,7 @@ TEST_F(RoleRecordsTest, SummaryLayoutAndShortFiles) {
     EXPECT_EQ(back.Fans, 100);
     EXPECT_EQ(back.InjuringEndTime, Date(2026, 1, 5));
 
-    msgpack::sbuffer buffer;
+    Save::SaveBuffer buffer;
     Save::Writer w(buffer);
     w.pack_array(20);
     for (std::uint32_t i = 0; i < 20; ++i)
@@ -113,7 +113,7 @@ TEST_F(RoleRecordsTest, BestGameRecordKeepsNoPitchingGameInAShortFile) {
     peak.SetMyPeakPitcherData(1, 2.0f, 3, 4, 5);
     std::string bytes = Save::Encode(peak);
     msgpack::object_handle handle = Save::ParseFirstValue(bytes);
-    msgpack::sbuffer buffer;
+    Save::SaveBuffer buffer;
     Save::Writer w(buffer);
     w.pack_array(13);
     for (std::uint32_t i = 0; i < 13; ++i)

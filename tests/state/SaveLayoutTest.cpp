@@ -101,6 +101,43 @@ TEST(SaveLayoutTest, WritesKeysInOrderWithShortestFormsAndNilForRetired) {
     EXPECT_NE(bytes.find(Bytes({0x82, 0x09, 0x92, 0x02, 0xca, 0x3f, 0x00, 0x00, 0x00, 0x03})), std::string::npos);
 }
 
+// Integers take the form MessagePack's general packer gives them, also at the edges of the
+// one-byte form that is written inline.
+TEST(SaveLayoutTest, IntegersTakeTheGeneralPackersShortestForm) {
+    auto general = [](auto value) {
+        msgpack::sbuffer buffer;
+        msgpack::packer<msgpack::sbuffer> packer(buffer);
+        if constexpr (std::is_signed_v<decltype(value)>)
+            packer.pack_int64(value);
+        else
+            packer.pack_uint64(value);
+        return std::string(buffer.data(), buffer.size());
+    };
+    for (std::int64_t v : {-129LL, -128LL, -33LL, -32LL, -1LL, 0LL, 1LL, 127LL, 128LL, 255LL, 256LL, 70000LL}) {
+        EXPECT_EQ(Encode(static_cast<int>(v)), general(static_cast<int>(v))) << v;
+        EXPECT_EQ(Encode(v), general(v)) << v;
+        if (v >= 0) {
+            EXPECT_EQ(Encode(static_cast<unsigned>(v)), general(static_cast<unsigned>(v))) << v;
+        }
+    }
+    EXPECT_EQ(Encode(std::uint8_t{200}), general(std::uint8_t{200}));
+}
+
+// One buffer kept across saves, as the save path keeps it: past its first block, then cleared, it
+// gives each value's bytes alone.
+TEST(SaveLayoutTest, AKeptBufferGivesEachValueItsOwnBytes) {
+    Sample large = FilledSample();
+    for (int i = 0; i < 3000; ++i)
+        large.List.push_back(i * 977);
+    Save::SaveBuffer buffer;
+    Save::EncodeInto(buffer, large);
+    EXPECT_EQ(buffer.View(), Encode(large));
+    EXPECT_EQ(Decode<Sample>(buffer.View()).List, large.List);
+    buffer.clear();
+    Save::EncodeInto(buffer, Sample{});
+    EXPECT_EQ(buffer.View(), Encode(Sample{}));
+}
+
 TEST(SaveLayoutTest, RoundTripsEveryKind) {
     Sample back = Decode<Sample>(Encode(FilledSample()));
     EXPECT_EQ(back.Id, 300);

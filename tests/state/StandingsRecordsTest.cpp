@@ -37,7 +37,7 @@ std::vector<msgpack::type::object_type> ElementTypes(const std::string& bytes) {
 template <class T>
 std::string FirstKeys(const T& record, std::uint32_t keys) {
     msgpack::object_handle handle = Save::ParseFirstValue(Encode(record));
-    msgpack::sbuffer buffer;
+    Save::SaveBuffer buffer;
     Save::Writer writer(buffer);
     writer.pack_array(keys);
     for (std::uint32_t i = 0; i < keys; ++i)
