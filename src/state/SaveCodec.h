@@ -5,7 +5,6 @@
 // The core of MessagePack only: its type adaptors (with Boost's) would reach every includer.
 #include <msgpack/object.hpp>
 #include <msgpack/pack.hpp>
-#include <msgpack/sbuffer.hpp>
 #include <msgpack/unpack.hpp>
 
 #include <chrono>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <msgpack/sbuffer.hpp>
+
 #include <random>
 
 #include "state/CBCVS.h"
