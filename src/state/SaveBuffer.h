@@ -20,6 +20,15 @@ public:
         size_ += count;
     }
 
+    // Room for `count` more bytes at the end, counted as written: the caller fills them.
+    [[gnu::always_inline]] char* Extend(std::size_t count) {
+        if (count > capacity_ - size_)
+            Grow(count);
+        char* at = data_.get() + size_;
+        size_ += count;
+        return at;
+    }
+
     const char* data() const { return data_.get(); }
     std::size_t size() const { return size_; }
     std::string_view View() const { return {data_.get(), size_}; }

@@ -53,21 +53,18 @@ void Codec<DateTicks>::Write(Writer& w, DateTicks v) {
         if (nanos == 0 && seconds <= 0xffffffffLL) {
             std::array<char, 4> body{};
             PutBigEndian(body.data(), static_cast<std::uint64_t>(seconds), 4);
-            w.pack_ext(4, TimestampType);
-            w.pack_ext_body(body.data(), 4);
+            w.Ext(TimestampType, {body.data(), body.size()});
         } else {
             std::array<char, 8> body{};
             PutBigEndian(body.data(), (nanos << 34) | static_cast<std::uint64_t>(seconds), 8);
-            w.pack_ext(8, TimestampType);
-            w.pack_ext_body(body.data(), 8);
+            w.Ext(TimestampType, {body.data(), body.size()});
         }
         return;
     }
     std::array<char, 12> body{};
     PutBigEndian(body.data(), nanos, 4);
     PutBigEndian(body.data() + 4, static_cast<std::uint64_t>(seconds), 8);
-    w.pack_ext(12, TimestampType);
-    w.pack_ext_body(body.data(), 12);
+    w.Ext(TimestampType, {body.data(), body.size()});
 }
 
 void Codec<DateTicks>::Read(const Object& o, DateTicks& v) {

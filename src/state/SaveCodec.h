@@ -26,13 +26,15 @@
 #include "state/SaveBuffer.h"
 #include "state/SaveFormatError.h"
 #include "state/SaveKeys.h"
+#include "state/SaveWriter.h"
 
 // The MessagePack layout of every saved value:
 // - a record (declared with SAVE_KEYS) is an array whose element i is key i; retired keys are
 //   nil; reading fills a default-constructed record, skips elements beyond its keys and leaves
 //   keys missing from a shorter array at their defaults (a record may require a number of keys;
 //   see SaveKeys.h);
-// - integers and enums take the shortest integer form, floats the 32-bit form, texts UTF-8;
+// - integers and enums take the shortest integer form, floats the 32-bit form (a whole number
+//   the integer form, as MessagePack's packer writes it), texts UTF-8;
 // - lists are arrays, maps are maps in their enumeration order, an empty optional or an absent
 //   record (a null pointer) is nil;
 // - a date-time is the MessagePack timestamp extension in the shortest of its three forms;
@@ -41,7 +43,7 @@
 
 namespace Pellagon::Save {
 
-using Writer = msgpack::packer<SaveBuffer>;
+using Writer = SaveWriter;
 using Object = msgpack::object;
 
 template <class T>
@@ -76,20 +78,11 @@ inline bool IsNil(const Object& o) { return o.type == msgpack::type::NIL; }
 template <class T>
     requires std::integral<T> && (!std::same_as<T, bool>)
 struct Codec<T> {
-    // Most saved numbers fit the one-byte form; it is written inline, the same byte the general
-    // form would choose.
     static void Write(Writer& w, T v) {
-        if constexpr (std::is_signed_v<T>) {
-            if (v >= -32 && v <= 127)
-                w.pack_int8(static_cast<std::int8_t>(v));
-            else
-                w.pack_int64(v);
-        } else {
-            if (v <= 127u)
-                w.pack_uint8(static_cast<std::uint8_t>(v));
-            else
-                w.pack_uint64(v);
-        }
+        if constexpr (std::is_signed_v<T>)
+            w.Int(v);
+        else
+            w.Uint(v);
     }
     static void Read(const Object& o, T& v) {
         if (o.type == msgpack::type::POSITIVE_INTEGER) {
@@ -122,7 +115,7 @@ struct Codec<T> {
 
 template <>
 struct Codec<bool> {
-    static void Write(Writer& w, bool v) { v ? w.pack_true() : w.pack_false(); }
+    static void Write(Writer& w, bool v) { w.Flag(v); }
     static void Read(const Object& o, bool& v) {
         if (o.type != msgpack::type::BOOLEAN)
             Mismatch("a flag", o);
@@ -132,7 +125,7 @@ struct Codec<bool> {
 
 template <>
 struct Codec<float> {
-    static void Write(Writer& w, float v) { w.pack_float(v); }
+    static void Write(Writer& w, float v) { w.Float(v); }
     static void Read(const Object& o, float& v) {
         switch (o.type) {
         case msgpack::type::FLOAT32:
@@ -146,10 +139,7 @@ struct Codec<float> {
 
 template <>
 struct Codec<std::string> {
-    static void Write(Writer& w, const std::string& v) {
-        w.pack_str(static_cast<std::uint32_t>(v.size()));
-        w.pack_str_body(v.data(), static_cast<std::uint32_t>(v.size()));
-    }
+    static void Write(Writer& w, const std::string& v) { w.Text(v); }
     // nil reads as the empty text.
     static void Read(const Object& o, std::string& v) {
         if (IsNil(o)) {
@@ -185,7 +175,7 @@ struct Codec<std::optional<T>> {
         if (v)
             WriteValue(w, *v);
         else
-            w.pack_nil();
+            w.Nil();
     }
     static void Read(const Object& o, std::optional<T>& v) {
         if (IsNil(o)) {
@@ -201,7 +191,7 @@ struct Codec<std::optional<T>> {
 template <class T>
 struct Codec<std::vector<T>> {
     static void Write(Writer& w, const std::vector<T>& v) {
-        w.pack_array(static_cast<std::uint32_t>(v.size()));
+        w.ArrayHead(static_cast<std::uint32_t>(v.size()));
         for (const auto& item : v)
             WriteValue(w, item);
     }
@@ -228,7 +218,7 @@ struct Codec<std::vector<T>> {
 template <class K, class V, class H>
 struct Codec<OrderedMap<K, V, H>> {
     static void Write(Writer& w, const OrderedMap<K, V, H>& v) {
-        w.pack_map(static_cast<std::uint32_t>(v.size()));
+        w.MapHead(static_cast<std::uint32_t>(v.size()));
         for (const auto& [key, value] : v) {
             WriteValue(w, key);
             WriteValue(w, value);
@@ -255,7 +245,7 @@ struct Codec<OrderedMap<K, V, H>> {
 template <class... T>
 struct Codec<std::tuple<T...>> {
     static void Write(Writer& w, const std::tuple<T...>& v) {
-        w.pack_array(sizeof...(T));
+        w.ArrayHead(sizeof...(T));
         std::apply([&](const auto&... item) { (WriteValue(w, item), ...); }, v);
     }
     static void Read(const Object& o, std::tuple<T...>& v) {
@@ -273,7 +263,7 @@ struct Codec<std::tuple<T...>> {
 template <class A, class B>
 struct Codec<std::pair<A, B>> {
     static void Write(Writer& w, const std::pair<A, B>& v) {
-        w.pack_array(2);
+        w.ArrayHead(2);
         WriteValue(w, v.first);
         WriteValue(w, v.second);
     }
@@ -297,7 +287,7 @@ struct Codec<T> {
     static constexpr std::size_t KeyCount = std::tuple_size_v<std::remove_const_t<decltype(Layout)>>;
 
     static void Write(Writer& w, const T& v) {
-        w.pack_array(static_cast<std::uint32_t>(KeyCount));
+        w.ArrayHead(static_cast<std::uint32_t>(KeyCount));
         std::apply([&](const auto&... key) { (WriteKey(w, v, key), ...); }, Layout);
     }
 
@@ -333,7 +323,7 @@ private:
     }
     template <int N>
     static void WriteKey(Writer& w, const T&, const Retired<N>&) {
-        w.pack_nil();
+        w.Nil();
     }
 
     template <std::size_t... I>
@@ -363,7 +353,7 @@ struct Codec<std::shared_ptr<T>> {
         } else if (v) {
             WriteValue(w, *v);
         } else {
-            w.pack_nil();
+            w.Nil();
         }
     }
     static void Read(const Object& o, std::shared_ptr<T>& v) {
