@@ -2,6 +2,7 @@
 
 #include <msgpack/sbuffer.hpp>
 
+#include <array>
 #include <limits>
 #include <random>
 
@@ -153,15 +154,11 @@ TEST(SaveLayoutTest, EveryFormIsTheGeneralPackers) {
                       for (std::uint32_t i = 0; i < n; ++i)
                           p.pack_int64(i).pack_int64(0);
                   })) << n;
-        Save::SaveBuffer buffer;
-        Save::Writer(buffer).Ext(-1, text);
-        EXPECT_EQ(buffer.View(), general([&](auto& p) { p.pack_ext(n, -1).pack_ext_body(text.data(), n); })) << n;
     }
-    for (std::uint32_t n : {1u, 2u, 3u, 4u, 8u, 12u, 16u, 17u}) {
-        std::string body(n, 'y');
-        Save::SaveBuffer buffer;
-        Save::Writer(buffer).Ext(-1, body);
-        EXPECT_EQ(buffer.View(), general([&](auto& p) { p.pack_ext(n, -1).pack_ext_body(body.data(), n); })) << n;
+    for (std::uint32_t n : {1u, 2u, 3u, 4u, 8u, 12u, 16u, 17u, 255u, 256u, 65535u, 65536u}) {
+        std::array<char, Save::SaveWriter::HeadBytes + 1> head{};
+        char* end = Save::SaveWriter::PutExtHead(head.data(), -1, n);
+        EXPECT_EQ(std::string(head.data(), end), general([&](auto& p) { p.pack_ext(n, -1); })) << n;
     }
 }
 
