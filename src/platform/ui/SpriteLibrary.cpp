@@ -43,6 +43,9 @@ void SpriteLibrary::Reset() {
 const Sprite* SpriteLibrary::Find(std::string_view name) {
     if (name.empty())
         return nullptr;
+    // A sprite already here came from its folder or was drawn after the folder was loaded.
+    if (auto it = sprites_.find(name); it != sprites_.end())
+        return &it->second;
     auto slash = name.rfind('/');
     LoadFolder(slash == std::string_view::npos ? std::string_view{} : name.substr(0, slash));
     if (auto it = sprites_.find(name); it != sprites_.end())
