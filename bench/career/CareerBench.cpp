@@ -20,6 +20,9 @@
 #include "state/DataManager.h"
 #include "state/FastLink.h"
 #include "state/RecordUtil.h"
+#include "state/RoleData.h"
+#include "state/RoleDataExtensions.h"
+#include "state/UnionTypes.h"
 #include "state/SaveFiles.h"
 #include "state/StateTexts.h"
 #include "state/rules/GameUtil.h"
@@ -33,6 +36,7 @@ using namespace Pellagon;
 const Date SeasonStartDay(2030, 5, 10);
 constexpr int RoundDays = 7;
 constexpr int StartDaysTried = 40;
+constexpr int SeasonRounds = 20;
 
 std::filesystem::path FileOf(const std::string& name) { return RecordUtil::MakeFileDirPath(StateTexts::RecordDir, name); }
 
@@ -162,6 +166,61 @@ void BM_GameDayRoundSaves(benchmark::State& bench) {
         FastLink::MarkAllDirty();
 }
 BENCHMARK(BM_GameDayRoundSaves)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The career record after the rounds of a season: the value a commit encodes after each press.
+const GameDayState& SharedSeasonState() {
+    static const GameDayState state = [] {
+        GameDayState season = SharedGameDayState();
+        if (season.roleId == 0)
+            return season;
+        season.Restore();
+        for (int round = 0; round < SeasonRounds; ++round) {
+            GameLogic::RoundMgr().ResetNextResult();
+            GameLogic::RoundMgr().Next(ConfMatchEnum::CLB, false);
+            if (GameLogic::RoundMgr().NextResult() != GameState::COMMON)
+                break;
+        }
+        season.Keep();
+        return season;
+    }();
+    return state;
+}
+
+// The career record's bytes alone, as a commit encodes them.
+void BM_CareerRecordEncode(benchmark::State& bench) {
+    CareerRun::CareerDriver::PrepareGame();
+    const GameDayState& state = SharedSeasonState();
+    if (state.roleId == 0) {
+        bench.SkipWithError("no CLB club has a round of seven days ending on its game");
+        return;
+    }
+    state.Restore();
+    Save::SaveBuffer buffer;
+    for (auto _ : bench) {
+        buffer.clear();
+        Save::EncodeInto(buffer, *FastLink::RoleData());
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    bench.counters["bytes"] = static_cast<double>(buffer.size());
+    bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations() * buffer.size()));
+}
+BENCHMARK(BM_CareerRecordEncode)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A commit of the career record as a press ends with it: encoded, summed and found on disk as it
+// stands, so nothing is written.
+void BM_CareerRecordCommitUnchanged(benchmark::State& bench) {
+    CareerRun::CareerDriver::PrepareGame();
+    const GameDayState& state = SharedSeasonState();
+    if (state.roleId == 0) {
+        bench.SkipWithError("no CLB club has a round of seven days ending on its game");
+        return;
+    }
+    state.Restore();
+    Data::RoleDataExtensions::MarkDirty(*FastLink::RoleData());
+    for (auto _ : bench)
+        Data::RoleDataExtensions::MarkDirty(*FastLink::RoleData());
+}
+BENCHMARK(BM_CareerRecordCommitUnchanged)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A whole career from 18 to retirement, without reloads or the driver's file checks, with its data
 // folder on the disk (argument 0) or in memory (1, /dev/shm): the difference is the time the disk

@@ -1,7 +1,5 @@
 #include "platform/AtomicFileSet.h"
 
-#include "platform/AtomicFile.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <signal.h>
@@ -18,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Pellagon::Platform {
 namespace {
@@ -138,6 +137,36 @@ std::optional<pid_t> TempWriter(std::string_view name) {
     return pid;
 }
 
+// Whether the rest of the open file is exactly `bytes`, read in chunks and compared as they come.
+bool ReadsAs(int fd, std::string_view bytes) {
+    thread_local std::vector<char> chunk(64 * 1024);
+    for (;;) {
+        ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0 && bytes.empty();
+        auto got = static_cast<std::size_t>(n);
+        if (got > bytes.size() || std::memcmp(chunk.data(), bytes.data(), got) != 0)
+            return false;
+        bytes.remove_prefix(got);
+    }
+}
+
+// The file's identity when it holds exactly `bytes`: the bytes compared are those of the file the
+// descriptor opened, and its identity is taken from that descriptor.
+std::optional<struct stat> HolderOf(const std::filesystem::path& file, std::string_view bytes) {
+    // Not blocked by a pipe put in the file's place: only a plain file can hold the bytes.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    bool holds = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                 static_cast<std::size_t>(info.st_size) == bytes.size() && ReadsAs(fd, bytes);
+    ::close(fd);
+    return holds ? std::optional<struct stat>(info) : std::nullopt;
+}
+
 bool Runs(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 bool IsStale(const std::filesystem::path& file) {
@@ -185,13 +214,10 @@ void AtomicFileSet::Add(const std::filesystem::path& file, std::string_view byte
 }
 
 void AtomicFileSet::AddUnlessHeld(const std::filesystem::path& file, std::string_view bytes) {
-    struct stat before {};
-    if (::stat(file.c_str(), &before) == 0 && static_cast<std::size_t>(before.st_size) == bytes.size()) {
-        std::optional<std::string> onDisk = AtomicFile::Read(file);
+    if (std::optional<struct stat> held = HolderOf(file, bytes)) {
         struct stat after {};
-        // The same file before and after the read: no rename replaced it while it was read.
-        if (onDisk && *onDisk == bytes && ::stat(file.c_str(), &after) == 0 && after.st_dev == before.st_dev &&
-            after.st_ino == before.st_ino) {
+        // The name still leads to the file that was read: no rename replaced it since.
+        if (::stat(file.c_str(), &after) == 0 && after.st_dev == held->st_dev && after.st_ino == held->st_ino) {
             pending_.push_back({file, {}, Held{after.st_dev, after.st_ino, std::string(bytes)}});
             return;
         }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -31,10 +32,8 @@ void Guarded(F&& call) {
 // which waits while a walk of this thread runs (a frame run from inside a callback).
 thread_local int walksRunning = 0;
 
-// Counts the changes that can make an object active or inactive in the hierarchy (activation,
-// a new parent, destruction): a walk that saw no change since it collected knows each collected
-// object's state without walking up to the root for every component.
-thread_local std::uint64_t treeChanges = 0;
+// Gives every scene its own id, so that a list taken from one is never taken for another's.
+std::atomic<std::uint64_t> sceneIds{0};
 
 struct WalkRunning {
     WalkRunning() { ++walksRunning; }
@@ -55,8 +54,8 @@ void CollectPlain(const GameObject& object, std::vector<Component*>& into, bool 
         CollectPlain(*object.Children()[i], into, activeOnly);
 }
 
-// The components of the active subtree that still have a frame call, taken before any of them runs.
-void CollectFrameCalls(const GameObject& object, std::vector<Component*>& into) {
+// The components of the active subtree that still have a frame call.
+void AppendFrameCalls(const GameObject& object, std::vector<Component*>& into) {
     if (!object.ActiveSelf())
         return;
     if (!object.IsDestroyed())
@@ -64,7 +63,7 @@ void CollectFrameCalls(const GameObject& object, std::vector<Component*>& into) 
             if (component->WantsFrameCall())
                 into.push_back(component.get());
     for (std::size_t i = 0; i < object.Children().size(); ++i)
-        CollectFrameCalls(*object.Children()[i], into);
+        AppendFrameCalls(*object.Children()[i], into);
 }
 
 }  // namespace
@@ -79,6 +78,8 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
+    if (object_ != nullptr)
+        ++object_->OwnerScene().enabledChanges_;
     Guarded([this] { SyncEnabled(); });
 }
 
@@ -146,7 +147,7 @@ void GameObject::SetActive(bool active) {
     if (active_ == active)
         return;
     active_ = active;
-    ++treeChanges;
+    ++scene_.treeChanges_;
     if (!destroyed_ && (parent_ == nullptr || parent_->ActiveInHierarchy()))
         SyncSubtree();
 }
@@ -178,11 +179,11 @@ void GameObject::SyncSubtree() {
         CollectPlain(*children_[i], all, true);
     // Every collected object lies on an active path below this one: while the tree is unchanged,
     // each is active in the hierarchy exactly when this object is.
-    const std::uint64_t collectedAt = treeChanges;
+    const std::uint64_t collectedAt = scene_.treeChanges_;
     const bool active = !destroyed_ && ActiveInHierarchy();
     for (Component* component : all)
         Guarded([&] {
-            if (treeChanges == collectedAt)
+            if (scene_.treeChanges_ == collectedAt)
                 component->SyncEnabled(active && !component->IsDestroyed());
             else
                 component->SyncEnabled();
@@ -209,6 +210,7 @@ Component& GameObject::AddComponent(std::shared_ptr<Component> component) {
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(component);
+    ++scene_.treeChanges_;
     if (scene_.deferAwake_ > 0)
         scene_.pendingAwake_.push_back(std::move(component));
     else
@@ -217,6 +219,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
 
 GameObject& GameObject::AddChild(std::string name) {
     children_.push_back(std::make_unique<GameObject>(scene_, std::move(name), this));
+    ++scene_.treeChanges_;
     NotifyChildrenChanged();
     return *children_.back();
 }
@@ -266,6 +269,7 @@ void GameObject::SetSiblingIndex(int index) {
         std::rotate(begin + from, begin + from + 1, begin + to + 1);
     else
         std::rotate(begin + to, begin + from, begin + from + 1);
+    ++scene_.treeChanges_;
     if (parent_ != nullptr)
         parent_->NotifyChildrenChanged();
 }
@@ -288,7 +292,7 @@ void GameObject::SetParent(GameObject* parent) {
     from.erase(it);
     GameObject* oldParent = parent_;
     parent_ = parent;
-    ++treeChanges;
+    ++scene_.treeChanges_;
     Siblings().push_back(std::move(self));
 
     for (auto& component : SubtreeComponents())
@@ -311,7 +315,7 @@ void GameObject::MarkDestroyed() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    ++treeChanges;
+    ++scene_.treeChanges_;
     scene_.sweepDue_ = true;
     for (auto& component : components_)
         component->StopAllRoutines();
@@ -332,6 +336,8 @@ void GameObject::Sweep() {
     if (removed > 0 && !destroyed_)
         NotifyChildrenChanged();
 }
+
+Scene::Scene() : id_(++sceneIds) {}
 
 Scene::~Scene() {
     for (auto& root : roots_)
@@ -362,6 +368,7 @@ void Scene::Awaken(const std::shared_ptr<Component>& component) {
 
 GameObject& Scene::CreateObject(std::string name) {
     roots_.push_back(std::make_unique<GameObject>(*this, std::move(name), nullptr));
+    ++treeChanges_;
     return *roots_.back();
 }
 
@@ -390,6 +397,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
                                                                                GameObject* under) -> GameObject& {
         GameObject& copy = under != nullptr ? under->AddChild(from.name_) : CreateObject(from.name_);
         copy.active_ = from.active_;
+        ++treeChanges_;
         copy.flags_ = from.flags_;
         map.objects[&from] = &copy;
         for (const auto& component : from.components_) {
@@ -442,18 +450,29 @@ void Scene::ForEachComponent(const std::function<void(Component&)>& visit) {
 
 // Hidden screens hold most of the scene's components and none of them can run, so their
 // subtrees are not collected at all; nor are the components whose type has nothing to do in a frame.
+// Every change that could add, drop or reorder one of the list counts in treeChanges_, and a
+// component is freed only by a sweep, which counts too: so the list holds while the count stands.
+void Scene::CollectFrameCalls() {
+    auto due = std::make_shared<std::vector<Component*>>();
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        AppendFrameCalls(*roots_[i], *due);
+    frameCalls_ = std::move(due);
+    frameCallsAt_ = treeChanges_;
+}
+
 void Scene::ForEachFrameComponent(const std::function<void(Component&)>& visit) {
     WalkRunning walk;
-    std::vector<Component*> due;
-    for (std::size_t i = 0; i < roots_.size(); ++i)
-        CollectFrameCalls(*roots_[i], due);
-    // Each collected object was active in the hierarchy; a call that changes the tree makes the
-    // later ones look again.
-    const std::uint64_t collectedAt = treeChanges;
-    for (Component* component : due) {
-        if (component->IsDestroyed() || !component->awoken_)
+    if (frameCalls_ == nullptr || frameCallsAt_ != treeChanges_)
+        CollectFrameCalls();
+    const std::shared_ptr<const std::vector<Component*>> due = frameCalls_;
+    // Each listed object is active in the hierarchy while the tree is as it was listed; a call
+    // that changes the tree makes the later ones look again. A Start already run leaves its
+    // component in the list until the tree next changes.
+    const std::uint64_t collectedAt = treeChanges_;
+    for (Component* component : *due) {
+        if (component->IsDestroyed() || !component->awoken_ || !component->WantsFrameCall())
             continue;
-        if (treeChanges == collectedAt ? component->Enabled() : component->IsActiveAndEnabled())
+        if (treeChanges_ == collectedAt ? component->Enabled() : component->IsActiveAndEnabled())
             visit(*component);
     }
 }
@@ -483,7 +502,7 @@ void Scene::Sweep() {
             Guarded([&] { component->OnDestroy(); });
     for (auto& component : dying)
         component->object_ = nullptr;
-    ++treeChanges;
+    ++treeChanges_;
     for (auto& root : roots_)
         root->Sweep();
     std::erase_if(roots_, [](const auto& root) { return root->destroyed_; });

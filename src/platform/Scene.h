@@ -251,7 +251,7 @@ private:
 // removes it at the end of the frame (or after a delay of scaled time).
 class Scene {
 public:
-    Scene() = default;
+    Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
@@ -294,6 +294,18 @@ public:
     GameObject* FindObject(std::string_view name) const;
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
 
+    // What a list taken from the tree depends on, counted by the scene where each change is made:
+    // the tree's shape and active flags (an object added, moved, reordered, activated,
+    // deactivated, destroyed or swept, a component added) and the components' enabled flags. A
+    // list taken at equal counts of the same scene (no other scene shares its id) still holds.
+    struct Version {
+        std::uint64_t scene = 0;
+        std::uint64_t tree = 0;
+        std::uint64_t enabled = 0;
+        bool operator==(const Version&) const = default;
+    };
+    Version CurrentVersion() const { return {id_, treeChanges_, enabledChanges_}; }
+
     // Calls visit on every live, active and enabled component that still has a frame call (a
     // Start to run, or an Update), depth first.
     void ForEachFrameComponent(const std::function<void(Component&)>& visit);
@@ -305,6 +317,7 @@ public:
     void Sweep();
 
 private:
+    friend class Component;
     friend class GameObject;
     template <typename T>
     static std::shared_ptr<T> FindIn(const GameObject& object) {
@@ -318,6 +331,7 @@ private:
         return nullptr;
     }
     void Awaken(const std::shared_ptr<Component>& component);
+    void CollectFrameCalls();
 
     struct DelayedDestroy {
         GameObject* object;
@@ -329,6 +343,13 @@ private:
     std::vector<std::shared_ptr<Component>> pendingAwake_;
     int deferAwake_ = 0;
     bool sweepDue_ = false;  // an object was destroyed since the last sweep
+    const std::uint64_t id_;
+    std::uint64_t treeChanges_ = 0;
+    std::uint64_t enabledChanges_ = 0;
+    // The components with a frame call, as the tree stood at frameCallsAt_; shared with a walk
+    // that runs, so that a frame run from a callback can take a fresh list meanwhile.
+    std::shared_ptr<const std::vector<Component*>> frameCalls_;
+    std::uint64_t frameCallsAt_ = 0;
 };
 
 }  // namespace Pellagon::Platform

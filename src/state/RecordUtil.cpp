@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Encode = std::function<std::string()>;
+using Encode = std::function<void(Save::SaveBuffer&)>;
 using Bytes = std::vector<std::pair<fs::path, std::string>>;
 
 // What this thread marked since its last commit, in the order first marked, and whether its
@@ -59,41 +59,50 @@ void KeepFailed(Bytes bytes) {
     }
 }
 
+bool InFolder(const std::string& path, const fs::path& base) {
+    return path.starts_with(base.string() + std::string(StateTexts::PathSeparator));
+}
+
 // Those of the data folder in use; the others belong to a folder given up (a test's, a career's
 // of the headless driver) and are dropped.
 Bytes TakeFailed(const fs::path& base) {
     std::lock_guard lock(failedMutex);
     Bytes taken = std::exchange(failed, {});
-    const std::string prefix = base.string() + std::string(StateTexts::PathSeparator);
-    std::erase_if(taken, [&](const auto& file) { return !file.first.string().starts_with(prefix); });
+    std::erase_if(taken, [&](const auto& file) { return !InFolder(file.first.string(), base); });
     return taken;
 }
 
-// The size and trailer of what this process last committed to each file: a commit of the bytes a
-// file already holds writes nothing (most saves change one record of three). Only a hint of
-// when to look: the file itself is read to tell (AtomicFileSet::AddUnlessHeld), so a file changed
-// behind the game's back is still written.
-struct Committed {
-    std::size_t size = 0;
-    std::string trailer;
-};
+// The bytes this process last committed to each file of the data folder in use: a commit of the
+// bytes a file already holds writes nothing (most saves change one record of three), and the
+// same value keeps its checksum. Only a hint of when to look: the file itself is read to tell
+// (AtomicFileSet::AddUnlessHeld), so a file changed behind the game's back is still written.
 std::mutex committedMutex;
-std::unordered_map<std::string, Committed> committed;
-
-std::string_view TrailerOf(std::string_view bytes) {
-    return bytes.substr(bytes.size() - std::min(bytes.size(), Save::SaveTrailer::Size));
-}
+std::unordered_map<std::string, std::string> committed;
 
 bool MayHold(const fs::path& path, std::string_view bytes) {
     std::lock_guard lock(committedMutex);
     auto last = committed.find(path.string());
-    return last != committed.end() && last->second.size == bytes.size() && last->second.trailer == TrailerOf(bytes);
+    return last != committed.end() && last->second == bytes;
 }
 
-void RememberCommitted(const Bytes& set) {
+// The file's bytes for the value: those last committed when they hold the same value (a trailer
+// is a function of its value), else the value with its trailer newly summed.
+std::string FileBytes(const fs::path& path, std::string_view value) {
+    {
+        std::lock_guard lock(committedMutex);
+        auto last = committed.find(path.string());
+        if (last != committed.end() && last->second.size() == value.size() + Save::SaveTrailer::Size &&
+            last->second.starts_with(value))
+            return last->second;
+    }
+    return Save::SaveTrailer::Append(value);
+}
+
+void RememberCommitted(Bytes set, const fs::path& base) {
     std::lock_guard lock(committedMutex);
-    for (const auto& [path, bytes] : set)
-        committed[path.string()] = Committed{bytes.size(), std::string(TrailerOf(bytes))};
+    std::erase_if(committed, [&](const auto& file) { return !InFolder(file.first, base); });
+    for (auto& [path, bytes] : set)
+        committed[path.string()] = std::move(bytes);
 }
 
 // Runs a write; a failure is logged and raised to the player before it goes on to the caller.
@@ -138,12 +147,8 @@ void RecordUtil::MarkDirty(std::string_view dir, std::string_view file, const T&
     if (!LocalSaveEnable)
         return;
     Platform::ActionScope own;  // joins the open scope; alone, the mark commits at its end
-    Hold(MakeFileDirPath(dir, file), [&data, owner = std::move(owner)] {
-        thread_local Save::SaveBuffer buffer;  // kept: the career file is encoded after each press
-        buffer.clear();
-        Save::EncodeInto(buffer, data);
-        return Save::SaveTrailer::Append(buffer.View());
-    });
+    Hold(MakeFileDirPath(dir, file),
+         [&data, owner = std::move(owner)](Save::SaveBuffer& buffer) { Save::EncodeInto(buffer, data); });
     own.End();
 }
 
@@ -230,8 +235,9 @@ void RecordUtil::Hold(const fs::path& path, Encode encode) {
 void RecordUtil::CommitNow() {
     t_dirty.deferred = false;
     auto marked = std::exchange(t_dirty.files, {});
+    const fs::path base = BasePath();
     Bytes earlier;  // of failed commits, after this thread's own files
-    for (auto& file : TakeFailed(BasePath()))
+    for (auto& file : TakeFailed(base))
         if (std::none_of(marked.begin(), marked.end(), [&](const auto& held) { return held.first == file.first; }))
             earlier.push_back(std::move(file));
     if (marked.empty() && earlier.empty())
@@ -239,8 +245,12 @@ void RecordUtil::CommitNow() {
     Bytes set;
     try {
         Reported([&] {
-            for (const auto& [path, encode] : marked)
-                set.emplace_back(path, encode());
+            thread_local Save::SaveBuffer buffer;  // kept: the career file is encoded after each press
+            for (const auto& [path, encode] : marked) {
+                buffer.clear();
+                encode(buffer);
+                set.emplace_back(path, FileBytes(path, buffer.View()));
+            }
             std::move(earlier.begin(), earlier.end(), std::back_inserter(set));
             earlier.clear();
             Platform::AtomicFileSet files;
@@ -252,7 +262,7 @@ void RecordUtil::CommitNow() {
             if (AfterSetWritten)
                 AfterSetWritten();
             files.Commit();
-            RememberCommitted(set);
+            RememberCommitted(std::move(set), base);
         });
     } catch (const std::exception&) {
         KeepFailed(std::move(earlier));

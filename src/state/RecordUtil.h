@@ -13,6 +13,10 @@
 
 #include "platform/Event.h"
 
+namespace Pellagon::Save {
+class SaveBuffer;
+}
+
 namespace Pellagon {
 
 // Where the save files lie and how one record is written to and read from its file. Files live in
@@ -86,7 +90,8 @@ public:
 private:
     // The file's bytes; nullopt when it does not exist or cannot be read (logged and set aside).
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
-    static void Hold(const std::filesystem::path& path, std::function<std::string()> encode);
+    // `encode` appends the record's value to the buffer.
+    static void Hold(const std::filesystem::path& path, std::function<void(Save::SaveBuffer&)> encode);
     static void SetAside(const std::filesystem::path& path, std::string_view reason);
 };
 

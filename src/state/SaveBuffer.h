@@ -20,6 +20,15 @@ public:
         size_ += count;
     }
 
+    // Room for at most `bound` more bytes at the end; the caller fills some and counts them with
+    // CommitTo(where it stopped).
+    [[gnu::always_inline]] char* Reserve(std::size_t bound) {
+        if (bound > capacity_ - size_)
+            Grow(bound);
+        return data_.get() + size_;
+    }
+    [[gnu::always_inline]] void CommitTo(char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+
     const char* data() const { return data_.get(); }
     std::size_t size() const { return size_; }
     std::string_view View() const { return {data_.get(), size_}; }

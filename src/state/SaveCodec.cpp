@@ -1,7 +1,5 @@
 #include "state/SaveCodec.h"
 
-#include <array>
-
 namespace Pellagon::Save {
 namespace {
 
@@ -45,29 +43,24 @@ std::string_view KindOf(const Object& o) {
     return "an unknown value";
 }
 
-void Codec<DateTicks>::Write(Writer& w, DateTicks v) {
+char* Codec<DateTicks>::Put(char* at, DateTicks v) {
     std::int64_t sinceEpoch = v.Ticks - DateTicks::UnixEpochTicks;
     std::int64_t seconds = FloorDiv(sinceEpoch, DateTicks::TicksPerSecond);
     auto nanos = static_cast<std::uint64_t>((sinceEpoch - seconds * DateTicks::TicksPerSecond) * NanosPerTick);
     if ((static_cast<std::uint64_t>(seconds) >> 34) == 0 && seconds >= 0) {
         if (nanos == 0 && seconds <= 0xffffffffLL) {
-            std::array<char, 4> body{};
-            PutBigEndian(body.data(), static_cast<std::uint64_t>(seconds), 4);
-            w.pack_ext(4, TimestampType);
-            w.pack_ext_body(body.data(), 4);
-        } else {
-            std::array<char, 8> body{};
-            PutBigEndian(body.data(), (nanos << 34) | static_cast<std::uint64_t>(seconds), 8);
-            w.pack_ext(8, TimestampType);
-            w.pack_ext_body(body.data(), 8);
+            at = SaveWriter::PutExtHead(at, TimestampType, 4);
+            PutBigEndian(at, static_cast<std::uint64_t>(seconds), 4);
+            return at + 4;
         }
-        return;
+        at = SaveWriter::PutExtHead(at, TimestampType, 8);
+        PutBigEndian(at, (nanos << 34) | static_cast<std::uint64_t>(seconds), 8);
+        return at + 8;
     }
-    std::array<char, 12> body{};
-    PutBigEndian(body.data(), nanos, 4);
-    PutBigEndian(body.data() + 4, static_cast<std::uint64_t>(seconds), 8);
-    w.pack_ext(12, TimestampType);
-    w.pack_ext_body(body.data(), 12);
+    at = SaveWriter::PutExtHead(at, TimestampType, 12);
+    PutBigEndian(at, nanos, 4);
+    PutBigEndian(at + 4, static_cast<std::uint64_t>(seconds), 8);
+    return at + 12;
 }
 
 void Codec<DateTicks>::Read(const Object& o, DateTicks& v) {

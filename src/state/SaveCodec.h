@@ -5,9 +5,10 @@
 // The core of MessagePack only: its type adaptors (with Boost's) would reach every includer.
 #include <msgpack/object.hpp>
 #include <msgpack/pack.hpp>
-#include <msgpack/sbuffer.hpp>
 #include <msgpack/unpack.hpp>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <concepts>
 #include <cstdint>
@@ -27,13 +28,15 @@
 #include "state/SaveBuffer.h"
 #include "state/SaveFormatError.h"
 #include "state/SaveKeys.h"
+#include "state/SaveWriter.h"
 
 // The MessagePack layout of every saved value:
 // - a record (declared with SAVE_KEYS) is an array whose element i is key i; retired keys are
 //   nil; reading fills a default-constructed record, skips elements beyond its keys and leaves
 //   keys missing from a shorter array at their defaults (a record may require a number of keys;
 //   see SaveKeys.h);
-// - integers and enums take the shortest integer form, floats the 32-bit form, texts UTF-8;
+// - integers and enums take the shortest integer form, floats the 32-bit form (a whole number
+//   the integer form, as MessagePack's packer writes it), texts UTF-8;
 // - lists are arrays, maps are maps in their enumeration order, an empty optional or an absent
 //   record (a null pointer) is nil;
 // - a date-time is the MessagePack timestamp extension in the shortest of its three forms;
@@ -42,7 +45,7 @@
 
 namespace Pellagon::Save {
 
-using Writer = msgpack::packer<SaveBuffer>;
+using Writer = SaveWriter;
 using Object = msgpack::object;
 
 template <class T>
@@ -53,6 +56,27 @@ concept Record = requires(const T* p) { SaveLayoutOf(p); };
 
 template <class T>
 concept UnionBase = requires { T::UnionName; };
+
+// The most bytes a value of T takes, when its type tells (numbers, flags, dates, and records and
+// optionals of those); 0 when it has no bound (texts, lists, maps, unions). A codec with a bound
+// also puts the value through a cursor (Put), so that a run of such values is written into room
+// reserved once.
+template <class T>
+constexpr std::size_t MaxBytesOf() {
+    if constexpr (requires { Codec<T>::MaxBytes; })
+        return Codec<T>::MaxBytes;
+    else
+        return 0;
+}
+
+template <class T>
+concept Bounded = MaxBytesOf<T>() > 0;
+
+// Writes a bounded value on its own.
+template <class T>
+void WriteBounded(Writer& w, const T& value) {
+    w.Commit(Codec<T>::Put(w.Reserve(Codec<T>::MaxBytes), value));
+}
 
 template <class T>
 void WriteValue(Writer& w, const T& value) {
@@ -77,21 +101,14 @@ inline bool IsNil(const Object& o) { return o.type == msgpack::type::NIL; }
 template <class T>
     requires std::integral<T> && (!std::same_as<T, bool>)
 struct Codec<T> {
-    // Most saved numbers fit the one-byte form; it is written inline, the same byte the general
-    // form would choose.
-    static void Write(Writer& w, T v) {
-        if constexpr (std::is_signed_v<T>) {
-            if (v >= -32 && v <= 127)
-                w.pack_int8(static_cast<std::int8_t>(v));
-            else
-                w.pack_int64(v);
-        } else {
-            if (v <= 127u)
-                w.pack_uint8(static_cast<std::uint8_t>(v));
-            else
-                w.pack_uint64(v);
-        }
+    static constexpr std::size_t MaxBytes = SaveWriter::NumberBytes;
+    static char* Put(char* at, T v) {
+        if constexpr (std::is_signed_v<T>)
+            return SaveWriter::PutInt(at, v);
+        else
+            return SaveWriter::PutUint(at, v);
     }
+    static void Write(Writer& w, T v) { WriteBounded(w, v); }
     static void Read(const Object& o, T& v) {
         if (o.type == msgpack::type::POSITIVE_INTEGER) {
             if (o.via.u64 > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
@@ -113,7 +130,9 @@ template <class T>
     requires std::is_enum_v<T>
 struct Codec<T> {
     using Base = std::underlying_type_t<T>;
-    static void Write(Writer& w, T v) { Codec<Base>::Write(w, static_cast<Base>(v)); }
+    static constexpr std::size_t MaxBytes = Codec<Base>::MaxBytes;
+    static char* Put(char* at, T v) { return Codec<Base>::Put(at, static_cast<Base>(v)); }
+    static void Write(Writer& w, T v) { WriteBounded(w, v); }
     static void Read(const Object& o, T& v) {
         Base raw{};
         Codec<Base>::Read(o, raw);
@@ -123,7 +142,9 @@ struct Codec<T> {
 
 template <>
 struct Codec<bool> {
-    static void Write(Writer& w, bool v) { v ? w.pack_true() : w.pack_false(); }
+    static constexpr std::size_t MaxBytes = 1;
+    static char* Put(char* at, bool v) { return SaveWriter::PutFlag(at, v); }
+    static void Write(Writer& w, bool v) { WriteBounded(w, v); }
     static void Read(const Object& o, bool& v) {
         if (o.type != msgpack::type::BOOLEAN)
             Mismatch("a flag", o);
@@ -133,7 +154,9 @@ struct Codec<bool> {
 
 template <>
 struct Codec<float> {
-    static void Write(Writer& w, float v) { w.pack_float(v); }
+    static constexpr std::size_t MaxBytes = SaveWriter::NumberBytes;
+    static char* Put(char* at, float v) { return SaveWriter::PutFloat(at, v); }
+    static void Write(Writer& w, float v) { WriteBounded(w, v); }
     static void Read(const Object& o, float& v) {
         switch (o.type) {
         case msgpack::type::FLOAT32:
@@ -147,10 +170,7 @@ struct Codec<float> {
 
 template <>
 struct Codec<std::string> {
-    static void Write(Writer& w, const std::string& v) {
-        w.pack_str(static_cast<std::uint32_t>(v.size()));
-        w.pack_str_body(v.data(), static_cast<std::uint32_t>(v.size()));
-    }
+    static void Write(Writer& w, const std::string& v) { w.Text(v); }
     // nil reads as the empty text.
     static void Read(const Object& o, std::string& v) {
         if (IsNil(o)) {
@@ -165,16 +185,20 @@ struct Codec<std::string> {
 
 template <>
 struct Codec<DateTicks> {
-    static void Write(Writer& w, DateTicks v);
+    static constexpr std::size_t MaxBytes = 15;  // the 12-byte timestamp and its head
+    static char* Put(char* at, DateTicks v);
+    static void Write(Writer& w, DateTicks v) { WriteBounded(w, v); }
     static void Read(const Object& o, DateTicks& v);
 };
 
 // The device calendar's date-time is saved as the same timestamp.
 template <>
 struct Codec<std::chrono::system_clock::time_point> {
-    static void Write(Writer& w, std::chrono::system_clock::time_point v) {
-        Codec<DateTicks>::Write(w, DateTicks::FromTimePoint(v));
+    static constexpr std::size_t MaxBytes = Codec<DateTicks>::MaxBytes;
+    static char* Put(char* at, std::chrono::system_clock::time_point v) {
+        return Codec<DateTicks>::Put(at, DateTicks::FromTimePoint(v));
     }
+    static void Write(Writer& w, std::chrono::system_clock::time_point v) { WriteBounded(w, v); }
     static void Read(const Object& o, std::chrono::system_clock::time_point& v);
 };
 
@@ -182,11 +206,15 @@ struct Codec<std::chrono::system_clock::time_point> {
 
 template <class T>
 struct Codec<std::optional<T>> {
+    static constexpr std::size_t MaxBytes = Bounded<T> ? std::max<std::size_t>(1, MaxBytesOf<T>()) : 0;
+    static char* Put(char* at, const std::optional<T>& v) {
+        return v ? Codec<T>::Put(at, *v) : SaveWriter::PutNil(at);
+    }
     static void Write(Writer& w, const std::optional<T>& v) {
         if (v)
             WriteValue(w, *v);
         else
-            w.pack_nil();
+            w.Nil();
     }
     static void Read(const Object& o, std::optional<T>& v) {
         if (IsNil(o)) {
@@ -202,9 +230,17 @@ struct Codec<std::optional<T>> {
 template <class T>
 struct Codec<std::vector<T>> {
     static void Write(Writer& w, const std::vector<T>& v) {
-        w.pack_array(static_cast<std::uint32_t>(v.size()));
-        for (const auto& item : v)
-            WriteValue(w, item);
+        if constexpr (Bounded<T>) {
+            char* at = w.Reserve(SaveWriter::HeadBytes + v.size() * MaxBytesOf<T>());
+            at = SaveWriter::PutArrayHead(at, static_cast<std::uint32_t>(v.size()));
+            for (const auto& item : v)
+                at = Codec<T>::Put(at, item);
+            w.Commit(at);
+        } else {
+            w.ArrayHead(static_cast<std::uint32_t>(v.size()));
+            for (const auto& item : v)
+                WriteValue(w, item);
+        }
     }
     // nil reads as an empty list.
     static void Read(const Object& o, std::vector<T>& v) {
@@ -229,10 +265,18 @@ struct Codec<std::vector<T>> {
 template <class K, class V, class H>
 struct Codec<OrderedMap<K, V, H>> {
     static void Write(Writer& w, const OrderedMap<K, V, H>& v) {
-        w.pack_map(static_cast<std::uint32_t>(v.size()));
-        for (const auto& [key, value] : v) {
-            WriteValue(w, key);
-            WriteValue(w, value);
+        if constexpr (Bounded<K> && Bounded<V>) {
+            char* at = w.Reserve(SaveWriter::HeadBytes + v.size() * (MaxBytesOf<K>() + MaxBytesOf<V>()));
+            at = SaveWriter::PutMapHead(at, static_cast<std::uint32_t>(v.size()));
+            for (const auto& [key, value] : v)
+                at = Codec<V>::Put(Codec<K>::Put(at, key), value);
+            w.Commit(at);
+        } else {
+            w.MapHead(static_cast<std::uint32_t>(v.size()));
+            for (const auto& [key, value] : v) {
+                WriteValue(w, key);
+                WriteValue(w, value);
+            }
         }
     }
     // nil reads as an empty map; a repeated key keeps its first place and its last value.
@@ -256,7 +300,7 @@ struct Codec<OrderedMap<K, V, H>> {
 template <class... T>
 struct Codec<std::tuple<T...>> {
     static void Write(Writer& w, const std::tuple<T...>& v) {
-        w.pack_array(sizeof...(T));
+        w.ArrayHead(sizeof...(T));
         std::apply([&](const auto&... item) { (WriteValue(w, item), ...); }, v);
     }
     static void Read(const Object& o, std::tuple<T...>& v) {
@@ -274,7 +318,7 @@ struct Codec<std::tuple<T...>> {
 template <class A, class B>
 struct Codec<std::pair<A, B>> {
     static void Write(Writer& w, const std::pair<A, B>& v) {
-        w.pack_array(2);
+        w.ArrayHead(2);
         WriteValue(w, v.first);
         WriteValue(w, v.second);
     }
@@ -292,14 +336,43 @@ struct Codec<std::pair<A, B>> {
 template <class T>
 concept NilIsError = requires { requires T::SaveNilIsError; };
 
+template <int N, class Owner, class Member>
+constexpr std::size_t KeyBound(const Key<N, Owner, Member>&) {
+    return MaxBytesOf<Member>();
+}
+template <int N>
+constexpr std::size_t KeyBound(const Retired<N>&) {
+    return 1;
+}
+
 template <Record T>
 struct Codec<T> {
     static constexpr auto Layout = SaveLayoutOf(static_cast<const T*>(nullptr));
     static constexpr std::size_t KeyCount = std::tuple_size_v<std::remove_const_t<decltype(Layout)>>;
+    static constexpr std::array<std::size_t, KeyCount> KeyBounds =
+        std::apply([](const auto&... key) { return std::array<std::size_t, KeyCount>{KeyBound(key)...}; }, Layout);
+    // A record whose keys are all bounded is bounded itself.
+    static constexpr std::size_t MaxBytes = [] {
+        std::size_t sum = SaveWriter::HeadBytes;
+        for (std::size_t bound : KeyBounds) {
+            if (bound == 0)
+                return std::size_t{0};
+            sum += bound;
+        }
+        return sum;
+    }();
 
     static void Write(Writer& w, const T& v) {
-        w.pack_array(static_cast<std::uint32_t>(KeyCount));
-        std::apply([&](const auto&... key) { (WriteKey(w, v, key), ...); }, Layout);
+        if constexpr (MaxBytes > 0) {
+            WriteBounded(w, v);
+        } else {
+            w.ArrayHead(static_cast<std::uint32_t>(KeyCount));
+            WriteFrom<0>(w, v);
+        }
+    }
+
+    static char* Put(char* at, const T& v) {
+        return PutKeys<0, KeyCount>(SaveWriter::PutArrayHead(at, static_cast<std::uint32_t>(KeyCount)), v);
     }
 
     static void Read(const Object& o, T& v) {
@@ -328,13 +401,55 @@ struct Codec<T> {
     static constexpr const char* Name() { return SaveNameOf(static_cast<const T*>(nullptr)); }
 
 private:
+    // The keys from I on: each run of bounded keys into room reserved once, the others one by one.
+    template <std::size_t I>
+    static void WriteFrom(Writer& w, const T& v) {
+        if constexpr (I < KeyCount) {
+            if constexpr (KeyBounds[I] == 0) {
+                WriteKey(w, v, std::get<I>(Layout));
+                WriteFrom<I + 1>(w, v);
+            } else {
+                constexpr std::size_t end = RunEnd(I);
+                w.Commit(PutKeys<I, end>(w.Reserve(RunBytes(I, end)), v));
+                WriteFrom<end>(w, v);
+            }
+        }
+    }
+    static constexpr std::size_t RunEnd(std::size_t i) {
+        while (i < KeyCount && KeyBounds[i] > 0)
+            ++i;
+        return i;
+    }
+    static constexpr std::size_t RunBytes(std::size_t from, std::size_t to) {
+        std::size_t sum = 0;
+        for (std::size_t i = from; i < to; ++i)
+            sum += KeyBounds[i];
+        return sum;
+    }
+
+    template <std::size_t From, std::size_t To>
+    static char* PutKeys(char* at, const T& v) {
+        [&]<std::size_t... J>(std::index_sequence<J...>) {
+            ((at = PutKey(at, v, std::get<From + J>(Layout))), ...);
+        }(std::make_index_sequence<To - From>{});
+        return at;
+    }
+    template <int N, class Owner, class Member>
+    static char* PutKey(char* at, const T& v, const Key<N, Owner, Member>& key) {
+        return Codec<Member>::Put(at, v.*key.member);
+    }
+    template <int N>
+    static char* PutKey(char* at, const T&, const Retired<N>&) {
+        return SaveWriter::PutNil(at);
+    }
+
     template <int N, class Owner, class Member>
     static void WriteKey(Writer& w, const T& v, const Key<N, Owner, Member>& key) {
         WriteValue(w, v.*key.member);
     }
     template <int N>
     static void WriteKey(Writer& w, const T&, const Retired<N>&) {
-        w.pack_nil();
+        w.Nil();
     }
 
     template <std::size_t... I>
@@ -358,13 +473,22 @@ class UnionTypes;
 
 template <class T>
 struct Codec<std::shared_ptr<T>> {
+    static constexpr std::size_t MaxBytes = [] {
+        if constexpr (UnionBase<T>)
+            return std::size_t{0};
+        else
+            return Bounded<T> ? std::max<std::size_t>(1, MaxBytesOf<T>()) : 0;
+    }();
+    static char* Put(char* at, const std::shared_ptr<T>& v) {
+        return v ? Codec<T>::Put(at, *v) : SaveWriter::PutNil(at);
+    }
     static void Write(Writer& w, const std::shared_ptr<T>& v) {
         if constexpr (UnionBase<T>) {
             UnionTypes<T>::Write(w, v);
         } else if (v) {
             WriteValue(w, *v);
         } else {
-            w.pack_nil();
+            w.Nil();
         }
     }
     static void Read(const Object& o, std::shared_ptr<T>& v) {

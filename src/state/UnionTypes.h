@@ -43,10 +43,10 @@ public:
             }
         }
         if (kind == nullptr) {
-            w.pack_nil();
+            w.Nil();
             return;
         }
-        w.pack_array(2);
+        w.ArrayHead(2);
         w.pack_fix_int32(key);
         kind->write(w, *value);
     }

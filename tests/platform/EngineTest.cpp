@@ -59,6 +59,56 @@ TEST(EngineTest, InactiveObjectsGetNoUpdates) {
     EXPECT_EQ(calls, (std::vector<std::string>{"child:awake"}));
 }
 
+// The frame walk keeps its list of components from frame to frame: each kind of change made
+// to the tree since the last frame decides who is called in the next, and in what order.
+TEST(EngineTest, EachFrameFollowsTheTreeChangesMadeSinceTheLast) {
+    struct Ticks : Component {
+        Ticks(std::vector<std::string>& log, std::string name) : log(&log), name(std::move(name)) {}
+        std::vector<std::string>* log;
+        std::string name;
+        void Update() override { log->push_back(name); }
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Engine&, GameObject& a, GameObject& b, std::vector<std::string>& log)> make;
+        std::vector<std::string> next;
+    };
+    const std::vector<Case> cases = {
+        {"deactivated", [](Engine&, GameObject& a, GameObject&, auto&) { a.SetActive(false); }, {"b"}},
+        {"reactivated",
+         [](Engine& engine, GameObject& a, GameObject&, auto& log) {
+             a.SetActive(false);
+             engine.Frame();
+             log.clear();
+             a.SetActive(true);
+         },
+         {"a", "b"}},
+        {"disabled", [](Engine&, GameObject& a, GameObject&, auto&) { a.Components()[0]->SetEnabled(false); }, {"b"}},
+        {"destroyed", [](Engine& engine, GameObject& a, GameObject&, auto&) { engine.ActiveScene().Destroy(a); }, {"b"}},
+        {"reordered", [](Engine&, GameObject&, GameObject& b, auto&) { b.SetAsFirstSibling(); }, {"b", "a"}},
+        {"moved under another", [](Engine&, GameObject& a, GameObject& b, auto&) { a.SetParent(&b); }, {"b", "a"}},
+        {"component added",
+         [](Engine&, GameObject& a, GameObject&, auto& log) { a.AddComponent<Ticks>(log, "a2"); },
+         {"a", "a2", "b"}},
+        {"child added",
+         [](Engine&, GameObject& a, GameObject&, auto& log) { a.AddChild("c").AddComponent<Ticks>(log, "c"); },
+         {"a", "c", "b"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> log;
+        Engine engine;
+        GameObject& a = engine.ActiveScene().CreateObject("a");
+        a.AddComponent<Ticks>(log, "a");
+        GameObject& b = engine.ActiveScene().CreateObject("b");
+        b.AddComponent<Ticks>(log, "b");
+        engine.Frame();
+        log.clear();
+        c.make(engine, a, b, log);
+        engine.Frame();
+        EXPECT_EQ(log, c.next) << c.change;
+    }
+}
+
 // The engine calls Start and Update only on the types that declare them, however a component is
 // made: added by type, built by the registry for a template or a copy, or handed over built.
 struct StartsOnly : Component {

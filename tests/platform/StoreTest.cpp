@@ -176,7 +176,7 @@ TEST_F(StoreTest, AFileSetReplacesItsFilesOnlyAtItsCommit) {
 }
 
 // A file that already holds the set's bytes is left as it is (the same inode); one that holds
-// other bytes, none, or is replaced by another commit before this set's, is written.
+// other bytes, more or fewer, none, or is replaced by another commit before this set's, is written.
 TEST_F(StoreTest, AFileSetLeavesAFileThatHoldsItsBytesUntouched) {
     const auto file = dir.Path() / "held" / "a";
     auto inode = [&]() -> ino_t {
@@ -190,6 +190,7 @@ TEST_F(StoreTest, AFileSetLeavesAFileThatHoldsItsBytesUntouched) {
         bool written;
     };
     for (const Case& c : {Case{"holds the bytes", "bytes", false, false}, Case{"other bytes", "BYTES", false, true},
+                          Case{"more bytes", "bytes and more", false, true}, Case{"fewer bytes", "byte", false, true},
                           Case{"no file", std::nullopt, false, true}, Case{"replaced", "bytes", true, true}}) {
         std::filesystem::remove(file);
         if (c.before)

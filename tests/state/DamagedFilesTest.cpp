@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <msgpack.hpp>
+#include <msgpack/sbuffer.hpp>
 
 #include <fstream>
 #include <functional>

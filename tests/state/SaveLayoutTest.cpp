@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <msgpack/sbuffer.hpp>
+
+#include <array>
+#include <limits>
 #include <random>
 
 #include "state/CBCVS.h"
@@ -101,26 +105,61 @@ TEST(SaveLayoutTest, WritesKeysInOrderWithShortestFormsAndNilForRetired) {
     EXPECT_NE(bytes.find(Bytes({0x82, 0x09, 0x92, 0x02, 0xca, 0x3f, 0x00, 0x00, 0x00, 0x03})), std::string::npos);
 }
 
-// Integers take the form MessagePack's general packer gives them, also at the edges of the
-// one-byte form that is written inline.
-TEST(SaveLayoutTest, IntegersTakeTheGeneralPackersShortestForm) {
-    auto general = [](auto value) {
+// Every form the writer puts inline is the one MessagePack's general packer gives, at the edges of
+// each form.
+TEST(SaveLayoutTest, EveryFormIsTheGeneralPackers) {
+    auto general = [](auto pack) {
         msgpack::sbuffer buffer;
         msgpack::packer<msgpack::sbuffer> packer(buffer);
-        if constexpr (std::is_signed_v<decltype(value)>)
-            packer.pack_int64(value);
-        else
-            packer.pack_uint64(value);
+        pack(packer);
         return std::string(buffer.data(), buffer.size());
     };
-    for (std::int64_t v : {-129LL, -128LL, -33LL, -32LL, -1LL, 0LL, 1LL, 127LL, 128LL, 255LL, 256LL, 70000LL}) {
-        EXPECT_EQ(Encode(static_cast<int>(v)), general(static_cast<int>(v))) << v;
-        EXPECT_EQ(Encode(v), general(v)) << v;
+    using Int64 = std::numeric_limits<std::int64_t>;
+    for (std::int64_t v : std::initializer_list<std::int64_t>{Int64::min(), -(1LL << 31) - 1, -(1LL << 31), -32769LL, -32768LL, -129LL, -128LL, -33LL,
+                           -32LL, -1LL, 0LL, 1LL, 127LL, 128LL, 255LL, 256LL, 65535LL, 65536LL, (1LL << 31) - 1,
+                           (1LL << 32) - 1, 1LL << 32, Int64::max()}) {
+        EXPECT_EQ(Encode(v), general([&](auto& p) { p.pack_int64(v); })) << v;
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+            EXPECT_EQ(Encode(static_cast<int>(v)), general([&](auto& p) { p.pack_int64(v); })) << v;
+        }
         if (v >= 0) {
-            EXPECT_EQ(Encode(static_cast<unsigned>(v)), general(static_cast<unsigned>(v))) << v;
+            EXPECT_EQ(Encode(static_cast<std::uint64_t>(v)), general([&](auto& p) { p.pack_uint64(v); })) << v;
         }
     }
-    EXPECT_EQ(Encode(std::uint8_t{200}), general(std::uint8_t{200}));
+    constexpr std::uint64_t maxU64 = std::numeric_limits<std::uint64_t>::max();
+    EXPECT_EQ(Encode(maxU64), general([](auto& p) { p.pack_uint64(maxU64); }));
+    EXPECT_EQ(Encode(std::uint8_t{200}), general([](auto& p) { p.pack_uint8(200); }));
+
+    // The packer writes a float that holds a whole number in range as that integer.
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (float v : {0.0f, -0.0f, 0.5f, -0.5f, 1.0f, -1.0f, -33.0f, 300.0f, 2.5e-40f, 1e19f, 1e20f, -9e18f, -1e19f,
+                    3.4e38f, inf, -inf, std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_EQ(Encode(v), general([&](auto& p) { p.pack_float(v); })) << v;
+    for (bool v : {false, true})
+        EXPECT_EQ(Encode(v), general([&](auto& p) { v ? p.pack_true() : p.pack_false(); })) << v;
+
+    for (std::uint32_t n : {0u, 15u, 16u, 31u, 32u, 255u, 256u, 65535u, 65536u}) {
+        std::string text(n, 'x');
+        EXPECT_EQ(Encode(text), general([&](auto& p) { p.pack_str(n).pack_str_body(text.data(), n); })) << n;
+        EXPECT_EQ(Encode(std::vector<int>(n, 0)), general([&](auto& p) {
+                      p.pack_array(n);
+                      for (std::uint32_t i = 0; i < n; ++i)
+                          p.pack_int64(0);
+                  })) << n;
+        OrderedMap<int, int> map;
+        for (std::uint32_t i = 0; i < n; ++i)
+            map[static_cast<int>(i)] = 0;
+        EXPECT_EQ(Encode(map), general([&](auto& p) {
+                      p.pack_map(n);
+                      for (std::uint32_t i = 0; i < n; ++i)
+                          p.pack_int64(i).pack_int64(0);
+                  })) << n;
+    }
+    for (std::uint32_t n : {1u, 2u, 3u, 4u, 8u, 12u, 16u, 17u, 255u, 256u, 65535u, 65536u}) {
+        std::array<char, Save::SaveWriter::HeadBytes + 1> head{};
+        char* end = Save::SaveWriter::PutExtHead(head.data(), -1, n);
+        EXPECT_EQ(std::string(head.data(), end), general([&](auto& p) { p.pack_ext(n, -1); })) << n;
+    }
 }
 
 // One buffer kept across saves, as the save path keeps it: past its first block, then cleared, it

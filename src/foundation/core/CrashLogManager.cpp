@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace Pellagon {
@@ -119,18 +120,33 @@ void CrashLogManager::AddCrashException(const std::exception& exception) {
 void CrashLogManager::AddToLogList(std::string_view entry) {
     try {
         std::lock_guard lock(mutex_);
-        logList_.emplace_front(entry);
-        if (logList_.size() > upLogLimit)
-            logList_.pop_back();
+        PushCrumb(entry);
+        if (crumbSizes_.size() > upLogLimit) {
+            trail_.resize(trail_.size() - crumbSizes_.back() - CoreTexts::listSplitStr.size());
+            crumbSizes_.pop_back();
+        }
         WriteLogKeys();
     } catch (const std::exception& e) {
         BaseDebug::LogWarning(Joined(CoreTexts::BreadcrumbFailedText, e.what()));
     }
 }
 
+// All or nothing, so that the trail and the sizes always agree.
+void CrashLogManager::PushCrumb(std::string_view entry) {
+    const std::string_view split = CoreTexts::listSplitStr;
+    crumbSizes_.push_front(entry.size());
+    try {
+        trail_.insert(0, entry.size() + split.size(), '\0');
+    } catch (...) {
+        crumbSizes_.pop_front();
+        throw;
+    }
+    std::copy(split.begin(), split.end(), std::copy(entry.begin(), entry.end(), trail_.begin()));
+}
+
 // Packs the breadcrumbs, newest first, into keys 1 to upLineCountLimit of about upLineWordLimit
 // bytes each. An entry that does not fit closes the current key, even an empty one. Runs on every
-// breadcrumb, so the key names are made once and the buffer keeps its capacity.
+// breadcrumb, so the key names are made once.
 void CrashLogManager::WriteLogKeys() {
     static const std::array<std::string, upLineCountLimit> keyNames = [] {
         std::array<std::string, upLineCountLimit> names;
@@ -138,20 +154,22 @@ void CrashLogManager::WriteLogKeys() {
             names[std::size_t(i)] = fmt::format("{}{}", CoreTexts::logListName, i + 1);
         return names;
     }();
+    const std::string_view trail = trail_;
     std::size_t key = 0;
-    std::string& buffer = keyBuffer_;
-    buffer.clear();
-    for (const std::string& crumb : logList_) {
-        if (buffer.size() + crumb.size() > upLineWordLimit) {
-            AddSceneData(keyNames[key], buffer);
-            buffer.clear();
+    std::size_t keyStart = 0;
+    std::size_t keyLength = 0;
+    for (std::size_t crumb : crumbSizes_) {
+        if (keyLength + crumb > upLineWordLimit) {
+            AddSceneData(keyNames[key], trail.substr(keyStart, keyLength));
+            keyStart += keyLength;
+            keyLength = 0;
             if (++key == keyNames.size())
                 return;
         }
-        buffer.append(crumb).append(CoreTexts::listSplitStr);
+        keyLength += crumb + CoreTexts::listSplitStr.size();
     }
-    if (!buffer.empty())
-        AddSceneData(keyNames[key], buffer);
+    if (keyLength > 0)
+        AddSceneData(keyNames[key], trail.substr(keyStart, keyLength));
 }
 
 void CrashLogManager::AddSceneData(std::string_view key, std::string_view value) {
@@ -164,7 +182,13 @@ void CrashLogManager::AddSceneData(std::string_view key, std::string_view value)
 
 std::list<std::string> CrashLogManager::LogList() const {
     std::lock_guard lock(mutex_);
-    return logList_;
+    std::list<std::string> crumbs;
+    std::size_t at = 0;
+    for (std::size_t crumb : crumbSizes_) {
+        crumbs.emplace_back(trail_, at, crumb);
+        at += crumb + CoreTexts::listSplitStr.size();
+    }
+    return crumbs;
 }
 
 }  // namespace Pellagon

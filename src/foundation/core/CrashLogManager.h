@@ -3,6 +3,7 @@
 #include "foundation/core/Singleton.h"
 
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <list>
 #include <mutex>
@@ -53,11 +54,14 @@ private:
     friend class Singleton<CrashLogManager>;
     CrashLogManager() = default;
 
+    void PushCrumb(std::string_view entry);
     void WriteLogKeys();
 
     mutable std::mutex mutex_;
-    std::list<std::string> logList_;
-    std::string keyBuffer_;  // one key's text, reused so that a breadcrumb allocates nothing more
+    // The breadcrumbs, newest first, each followed by the list separator, in one text: each key's
+    // value is a slice of it, so a breadcrumb copies no other one.
+    std::string trail_;
+    std::deque<std::size_t> crumbSizes_;  // newest first, without the separator
 };
 
 }  // namespace Pellagon

@@ -46,6 +46,7 @@ void FontLibrary::SetFiles(std::filesystem::path regular, std::filesystem::path 
     overrides_[2] = std::move(fallback);
     resolved_ = false;
     reported_ = false;
+    ++generation_;
 }
 
 void FontLibrary::Resolve() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -32,6 +33,8 @@ public:
 
     // Test seam: other files (empty keeps the setting or the default); closes what is open.
     void SetFiles(std::filesystem::path regular, std::filesystem::path bold, std::filesystem::path fallback);
+    // Counts the changes of files, so that what was measured in the old ones can be forgotten.
+    std::uint64_t Generation() const { return generation_; }
 
 private:
     FontLibrary();
@@ -43,6 +46,7 @@ private:
     std::filesystem::path overrides_[3];
     bool resolved_ = false;
     bool reported_ = false;
+    std::uint64_t generation_ = 0;
     std::map<std::tuple<Face, int, int>, TTF_Font*> open_;
 };
 

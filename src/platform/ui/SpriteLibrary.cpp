@@ -41,14 +41,16 @@ void SpriteLibrary::Reset() {
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) {
-    std::string key(name);
-    if (key.empty())
+    if (name.empty())
         return nullptr;
-    auto slash = key.rfind('/');
-    LoadFolder(slash == std::string::npos ? std::string{} : key.substr(0, slash));
-    if (auto it = sprites_.find(key); it != sprites_.end())
+    // A sprite already here came from its folder or was drawn after the folder was loaded.
+    if (auto it = sprites_.find(name); it != sprites_.end())
         return &it->second;
-    return FromStyle(key);
+    auto slash = name.rfind('/');
+    LoadFolder(slash == std::string_view::npos ? std::string_view{} : name.substr(0, slash));
+    if (auto it = sprites_.find(name); it != sprites_.end())
+        return &it->second;
+    return FromStyle(name);
 }
 
 bool SpriteLibrary::HasFolder(std::string_view folder) {
@@ -65,10 +67,10 @@ bool SpriteLibrary::HasFolder(std::string_view folder) {
     });
 }
 
-void SpriteLibrary::LoadFolder(const std::string& folder) {
+void SpriteLibrary::LoadFolder(std::string_view folder) {
     if (foldersLoaded_.contains(folder))
         return;
-    foldersLoaded_[folder] = true;
+    foldersLoaded_.emplace(folder);
     std::error_code ec;
     std::filesystem::path dir = SpritesDir() / folder;
     if (!std::filesystem::is_directory(dir, ec))
@@ -76,7 +78,7 @@ void SpriteLibrary::LoadFolder(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".png")
             continue;
-        std::string name = (folder.empty() ? "" : folder + "/") + entry.path().stem().string();
+        std::string name = (folder.empty() ? "" : std::string(folder) + "/") + entry.path().stem().string();
         auto bitmap = Bitmap::LoadPng(entry.path());
         if (!bitmap) {
             EngineLog::Error(fmt::format("{}: {}", UITexts::SpriteUnreadable, entry.path().string()));
@@ -140,11 +142,14 @@ bool SpriteLibrary::Matches(std::string_view pattern, std::string_view name) {
     return false;
 }
 
-const Sprite* SpriteLibrary::FromStyle(const std::string& name) {
+const Sprite* SpriteLibrary::FromStyle(std::string_view name) {
     LoadStyles();
     for (const Style& style : styles_)
-        if (Matches(style.match, name))
-            return &sprites_.emplace(name, Draw(style, name)).first->second;
+        if (Matches(style.match, name)) {
+            std::string key(name);
+            Sprite sprite = Draw(style, key);
+            return &sprites_.emplace(std::move(key), std::move(sprite)).first->second;
+        }
     return nullptr;
 }
 

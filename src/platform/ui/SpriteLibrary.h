@@ -4,10 +4,12 @@
 
 #include <deque>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Pellagon::Platform::UI {
@@ -48,15 +50,20 @@ private:
     };
 
     SpriteLibrary() = default;
-    void LoadFolder(const std::string& folder);
+    void LoadFolder(std::string_view folder);
     void LoadStyles();
-    const Sprite* FromStyle(const std::string& name);
+    const Sprite* FromStyle(std::string_view name);
     Sprite Draw(const Style& style, const std::string& name) const;
     static void WarnOfMissingGlyphs(const Style& style);
     static bool Matches(std::string_view pattern, std::string_view name);
 
-    std::map<std::string, Sprite, std::less<>> sprites_;
-    std::map<std::string, bool, std::less<>> foldersLoaded_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    // Found by name on every draw and icon, without a copy of the name; nothing walks them.
+    std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites_;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> foldersLoaded_;
     std::vector<Style> styles_;
     bool stylesLoaded_ = false;
     std::optional<Sprite> default_;

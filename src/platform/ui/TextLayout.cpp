@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace Pellagon::Platform::UI {
@@ -280,6 +283,65 @@ Setting Set(const TextSettings& settings) {
     return set;
 }
 
+// The sizes measured so far, keyed by every setting that decides a size (the alignment and the
+// outline's colour do not). Sound because a size depends only on those settings and the font
+// files, whose change the font library counts; emptied when full, so it stays small.
+class MeasureCache {
+public:
+    struct Size {
+        float width = 0;
+        float height = 0;
+    };
+
+    const Size* Find(const TextSettings& settings) {
+        if (std::uint64_t fonts = FontLibrary::Instance().Generation(); fonts != fonts_) {
+            sizes_.clear();
+            fonts_ = fonts;
+        }
+        auto it = sizes_.find(settings);
+        return it == sizes_.end() ? nullptr : &it->second;
+    }
+
+    const Size& Add(const TextSettings& settings, Size size) {
+        if (sizes_.size() >= kCapacity)
+            sizes_.clear();
+        return sizes_.emplace(settings, size).first->second;
+    }
+
+private:
+    static constexpr std::size_t kCapacity = 4096;
+
+    struct Hash {
+        std::size_t operator()(const TextSettings& s) const {
+            std::size_t h = std::hash<std::string>{}(s.text);
+            auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+            mix(std::hash<bool>{}(s.richText));
+            mix(std::hash<int>{}(s.pixelSize));
+            mix(std::hash<float>{}(s.pixelsPerUnit));
+            mix(std::hash<float>{}(s.maxWidth));
+            mix(std::hash<int>{}(s.outline));
+            mix(std::hash<float>{}(s.lineSpacing));
+            return h;
+        }
+    };
+    struct Same {
+        bool operator()(const TextSettings& a, const TextSettings& b) const {
+            return a.text == b.text && a.richText == b.richText && a.pixelSize == b.pixelSize &&
+                   a.pixelsPerUnit == b.pixelsPerUnit && a.maxWidth == b.maxWidth && a.outline == b.outline &&
+                   a.lineSpacing == b.lineSpacing;
+        }
+    };
+
+    std::unordered_map<TextSettings, Size, Hash, Same> sizes_;
+    std::uint64_t fonts_ = 0;
+};
+
+// The UI is set on the main thread only.
+MeasureCache& Measured() {
+    static MeasureCache cache;
+    return cache;
+}
+
 }  // namespace
 
 std::string TextLayout::StripTags(const std::string& text) {
@@ -294,8 +356,13 @@ std::string TextLayout::StripTags(const std::string& text) {
 }
 
 TextLayout::Result TextLayout::Measure(const TextSettings& settings) {
-    Setting set = Set(settings);
-    return {{}, float(set.width + 2 * settings.outline), float(set.height + 2 * settings.outline)};
+    MeasureCache& cache = Measured();
+    const MeasureCache::Size* size = cache.Find(settings);
+    if (size == nullptr) {
+        Setting set = Set(settings);
+        size = &cache.Add(settings, {float(set.width + 2 * settings.outline), float(set.height + 2 * settings.outline)});
+    }
+    return {{}, size->width, size->height};
 }
 
 TextLayout::Result TextLayout::Render(const TextSettings& settings) {

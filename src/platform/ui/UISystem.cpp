@@ -43,13 +43,6 @@ struct Batch {
     std::vector<UISystem::DrawItem> items;
 };
 
-bool HasActiveRaycaster(const Canvas* canvas) {
-    if (canvas == nullptr)
-        return false;
-    auto* raycaster = FirstComponent<GraphicRaycaster>(canvas->Object());
-    return raycaster != nullptr && raycaster->Enabled();
-}
-
 // Where the parts the draw walk asks of an object lie in a component of each dynamic type, found
 // once per type and thread: the walk runs on every tap, and one look-up per component spares a
 // cast per part. A plain table owning no memory, as the casts' own.
@@ -107,13 +100,84 @@ T* PartAt(Component& component, std::ptrdiff_t offset) {
     return offset == CastOffsets::NotAT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
 }
 
-struct Walk {
+}  // namespace
+
+// The objects of the active tree that the draw walk looks at, in drawing order: those with an
+// enabled canvas, a canvas group, an enabled mask or enabled graphics; the others pass what lies
+// above them on unchanged, so they are left out. It is taken from the tree and the components'
+// enabled flags alone, which the scene counts (Scene::Version), so it holds while the counts
+// stand; what a node's fields and places say (sorting, groups, hit flags, mask bounds) is read
+// afresh by every walk.
+struct UISystem::WalkPlan {
+    struct Node {
+        std::uint32_t end = 0;  // past the last node of its subtree
+        Canvas* canvas = nullptr;
+        bool canvasRaycasts = false;  // an enabled ray-caster lies on the canvas's node
+        const GameObject* grouped = nullptr;
+        RectTransform* mask = nullptr;
+        std::uint32_t firstGraphic = 0;
+        std::uint32_t graphicCount = 0;
+    };
+    Scene::Version version;
+    std::vector<Node> nodes;
+    std::vector<Graphic*> graphics;
+
+    void Take(Scene& scene) {
+        thread_local PartsTable parts;
+        nodes.clear();
+        graphics.clear();
+        for (std::size_t i = 0; i < scene.Roots().size(); ++i)
+            Add(*scene.Roots()[i], parts);
+        version = scene.CurrentVersion();
+    }
+
+private:
+    // One pass over the object's components finds its canvas, groups, graphics and mask.
+    void Add(GameObject& object, PartsTable& parts) {
+        if (object.IsDestroyed() || !object.ActiveSelf())
+            return;
+        Node node;
+        node.firstGraphic = std::uint32_t(graphics.size());
+        Canvas* canvas = nullptr;
+        RectMask* mask = nullptr;
+        bool grouped = false;
+        for (const auto& component : object.Components()) {
+            const Parts& found = parts.Of(*component);
+            if (auto* graphic = PartAt<Graphic>(*component, found.graphic); graphic != nullptr && graphic->Enabled())
+                graphics.push_back(graphic);
+            if (canvas == nullptr)
+                canvas = PartAt<Canvas>(*component, found.canvas);
+            if (mask == nullptr)
+                mask = PartAt<RectMask>(*component, found.mask);
+            grouped = grouped || found.group;
+        }
+        node.graphicCount = std::uint32_t(graphics.size()) - node.firstGraphic;
+        if (canvas != nullptr && canvas->Enabled()) {
+            node.canvas = canvas;
+            auto* raycaster = FirstComponent<GraphicRaycaster>(object);
+            node.canvasRaycasts = raycaster != nullptr && raycaster->Enabled();
+        }
+        if (grouped)
+            node.grouped = &object;
+        if (mask != nullptr && mask->Enabled())
+            node.mask = FirstComponent<RectTransform>(object);
+        const bool kept = node.canvas != nullptr || node.grouped != nullptr || node.mask != nullptr || node.graphicCount > 0;
+        const std::size_t at = nodes.size();
+        if (kept)
+            nodes.push_back(node);
+        for (std::size_t i = 0; i < object.Children().size(); ++i)
+            Add(*object.Children()[i], parts);
+        if (kept)
+            nodes[at].end = std::uint32_t(nodes.size());
+    }
+};
+
+struct UISystem::Walk {
     float pixelsPerUnit;
     int screenHeight;
     std::vector<Batch>& batches;
     bool hitTestOnly;  // keeps only what a hit test can find, in the same order
-    PartsTable& parts;
-    std::vector<Graphic*> graphics{};  // the graphics of the objects on the path, reused
+    const WalkPlan& plan;
 
     PixelRect ToPixels(const UI::Rect& world) const {
         int x0 = int(std::floor(world.x * pixelsPerUnit));
@@ -123,59 +187,58 @@ struct Walk {
         return {x0, y0, x1 - x0, y1 - y0};
     }
 
-    // One pass over the object's components finds its canvas, groups, graphics and mask.
-    void Visit(GameObject& object, int batch, Canvas* canvas, CanvasGroup::Effect effect, PixelRect clip,
-               std::optional<UI::Rect> clipWorld) {
-        if (object.IsDestroyed() || !object.ActiveSelf())
-            return;
-        Canvas* own = nullptr;
-        RectMask* mask = nullptr;
-        bool grouped = false;
-        const std::size_t firstGraphic = graphics.size();
-        for (const auto& component : object.Components()) {
-            const Parts& found = parts.Of(*component);
-            if (auto* graphic = PartAt<Graphic>(*component, found.graphic); graphic != nullptr && graphic->Enabled())
-                graphics.push_back(graphic);
-            if (own == nullptr)
-                own = PartAt<Canvas>(*component, found.canvas);
-            if (mask == nullptr)
-                mask = PartAt<RectMask>(*component, found.mask);
-            grouped = grouped || found.group;
-        }
-        if (own != nullptr && own->Enabled()) {
-            if (batch < 0 || own->overrideSorting) {
-                batches.push_back({own->sortingOrder, {}});
-                batch = int(batches.size()) - 1;
+    struct Context {
+        int batch = -1;
+        Canvas* canvas = nullptr;  // the nearest canvas, whose ray-caster decides input
+        bool raycasts = false;
+        CanvasGroup::Effect effect;
+        PixelRect clip;
+        std::optional<UI::Rect> clipWorld;
+    };
+
+    void VisitAll(Context top) {
+        for (std::size_t i = 0; i < plan.nodes.size(); i = plan.nodes[i].end)
+            Visit(i, top);
+    }
+
+    void Visit(std::size_t index, Context context) {
+        const WalkPlan::Node& node = plan.nodes[index];
+        if (node.canvas != nullptr) {
+            if (context.batch < 0 || node.canvas->overrideSorting) {
+                batches.push_back({node.canvas->sortingOrder, {}});
+                context.batch = int(batches.size()) - 1;
             }
-            canvas = own;
+            context.canvas = node.canvas;
+            context.raycasts = node.canvasRaycasts;
         }
-        if (grouped)
-            effect = CanvasGroup::Apply(object, effect);
-        if (batch >= 0 && firstGraphic < graphics.size() &&
-            (!hitTestOnly || (effect.blocksRaycasts && HasActiveRaycaster(canvas))))
-            for (std::size_t i = firstGraphic; i < graphics.size(); ++i)
-                if (!hitTestOnly || graphics[i]->raycastTarget)
-                    batches[std::size_t(batch)].items.push_back({graphics[i], canvas, effect, clip, clipWorld});
-        graphics.resize(firstGraphic);
-        if (mask != nullptr && mask->Enabled())
-            if (auto* rect = FirstComponent<RectTransform>(object)) {
-                UI::Rect bounds = rect->WorldBounds();
-                clipWorld = clipWorld ? clipWorld->Intersect(bounds) : bounds;
-                clip = clip.Intersect(ToPixels(bounds));
-            }
-        for (std::size_t i = 0; i < object.Children().size(); ++i)
-            Visit(*object.Children()[i], batch, canvas, effect, clip, clipWorld);
+        if (node.grouped != nullptr)
+            context.effect = CanvasGroup::Apply(*node.grouped, context.effect);
+        if (context.batch >= 0 && node.graphicCount > 0 &&
+            (!hitTestOnly || (context.effect.blocksRaycasts && context.raycasts)))
+            for (std::size_t i = node.firstGraphic; i < node.firstGraphic + node.graphicCount; ++i)
+                if (Graphic* graphic = plan.graphics[i]; !hitTestOnly || graphic->raycastTarget)
+                    batches[std::size_t(context.batch)].items.push_back(
+                        {graphic, context.canvas, context.effect, context.clip, context.clipWorld});
+        if (node.mask != nullptr) {
+            UI::Rect bounds = node.mask->WorldBounds();
+            context.clipWorld = context.clipWorld ? context.clipWorld->Intersect(bounds) : bounds;
+            context.clip = context.clip.Intersect(ToPixels(bounds));
+        }
+        for (std::size_t i = index + 1; i < node.end; i = plan.nodes[i].end)
+            Visit(i, context);
     }
 };
 
-// The graphics in drawing order; for a hit test only those it can find.
-std::vector<UISystem::DrawItem> CollectItems(Engine& engine, float pixelsPerUnit, bool hitTestOnly) {
-    thread_local PartsTable parts;
+std::vector<UISystem::DrawItem> UISystem::CollectItems(bool hitTestOnly) const {
+    Scene& scene = engine_.ActiveScene();
+    if (plan_->version != scene.CurrentVersion())
+        plan_->Take(scene);
     std::vector<Batch> batches;
-    Engine::ScreenSize screen = engine.Screen();
-    Walk walk{pixelsPerUnit, screen.height, batches, hitTestOnly, parts};
-    for (std::size_t i = 0; i < engine.ActiveScene().Roots().size(); ++i)
-        walk.Visit(*engine.ActiveScene().Roots()[i], -1, nullptr, {}, {0, 0, screen.width, screen.height}, std::nullopt);
+    Engine::ScreenSize screen = engine_.Screen();
+    Walk walk{Camera().pixelsPerUnit, screen.height, batches, hitTestOnly, *plan_};
+    Walk::Context top;
+    top.clip = {0, 0, screen.width, screen.height};
+    walk.VisitAll(top);
     std::stable_sort(batches.begin(), batches.end(),
                      [](const Batch& a, const Batch& b) { return a.sortingOrder < b.sortingOrder; });
     std::vector<UISystem::DrawItem> items;
@@ -183,8 +246,6 @@ std::vector<UISystem::DrawItem> CollectItems(Engine& engine, float pixelsPerUnit
         items.insert(items.end(), batch.items.begin(), batch.items.end());
     return items;
 }
-
-}  // namespace
 
 void UISystem::RegisterComponents() {
     ComponentRegistry::Register<RectTransform>("RectTransform");
@@ -221,7 +282,8 @@ UISystem::UISystem(Engine& engine, Options options)
     : engine_(engine),
       options_(options),
       renderer_(options.width, options.height),
-      events_([this](Vec2 screen) { return Raycast(screen); }) {
+      events_([this](Vec2 screen) { return Raycast(screen); }),
+      plan_(std::make_unique<WalkPlan>()) {
     if (g_current != nullptr)
         throw std::logic_error("UISystem: another UI is already running in this process");
     g_current = this;
@@ -279,7 +341,7 @@ void UISystem::LayoutPass() {
 }
 
 std::vector<UISystem::DrawItem> UISystem::CollectDrawList() const {
-    return CollectItems(engine_, Camera().pixelsPerUnit, false);
+    return CollectItems(false);
 }
 
 const Bitmap& UISystem::Frame() {
@@ -335,7 +397,7 @@ void UISystem::Draw(const std::vector<DrawItem>& items) {
 
 std::optional<RaycastResult> UISystem::Raycast(Vec2 screen) const {
     Vec2 world = Camera().ScreenToWorldPoint(screen);
-    auto items = CollectItems(engine_, Camera().pixelsPerUnit, true);
+    auto items = CollectItems(true);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (it->clipWorld && !it->clipWorld->Contains(world))
             continue;

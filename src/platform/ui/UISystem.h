@@ -83,6 +83,12 @@ private:
     bool drawn_ = false;  // the target shows the scene as it stands
     std::uint64_t draws_ = 0;
     std::optional<std::uint64_t> presented_;  // the signature of the frame the window shows
+    struct WalkPlan;
+    struct Walk;
+    std::unique_ptr<WalkPlan> plan_;  // the draw walk's objects, kept while the scene stands
+
+    // The graphics in drawing order; for a hit test only those it can find.
+    std::vector<DrawItem> CollectItems(bool hitTestOnly) const;
 
     void Draw(const std::vector<DrawItem>& items);
     std::uint64_t Signature(const std::vector<DrawItem>& items) const;

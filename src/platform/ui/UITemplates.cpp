@@ -12,9 +12,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <optional>
-#include <set>
+#include <unordered_set>
 #include <utility>
 
 namespace Pellagon::Platform::UI {
@@ -28,7 +29,12 @@ constexpr std::string_view kFrames = "ui";
 
 UITemplates::TextKeyHandler g_textKey;
 std::map<std::string, std::optional<Json>, std::less<>> g_cache;
-std::set<std::string, std::less<>> g_shipped;  // a missing file is looked for again next time
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+// Asked by buttons at every showing; a missing file is looked for again next time.
+std::unordered_set<std::string, NameHash, std::equal_to<>> g_shipped;
 
 // One template being built: its file, its root, what is still to resolve, and what went wrong.
 class Builder {
@@ -352,9 +358,9 @@ std::vector<std::string> UITemplates::ScreenIds() { return Ids(kScreens); }
 std::vector<std::string> UITemplates::RowIds() { return Ids(kRows); }
 
 bool UITemplates::IsShipped(std::string_view name) {
-    if (g_cache.contains(name) || g_shipped.contains(name))
+    if (g_shipped.contains(name))
         return true;
-    if (!Resources::LoadText(name))
+    if (!g_cache.contains(name) && !Resources::LoadText(name))
         return false;
     g_shipped.emplace(name);
     return true;

@@ -7,6 +7,11 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/InputField.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Pellagon::Platform::UI::Testing {
 namespace {
 
@@ -109,6 +114,50 @@ TEST_F(InputTest, ANewSiblingIndexChangesWhatTakesThePress) {
     ui.Events().PointerUp({200, 200});
     EXPECT_EQ(second.count, 1);
     EXPECT_EQ(first.count, 1);
+}
+
+// The hit test keeps what it walks while the scene stands: each kind of change made since the
+// last hit test decides what takes the next one.
+TEST_F(InputTest, EachHitTestFollowsTheChangesMadeSinceTheLast) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& canvas, GameObject& top)> make;
+        std::string takes;
+    };
+    Scene& scene = engine.ActiveScene();
+    const std::vector<Case> cases = {
+        {"deactivated", [](GameObject&, GameObject& top) { top.SetActive(false); }, "below"},
+        {"graphic disabled", [](GameObject&, GameObject& top) { top.GetComponent<Image>()->SetEnabled(false); },
+         "below"},
+        {"no longer a target", [](GameObject&, GameObject& top) { top.GetComponent<Image>()->raycastTarget = false; },
+         "below"},
+        {"sent to the back", [](GameObject&, GameObject& top) { top.SetAsFirstSibling(); }, "below"},
+        {"destroyed", [&](GameObject&, GameObject& top) { scene.Destroy(top); }, "below"},
+        {"moved away", [](GameObject&, GameObject& top) { RectOf(top).SetAnchoredPosition({400, 400}); }, "below"},
+        {"moved off the canvas", [](GameObject&, GameObject& top) { top.SetParent(nullptr); }, "below"},
+        {"its group lets input through",
+         [](GameObject&, GameObject& top) { top.AddComponent<CanvasGroup>().blocksRaycasts = false; }, "below"},
+        {"covered", [](GameObject& canvas, GameObject&) { Box(canvas, "cover", {150, 150, 100, 100}).AddComponent<Image>(); },
+         "cover"},
+    };
+    auto hitAt = [&] {
+        ui.LayoutPass();
+        std::optional<RaycastResult> hit = ui.Raycast({200, 200});
+        return hit ? hit->object->Name() : std::string{};
+    };
+    for (const Case& c : cases) {
+        GameObject& canvas = CanvasRoot();
+        Box(canvas, "below", {100, 100, 200, 200}).AddComponent<Image>();
+        GameObject& top = Box(canvas, "top", {100, 100, 200, 200});
+        top.AddComponent<Image>();
+        ASSERT_EQ(hitAt(), "top");
+        c.make(canvas, top);
+        EXPECT_EQ(hitAt(), c.takes) << c.change;
+        scene.Destroy(canvas);
+        if (top.Parent() == nullptr)
+            scene.Destroy(top);
+        engine.Frame();
+    }
 }
 
 TEST_F(InputTest, ADragFromARowsButtonScrollsTheListWithoutClicking) {

@@ -3,6 +3,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/TextLayout.h"
 
@@ -250,6 +251,43 @@ TEST_F(RenderTest, TextWrapsAtSpacesAndBetweenChineseCharactersAndKnowsItsSize) 
     label.wrap = false;
     label.SetText("one two three four");
     EXPECT_NEAR(label.PreferredWidth(), width, 1);
+}
+
+// Sizes are remembered: a text measured again with any setting that decides its size changed must
+// be measured anew, never answered from the first.
+TEST_F(RenderTest, AMeasureChangesWithEachSettingThatDecidesIt) {
+    const TextSettings base{"one <size=20>two</size> three", true, 30};
+    struct Case {
+        const char* field;
+        void (*change)(TextSettings&);
+    };
+    const Case cases[] = {
+        {"text", [](TextSettings& s) { s.text += " four"; }},
+        {"richText", [](TextSettings& s) { s.richText = false; }},
+        {"pixelSize", [](TextSettings& s) { s.pixelSize = 40; }},
+        {"pixelsPerUnit", [](TextSettings& s) { s.pixelsPerUnit = 2; }},
+        {"maxWidth", [](TextSettings& s) { s.maxWidth = 60; }},
+        {"outline", [](TextSettings& s) { s.outline = 3; }},
+        {"lineSpacing", [](TextSettings& s) { s.lineSpacing = 2; }},
+    };
+    const TextLayout::Result first = TextLayout::Measure(base);
+    for (const Case& c : cases) {
+        TextSettings changed = base;
+        c.change(changed);
+        const TextLayout::Result measured = TextLayout::Measure(changed);
+        EXPECT_TRUE(measured.width != first.width || measured.height != first.height) << c.field;
+        const TextLayout::Result again = TextLayout::Measure(base);
+        EXPECT_EQ(again.width, first.width) << c.field;
+        EXPECT_EQ(again.height, first.height) << c.field;
+    }
+
+    FontLibrary& fonts = FontLibrary::Instance();
+    const std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    fonts.SetFiles(bold, bold, {});
+    const float boldWidth = TextLayout::Measure(base).width;
+    fonts.SetFiles({}, {}, {});
+    EXPECT_GT(boldWidth, first.width) << "other font files are measured anew";
+    EXPECT_EQ(TextLayout::Measure(base).width, first.width);
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 #include "sim/KeyStepType.h"
 #include "ui/shell/icons/SpriteAtlas.h"
 
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace Pellagon {
 
@@ -91,8 +92,12 @@ private:
     static const Sprite& Placeholder();
     static std::string Decimal(int value) { return std::to_string(value); }
 
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
     // Atlases stay loaded for the life of the app; a missing one is not remembered.
-    static inline std::map<std::string, SpriteAtlas, std::less<>> spriteAtlasDic;
+    static inline std::unordered_map<std::string, SpriteAtlas, PathHash, std::equal_to<>> spriteAtlasDic;
 };
 
 }  // namespace Pellagon

@@ -14,7 +14,8 @@ std::optional<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
 const Sprite* SpriteAtlas::GetSprite(std::string_view name) const {
     if (name.empty())
         return nullptr;
-    return SpriteLibrary::Instance().Find(path_ + "/" + std::string(name));
+    fullName_.assign(path_).append("/").append(name);
+    return SpriteLibrary::Instance().Find(fullName_);
 }
 
 }  // namespace Pellagon

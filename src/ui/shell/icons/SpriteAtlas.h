@@ -18,6 +18,8 @@ public:
 
 private:
     std::string path_;
+    // The sprite's full name, built in place on each look-up (the UI's thread only).
+    mutable std::string fullName_;
 };
 
 }  // namespace Pellagon
