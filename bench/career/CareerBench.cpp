@@ -2,11 +2,15 @@
 // game of the role's club, from a restored state, and a whole career from 18 to retirement.
 // A binary of its own, so that no double another benchmark puts in place stands in for a manager.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "CareerDriver.h"
@@ -37,6 +41,22 @@ const Date SeasonStartDay(2030, 5, 10);
 constexpr int RoundDays = 7;
 constexpr int StartDaysTried = 40;
 constexpr int SeasonRounds = 20;
+
+// A folder name of this process's own, so that two runs at once never remove each other's files.
+std::string OwnFolder(std::string_view name) { return fmt::format("{}-{}", name, ::getpid()); }
+
+// The day state's folder, removed when the process ends.
+const std::filesystem::path& DayStateFolder() {
+    struct Owned {
+        std::filesystem::path path = std::filesystem::temp_directory_path() / OwnFolder("pellagon-career-bench");
+        ~Owned() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Owned folder;
+    return folder.path;
+}
 
 std::filesystem::path FileOf(const std::string& name) { return RecordUtil::MakeFileDirPath(StateTexts::RecordDir, name); }
 
@@ -76,7 +96,7 @@ struct GameDayState {
 
 GameDayState MakeSeasonStartState(ConfTeamEnum club) {
     CareerRun::CareerDriver::PrepareGame();
-    auto dir = std::filesystem::temp_directory_path() / "pellagon-career-bench";
+    const std::filesystem::path& dir = DayStateFolder();
     std::filesystem::remove_all(dir);
     Platform::AppPaths::SetDataDir(dir);
     Platform::Clock::SetSource(
@@ -237,7 +257,7 @@ void BM_WholeCareer(benchmark::State& bench) {
     settings.duty = PlayerDuty::BATTER;
     settings.reloads = false;
     settings.checkFiles = false;
-    settings.dataDir = (inMemory ? memory : std::filesystem::temp_directory_path()) / "pellagon-career-bench-whole";
+    settings.dataDir = (inMemory ? memory : std::filesystem::temp_directory_path()) / OwnFolder("pellagon-career-bench-whole");
     CareerRun::CareerReport report;
     for (auto _ : bench) {
         bench.PauseTiming();
