@@ -142,16 +142,25 @@ const GameDayState& SharedGameDayState() {
     return state;
 }
 
+// The state a benchmark starts from; nothing, and the benchmark skipped saying why, when no club
+// has a round of seven days ending on its game.
+const GameDayState* Prepared(benchmark::State& bench, const GameDayState& (*shared)()) {
+    CareerRun::CareerDriver::PrepareGame();
+    const GameDayState& state = shared();
+    if (state.roleId != 0)
+        return &state;
+    bench.SkipWithError("no CLB club has a round of seven days ending on its game");
+    return nullptr;
+}
+
 // Timed from Next to the published outcome: the seven days, the games, the events and, with
 // the argument 1, the saves of the round's end.
 void BM_GameDayRound(benchmark::State& bench) {
-    CareerRun::CareerDriver::PrepareGame();
-    const GameDayState& state = SharedGameDayState();
-    const bool save = bench.range(0) == 1;
-    if (state.roleId == 0) {
-        bench.SkipWithError("no CLB club has a round of seven days ending on its game");
+    const GameDayState* prepared = Prepared(bench, SharedGameDayState);
+    if (prepared == nullptr)
         return;
-    }
+    const GameDayState& state = *prepared;
+    const bool save = bench.range(0) == 1;
     for (auto _ : bench) {
         bench.PauseTiming();
         state.Restore();
@@ -173,12 +182,10 @@ BENCHMARK(BM_GameDayRound)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repet
 
 // The saves of a round's end alone, on the state the round leaves: the saves' share of the round.
 void BM_GameDayRoundSaves(benchmark::State& bench) {
-    CareerRun::CareerDriver::PrepareGame();
-    const GameDayState& state = SharedGameDayState();
-    if (state.roleId == 0) {
-        bench.SkipWithError("no CLB club has a round of seven days ending on its game");
+    const GameDayState* prepared = Prepared(bench, SharedGameDayState);
+    if (prepared == nullptr)
         return;
-    }
+    const GameDayState& state = *prepared;
     state.Restore();
     GameLogic::RoundMgr().ResetNextResult();
     GameLogic::RoundMgr().Next(ConfMatchEnum::CLB, false);
@@ -208,12 +215,10 @@ const GameDayState& SharedSeasonState() {
 
 // The career record's bytes alone, as a commit encodes them.
 void BM_CareerRecordEncode(benchmark::State& bench) {
-    CareerRun::CareerDriver::PrepareGame();
-    const GameDayState& state = SharedSeasonState();
-    if (state.roleId == 0) {
-        bench.SkipWithError("no CLB club has a round of seven days ending on its game");
+    const GameDayState* prepared = Prepared(bench, SharedSeasonState);
+    if (prepared == nullptr)
         return;
-    }
+    const GameDayState& state = *prepared;
     state.Restore();
     Save::SaveBuffer buffer;
     for (auto _ : bench) {
@@ -229,12 +234,10 @@ BENCHMARK(BM_CareerRecordEncode)->Unit(benchmark::kMicrosecond)->Repetitions(5)-
 // A commit of the career record as a press ends with it: encoded, summed and found on disk as it
 // stands, so nothing is written.
 void BM_CareerRecordCommitUnchanged(benchmark::State& bench) {
-    CareerRun::CareerDriver::PrepareGame();
-    const GameDayState& state = SharedSeasonState();
-    if (state.roleId == 0) {
-        bench.SkipWithError("no CLB club has a round of seven days ending on its game");
+    const GameDayState* prepared = Prepared(bench, SharedSeasonState);
+    if (prepared == nullptr)
         return;
-    }
+    const GameDayState& state = *prepared;
     state.Restore();
     Data::RoleDataExtensions::MarkDirty(*FastLink::RoleData());
     for (auto _ : bench)
