@@ -7,7 +7,6 @@
 #include <msgpack/pack.hpp>
 #include <msgpack/unpack.hpp>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <concepts>
@@ -206,7 +205,7 @@ struct Codec<std::chrono::system_clock::time_point> {
 
 template <class T>
 struct Codec<std::optional<T>> {
-    static constexpr std::size_t MaxBytes = Bounded<T> ? std::max<std::size_t>(1, MaxBytesOf<T>()) : 0;
+    static constexpr std::size_t MaxBytes = MaxBytesOf<T>();  // nil's one byte fits any bound
     static char* Put(char* at, const std::optional<T>& v) {
         return v ? Codec<T>::Put(at, *v) : SaveWriter::PutNil(at);
     }
@@ -477,7 +476,7 @@ struct Codec<std::shared_ptr<T>> {
         if constexpr (UnionBase<T>)
             return std::size_t{0};
         else
-            return Bounded<T> ? std::max<std::size_t>(1, MaxBytesOf<T>()) : 0;
+            return MaxBytesOf<T>();
     }();
     static char* Put(char* at, const std::shared_ptr<T>& v) {
         return v ? Codec<T>::Put(at, *v) : SaveWriter::PutNil(at);

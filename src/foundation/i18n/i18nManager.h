@@ -1,12 +1,11 @@
 #pragma once
 
 #include "foundation/core/Singleton.h"
+#include "platform/TextKeyed.h"
 
-#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace Pellagon {
 
@@ -41,17 +40,13 @@ private:
     friend class Singleton<i18nManager>;
     i18nManager() = default;
 
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-    using Texts = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+    using Texts = Platform::TextMap<std::string>;
 
     void _LoadI18NTxt();
     void SetUsingLanguage(std::string code);
 
     // Language code to (key to text).
-    std::unordered_map<std::string, Texts, TextHash, std::equal_to<>> _dataDict;
+    Platform::TextMap<Texts> _dataDict;
     mutable std::mutex languageMutex_;
     std::string usingLanguage;  // chosen or saved; may be unsupported
 };

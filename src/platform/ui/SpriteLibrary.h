@@ -1,15 +1,13 @@
 #pragma once
 
+#include "platform/TextKeyed.h"
 #include "platform/ui/Bitmap.h"
 
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace Pellagon::Platform::UI {
@@ -57,13 +55,9 @@ private:
     static void WarnOfMissingGlyphs(const Style& style);
     static bool Matches(std::string_view pattern, std::string_view name);
 
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
     // Found by name on every draw and icon, without a copy of the name; nothing walks them.
-    std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites_;
-    std::unordered_set<std::string, NameHash, std::equal_to<>> foldersLoaded_;
+    TextMap<Sprite> sprites_;
+    TextSet foldersLoaded_;
     std::vector<Style> styles_;
     bool stylesLoaded_ = false;
     std::optional<Sprite> default_;

@@ -4,6 +4,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/EngineLog.h"
 #include "platform/Resources.h"
+#include "platform/TextKeyed.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateRoot.h"
 #include "platform/ui/Text.h"
@@ -12,10 +13,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <map>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 
 namespace Pellagon::Platform::UI {
@@ -29,12 +28,8 @@ constexpr std::string_view kFrames = "ui";
 
 UITemplates::TextKeyHandler g_textKey;
 std::map<std::string, std::optional<Json>, std::less<>> g_cache;
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
 // Asked by buttons at every showing; a missing file is looked for again next time.
-std::unordered_set<std::string, NameHash, std::equal_to<>> g_shipped;
+TextSet g_shipped;
 
 // One template being built: its file, its root, what is still to resolve, and what went wrong.
 class Builder {

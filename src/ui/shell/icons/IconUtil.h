@@ -4,14 +4,13 @@
 #include "foundation/config/enums/ConfCountryEnum.h"
 #include "foundation/config/enums/ConfMatchEnum.h"
 #include "foundation/config/enums/ConfTeamEnum.h"
+#include "platform/TextKeyed.h"
 #include "platform/ui/SpriteLibrary.h"
 #include "sim/KeyStepType.h"
 #include "ui/shell/icons/SpriteAtlas.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace Pellagon {
 
@@ -92,12 +91,8 @@ private:
     static const Sprite& Placeholder();
     static std::string Decimal(int value) { return std::to_string(value); }
 
-    struct PathHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
-    };
     // Atlases stay loaded for the life of the app; a missing one is not remembered.
-    static inline std::unordered_map<std::string, SpriteAtlas, PathHash, std::equal_to<>> spriteAtlasDic;
+    static inline Platform::TextMap<SpriteAtlas> spriteAtlasDic;
 };
 
 }  // namespace Pellagon
