@@ -1,5 +1,6 @@
 #include "platform/AppPaths.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
@@ -9,6 +10,8 @@ namespace {
 struct State {
     std::mutex mutex;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> defaultDataDir;  // resolved once per change
+    std::atomic<std::uint64_t> dataDirChanges{0};
     std::optional<std::filesystem::path> resourcesDir;
     std::optional<std::filesystem::path> exeDir;
 };
@@ -56,12 +59,16 @@ void AppPaths::Configure(std::optional<std::filesystem::path> dataDir) {
     if (!ec)
         s.exeDir = exe.parent_path();
     s.dataDir = std::move(dataDir);
+    s.defaultDataDir.reset();
+    ++s.dataDirChanges;
 }
 
 std::filesystem::path AppPaths::DataDir() {
     State& s = Shared();
     std::lock_guard lock(s.mutex);
-    std::filesystem::path dir = s.dataDir ? *s.dataDir : DefaultDataDir();
+    if (!s.dataDir && !s.defaultDataDir)
+        s.defaultDataDir = DefaultDataDir();
+    std::filesystem::path dir = s.dataDir ? *s.dataDir : *s.defaultDataDir;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return dir;
@@ -77,7 +84,11 @@ void AppPaths::SetDataDir(std::optional<std::filesystem::path> dir) {
     State& s = Shared();
     std::lock_guard lock(s.mutex);
     s.dataDir = std::move(dir);
+    s.defaultDataDir.reset();
+    ++s.dataDirChanges;
 }
+
+std::uint64_t AppPaths::DataDirChanges() { return Shared().dataDirChanges.load(); }
 
 void AppPaths::SetResourcesDir(std::optional<std::filesystem::path> dir) {
     State& s = Shared();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,7 +17,11 @@ public:
     // executable's folder.
     static void Configure(std::optional<std::filesystem::path> dataDir);
 
+    // The environment is read at the first call after start-up or after the folder was set.
     static std::filesystem::path DataDir();
+    // Counts the changes of the data folder (Configure, SetDataDir): a path built on DataDir() is
+    // good for as long as this gives what it gave before it was built.
+    static std::uint64_t DataDirChanges();
     static std::filesystem::path ResourcesDir();
     // The source tree this build came from: the last resort for resources, and the tests' fixtures.
     static std::filesystem::path SourceDir();

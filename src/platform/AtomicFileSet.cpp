@@ -63,15 +63,23 @@ private:
 };
 
 // A new file beside `file` whose name no other writer uses: the process id keeps processes apart,
-// the counter threads and earlier writes; O_EXCL skips a name a dead process left behind.
+// the counter threads and earlier writes; O_EXCL skips a name a dead process left behind. The
+// folder is made when it is missing, so a folder removed since the last write is made again.
 TempFile CreateTemp(const std::filesystem::path& file) {
     static std::atomic<unsigned long> counter{0};
+    bool folderMade = false;
     for (;;) {
-        std::filesystem::path temp = file;
-        temp += std::string(TempMarker) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        std::string temp = file.native();
+        temp.append(TempMarker).append(std::to_string(::getpid())).append("-").append(std::to_string(counter++));
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0)
-            return TempFile(fd, temp);
+            return TempFile(fd, std::move(temp));
+        if (errno == ENOENT && !folderMade && file.has_parent_path()) {
+            std::error_code ec;  // a folder that cannot be made fails the open again, which says why
+            std::filesystem::create_directories(file.parent_path(), ec);
+            folderMade = true;
+            continue;
+        }
         if (errno != EEXIST)
             Fail(file, "open", errno);
     }
@@ -199,9 +207,6 @@ AtomicFileSet::~AtomicFileSet() {
 }
 
 std::filesystem::path AtomicFileSet::WriteTemp(const std::filesystem::path& file, std::string_view bytes) {
-    std::error_code ec;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), ec);
     TempFile temp = CreateTemp(file);
     WriteAll(temp.Fd(), bytes, file);
     if (::fsync(temp.Fd()) != 0)
@@ -214,15 +219,12 @@ void AtomicFileSet::Add(const std::filesystem::path& file, std::string_view byte
 }
 
 void AtomicFileSet::AddUnlessHeld(const std::filesystem::path& file, std::string_view bytes) {
-    if (std::optional<struct stat> held = HolderOf(file, bytes)) {
-        struct stat after {};
-        // The name still leads to the file that was read: no rename replaced it since.
-        if (::stat(file.c_str(), &after) == 0 && after.st_dev == held->st_dev && after.st_ino == held->st_ino) {
-            pending_.push_back({file, {}, Held{after.st_dev, after.st_ino, std::string(bytes)}});
-            return;
-        }
-    }
-    Add(file, bytes);
+    // Whether the name still leads to the file that was read is asked at the commit, under its
+    // lock (WriteReplacedHeld): a rename between the read and then gets the file written.
+    if (std::optional<struct stat> held = HolderOf(file, bytes))
+        pending_.push_back({file, {}, Held{held->st_dev, held->st_ino, std::string(bytes)}});
+    else
+        Add(file, bytes);
 }
 
 // Under the commit lock: a held file that another commit replaced since it was read is written

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -34,6 +35,25 @@ namespace {
 using Encode = std::function<void(Save::SaveBuffer&)>;
 using Bytes = std::vector<std::pair<fs::path, std::string>>;
 
+// Every save path is built by MakeFileDirPath, so one file always has one text.
+bool SamePath(const fs::path& a, const fs::path& b) { return a.native() == b.native(); }
+
+// The save folder's path, built once per data folder and thread: AppPaths counts every change of
+// the data folder, so a text built under the count it still gives is the folder's.
+const std::string& SaveFolderText() {
+    struct Built {
+        std::optional<std::uint64_t> under;
+        std::string text;
+    };
+    thread_local Built built;
+    const std::uint64_t changes = Platform::AppPaths::DataDirChanges();
+    if (built.under != changes) {
+        built.text = Platform::AppPaths::DataDir().string() + std::string(StateTexts::SaveFolder);
+        built.under = changes;
+    }
+    return built.text;
+}
+
 // What this thread marked since its last commit, in the order first marked, and whether its
 // commit waits at the end of the open scope.
 struct Dirty {
@@ -50,8 +70,8 @@ Bytes failed;
 void KeepFailed(Bytes bytes) {
     std::lock_guard lock(failedMutex);
     for (auto& file : bytes) {
-        auto same =
-            std::find_if(failed.begin(), failed.end(), [&](const auto& kept) { return kept.first == file.first; });
+        auto same = std::find_if(failed.begin(), failed.end(),
+                                 [&](const auto& kept) { return SamePath(kept.first, file.first); });
         if (same != failed.end())
             same->second = std::move(file.second);
         else
@@ -59,16 +79,19 @@ void KeepFailed(Bytes bytes) {
     }
 }
 
-bool InFolder(const std::string& path, const fs::path& base) {
-    return path.starts_with(base.string() + std::string(StateTexts::PathSeparator));
+bool InFolder(std::string_view path, std::string_view base) {
+    return path.size() > base.size() && path.starts_with(base) &&
+           path.substr(base.size()).starts_with(StateTexts::PathSeparator);
 }
 
 // Those of the data folder in use; the others belong to a folder given up (a test's, a career's
 // of the headless driver) and are dropped.
-Bytes TakeFailed(const fs::path& base) {
+Bytes TakeFailed(std::string_view base) {
     std::lock_guard lock(failedMutex);
+    if (failed.empty())
+        return {};
     Bytes taken = std::exchange(failed, {});
-    std::erase_if(taken, [&](const auto& file) { return !InFolder(file.first.string(), base); });
+    std::erase_if(taken, [&](const auto& file) { return !InFolder(file.first.native(), base); });
     return taken;
 }
 
@@ -79,30 +102,26 @@ Bytes TakeFailed(const fs::path& base) {
 std::mutex committedMutex;
 std::unordered_map<std::string, std::string> committed;
 
-bool MayHold(const fs::path& path, std::string_view bytes) {
-    std::lock_guard lock(committedMutex);
-    auto last = committed.find(path.string());
-    return last != committed.end() && last->second == bytes;
-}
-
 // The file's bytes for the value: those last committed when they hold the same value (a trailer
-// is a function of its value), else the value with its trailer newly summed.
-std::string FileBytes(const fs::path& path, std::string_view value) {
+// is a function of its value; then the file may hold them already), else the value with its
+// trailer newly summed.
+std::string FileBytes(const fs::path& path, std::string_view value, bool& mayHold) {
     {
         std::lock_guard lock(committedMutex);
-        auto last = committed.find(path.string());
-        if (last != committed.end() && last->second.size() == value.size() + Save::SaveTrailer::Size &&
-            last->second.starts_with(value))
+        auto last = committed.find(path.native());
+        mayHold = last != committed.end() && last->second.size() == value.size() + Save::SaveTrailer::Size &&
+                  last->second.starts_with(value);
+        if (mayHold)
             return last->second;
     }
     return Save::SaveTrailer::Append(value);
 }
 
-void RememberCommitted(Bytes set, const fs::path& base) {
+void RememberCommitted(Bytes set, std::string_view base) {
     std::lock_guard lock(committedMutex);
     std::erase_if(committed, [&](const auto& file) { return !InFolder(file.first, base); });
     for (auto& [path, bytes] : set)
-        committed[path.string()] = std::move(bytes);
+        committed[path.native()] = std::move(bytes);
 }
 
 // Runs a write; a failure is logged and raised to the player before it goes on to the caller.
@@ -123,7 +142,8 @@ template <class T>
 std::shared_ptr<T> RecordUtil::LoadData(std::string_view dir, std::string_view file) {
     fs::path path = MakeFileDirPath(dir, file);
     // A read sees what this thread marked (a role made and logged in by one action).
-    if (std::any_of(t_dirty.files.begin(), t_dirty.files.end(), [&](const auto& held) { return held.first == path; }))
+    if (std::any_of(t_dirty.files.begin(), t_dirty.files.end(),
+                    [&](const auto& held) { return SamePath(held.first, path); }))
         CommitNow();
     std::optional<std::string> bytes = ReadFile(path);
     if (!bytes)
@@ -161,28 +181,34 @@ template void RecordUtil::MarkDirty(std::string_view, std::string_view, const Da
 template void RecordUtil::MarkDirty(std::string_view, std::string_view, const Data::RoleData&,
                                     std::shared_ptr<const void>);
 
-fs::path RecordUtil::BasePath() {
-    return fs::path(Platform::AppPaths::DataDir().string() + std::string(StateTexts::SaveFolder));
-}
+fs::path RecordUtil::BasePath() { return fs::path(SaveFolderText()); }
 
 fs::path RecordUtil::MakeDirPath(std::string_view dir) {
-    if (dir.empty())
-        return BasePath();
-    return fs::path(BasePath().string() + std::string(StateTexts::PathSeparator) + std::string(dir));
+    std::string path = SaveFolderText();
+    if (!dir.empty())
+        path.append(StateTexts::PathSeparator).append(dir);
+    return fs::path(std::move(path));
 }
 
 fs::path RecordUtil::MakeFileDirPath(std::string_view dir, std::string_view fileName) {
-    return fs::path(MakeDirPath(dir).string() + std::string(StateTexts::PathSeparator) + std::string(fileName) +
-                    std::string(StateTexts::FileExtension));
+    const std::string& base = SaveFolderText();
+    std::string path;
+    path.reserve(base.size() + dir.size() + fileName.size() + 2 * StateTexts::PathSeparator.size() +
+                 StateTexts::FileExtension.size());
+    path.append(base);
+    if (!dir.empty())
+        path.append(StateTexts::PathSeparator).append(dir);
+    path.append(StateTexts::PathSeparator).append(fileName).append(StateTexts::FileExtension);
+    return fs::path(std::move(path));
 }
 
 void RecordUtil::DeleteFile(std::string_view dir, std::string_view fileName) {
     const fs::path path = MakeFileDirPath(dir, fileName);
     // No later commit brings a deleted file back.
-    std::erase_if(t_dirty.files, [&](const auto& held) { return held.first == path; });
+    std::erase_if(t_dirty.files, [&](const auto& held) { return SamePath(held.first, path); });
     {
         std::lock_guard lock(failedMutex);
-        std::erase_if(failed, [&](const auto& kept) { return kept.first == path; });
+        std::erase_if(failed, [&](const auto& kept) { return SamePath(kept.first, path); });
     }
     std::error_code ec;
     fs::remove(path, ec);
@@ -222,8 +248,8 @@ void RecordUtil::MarkAllDirty() {
 }
 
 void RecordUtil::Hold(const fs::path& path, Encode encode) {
-    auto same =
-        std::find_if(t_dirty.files.begin(), t_dirty.files.end(), [&](const auto& held) { return held.first == path; });
+    auto same = std::find_if(t_dirty.files.begin(), t_dirty.files.end(),
+                             [&](const auto& held) { return SamePath(held.first, path); });
     if (same != t_dirty.files.end())
         same->second = std::move(encode);
     else
@@ -235,10 +261,11 @@ void RecordUtil::Hold(const fs::path& path, Encode encode) {
 void RecordUtil::CommitNow() {
     t_dirty.deferred = false;
     auto marked = std::exchange(t_dirty.files, {});
-    const fs::path base = BasePath();
+    const std::string& base = SaveFolderText();
     Bytes earlier;  // of failed commits, after this thread's own files
     for (auto& file : TakeFailed(base))
-        if (std::none_of(marked.begin(), marked.end(), [&](const auto& held) { return held.first == file.first; }))
+        if (std::none_of(marked.begin(), marked.end(),
+                         [&](const auto& held) { return SamePath(held.first, file.first); }))
             earlier.push_back(std::move(file));
     if (marked.empty() && earlier.empty())
         return;
@@ -246,19 +273,23 @@ void RecordUtil::CommitNow() {
     try {
         Reported([&] {
             thread_local Save::SaveBuffer buffer;  // kept: the career file is encoded after each press
+            std::vector<bool> mayHold;
             for (const auto& [path, encode] : marked) {
                 buffer.clear();
                 encode(buffer);
-                set.emplace_back(path, FileBytes(path, buffer.View()));
+                bool held = false;
+                set.emplace_back(path, FileBytes(path, buffer.View(), held));
+                mayHold.push_back(held);
             }
             std::move(earlier.begin(), earlier.end(), std::back_inserter(set));
             earlier.clear();
+            mayHold.resize(set.size(), false);
             Platform::AtomicFileSet files;
-            for (const auto& [path, bytes] : set)
-                if (MayHold(path, bytes))
-                    files.AddUnlessHeld(path, bytes);
+            for (std::size_t i = 0; i < set.size(); ++i)
+                if (mayHold[i])
+                    files.AddUnlessHeld(set[i].first, set[i].second);
                 else
-                    files.Add(path, bytes);
+                    files.Add(set[i].first, set[i].second);
             if (AfterSetWritten)
                 AfterSetWritten();
             files.Commit();
@@ -272,11 +303,9 @@ void RecordUtil::CommitNow() {
 }
 
 std::optional<std::string> RecordUtil::ReadFile(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec))
-        return std::nullopt;
     std::optional<std::string> bytes = Platform::AtomicFile::Read(path);
-    if (!bytes)
+    std::error_code ec;
+    if (!bytes && fs::exists(path, ec))
         SetAside(path, fmt::format(StateTexts::LoadUnreadable, path.string()));
     return bytes;
 }

@@ -606,6 +606,27 @@ TEST_F(RecordStoreTest, ACommitWritesOnlyTheFilesThatDoNotHoldTheirRecordAlready
     EXPECT_EQ(ReadAll(career), saved);
 }
 
+// A commit writes into the data folder in use as it stands then: one removed since the last
+// commit is made again, and one set in place of it gets the file.
+TEST_F(RecordStoreTest, ACommitMakesItsFolderAgainAndFollowsTheDataFolder) {
+    Testing::TempDir other;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"removed", [this] { fs::remove_all(Platform::AppPaths::DataDir()); }},
+        {"set elsewhere", [&] { Platform::AppPaths::SetDataDir(other.Path() / "data"); }},
+    };
+    SaveTwoRoles();
+    for (const auto& [name, change] : changes) {
+        change();
+        Manager().RoleData->Money += 1;
+        Data::RoleDataExtensions::MarkDirty(*Manager().RoleData);
+        const fs::path career = FileOf(SaveFiles::Career(7));
+        EXPECT_TRUE(career.native().starts_with(Platform::AppPaths::DataDir().native())) << name;
+        auto saved = Save::Decode<std::shared_ptr<Data::RoleData>>(Save::SaveTrailer::Value(ReadAll(career)));
+        ASSERT_TRUE(saved) << name;
+        EXPECT_EQ(saved->Money, Manager().RoleData->Money) << name;
+    }
+}
+
 // A role made and logged in by one action: the read of its career file sees what the action
 // marked, so the file is committed first.
 TEST_F(RecordStoreTest, AFileMarkedInAnActionIsCommittedBeforeItIsRead) {
