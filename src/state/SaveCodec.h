@@ -73,7 +73,7 @@ concept Bounded = MaxBytesOf<T>() > 0;
 
 // Writes a bounded value on its own.
 template <class T>
-void WriteBounded(Writer& w, const T& value) {
+[[gnu::always_inline]] inline void WriteBounded(Writer& w, const T& value) {
     w.Commit(Codec<T>::Put(w.Reserve(Codec<T>::MaxBytes), value));
 }
 
@@ -101,7 +101,7 @@ template <class T>
     requires std::integral<T> && (!std::same_as<T, bool>)
 struct Codec<T> {
     static constexpr std::size_t MaxBytes = SaveWriter::NumberBytes;
-    static char* Put(char* at, T v) {
+    [[gnu::always_inline]] static char* Put(char* at, T v) {
         if constexpr (std::is_signed_v<T>)
             return SaveWriter::PutInt(at, v);
         else
@@ -130,7 +130,7 @@ template <class T>
 struct Codec<T> {
     using Base = std::underlying_type_t<T>;
     static constexpr std::size_t MaxBytes = Codec<Base>::MaxBytes;
-    static char* Put(char* at, T v) { return Codec<Base>::Put(at, static_cast<Base>(v)); }
+    [[gnu::always_inline]] static char* Put(char* at, T v) { return Codec<Base>::Put(at, static_cast<Base>(v)); }
     static void Write(Writer& w, T v) { WriteBounded(w, v); }
     static void Read(const Object& o, T& v) {
         Base raw{};
@@ -142,7 +142,7 @@ struct Codec<T> {
 template <>
 struct Codec<bool> {
     static constexpr std::size_t MaxBytes = 1;
-    static char* Put(char* at, bool v) { return SaveWriter::PutFlag(at, v); }
+    [[gnu::always_inline]] static char* Put(char* at, bool v) { return SaveWriter::PutFlag(at, v); }
     static void Write(Writer& w, bool v) { WriteBounded(w, v); }
     static void Read(const Object& o, bool& v) {
         if (o.type != msgpack::type::BOOLEAN)
@@ -154,7 +154,7 @@ struct Codec<bool> {
 template <>
 struct Codec<float> {
     static constexpr std::size_t MaxBytes = SaveWriter::NumberBytes;
-    static char* Put(char* at, float v) { return SaveWriter::PutFloat(at, v); }
+    [[gnu::always_inline]] static char* Put(char* at, float v) { return SaveWriter::PutFloat(at, v); }
     static void Write(Writer& w, float v) { WriteBounded(w, v); }
     static void Read(const Object& o, float& v) {
         switch (o.type) {

@@ -56,8 +56,14 @@ public:
         return PutTagged(at, 0xcf, v);
     }
 
-    // The packer writes a float that holds a whole number as that integer.
+    // The packer writes a float that holds a whole number as that integer. Most floats of a save
+    // lie within 32-bit integers, where truncating to one and back tells a whole number at once.
     [[gnu::always_inline]] static char* PutFloat(char* at, float v) {
+        if (v > -2147483648.0f && v < 2147483648.0f) {
+            auto whole = static_cast<std::int32_t>(v);
+            return static_cast<float>(whole) == v ? PutInt(at, whole)
+                                                  : PutTagged(at, 0xca, std::bit_cast<std::uint32_t>(v));
+        }
         if (v == v) {
             if (v >= 0 && v <= float(std::numeric_limits<std::uint64_t>::max()) && v == float(std::uint64_t(v)))
                 return PutUint(at, std::uint64_t(v));

@@ -133,7 +133,8 @@ TEST(SaveLayoutTest, EveryFormIsTheGeneralPackers) {
     // The packer writes a float that holds a whole number in range as that integer.
     constexpr float inf = std::numeric_limits<float>::infinity();
     for (float v : {0.0f, -0.0f, 0.5f, -0.5f, 1.0f, -1.0f, -33.0f, 300.0f, 2.5e-40f, 1e19f, 1e20f, -9e18f, -1e19f,
-                    3.4e38f, inf, -inf, std::numeric_limits<float>::quiet_NaN()})
+                    3.4e38f, inf, -inf, std::numeric_limits<float>::quiet_NaN(), 123456.75f, 16777216.0f,
+                    2147483520.0f, 2147483648.0f, -2147483520.0f, -2147483648.0f, -2147483904.0f})
         EXPECT_EQ(Encode(v), general([&](auto& p) { p.pack_float(v); })) << v;
     for (bool v : {false, true})
         EXPECT_EQ(Encode(v), general([&](auto& p) { v ? p.pack_true() : p.pack_false(); })) << v;
