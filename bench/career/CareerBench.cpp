@@ -231,6 +231,29 @@ void BM_CareerRecordEncode(benchmark::State& bench) {
 }
 BENCHMARK(BM_CareerRecordEncode)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same with the record out of the caches, as a commit after a press finds it: the screens'
+// work in between pushes it out.
+void BM_CareerRecordEncodeCold(benchmark::State& bench) {
+    const GameDayState* prepared = Prepared(bench, SharedSeasonState);
+    if (prepared == nullptr)
+        return;
+    const GameDayState& state = *prepared;
+    state.Restore();
+    Save::SaveBuffer buffer;
+    std::vector<char> other(16 << 20);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        for (std::size_t i = 0; i < other.size(); i += 64)
+            other[i] = static_cast<char>(other[i] + 1);
+        benchmark::ClobberMemory();
+        buffer.clear();
+        bench.ResumeTiming();
+        Save::EncodeInto(buffer, *FastLink::RoleData());
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+BENCHMARK(BM_CareerRecordEncodeCold)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // A commit of the career record as a press ends with it: encoded, summed and found on disk as it
 // stands, so nothing is written.
 void BM_CareerRecordCommitUnchanged(benchmark::State& bench) {

@@ -261,20 +261,33 @@ struct Codec<std::vector<T>> {
     }
 };
 
+// Records held by pointer lie all over the heap, and a save reads thousands of them in a row (a
+// season's player lines): the one a few entries on is fetched while this one is written.
+template <class Iterator>
+[[gnu::always_inline]] inline void FetchAhead(Iterator at, Iterator end) {
+    constexpr std::ptrdiff_t Ahead = 4;
+    if constexpr (requires { at->second.get(); })
+        if (end - at > Ahead)
+            __builtin_prefetch((at + Ahead)->second.get());
+}
+
 template <class K, class V, class H>
 struct Codec<OrderedMap<K, V, H>> {
     static void Write(Writer& w, const OrderedMap<K, V, H>& v) {
         if constexpr (Bounded<K> && Bounded<V>) {
             char* at = w.Reserve(SaveWriter::HeadBytes + v.size() * (MaxBytesOf<K>() + MaxBytesOf<V>()));
             at = SaveWriter::PutMapHead(at, static_cast<std::uint32_t>(v.size()));
-            for (const auto& [key, value] : v)
-                at = Codec<V>::Put(Codec<K>::Put(at, key), value);
+            for (auto entry = v.begin(); entry != v.end(); ++entry) {
+                FetchAhead(entry, v.end());
+                at = Codec<V>::Put(Codec<K>::Put(at, entry->first), entry->second);
+            }
             w.Commit(at);
         } else {
             w.MapHead(static_cast<std::uint32_t>(v.size()));
-            for (const auto& [key, value] : v) {
-                WriteValue(w, key);
-                WriteValue(w, value);
+            for (auto entry = v.begin(); entry != v.end(); ++entry) {
+                FetchAhead(entry, v.end());
+                WriteValue(w, entry->first);
+                WriteValue(w, entry->second);
             }
         }
     }
