@@ -39,7 +39,15 @@ void LocalText::OnDisable() { Unsubscribe(); }
 void LocalText::UpdateText() {
     if (Pellagon::CellText::TrimSpace(i18nKeyStr).empty())
         return;
-    SetText(Pellagon::i18nManager::Instance().i18n(i18nKeyStr));
+    const Pellagon::i18nManager& texts = Pellagon::i18nManager::Instance();
+    // Sound while the key and the manager's texts stay as they were when last translated.
+    const std::uint64_t version = Pellagon::i18nManager::TextsVersion();
+    if (version != translatedAt_ || i18nKeyStr != translatedKey_) {
+        translated_ = texts.i18n(i18nKeyStr);
+        translatedKey_ = i18nKeyStr;
+        translatedAt_ = version;
+    }
+    SetText(translated_);
 }
 
 std::string LocalText::text() {
