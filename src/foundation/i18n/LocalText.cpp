@@ -4,6 +4,7 @@
 #include "foundation/core/ActionManager.h"
 #include "foundation/i18n/ISettingSubTitleItem.h"
 #include "foundation/i18n/i18nManager.h"
+#include "platform/ComponentCast.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void LocalText::SetText(std::string_view value) {
     if (label_ != nullptr)
         label_->SetText(isUpper ? Upper(value) : std::string(value));
     if (Pellagon::Platform::GameObject* parent = Object().Parent())
-        if (auto* row = parent->GetComponent<ISettingSubTitleItem>())
+        if (auto* row = Pellagon::Platform::FirstComponent<ISettingSubTitleItem>(*parent))
             row->ChangeLineWidth();
 }
 
