@@ -3,10 +3,12 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "career/CareerPorts.h"
 #include "career/CareerTexts.h"
 #include "career/GameLogic.h"
+#include "career/RoundPressWorker.h"
 #include "foundation/core/BaseDebug.h"
 #include "foundation/core/RoundGate.h"
 #include "foundation/i18n/i18nManager.h"
@@ -16,15 +18,19 @@
 namespace Pellagon {
 namespace {
 
-std::mutex startMutex;
-RoundPress::WorkerStart workerStart;
+std::mutex wrapMutex;
+RoundPress::RoundWrap roundWrap;
 
-std::thread StartWorker(std::function<void()> body) {
-    std::lock_guard lock(startMutex);
-    return workerStart ? workerStart(std::move(body)) : std::thread(std::move(body));
+RoundPressWorker::Ticket HandToWorker(std::function<void()> round) {
+    {
+        std::lock_guard lock(wrapMutex);
+        if (roundWrap)
+            round = roundWrap(std::move(round));
+    }
+    return RoundPressWorker::Instance().Run(std::move(round));
 }
 
-// The round in flight: joined and handed over once, at the hand-off or when the routine is dropped.
+// The round in flight: awaited and handed over once, at the hand-off or when the routine is dropped.
 class RoundInFlight {
 public:
     RoundInFlight() { RoundGate::Close(); }
@@ -32,23 +38,24 @@ public:
     RoundInFlight(const RoundInFlight&) = delete;
     RoundInFlight& operator=(const RoundInFlight&) = delete;
 
-    void Start(std::function<void()> body) { worker_ = StartWorker(std::move(body)); }
+    void Start(std::function<void()> round) { ticket_ = HandToWorker(std::move(round)); }
     void HandOver() {
         if (handedOver_)
             return;
         handedOver_ = true;
-        if (worker_.joinable())
-            worker_.join();
+        // The outcome is published last in the round, but the worker may still hold its last objects.
+        if (ticket_)
+            RoundPressWorker::Instance().WaitForEnd(*ticket_);
         RoundGate::Open();
     }
 
 private:
-    std::thread worker_;
+    std::optional<RoundPressWorker::Ticket> ticket_;
     bool handedOver_ = false;
 };
 
-// The round of one press: what the pressing action marked is written first, then the worker
-// starts; either failing is the round's failure.
+// The round of one press: what the pressing action marked is written first, then the round goes
+// to the worker; either failing is the round's failure.
 struct RoundStart {
     void Begin(std::function<void()> body) {
         try {
@@ -70,9 +77,9 @@ void ShowFailureTip() {
 
 }  // namespace
 
-void RoundPress::UseWorkerStart(WorkerStart start) {
-    std::lock_guard lock(startMutex);
-    workerStart = std::move(start);
+void RoundPress::UseRoundWrap(RoundWrap wrap) {
+    std::lock_guard lock(wrapMutex);
+    roundWrap = std::move(wrap);
 }
 
 Platform::Routine RoundPress::Run(ConfMatchEnum league, std::function<void(GameState)> onHandOff) {
@@ -81,7 +88,7 @@ Platform::Routine RoundPress::Run(ConfMatchEnum league, std::function<void(GameS
     round.CheckSeasonCD(lefttime);  // starts the age's cool-down; the round answers for itself
     round.ResetNextResult();
     auto start = std::make_shared<RoundStart>();
-    // The worker owns the records from its start, so it starts once the pressing action has
+    // The worker owns the records from the round's start, so it starts once the pressing action has
     // ended: other handlers of the same press (a guide's step) still mark records.
     auto begin = [start, &round, league] { start->Begin([&round, league] { round.Next(league, true); }); };
     if (!Platform::ActionScope::Defer(begin))

@@ -2,6 +2,7 @@
 
 #include "platform/Routine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -210,6 +211,15 @@ public:
 
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
 
+    // What MayHave (ComponentCast.h) last found of the parts the object's components have, with
+    // how many components and part kinds there were then.
+    struct PartsSeen {
+        std::uint64_t mask = 0;
+        std::size_t components = 0;
+        std::uint32_t kinds = 0;
+    };
+    PartsSeen& SeenParts() const { return partsSeen_; }
+
 private:
     friend class Scene;
     void Attach(std::shared_ptr<Component> component);
@@ -245,6 +255,7 @@ private:
     unsigned flags_ = None;
     std::vector<std::shared_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    mutable PartsSeen partsSeen_;
 };
 
 // The loaded scene: root objects in creation order. Destroying an object marks it at once and

@@ -5,15 +5,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace Pellagon::Sim {
 
+namespace {
+
+// Made at first use, from the platform's seed source.
+struct ThreadGenerators {
+    std::optional<SimRandom> helper;
+    std::optional<SimRandom> gauss;
+};
+thread_local ThreadGenerators threadGenerators;
+
+SimRandom& MadeAtFirstUse(std::optional<SimRandom>& generator) {
+    if (!generator)
+        generator.emplace();
+    return *generator;
+}
+
+}  // namespace
+
 SimRandom& SimHelper::Rnd() {
     if (GameRandomContext* game = GameRandomContext::Current())
         return game->helper;
-    thread_local SimRandom rnd;
-    return rnd;
+    return MadeAtFirstUse(threadGenerators.helper);
+}
+
+void SimHelper::RenewThreadGenerators() {
+    threadGenerators.helper.reset();
+    threadGenerators.gauss.reset();
 }
 
 float SimHelper::sigmoid(float x, float a, float b) {
@@ -42,8 +64,7 @@ Position SimHelper::Str2Pos(std::string_view text) {
 SimRandom& GaussianUtils::Random() {
     if (GameRandomContext* game = GameRandomContext::Current())
         return game->gauss;
-    thread_local SimRandom random;
-    return random;
+    return MadeAtFirstUse(threadGenerators.gauss);
 }
 
 float GaussianUtils::gauss(float mu, float sigma) {

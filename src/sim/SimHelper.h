@@ -23,6 +23,9 @@ public:
     static SimRandom& Rnd();
     // Test seam: reseeds this thread's generator.
     static void SetSeed(std::uint32_t seed) { Rnd().Seed(seed); }
+    // This thread's generators (this one and GaussianUtils') are made anew at their next use, as
+    // a new thread's are: work that reuses a thread draws as it did on a thread of its own.
+    static void RenewThreadGenerators();
 
     static float rand() { return static_cast<float>(Rnd().NextDouble()); }
     static float sigmoid(float x, float a, float b);

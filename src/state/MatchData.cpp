@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "foundation/config/ConfigManger.h"
 #include "foundation/config/records/ConfDivision.h"
 #include "foundation/core/BaseDebug.h"
@@ -220,32 +222,31 @@ std::optional<NextTeamVs> MatchData::GetNextTeamVs(ConfMatchEnum matchId, int my
 }
 
 // A playoff answers at once; else the last regular season with a pairing of the club on its first
-// open day, else the club's first pairing in its own division's season.
+// open day, else the club's first pairing in its own division's season. The last such season is
+// looked for from the back, so that the seasons before it are not paired in vain.
 std::optional<NextTeamVs> MatchData::NextLeagueTeamVs(const MatchList& list, int myDivision, int myTeamId,
                                                       const Date& today, int& eliminatedRound) const {
-    std::optional<NextTeamVs> candidate;
-    for (const auto& match : list) {
-        if (match->Stage == Playoff) {
-            auto playoff = std::dynamic_pointer_cast<PlayoffMatch>(match);
-            if (!playoff)
-                return std::nullopt;
-            eliminatedRound = playoff->EliminatedRound;
-            return playoff->GetLeagueNextTeamVs(myTeamId, today);
-        }
-        for (const auto& schedule : match->_schedules) {
+    auto firstPlayoff = std::find_if(list.begin(), list.end(), [](const auto& match) { return match->Stage == Playoff; });
+    if (firstPlayoff != list.end()) {
+        auto playoff = std::dynamic_pointer_cast<PlayoffMatch>(*firstPlayoff);
+        if (!playoff)
+            return std::nullopt;
+        eliminatedRound = playoff->EliminatedRound;
+        return playoff->GetLeagueNextTeamVs(myTeamId, today);
+    }
+    for (auto match = list.rbegin(); match != list.rend(); ++match) {
+        for (const auto& schedule : (*match)->_schedules) {
             if (!IsOpenFrom(*schedule, today))
                 continue;
-            std::vector<TeamVs> pairs = DivisionPairs(match->MatchId, myDivision, *schedule);
+            const std::vector<TeamVs> pairs = DivisionPairs((*match)->MatchId, myDivision, *schedule);
             if (pairs.empty())
                 continue;
-            for (const TeamVs& vs : pairs)
-                if (HasTeam(vs, myTeamId))
-                    candidate = Candidate(vs, *schedule);
+            auto last = std::find_if(pairs.rbegin(), pairs.rend(), [&](const TeamVs& vs) { return HasTeam(vs, myTeamId); });
+            if (last != pairs.rend())
+                return Candidate(*last, *schedule);
             break;
         }
     }
-    if (candidate)
-        return candidate;
     for (const auto& match : list) {
         if (match->Stage != Regular || match->Division != myDivision)
             continue;

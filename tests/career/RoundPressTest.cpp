@@ -16,6 +16,8 @@
 #include "foundation/core/RoundGate.h"
 #include "platform/ActionScope.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
+#include "sim/SimHelper.h"
 
 namespace Pellagon {
 namespace {
@@ -30,7 +32,8 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
-        RoundPress::UseWorkerStart(nullptr);
+        RoundPress::UseRoundWrap(nullptr);
+        Platform::Random::SetTestSeed(std::nullopt);
         RoundTest::TearDown();
     }
 
@@ -98,6 +101,28 @@ TEST_F(RoundPressTest, APressPlaysTheRoundOnAWorkerThreadAndHandsItsOutcomeOver)
     EXPECT_TRUE(screens_->tips.empty());
 }
 
+// One worker thread plays every round, and each round draws from its thread's generators made
+// anew, as on a thread of its own: the same seed source gives two rounds the same draws.
+TEST_F(RoundPressTest, PressesShareOneWorkerThreadAndEachRoundDrawsAsOnAFreshThread) {
+    std::vector<std::thread::id> playedOn;
+    std::vector<std::vector<double>> draws;
+    auto draw = [&] {
+        playedOn.push_back(std::this_thread::get_id());
+        draws.push_back({Sim::SimHelper::rand(), Sim::GaussianUtils::gauss(0, 1)});
+    };
+    steps_->onBattleDay[Date(2030, 9, 21)] = draw;
+    steps_->onBattleDay[Date(2030, 9, 28)] = draw;
+    for (int press = 0; press < 2; ++press) {
+        Platform::Random::SetTestSeed(5);
+        outcome_.reset();
+        EXPECT_EQ(Press(), GameState::COMMON);
+    }
+    ASSERT_EQ(playedOn.size(), 2u);
+    EXPECT_EQ(playedOn[0], playedOn[1]);
+    EXPECT_NE(playedOn[0], mainThread_);
+    EXPECT_EQ(draws[0], draws[1]);
+}
+
 // The main thread touches no game state while the round runs: what the round posts, an event it
 // raises and the per-second update wait for the hand-off, then run in order before the outcome
 // is acted on.
@@ -126,9 +151,9 @@ TEST_F(RoundPressTest, WhatTheRoundPostsWaitsForTheHandOffAndRunsInOrderOnTheMai
 // reads while it is written.
 TEST_F(RoundPressTest, TheWorkerStartsWhenThePressingActionEndsAfterItsLastHandler) {
     int started = 0;
-    RoundPress::UseWorkerStart([&](std::function<void()> body) {
+    RoundPress::UseRoundWrap([&](std::function<void()> round) {
         ++started;
-        return std::thread(std::move(body));
+        return round;
     });
     {
         Platform::ActionScope press;
@@ -175,7 +200,7 @@ TEST_F(RoundPressTest, ARoundWhoseSavesFailIsAFailedRoundAndTheNextOneSaves) {
 }
 
 TEST_F(RoundPressTest, AWorkerThatCannotStartGivesAnErrorAtOnce) {
-    RoundPress::UseWorkerStart([](std::function<void()>) -> std::thread {
+    RoundPress::UseRoundWrap([](std::function<void()>) -> std::function<void()> {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "no thread");
     });
     StartPress();

@@ -66,5 +66,40 @@ TEST(ComponentCastTest, FirstComponentAgreesWithGetComponent) {
     EXPECT_EQ(FirstComponent<Numbered<3>>(object), nullptr);
 }
 
+// What an object remembers of its parts follows each change that could alter it: a component
+// added, a part type asked about for the first time after the object and its types were seen.
+TEST(ComponentCastTest, MayHaveFollowsAddedComponentsAndNewlyAskedParts) {
+    Engine engine;
+    GameObject& object = engine.ActiveScene().CreateObject("holder");
+    EXPECT_FALSE(MayHave<Named>(object));
+    object.AddComponent<Plain>();
+    EXPECT_FALSE(MayHave<Named>(object));
+    EXPECT_TRUE(MayHave<Plain>(object));
+    object.AddComponent<Numbered<40>>().SetEnabled(false);  // a disabled part counts
+    EXPECT_TRUE(MayHave<Named>(object));
+    EXPECT_TRUE(MayHave<const Named>(object));
+    // Types the object and the thread already know, asked about as parts for the first time.
+    EXPECT_TRUE(MayHave<Numbered<40>>(object));
+    EXPECT_FALSE(MayHave<Numbered<41>>(object));
+    EXPECT_FALSE(MayHave<Tagged>(object));
+    object.AddComponent<TaggedFurther>();
+    struct Case {
+        const char* part;
+        bool (*mayHave)(const GameObject&);
+        bool has;
+    };
+    const Case cases[] = {
+        {"Plain", MayHave<Plain>, true},           {"Named", MayHave<Named>, true},
+        {"Tagged", MayHave<Tagged>, true},         {"TaggedFurther", MayHave<TaggedFurther>, true},
+        {"Numbered<40>", MayHave<Numbered<40>>, true}, {"Numbered<41>", MayHave<Numbered<41>>, false},
+        {"Numbered<42>", MayHave<Numbered<42>>, false},
+    };
+    GameObject& bare = engine.ActiveScene().CreateObject("bare");
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.mayHave(object), c.has) << c.part;
+        EXPECT_FALSE(c.mayHave(bare)) << c.part;
+    }
+}
+
 }  // namespace
 }  // namespace Pellagon::Platform

@@ -2,8 +2,11 @@
 
 #include "StateTestSupport.h"
 #include "foundation/config/records/ConfDivision.h"
+#include "foundation/config/records/ConfSchedule.h"
+#include "foundation/config/records/ConfTeam.h"
 #include "state/rules/RulesFixture.h"
 #include "state/MatchData.h"
+#include "state/SavedRoleSource.h"
 
 namespace Pellagon {
 namespace {
@@ -133,6 +136,60 @@ TEST_F(MatchDataTest, NextOpponentOfAPlayoffCarriesItsEliminatedRound) {
     EXPECT_FALSE(data_.GetNextTeamVs(ConfMatchEnum::MPB, 0, 301, today, eliminated));
     EXPECT_FALSE(data_.GetNextTeamVs(ConfMatchEnum::CLB, 0, 301, today, eliminated));
     EXPECT_EQ(eliminated, 0);
+}
+
+// The club's next league game: the last season with a pairing of it on its first open day with
+// pairings (the last such pairing there), else its first pairing in its own division's season.
+TEST_F(MatchDataTest, NextLeagueOpponentComesFromTheLastSeasonPairingTheClub) {
+    constexpr int East = 100201;
+    Testing::ScopedFill<SavedRoleSource> noRole{FoundationPorts::LoadedRole};
+    auto club = [](int slot) { return static_cast<ConfTeamEnum>(EnumValue(ConfTeamEnum::A_BUF) + slot - 1); };
+    std::vector<ConfTeam> clubs;
+    for (int slot = 1; slot <= 5; ++slot)
+        clubs.push_back(Testing::Club(club(slot), East));
+    UseConfigRows<ConfTeam>(clubs);
+    auto row = [](int id, std::vector<std::string> entries) {
+        ConfSchedule schedule;
+        schedule.Id = id;
+        schedule.MatchId = EnumValue(ConfMatchEnum::MiPB);
+        schedule.Stage = 1;
+        schedule.RoundMatchups = ListString(static_cast<int>(entries.size()));
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            (*schedule.RoundMatchups)[static_cast<int>(i)] = entries[i];
+        return schedule;
+    };
+    UseConfigRows<ConfSchedule>({row(1, {"1:2", "3:4"}), row(2, {"3:1", "2:4"}), row(3, {"2:3", "4:5"}),
+                                 row(4, {"1:2", "1:3"})});
+    const Date today(2030, 6, 1);
+    struct Day {
+        int row, fromToday;  // row 9 has no configuration row
+    };
+    struct Case {
+        const char* what;
+        std::vector<Day> first, second;  // the seasons in list order
+        int away, home, fromToday;
+    };
+    const Case cases[] = {
+        {"both seasons pair the club: the later one", {{1, 0}}, {{2, 0}}, 3, 1, 0},
+        {"the later season's first open day lacks the club", {{1, 0}}, {{3, 0}, {2, 1}}, 1, 2, 0},
+        {"past days and days without a row are passed over", {{1, 0}}, {{2, -1}, {9, 0}, {2, 1}}, 3, 1, 1},
+        {"the last pairing of the club on that day", {{4, 0}}, {{3, 0}}, 1, 3, 0},
+        {"no first open day pairs it: its own season's first", {{3, 0}, {1, 2}}, {{3, 0}, {1, 2}}, 1, 2, 2},
+    };
+    MatchData::MatchList& seasons = data_.CreateRegularMatchs(ConfMatchEnum::MiPB);
+    ASSERT_EQ(seasons.size(), 2u);
+    for (const Case& c : cases) {
+        for (auto [season, days] : {std::pair{seasons[0], c.first}, std::pair{seasons[1], c.second}}) {
+            season->_schedules.clear();
+            for (Day day : days)
+                season->_schedules.push_back(Schedule(day.row, today.AddDays(day.fromToday), MatchScheduleState::PLAYING));
+        }
+        int eliminated = 99;
+        const auto next = data_.GetNextTeamVs(ConfMatchEnum::MiPB, East, EnumValue(club(1)), today, eliminated);
+        ASSERT_TRUE(next) << c.what;
+        EXPECT_EQ(*next, (NextTeamVs{club(c.away), club(c.home), MatchStage::REGULAR, today.AddDays(c.fromToday)})) << c.what;
+        EXPECT_EQ(eliminated, 0) << c.what;
+    }
 }
 
 TEST_F(MatchDataTest, NextOpponentOfATournamentNeedsBothSides) {

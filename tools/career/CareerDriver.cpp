@@ -75,20 +75,20 @@ Platform::Engine& TheEngine() {
     return *engine;
 }
 
-// The generators of the worker thread each press starts, derived from the career's seed.
+// The generators of each press's round on the worker, derived from the career's seed.
 std::mutex workerSeedMutex;
 std::uint32_t workerSeed = 0;
 
-std::thread SeededWorker(std::function<void()> body) {
+std::function<void()> SeededRound(std::function<void()> round) {
     std::uint32_t seed;
     {
         std::lock_guard lock(workerSeedMutex);
         seed = workerSeed++;
     }
-    return RoundWorkers::Start([body = std::move(body), seed] {
+    return RoundWorkers::Counted([round = std::move(round), seed] {
         Sim::SimHelper::SetSeed(seed);
         Sim::GaussianUtils::SetSeed(seed ^ 0x5bd1e995u);
-        body();
+        round();
     });
 }
 
@@ -144,7 +144,7 @@ CareerDriver::CareerDriver(DriverSettings settings) : settings_(std::move(settin
 }
 
 CareerDriver::~CareerDriver() {
-    RoundPress::UseWorkerStart(nullptr);
+    RoundPress::UseRoundWrap(nullptr);
     Platform::Clock::SetSource(nullptr);
 }
 
@@ -201,7 +201,7 @@ void CareerDriver::StartRun() {
         std::lock_guard lock(workerSeedMutex);
         workerSeed = settings_.seed * 2654435761u;
     }
-    RoundPress::UseWorkerStart(SeededWorker);
+    RoundPress::UseRoundWrap(SeededRound);
     DevData::toolsGranted = false;  // a fresh start has no grant of the developer tools
     // A fresh start of the ads SDK's stand-in, as at the game's start; with ads off it never starts.
     Platform::Sdk::AdSdk::Reset();

@@ -1,6 +1,7 @@
 #include "RoundWorkers.h"
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 namespace Pellagon::CareerRun {
@@ -8,38 +9,34 @@ namespace {
 
 std::mutex mutex;
 std::condition_variable ended;
-int running = 0;
+int counted = 0;
+
+// Held by every copy of a counted round: the count drops when the last copy goes.
+struct CountedRound {
+    CountedRound() {
+        std::lock_guard lock(mutex);
+        ++counted;
+    }
+    ~CountedRound() {
+        {
+            std::lock_guard lock(mutex);
+            --counted;
+        }
+        ended.notify_all();
+    }
+    CountedRound(const CountedRound&) = delete;
+    CountedRound& operator=(const CountedRound&) = delete;
+};
 
 }  // namespace
 
-std::thread RoundWorkers::Start(std::function<void()> body) {
-    {
-        std::lock_guard lock(mutex);
-        ++running;
-    }
-    try {
-        return std::thread([body = std::move(body)] {
-            struct Done {
-                ~Done() {
-                    {
-                        std::lock_guard lock(mutex);
-                        --running;
-                    }
-                    ended.notify_all();
-                }
-            } done;
-            body();
-        });
-    } catch (...) {
-        std::lock_guard lock(mutex);
-        --running;
-        throw;
-    }
+std::function<void()> RoundWorkers::Counted(std::function<void()> round) {
+    return [round = std::move(round), count = std::make_shared<const CountedRound>()] { round(); };
 }
 
 void RoundWorkers::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex);
-    ended.wait_until(lock, deadline, [] { return running == 0; });
+    ended.wait_until(lock, deadline, [] { return counted == 0; });
 }
 
 }  // namespace Pellagon::CareerRun

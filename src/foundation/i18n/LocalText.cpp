@@ -4,6 +4,7 @@
 #include "foundation/core/ActionManager.h"
 #include "foundation/i18n/ISettingSubTitleItem.h"
 #include "foundation/i18n/i18nManager.h"
+#include "platform/ComponentCast.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -39,7 +40,15 @@ void LocalText::OnDisable() { Unsubscribe(); }
 void LocalText::UpdateText() {
     if (Pellagon::CellText::TrimSpace(i18nKeyStr).empty())
         return;
-    SetText(Pellagon::i18nManager::Instance().i18n(i18nKeyStr));
+    const Pellagon::i18nManager& texts = Pellagon::i18nManager::Instance();
+    // Sound while the key and the manager's texts stay as they were when last translated.
+    const std::uint64_t version = Pellagon::i18nManager::TextsVersion();
+    if (version != translatedAt_ || i18nKeyStr != translatedKey_) {
+        translated_ = texts.i18n(i18nKeyStr);
+        translatedKey_ = i18nKeyStr;
+        translatedAt_ = version;
+    }
+    SetText(translated_);
 }
 
 std::string LocalText::text() {
@@ -52,7 +61,7 @@ void LocalText::SetText(std::string_view value) {
     if (label_ != nullptr)
         label_->SetText(isUpper ? Upper(value) : std::string(value));
     if (Pellagon::Platform::GameObject* parent = Object().Parent())
-        if (auto* row = parent->GetComponent<ISettingSubTitleItem>())
+        if (auto* row = Pellagon::Platform::FirstComponent<ISettingSubTitleItem>(*parent))
             row->ChangeLineWidth();
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/i18n/I18nTexts.h"
 #include "platform/Scene.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ private:
     void Unsubscribe();
 
     Pellagon::Platform::UI::Text* label_ = nullptr;
+    // The last translation shown, of which key, at which version of the manager's texts.
+    std::string translated_;
+    std::string translatedKey_;
+    std::uint64_t translatedAt_ = 0;
     std::optional<Pellagon::Event<>::Handle> subscription_;
 };
 

@@ -95,6 +95,7 @@ void i18nManager::_LoadI18NTxt() {
         for (auto [column, texts] : columns)
             (*texts)[cells[0]] = cells[column];
     }
+    TextsChanged();
 }
 
 std::string i18nManager::i18n(std::string_view key) const {
@@ -151,6 +152,7 @@ std::string i18nManager::MapSystemLanguage(std::string_view systemLanguage) {
 void i18nManager::SetUsingLanguage(std::string code) {
     std::lock_guard lock(languageMutex_);
     usingLanguage = std::move(code);
+    TextsChanged();
 }
 
 }  // namespace Pellagon

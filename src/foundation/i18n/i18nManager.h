@@ -3,6 +3,8 @@
 #include "foundation/core/Singleton.h"
 #include "platform/TextKeyed.h"
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -25,6 +27,10 @@ public:
     // text; the empty text for a blank key.
     std::string i18n(std::string_view key) const;
 
+    // Moves on whenever any key's text may have changed: a table loaded, a language chosen, a
+    // manager made afresh. A label that keeps its last translation asks again when it moved.
+    static std::uint64_t TextsVersion() { return textsVersion_.load(std::memory_order_acquire); }
+
     // The chosen code when it is supported, else the default code.
     std::string GetUsingLanguage() const;
     // Switches to a supported code (an unsupported one becomes the default), saves it and tells the
@@ -38,7 +44,9 @@ public:
 
 private:
     friend class Singleton<i18nManager>;
-    i18nManager() = default;
+    i18nManager() { TextsChanged(); }
+
+    static void TextsChanged() { textsVersion_.fetch_add(1, std::memory_order_acq_rel); }
 
     using Texts = Platform::TextMap<std::string>;
 
@@ -49,6 +57,7 @@ private:
     Platform::TextMap<Texts> _dataDict;
     mutable std::mutex languageMutex_;
     std::string usingLanguage;  // chosen or saved; may be unsupported
+    static inline std::atomic<std::uint64_t> textsVersion_{0};
 };
 
 }  // namespace Pellagon

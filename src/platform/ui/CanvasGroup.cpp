@@ -14,6 +14,8 @@ void CanvasGroup::DeclareFields(FieldList& fields) {
 }
 
 CanvasGroup::Effect CanvasGroup::Apply(const GameObject& object, Effect parent) {
+    if (!MayHave<CanvasGroup>(object))
+        return parent;
     for (const auto& component : object.Components()) {
         auto* group = ComponentCast<CanvasGroup>(component.get());
         if (group == nullptr || !group->Enabled())

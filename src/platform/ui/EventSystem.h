@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ComponentCast.h"
 #include "platform/Scene.h"
 #include "platform/ui/EventHandlers.h"
 
@@ -57,7 +58,7 @@ public:
     // reported and the others still run.
     template <typename I, typename F>
     static bool Execute(GameObject* object, F&& call) {
-        if (object == nullptr || object->IsDestroyed())
+        if (object == nullptr || object->IsDestroyed() || !MayHave<I>(*object))
             return false;
         bool any = false;
         auto components = object->Components();
@@ -72,6 +73,8 @@ public:
 private:
     template <typename I>
     static I* Find(GameObject& object) {
+        if (!MayHave<I>(object))
+            return nullptr;
         for (auto& component : object.Components())
             if (auto* handler = dynamic_cast<I*>(component.get()); handler != nullptr && component->IsActiveAndEnabled())
                 return handler;

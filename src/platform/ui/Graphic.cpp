@@ -53,6 +53,8 @@ void Graphic::AddVisualState(FrameSignature& signature) const {
 
 ColorTransform Graphic::ColorEffects() const {
     ColorTransform effects;
+    if (!MayHave<IColorEffect>(Object()))
+        return effects;
     for (const auto& component : Object().Components()) {
         auto* effect = ComponentCast<IColorEffect>(component.get());
         if (effect != nullptr && component->Enabled())

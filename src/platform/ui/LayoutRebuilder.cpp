@@ -48,12 +48,13 @@ void LayoutRebuilder::RebuildMarked() {
 }
 
 void LayoutRebuilder::Rebuild(RectTransform& rect, int axis) {
-    for (bool self : {true, false})
-        for (const auto& component : rect.Object().Components())
-            if (auto* controller = ComponentCast<ILayoutController>(component.get());
-                controller != nullptr && component->IsActiveAndEnabled() &&
-                (ComponentCast<ILayoutSelfController>(component.get()) != nullptr) == self)
-                controller->SetLayout(axis);
+    if (MayHave<ILayoutController>(rect.Object()))
+        for (bool self : {true, false})
+            for (const auto& component : rect.Object().Components())
+                if (auto* controller = ComponentCast<ILayoutController>(component.get());
+                    controller != nullptr && component->IsActiveAndEnabled() &&
+                    (ComponentCast<ILayoutSelfController>(component.get()) != nullptr) == self)
+                    controller->SetLayout(axis);
     for (const auto& child : rect.Object().Children())
         if (child->ActiveSelf() && !child->IsDestroyed())
             if (auto* childRect = child->GetComponent<RectTransform>())

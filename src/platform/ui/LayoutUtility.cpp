@@ -11,6 +11,8 @@ namespace {
 
 template <typename I>
 bool HasActive(const GameObject& object) {
+    if (!MayHave<I>(object))
+        return false;
     for (const auto& component : object.Components())
         if (ComponentCast<I>(component.get()) != nullptr && component->IsActiveAndEnabled())
             return true;
@@ -22,6 +24,8 @@ bool HasActive(const GameObject& object) {
 LayoutSizes LayoutUtility::SizesOf(const RectTransform& rect, int axis) {
     LayoutSizes sizes;
     int priority[3] = {-1 << 30, -1 << 30, -1 << 30};
+    if (!MayHave<ILayoutElement>(rect.Object()))
+        return sizes;
     for (const auto& component : rect.Object().Components()) {
         auto* element = ComponentCast<ILayoutElement>(component.get());
         if (element == nullptr || !component->IsActiveAndEnabled())

@@ -30,11 +30,15 @@ public:
     UIFramework::UISettings defaultUISettings;  // set in the scene
     UIFramework::UIFrame* uiFrame = nullptr;    // made at start
 
+    // Worked out once per type: a type's name never changes while the program runs.
     template <class T>
-    static std::string ScreenIdOf() {
-        std::string name = boost::core::demangle(typeid(T).name());
-        auto colon = name.rfind("::");
-        return colon == std::string::npos ? name : name.substr(colon + 2);
+    static const std::string& ScreenIdOf() {
+        static const std::string id = [] {
+            std::string name = boost::core::demangle(typeid(T).name());
+            auto colon = name.rfind("::");
+            return colon == std::string::npos ? name : name.substr(colon + 2);
+        }();
+        return id;
     }
     // Makes a screen class known to the templates under its id.
     template <class T>

@@ -77,6 +77,31 @@ TEST_F(LocalTextTest, FollowsLanguageChangesOnlyWhileEnabled) {
     EXPECT_EQ(plain.GetText(), "设置") << "it catches up when enabled again";
 }
 
+// The label keeps its last translation between showings; each input of that translation still
+// reaches it when it is shown again.
+TEST_F(LocalTextTest, ShownAgainTranslatesAfreshWhenKeyTableOrManagerChanged) {
+    Platform::GameObject& label = engine_.ActiveScene().CreateObject("label");
+    TextLabel& plain = label.AddComponent<TextLabel>();
+    I18n::LocalText& local = label.AddComponent<I18n::LocalText>("title");
+    auto showAgain = [&] {
+        label.SetActive(false);
+        label.SetActive(true);
+        return plain.GetText();
+    };
+    EXPECT_EQ(showAgain(), "Settings");
+
+    local.i18nKeyStr = "back";
+    EXPECT_EQ(showAgain(), "back") << "another key";
+    local.i18nKeyStr = "title";
+    EXPECT_EQ(showAgain(), "Settings");
+
+    i18nManager::Destroy();
+    EXPECT_EQ(showAgain(), "title") << "a manager made afresh, its table not loaded yet";
+    fixture_.WriteTable("Key,en\ntitle,Options\n");
+    i18nManager::Instance().LoadTxtByLanguage();
+    EXPECT_EQ(showAgain(), "Options") << "a table loaded since";
+}
+
 TEST_F(LocalTextTest, DestroyedLabelStopsListening) {
     const std::size_t before = ActionManager::I18n::OnLoadLanguageI18nFile.Count();
     Platform::GameObject& label = engine_.ActiveScene().CreateObject("label");
