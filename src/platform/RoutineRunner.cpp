@@ -25,17 +25,22 @@ bool RoutineRunner::StepOne(Entry& entry, const FrameTime& time) {
 }
 
 void RoutineRunner::Stop(RoutineId id) {
-    for (auto& entry : entries_)
-        if (entry->id == id)
-            entry->stopped = true;
-    RemoveStopped();
+    StopWhere([id](const Entry& entry) { return entry.id == id; });
 }
 
+// Every component that is disabled asks this, and most own no routine: only a stop compacts.
 void RoutineRunner::StopAll(const Component* owner) {
+    StopWhere([owner](const Entry& entry) { return entry.owner == owner; });
+}
+
+template <class Match>
+void RoutineRunner::StopWhere(Match&& match) {
+    bool stopped = false;
     for (auto& entry : entries_)
-        if (entry->owner == owner)
-            entry->stopped = true;
-    RemoveStopped();
+        if (!entry->stopped && match(*entry))
+            entry->stopped = stopped = true;
+    if (stopped)
+        RemoveStopped();
 }
 
 void RoutineRunner::Clear() {

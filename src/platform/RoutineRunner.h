@@ -38,6 +38,8 @@ private:
     };
     // Fails the routine's step into the handler; true when the routine is over.
     bool StepOne(Entry& entry, const FrameTime& time);
+    template <class Match>
+    void StopWhere(Match&& match);
     void RemoveStopped();
 
     ErrorHandler onError_;

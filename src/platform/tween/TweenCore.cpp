@@ -31,11 +31,12 @@ void TweenCore::Step(double seconds) {
 }
 
 void TweenCore::Goto(double time, bool fire) {
-    if (!active_ || (target.IsSet() && !target.Alive()))
+    // A sequence moves every step it holds each frame, most of them before their start.
+    if (!active_ || (!started_ && time < -kEpsilon))
+        return;
+    if (target.IsSet() && !target.Alive())
         return;
     if (!started_) {
-        if (time < -kEpsilon)
-            return;
         started_ = true;
         Startup();
     }

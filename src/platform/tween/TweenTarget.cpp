@@ -11,7 +11,8 @@ class TweenLifetime : public Component {};
 }  // namespace
 
 TweenTarget::TweenTarget(const Component& component) : key_(&component), life_(component.weak_from_this()) {
-    followsLife_ = !life_.expired();
+    if (!life_.expired())
+        lifeOf_ = &component;
 }
 
 TweenTarget::TweenTarget(GameObject& object) : key_(&object) {
@@ -19,7 +20,7 @@ TweenTarget::TweenTarget(GameObject& object) : key_(&object) {
     if (lifetime == nullptr)
         lifetime = &object.AddComponent<TweenLifetime>();
     life_ = lifetime->weak_from_this();
-    followsLife_ = true;
+    lifeOf_ = lifetime;
 }
 
 TweenTarget TweenTarget::Key(const void* key) {
@@ -28,11 +29,9 @@ TweenTarget TweenTarget::Key(const void* key) {
     return target;
 }
 
-bool TweenTarget::Alive() const {
-    if (!followsLife_)
-        return true;
-    auto life = life_.lock();
-    return life && !life->IsDestroyed();
-}
+// Asked for every tween on every step. Tweens run on the main thread, the one that frees
+// components: while the weak pointer has not expired the component stands, so its flag is read
+// without the atomic share a lock would take.
+bool TweenTarget::Alive() const { return lifeOf_ == nullptr || (!life_.expired() && !lifeOf_->IsDestroyed()); }
 
 }  // namespace Pellagon::Platform

@@ -26,8 +26,9 @@ public:
 
 private:
     const void* key_ = nullptr;
+    // The component whose life the target follows (none: it always lives).
     std::weak_ptr<const Component> life_;
-    bool followsLife_ = false;
+    const Component* lifeOf_ = nullptr;
 };
 
 }  // namespace Pellagon::Platform
