@@ -213,15 +213,23 @@ const GameDayState& SharedSeasonState() {
     return state;
 }
 
-// The career record's bytes alone, as a commit encodes them.
-void BM_CareerRecordEncode(benchmark::State& bench) {
+// The career record's bytes alone, as a commit encodes them; cold, with the record pushed out of
+// the caches before each encoding, as a commit after a press finds it (the screens' work in between).
+void EncodeCareerRecord(benchmark::State& bench, bool cold) {
     const GameDayState* prepared = Prepared(bench, SharedSeasonState);
     if (prepared == nullptr)
         return;
-    const GameDayState& state = *prepared;
-    state.Restore();
+    prepared->Restore();
     Save::SaveBuffer buffer;
+    std::vector<char> other(cold ? 16 << 20 : 0);
     for (auto _ : bench) {
+        if (cold) {
+            bench.PauseTiming();
+            for (std::size_t i = 0; i < other.size(); i += 64)
+                other[i] = static_cast<char>(other[i] + 1);
+            benchmark::ClobberMemory();
+            bench.ResumeTiming();
+        }
         buffer.clear();
         Save::EncodeInto(buffer, *FastLink::RoleData());
         benchmark::DoNotOptimize(buffer.data());
@@ -229,29 +237,9 @@ void BM_CareerRecordEncode(benchmark::State& bench) {
     bench.counters["bytes"] = static_cast<double>(buffer.size());
     bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations() * buffer.size()));
 }
+void BM_CareerRecordEncode(benchmark::State& bench) { EncodeCareerRecord(bench, false); }
 BENCHMARK(BM_CareerRecordEncode)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// The same with the record out of the caches, as a commit after a press finds it: the screens'
-// work in between pushes it out.
-void BM_CareerRecordEncodeCold(benchmark::State& bench) {
-    const GameDayState* prepared = Prepared(bench, SharedSeasonState);
-    if (prepared == nullptr)
-        return;
-    const GameDayState& state = *prepared;
-    state.Restore();
-    Save::SaveBuffer buffer;
-    std::vector<char> other(16 << 20);
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        for (std::size_t i = 0; i < other.size(); i += 64)
-            other[i] = static_cast<char>(other[i] + 1);
-        benchmark::ClobberMemory();
-        buffer.clear();
-        bench.ResumeTiming();
-        Save::EncodeInto(buffer, *FastLink::RoleData());
-        benchmark::DoNotOptimize(buffer.data());
-    }
-}
+void BM_CareerRecordEncodeCold(benchmark::State& bench) { EncodeCareerRecord(bench, true); }
 BENCHMARK(BM_CareerRecordEncodeCold)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A commit of the career record as a press ends with it: encoded, summed and found on disk as it
