@@ -20,8 +20,8 @@ class RoundPress {
 public:
     static Platform::Routine Run(ConfMatchEnum league, std::function<void(GameState)> onHandOff);
 
-    // Test seam: what wraps each round before the worker plays it (seeding its generators,
-    // counting it); a wrap that throws is a worker that cannot run. nullptr: the round as it is.
+    // Test seam: what wraps each round before the worker plays it (seeding its generators); a
+    // wrap that throws is a worker that cannot run. nullptr: the round as it is.
     using RoundWrap = std::function<std::function<void()>(std::function<void()>)>;
     static void UseRoundWrap(RoundWrap wrap);
 };

@@ -36,6 +36,11 @@ void RoundPressWorker::WaitForEnd(Ticket ticket) {
     changed_.wait(lock, [&] { return ended_ >= ticket; });
 }
 
+void RoundPressWorker::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_until(lock, deadline, [this] { return ended_ == handed_; });
+}
+
 void RoundPressWorker::Loop() {
     std::unique_lock lock(mutex_);
     for (;;) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -30,6 +31,8 @@ public:
     Ticket Run(std::function<void()> round);
     // Returns once the round of the ticket has ended.
     void WaitForEnd(Ticket ticket);
+    // Returns once every round handed over has ended, or at the deadline.
+    void WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
 
 private:
     void Loop();

@@ -273,6 +273,7 @@ void RecordUtil::CommitNow() {
     try {
         Reported([&] {
             thread_local Save::SaveBuffer buffer;  // kept: the career file is encoded after each press
+            // Every record is encoded before any file is written, so a failed write keeps them all.
             std::vector<bool> mayHold;
             for (const auto& [path, encode] : marked) {
                 buffer.clear();

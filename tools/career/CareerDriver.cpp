@@ -14,7 +14,6 @@
 #include "DriverTexts.h"
 #include "HubPlayer.h"
 #include "ProcessMemory.h"
-#include "RoundWorkers.h"
 #include "app/Wiring.h"
 #include "career/GameLogic.h"
 #include "career/RoleDataUtil.h"
@@ -85,11 +84,11 @@ std::function<void()> SeededRound(std::function<void()> round) {
         std::lock_guard lock(workerSeedMutex);
         seed = workerSeed++;
     }
-    return RoundWorkers::Counted([round = std::move(round), seed] {
+    return [round = std::move(round), seed] {
         Sim::SimHelper::SetSeed(seed);
         Sim::GaussianUtils::SetSeed(seed ^ 0x5bd1e995u);
         round();
-    });
+    };
 }
 
 std::vector<std::filesystem::path> SaveFilePaths(int roleId) {

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "DriverTexts.h"
-#include "RoundWorkers.h"
 #include "career/GameLogic.h"
 #include "career/IRoundManager.h"
 #include "career/popups/RoundController.h"
+#include "career/RoundPressWorker.h"
 #include "ui/screens/career/ability/AllotExpUI.h"
 #include "ui/screens/career/ability/rows/AddAbilityExpItem.h"
 #include "ui/screens/career/achv/AchvItem.h"
@@ -420,7 +420,7 @@ std::optional<GameState> HubPlayer::PlayRound(std::chrono::seconds bound, Fault&
     const auto deadline = std::chrono::steady_clock::now() + bound;
     // The screen is busy from the press to the hand-off, a frame after the round's worker ends.
     while (hub->isNexting && std::chrono::steady_clock::now() < deadline) {
-        RoundWorkers::WaitUntilIdle(deadline);
+        RoundPressWorker::Instance().WaitUntilIdle(deadline);
         engine_.Frame();
     }
     if (hub->isNexting) {
